@@ -15,25 +15,28 @@ namespace wtn {
 
 // Rounds and tolerance of the seismic wedge iteration.
 inline constexpr int kWedgeIterationRounds = 20;
-inline constexpr double kWedgeIterationTolerance = 0.001;  // kN/m2 between successive q
-inline constexpr double kWedgeIterationStart = 1.0;        // first trial q (kN/m2)
+inline constexpr double kWedgeIterationTolerance = 0.001; // kN/m2 between successive q
+inline constexpr double kWedgeIterationStart = 1.0;       // first trial q (kN/m2)
 
 // Both do their work only in their own case.
-void normal_case_wedges(LoadModel& model, const InputRecord& input, const CustomisationValues& custom,
-                        int load_case);
-void seismic_case_wedges(LoadModel& model, const InputRecord& input, const CustomisationValues& custom,
-                         int load_case);
+void normal_case_wedges(LoadModel& model, const InputRecord& input,
+                        const CustomisationValues& custom, int load_case);
+void seismic_case_wedges(LoadModel& model, const InputRecord& input,
+                         const CustomisationValues& custom, int load_case);
 
 // The equivalent surcharges of the seismic case (trial wedges iterated for the
 // embankment shape).
-void seismic_wedge_iteration(LoadModel& model, const InputRecord& input, const CustomisationValues& custom);
+void seismic_wedge_iteration(LoadModel& model, const InputRecord& input,
+                             const CustomisationValues& custom);
 
 // Seismic failure angles of land-side layer i from its stored theta and
 // surcharges, and the wedge angle derived from them.
-void seismic_failure_angles(LoadModel& model, const InputRecord& input, const CustomisationValues& custom, int i);
+void seismic_failure_angles(LoadModel& model, const InputRecord& input,
+                            const CustomisationValues& custom, int i);
 
 // Clay failure angle at a point, retried with Okabe's formula when the root
 // turns negative and the input allows it.
-double clay_angle_with_retry(const InputRecord& input, double sigma, double q, double c, double theta);
+double clay_angle_with_retry(const InputRecord& input, double sigma, double q, double c,
+                             double theta);
 
 } // namespace wtn
