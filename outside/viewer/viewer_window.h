@@ -1,0 +1,60 @@
+// The viewer's window: the chapter titles in file-name order on the left,
+// the page on the right, with page turning, zoom, Print (A4) and Export PDF.
+#pragma once
+
+#include "page_layout.h"
+
+#include <QMainWindow>
+#include <QWidget>
+
+class QListWidget;
+class QLabel;
+class QPrinter;
+class QScrollArea;
+
+namespace wtn::viewer {
+
+// Paints one page at the window's zoom.
+class PageView : public QWidget {
+  public:
+    explicit PageView(QWidget* parent = nullptr);
+    void show_page(const LaidPage* page, int number);
+    void set_zoom(double zoom);
+    double zoom() const { return zoom_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    const LaidPage* page_ = nullptr;
+    int number_ = 0;
+    double zoom_ = 1.0;
+};
+
+class ViewerWindow : public QMainWindow {
+  public:
+    explicit ViewerWindow(Report report, QWidget* parent = nullptr);
+
+    QListWidget* chapter_list() const { return chapters_; }
+    int current_page() const { return current_; }
+    int page_count() const { return static_cast<int>(report_.pages.size()); }
+    void show_page(int index);
+    void show_chapter(int chapter);
+    void zoom_by(double factor);
+    // Prints every page on printer; false when printing cannot start.
+    bool print_to(QPrinter& printer);
+
+  private:
+    void print();
+    void export_to_pdf();
+    void update_status();
+
+    Report report_;
+    QListWidget* chapters_ = nullptr;
+    PageView* view_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    QLabel* status_ = nullptr;
+    int current_ = 0;
+};
+
+} // namespace wtn::viewer
