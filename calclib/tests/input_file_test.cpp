@@ -178,8 +178,9 @@ TEST(InputFile, FrontEndFileIsReadFieldByField) {
     EXPECT_DOUBLE_EQ(c.reduction_seabed_mud, 80.0);
     EXPECT_EQ(to_file_value(c.check_range), 1);
 
-    EXPECT_DOUBLE_EQ(in.tugit.section_inertia, 0.8);
-    EXPECT_DOUBLE_EQ(in.tugit.embedment_inertia, 1.0);
+    // Item 1 is the embedment factor, item 2 the section factor on I.
+    EXPECT_DOUBLE_EQ(in.tugit.embedment_inertia, 0.8);
+    EXPECT_DOUBLE_EQ(in.tugit.section_inertia, 1.0);
     EXPECT_DOUBLE_EQ(in.tugit.section_modulus, 0.6);
 
     ASSERT_EQ(in.catalogue_piles.count, 3);

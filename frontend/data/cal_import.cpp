@@ -226,7 +226,7 @@ void read_tugit(DesignData& d, LineItems& in) {
     YaitaData& y = d.yaita_dat;
     JointEfficiency c;
     in.items(kTugitItems, c);
-    y.joint_alpha = {c.section_inertia, c.embedment_inertia, c.section_modulus};
+    y.joint_alpha = {c.embedment_inertia, c.section_inertia, c.section_modulus};
     y.alpha_sw = CheckBox::Clear;
     bool all_one = true;
     for (double a : y.joint_alpha)

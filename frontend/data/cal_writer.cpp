@@ -173,8 +173,8 @@ std::string fsyok_line(const DesignData& d) {
 
 std::string tugit_line(const YaitaData& y) {
     JointEfficiency c;
-    c.section_inertia = y.joint_alpha[0];
-    c.embedment_inertia = y.joint_alpha[1];
+    c.embedment_inertia = y.joint_alpha[0];
+    c.section_inertia = y.joint_alpha[1];
     c.section_modulus = y.joint_alpha[2];
     return KeyLine(kJointEfficiencyKey).items(kTugitItems, c, kTugitCaptions).str();
 }

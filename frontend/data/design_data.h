@@ -225,7 +225,7 @@ struct YaitaData {
     YesNo second_sw{};                    // secondary-stress check (the project file's 1 on, 2 off)
     double kh_lm = 0.0;                   // kh for lmMAX, kN/m3
     CheckBox alpha_sw = CheckBox::Clear;  // checked when all three joint_alpha equal 1
-    std::array<double, 3> joint_alpha{};  // I section, I embedment, Z section
+    std::array<double, 3> joint_alpha{};  // I embedment, I section, Z section
     std::array<PileIdPair, kPileSelectionRoom + 1> yaita_sel{};
     std::array<KokanRec, kSteelPipeRoom + 1> kokan_tbl{};
     std::array<PileIdPair, kPileSelectionRoom + 1> pcyaita_sel{};

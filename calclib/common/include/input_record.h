@@ -187,8 +187,8 @@ struct CorrosionData {
 
 // "tugit": joint efficiency factors.
 struct JointEfficiency {
-    double section_inertia = 1.0;   // 1: on I in the section calculation
-    double embedment_inertia = 1.0; // 2: on I in the embedment calculation
+    double embedment_inertia = 1.0; // 1: on I in the embedment calculation (Ie)
+    double section_inertia = 1.0;   // 2: on I for beta, moment and displacement (I beta)
     double section_modulus = 1.0;   // 3: on Z in the section calculation
 };
 
