@@ -121,21 +121,22 @@ void SheetPileScreen::build_basic_page(ui::Frame& page) {
             &number_box(*fra_gm8[4], "txt_gm8", 5 + k, {kBoxLeft, top, kBoxWidth, kBoxHeight},
                         status, "###0.0", 9, true, k == 0 ? kStressHint : kStressHint15);
     }
-    // Joint efficiencies: the embedment-length factor first, then the
-    // section's I and Z; each box beside the label of its own index, so a
-    // value typed beside a caption reaches that factor.
+    // Joint efficiencies, top to bottom: the factor on I for the embedment
+    // length, then the factors on I and Z for the section. The boxes keep
+    // the order of joint_alpha (box 9 + k holds joint_alpha[k]); the labels
+    // keep their own numbering, the embedment caption being label 10.
     fra_gm8[8] =
         &frame(page, "fra_gm8", 8, {kColumn2, 3660, kColumn2Width, 1380}, "矢板の継ぎ手効率（α）");
-    const int alpha_rows[3] = {10, 9, 11};
+    const int alpha_labels[3] = {10, 9, 11};
     const char* alpha_captions[3] = {"根入れ長計算時（ Ｉ ）", "矢板断面計算時（ I ）",
                                      "矢板断面計算時（ Z ）"};
     for (int k = 0; k < 3; ++k) {
-        const int i = alpha_rows[k];
         const int top = kFrameTitle + k * kRowStep;
-        lbl_gm8[i] = &label(*fra_gm8[8], "lbl_gm8", i, {120, top + 30, 2280, kLabelHeight},
+        const int l = alpha_labels[k];
+        lbl_gm8[l] = &label(*fra_gm8[8], "lbl_gm8", l, {120, top + 30, 2280, kLabelHeight},
                             alpha_captions[k]);
-        txt_gm8[i] = &number_box(*fra_gm8[8], "txt_gm8", i, {kBoxLeft, top, kBoxWidth, kBoxHeight},
-                                 status, "###0.00", 9);
+        txt_gm8[9 + k] = &number_box(*fra_gm8[8], "txt_gm8", 9 + k,
+                                     {kBoxLeft, top, kBoxWidth, kBoxHeight}, status, "###0.00", 9);
     }
 
     // Column 3: secondary stress with the kh frame inside.

@@ -152,7 +152,7 @@ TEST(SheetPileView, AUsersPileReachesTheCalculationInput) {
     auto lines = read_text_file(f.folder.file(kInputFileName));
     EXPECT_EQ(lines_with(lines, "tyait"), std::vector<std::string>{"tyait, 22 , 34 "});
     EXPECT_EQ(lines_with(lines, "apdyt"), std::vector<std::string>{"apdyt, 1 "});
-    // Section I, embedment I, Z.
+    // Embedment I, section I (the box typed into), Z.
     EXPECT_EQ(lines_with(lines, "tugit"), std::vector<std::string>{"tugit, 1 , .8 , 1 "});
     {
         wtn::test::CurrentFolder current(f.folder);
