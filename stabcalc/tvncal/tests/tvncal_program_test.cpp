@@ -3,15 +3,19 @@
 // uniform ground of kh 30000 kN/m3, crown +3.00. By hand (Chang's method,
 // E 200 kN/mm2): SP-II (EI 17480) beta 0.809, Mmax 244.729, stress 280.0;
 // SP-III 183.8; SP-IV 109.8 N/mm2.
+#include "byte_io.h"
 #include "candidate_table.h"
 #include "child_process.h"
 #include "current_folder.h"
+#include "format_values.h"
 #include "program_folder.h"
+#include "result_images.h"
 #include "stability_fixture.h"
 #include "text_search.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -82,6 +86,105 @@ TEST(TvncalSelection, FirstPileThatPassesTheStressCheckIsDecided) {
     EXPECT_EQ(run.size("NEIRE_CM.PRN"), 1792u);
     EXPECT_EQ(run.file("CAL_NEI.DAT"), "0.000\r\n0.000\r\n");
     EXPECT_TRUE(run.folder->exists("SJOKEN.DAT"));
+}
+
+// Chang's closed forms worked by hand for one pile of the section above
+// with the joint efficiencies f1 (on I for the embedment), f2 (on I for beta,
+// the moment and the displacement) and f3 (on Z for the stress). Each value
+// rounded as printed.
+struct HandChang {
+    double inertia_beta = 0.0; // cm4/m
+    double modulus = 0.0;      // Z', cm3/m
+    double moment = 0.0;       // kN*m/m
+    double stress = 0.0;       // N/mm2
+    double displacement = 0.0; // head, cm
+    double embedment = 0.0;    // 3 / beta_e, m
+};
+
+double hand_round(double x, int digits) {
+    const double scale = std::pow(10.0, digits);
+    return std::round(x * scale) / scale;
+}
+
+HandChang chang_by_hand(double inertia, double modulus, double f1, double f2, double f3) {
+    const double kh = 30000.0, p = 60.0, h0 = 4.0, height = 10.0;        // crown +3.00 to -7.00
+    const auto rigidity = [](double i) { return 200.0e6 * i * 1.0e-8; }; // E 200 kN/mm2
+    const auto beta_of = [&](double i) {
+        return hand_round(std::pow(kh / 4.0 / rigidity(i), 0.25), 3);
+    };
+    HandChang h;
+    h.inertia_beta = hand_round(f2 * inertia, 0);
+    h.modulus = hand_round(f3 * modulus, 0);
+    const double ei = rigidity(h.inertia_beta);
+    const double beta = beta_of(h.inertia_beta);
+    const double a = 2.0 * beta * h0 + 1.0;
+    h.moment = hand_round(
+        p * h0 * std::sqrt(a * a + 1.0) / (2.0 * beta * h0) * std::exp(-std::atan(1.0 / a)), 3);
+    h.stress = hand_round(h.moment * 1000.0 / h.modulus, 1);
+    // Deflection and rotation at the reference level, then the cantilever
+    // above it under P at 4 m of 10 m (factor r^2 (3 - r) / 6 = 0.0693,
+    // taken to 3 decimals), in cm.
+    const double y0 = hand_round(100.0 * p * (1.0 + beta * h0) / (2.0 * ei * std::pow(beta, 3)), 3);
+    const double rotation =
+        hand_round(100.0 * height * p * (1.0 + 2.0 * beta * h0) / (2.0 * ei * beta * beta), 3);
+    const double cantilever =
+        hand_round(100.0 * hand_round(p * 0.069, 3) * std::pow(height, 3) / ei, 3);
+    h.displacement = y0 + rotation + cantilever;
+    h.embedment = hand_round(3.0 / beta_of(hand_round(f1 * inertia, 0)), 3);
+    return h;
+}
+
+// The lines of one pile's block of the trial pages, from its name on.
+std::string trial_block(const std::string& pages, const std::string& pile) {
+    const std::size_t from = pages.find("00  [" + pile + "]");
+    if (from == std::string::npos) return "";
+    return pages.substr(from, pages.find("$R", from) - from);
+}
+
+// A page line: the code, then the value in its field.
+std::string code_line(int code, int width, int digits, double value) {
+    return format_text("%02d  %*.*f\r\n", code, width, digits, value);
+}
+
+TEST(TvncalJointEfficiency, EachFactorReachesTheValueItIsTypedFor) {
+    // Item 1 0.80 on I for the embedment, item 2 0.45 on I for beta, the
+    // moment and the displacement, item 3 0.60 on Z. SP-IV by hand: I_beta
+    // 17370, beta 0.682, Mmax 246.439, Z' 1362, stress 180.9, head 24.918 cm;
+    // I_e 30880, beta_e 0.590, embedment 5.085 m. The factors exchanged would
+    // give 182.3 N/mm2 and 4.399 m.
+    StabilityInput in;
+    in.allow_stress = 200.0;
+    in.extra = "tugit,0.8,0.45,0.6\r\n";
+    const ProgramRun run = run_tvncal(in, 0, {ForceSection{}});
+    ASSERT_EQ(run.result.exit_code, 0) << run.result.err;
+    const std::string pages = run.file("CTRAIAL0.PDT");
+    struct Pile {
+        const char* name;
+        double inertia;
+        double modulus;
+    };
+    for (const Pile& pile : {Pile{"SP-II", 8740.0, 874.0}, Pile{"SP-III", 16800.0, 1340.0},
+                             Pile{"SP-IV", 38600.0, 2270.0}}) {
+        SCOPED_TRACE(pile.name);
+        const HandChang h = chang_by_hand(pile.inertia, pile.modulus, 0.8, 0.45, 0.6);
+        const std::string block = trial_block(pages, pile.name);
+        for (const std::string& line :
+             {code_line(2, 12, 0, h.modulus), code_line(5, 12, 0, h.inertia_beta),
+              code_line(8, 12, 1, h.stress), code_line(13, 12, 3, h.displacement),
+              code_line(15, 9, 3, h.moment)})
+            EXPECT_NE(block.find(line), std::string::npos) << line << block;
+    }
+    // SP-IV passes 200 N/mm2: its tip -7.00 - 5.085, the length from +3.00
+    // rounded up to 15.5 m.
+    EXPECT_EQ(run.file("KEKKA2.DAT"), "\"完成時\",\"SP-IV\", -12.500,  15.500\r\n");
+    const std::string level_file = run.file("NEIRE_TL.PRN");
+    ByteReader level(level_file);
+    LevelSolverBlock solver;
+    LevelDisplacementBlock displacement;
+    image_fields_level_solver(level, solver);
+    image_fields_level_displacement(level, displacement);
+    EXPECT_DOUBLE_EQ(displacement.embedment[0][0],
+                     chang_by_hand(38600.0, 2270.0, 0.8, 0.45, 0.6).embedment);
 }
 
 // The work files of an earlier, larger run (and a temporary a killed run

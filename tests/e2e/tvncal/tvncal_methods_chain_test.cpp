@@ -288,6 +288,61 @@ TEST(TvncalMethodsChain, CTypeMatrixOnTheLandLayersOfTheConstructionStage) {
     }
 }
 
+// The joint efficiencies on the curve methods (3 C-type, 5 S-type) and the
+// C-type transfer matrices (4), each run with the factors typed (0.80 on I
+// for the embedment, 0.45 on I for the section, 0.60 on Z) and with one of
+// the two factors on I changed. SP-IA (I 4500 cm4/m, Z 529 cm3/m), E 200
+// kN/mm2: EI_beta = 200 * r0(0.45 * 4500) / 100 = 4050, EI_e = 7200 kN*m2/m,
+// Z' = r0(0.6 * 529) = 317. The moment, the stress and the displacement come
+// from EI_beta alone; the curves' zero point and embedment 1.5 l1 from EI_e
+// alone; the matrices check the given tip whatever the factors.
+TEST(TvncalMethodsChain, JointEfficienciesReachTheRigidityEachMethodReads) {
+    for (int method : {3, 4, 5}) {
+        SCOPED_TRACE(method);
+        const bool matrix = method == 4;
+        const auto run_with = [method](const char* factors) {
+            test::WallSection s = uniform_ground(method, method == 5 ? 600.0 : 1500.0);
+            s.extra = std::string("tugit,") + factors + "\r\n";
+            return run_completed_state(s);
+        };
+        const ChainRun typed = run_with("0.8,0.45,0.6");
+        const ChainRun other_embedment = run_with("0.45,0.45,0.6");
+        const ChainRun other_section = run_with("0.8,0.8,0.6");
+        for (const ChainRun* run : {&typed, &other_embedment, &other_section})
+            ASSERT_EQ(run->cal.exit_code, 0) << run->cal.err;
+        const LevelRecord t = level_record(typed.folder->read("NEIRE_TL.PRN"));
+        const LevelRecord e = level_record(other_embedment.folder->read("NEIRE_TL.PRN"));
+        const LevelRecord s = level_record(other_section.folder->read("NEIRE_TL.PRN"));
+
+        const CaseRecord c = case_records(typed.folder->read("NEIRE.PRN"), matrix).at(0);
+        if (matrix) {
+            for (double ei : c.matrix.elements[0].rigidity)
+                EXPECT_DOUBLE_EQ(ei, 4050.0);
+        } else {
+            EXPECT_DOUBLE_EQ(c.koken.result[kKokenRigidity + koken_index(0, 0)], 0.405);
+            EXPECT_DOUBLE_EQ(c.koken.result[kKokenRigidity + koken_index(0, 1)], 0.72);
+        }
+
+        const double moment = t.solver.moment[0][0];
+        EXPECT_DOUBLE_EQ(t.solver.bending_stress[0][0],
+                         std::round(moment * 1000.0 / 317.0 * 10) / 10);
+        EXPECT_DOUBLE_EQ(e.solver.moment[0][0], moment);
+        EXPECT_DOUBLE_EQ(e.solver.bending_stress[0][0], t.solver.bending_stress[0][0]);
+        EXPECT_DOUBLE_EQ(e.displacement.total[0][0], t.displacement.total[0][0]);
+        EXPECT_NE(s.solver.moment[0][0], moment);
+        EXPECT_NE(s.displacement.total[0][0], t.displacement.total[0][0]);
+
+        const double embedment = t.displacement.embedment[0][0];
+        EXPECT_DOUBLE_EQ(s.displacement.embedment[0][0], embedment);
+        if (matrix) {
+            EXPECT_DOUBLE_EQ(e.displacement.embedment[0][0], embedment);
+        } else {
+            EXPECT_DOUBLE_EQ(s.solver.first_zero[0][0], t.solver.first_zero[0][0]);
+            EXPECT_NE(e.displacement.embedment[0][0], embedment);
+        }
+    }
+}
+
 TEST(TvncalMethodsChain, LandSideConstantMissingInTheConstructionStageStops) {
     test::WallSection s;
     s.method = 3;
