@@ -1,0 +1,399 @@
+// Each value typed into an input screen reaches the input check list under
+// its own caption: distinct values typed, as the engineer types them, into
+// the box that stands beside each caption on the screen (found by where the
+// caption and the box are shown, not by the box's name), then 計算 with the
+// real check-list program, and each value looked for under the check list's
+// caption of that box. Two boxes whose values are exchanged anywhere between
+// the screen and the printed list fail here.
+#include "window_run.h"
+
+#include "child_process.h"
+#include "cp932_codec.h"
+#include "program_folder.h"
+#include "program_runs.h"
+#include "run_chain.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace wtn::mainwin::test {
+namespace {
+
+// One box: where it stands on the screens, the value typed, and where the
+// check list prints it.
+struct TypedBox {
+    int screen;                      // screen button, 0 基本条件 .. 6 他外力
+    int page;                        // tab page of the screen
+    const char* frame;               // title of the frame holding the box ("" the page itself)
+    const char* row;                 // caption on the box's row (a label or an option button)
+    const char* column;              // caption above the box's column, "" when none
+    const char* typed;               // the text typed
+    std::vector<const char*> listed; // check-list captions, in order down the list
+};
+
+// The check list's captions are its own wording of the screen's: the table
+// names both. Where they differ: the water weight "(kN/m$U3$Z)", δ "δ:", the
+// tide levels in half-width letters, "上部工天端高" for the superstructure's
+// crown, "矢板天端高" for the sheet pile's, "設計海底面高[完成時]" and
+// "[施工時]", "最終土層の下限の高さ", "矢板の許容変位量" for the screen's
+// "矢板頭部の許容変位量", "常　時" for "常時", "矢板の継手効率" for
+// "継ぎ手効率" and the joint captions without the blanks around Ｉ and in
+// full-width letters, the corrosion rates "海側 海中部" in one caption.
+const std::vector<TypedBox>& typed_boxes() {
+    static const std::vector<TypedBox> boxes = {
+        // 基本条件: 設計条件
+        {0,
+         0,
+         "",
+         "水の単位体積重量（kN/m3）",
+         "",
+         "10.13",
+         {"【設計条件】", "水の単位体積重量(kN/m$U3$Z)"}},
+        {0,
+         0,
+         "δ：壁面摩擦角(度)",
+         "常  時",
+         "主働側",
+         "14.0",
+         {"【設計条件】", "δ:壁面摩擦角(度)", "常  時", "主働側"}},
+        {0,
+         0,
+         "δ：壁面摩擦角(度)",
+         "常  時",
+         "受働側",
+         "-13.0",
+         {"【設計条件】", "δ:壁面摩擦角(度)", "常  時", "受働側"}},
+        {0,
+         0,
+         "δ：壁面摩擦角(度)",
+         "地震時",
+         "主働側",
+         "12.0",
+         {"【設計条件】", "δ:壁面摩擦角(度)", "地震時", "主働側"}},
+        {0,
+         0,
+         "δ：壁面摩擦角(度)",
+         "地震時",
+         "受働側",
+         "-11.0",
+         {"【設計条件】", "δ:壁面摩擦角(度)", "地震時", "受働側"}},
+        // 基本条件: 高さ条件
+        {0, 1, "設計潮位（m）", "Ｈ．Ｗ．Ｌ．", "", "1.55", {"【高さ条件】", "H.W.L."}},
+        {0, 1, "設計潮位（m）", "Ｌ．Ｗ．Ｌ．", "", "0.05", {"【高さ条件】", "L.W.L."}},
+        {0, 1, "残留水位（m）", "入力値を使用", "", "1.03", {"【高さ条件】", "残留水位(m)"}},
+        {0, 1, "天端高（m）", "上部工", "", "2.65", {"【高さ条件】", "上部工天端高(m)"}},
+        {0, 1, "天端高（m）", "矢板", "", "2.35", {"【高さ条件】", "矢板天端高(m)"}},
+        {0,
+         1,
+         "設計海底面高（m）",
+         "完成時",
+         "",
+         "-2.45",
+         {"【高さ条件】", "設計海底面高[完成時](m)"}},
+        {0,
+         1,
+         "設計海底面高（m）",
+         "施工時",
+         "",
+         "-2.85",
+         {"【高さ条件】", "設計海底面高[施工時](m)"}},
+        {0, 1, "", "粘着基準高（m）", "", "-1.15", {"【高さ条件】", "粘着基準高(m)"}},
+        {0,
+         1,
+         "",
+         "最終土層の下限高（m）",
+         "",
+         "-31.50",
+         {"【高さ条件】", "最終土層の下限の高さ(m)"}},
+        // 矢板: 矢板
+        {3, 0, "", "ヤング係数（kN/mm2）", "", "201.5", {"【矢板条件】", "ヤング係数(kN/mm$U2$Z)"}},
+        {3,
+         0,
+         "矢板頭部の許容変位量（cm）",
+         "常時",
+         "",
+         "5.25",
+         {"【矢板条件】", "矢板の許容変位量(cm)", "常　時"}},
+        {3,
+         0,
+         "矢板頭部の許容変位量（cm）",
+         "地震時",
+         "",
+         "10.75",
+         {"【矢板条件】", "矢板の許容変位量(cm)", "地震時"}},
+        {3,
+         0,
+         "矢板頭部の許容変位量（cm）",
+         "施工時",
+         "",
+         "20.50",
+         {"【矢板条件】", "矢板の許容変位量(cm)", "施工時"}},
+        {3,
+         0,
+         "矢板の許容応力度（N/mm2）",
+         "常時",
+         "",
+         "181.5",
+         {"【矢板条件】", "矢板の許容応力度(N/mm$U2$Z)", "常　時"}},
+        {3,
+         0,
+         "矢板の許容応力度（N/mm2）",
+         "地震時",
+         "",
+         "271.5",
+         {"【矢板条件】", "矢板の許容応力度(N/mm$U2$Z)", "地震時"}},
+        {3,
+         0,
+         "矢板の許容応力度（N/mm2）",
+         "施工時",
+         "",
+         "266.5",
+         {"【矢板条件】", "矢板の許容応力度(N/mm$U2$Z)", "施工時"}},
+        {3,
+         0,
+         "矢板の継ぎ手効率（α）",
+         "根入れ長計算時（ Ｉ ）",
+         "",
+         "0.80",
+         {"【矢板条件】", "矢板の継手効率", "根入れ長計算時（Ｉ）"}},
+        {3,
+         0,
+         "矢板の継ぎ手効率（α）",
+         "矢板断面計算時（ I ）",
+         "",
+         "0.45",
+         {"【矢板条件】", "矢板の継手効率", "矢板断面計算時（Ｉ）"}},
+        {3,
+         0,
+         "矢板の継ぎ手効率（α）",
+         "矢板断面計算時（ Z ）",
+         "",
+         "0.60",
+         {"【矢板条件】", "矢板の継手効率", "矢板断面計算時（Ｚ）"}},
+        // 矢板: 腐食
+        {3, 4, "海側", "海中部", "", "0.031", {"【腐食】", "腐食速度(mm/年)", "海側 海中部"}},
+        {3,
+         4,
+         "海側",
+         "海底泥層中",
+         "",
+         "0.042",
+         {"【腐食】", "腐食速度(mm/年)", "海側 海底泥層中"}},
+        {3, 4, "陸側", "海中部", "", "0.063", {"【腐食】", "腐食速度(mm/年)", "陸側 海中部"}},
+        {3,
+         4,
+         "陸側",
+         "海底泥層中",
+         "",
+         "0.074",
+         {"【腐食】", "腐食速度(mm/年)", "陸側 海底泥層中"}},
+        {3, 4, "", "耐用年数", "", "45", {"【腐食】", "耐用年数(年)"}},
+        {3, 4, "矢板の低減率（%）", "海中部", "", "85", {"【腐食】", "矢板の低減率", "海中部"}},
+        {3,
+         4,
+         "矢板の低減率（%）",
+         "海底泥層中",
+         "",
+         "75",
+         {"【腐食】", "矢板の低減率", "海底泥層中"}},
+    };
+    return boxes;
+}
+
+// Options chosen before typing, so that every box of the table is open:
+// the reduction ratios are typed for piles of free choice.
+struct ChosenOption {
+    int screen;
+    int page;
+    const char* frame;
+    const char* caption;
+};
+const ChosenOption kChosenOptions[] = {
+    {3, 0, "矢板形式", "矢板任意指定"},
+};
+
+QString qt_text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+// The text of a caption widget: a label's or a button's.
+QString caption_of(const QWidget& w) {
+    if (auto* label = qobject_cast<const QLabel*>(&w)) return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(&w)) return button->text();
+    return {};
+}
+
+// The shown widgets inside scope (at any depth, or only directly inside it)
+// whose caption is text.
+std::vector<QWidget*> captions_in(QWidget& scope, const QString& text,
+                                  Qt::FindChildOptions depth = Qt::FindChildrenRecursively) {
+    std::vector<QWidget*> found;
+    for (QWidget* w : scope.findChildren<QWidget*>(Qt::FindChildOption(depth.toInt())))
+        if (w->isVisible() && caption_of(*w) == text) found.push_back(w);
+    return found;
+}
+
+// The frame of that title on the page (the page itself for ""), if exactly one.
+QWidget* frame_on(QWidget& page, const char* title) {
+    if (*title == '\0') return &page;
+    QWidget* found = nullptr;
+    for (QGroupBox* g : page.findChildren<QGroupBox*>()) {
+        if (!g->isVisible() || g->title() != qt_text(title)) continue;
+        if (found != nullptr) return nullptr;
+        found = g;
+    }
+    return found;
+}
+
+// The row caption of the box within the frame, if exactly one.
+QWidget* row_caption(QWidget& frame, const TypedBox& b) {
+    const std::vector<QWidget*> rows = captions_in(frame, qt_text(b.row));
+    return rows.size() == 1 ? rows[0] : nullptr;
+}
+
+// The nearest box right of the row caption on its row, beside it in its
+// container, under the column caption when there is one.
+QLineEdit* box_beside(QWidget& caption, const TypedBox& b) {
+    QWidget& parent = *caption.parentWidget();
+    const QRect row = caption.geometry();
+    QRect column;
+    if (*b.column != '\0') {
+        const std::vector<QWidget*> columns =
+            captions_in(parent, qt_text(b.column), Qt::FindDirectChildrenOnly);
+        if (columns.size() != 1) return nullptr;
+        column = columns[0]->geometry();
+    }
+    QLineEdit* found = nullptr;
+    for (QLineEdit* box : parent.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+        const QRect r = box->geometry();
+        if (!box->isVisible() || r.top() > row.center().y() || r.bottom() < row.center().y() ||
+            r.left() < row.right())
+            continue;
+        if (column.isValid() && (r.left() > column.center().x() || r.right() < column.center().x()))
+            continue;
+        if (found != nullptr && found->geometry().left() < r.left()) continue;
+        found = box;
+    }
+    return found;
+}
+
+// Selects the box's text and enters the value over it, as an input method
+// commits it; focus then leaves the box.
+void type_over(QLineEdit& box, const QString& text) {
+    box.setFocus();
+    box.selectAll();
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(&box, &event);
+    box.clearFocus();
+}
+
+// The number printed after the last caption of the path, each caption
+// looked for from the line of the one before; NAN when a caption is missing.
+double listed_value(const std::vector<std::string>& lines, const std::vector<const char*>& path) {
+    std::size_t line = 0;
+    std::size_t at = std::string::npos;
+    for (const char* caption : path) {
+        at = std::string::npos;
+        for (; line < lines.size(); ++line) {
+            at = lines[line].find(caption);
+            if (at != std::string::npos) break;
+        }
+        if (at == std::string::npos) return NAN;
+        at += std::string(caption).size();
+    }
+    const char* rest = lines[line].c_str() + at;
+    char* end = nullptr;
+    const double value = std::strtod(rest, &end);
+    return end == rest ? NAN : value;
+}
+
+std::string path_text(const std::vector<const char*>& path) {
+    std::string text;
+    for (const char* caption : path)
+        text += std::string(text.empty() ? "" : " / ") + caption;
+    return text;
+}
+
+// The page of the screen shown, switched to as the engineer does.
+QWidget* show_page(WindowRun& w, int screen, int page) {
+    MainWindow& window = *w.f.window;
+    window.opt_menu[static_cast<std::size_t>(screen)]->user_click();
+    window.tab_gm[static_cast<std::size_t>(screen)]->set_tab(page);
+    QApplication::processEvents();
+    const std::string tabs_name = "tab_gm(" + std::to_string(screen) + ")";
+    auto* tabs = w.f.view->findChild<QTabWidget*>(QString::fromStdString(tabs_name));
+    return tabs == nullptr ? nullptr : tabs->currentWidget();
+}
+
+TEST(CaptionChain, EveryTypedValueIsListedUnderItsOwnCaption) {
+    WindowRun w;
+    ASSERT_NO_FATAL_FAILURE(w.open_example("both_studies.tn2"));
+    MainWindow& window = *w.f.window;
+    for (const ChosenOption& o : kChosenOptions) {
+        QWidget* page = show_page(w, o.screen, o.page);
+        ASSERT_NE(page, nullptr);
+        QWidget* frame = frame_on(*page, o.frame);
+        ASSERT_NE(frame, nullptr) << o.frame;
+        const std::vector<QWidget*> options = captions_in(*frame, qt_text(o.caption));
+        ASSERT_EQ(options.size(), 1u) << o.caption;
+        qobject_cast<QAbstractButton*>(options[0])->click();
+    }
+    for (const TypedBox& b : typed_boxes()) {
+        SCOPED_TRACE(std::string(b.row) + " " + b.column);
+        QWidget* page = show_page(w, b.screen, b.page);
+        ASSERT_NE(page, nullptr);
+        QWidget* frame = frame_on(*page, b.frame);
+        ASSERT_NE(frame, nullptr) << b.frame;
+        QWidget* caption = row_caption(*frame, b);
+        ASSERT_NE(caption, nullptr) << "not one caption";
+        // An option button beside a box chooses the value typed there.
+        if (auto* option = qobject_cast<QAbstractButton*>(caption)) option->click();
+        QLineEdit* box = box_beside(*caption, b);
+        ASSERT_NE(box, nullptr) << "no box beside the caption";
+        ASSERT_TRUE(box->isEnabled()) << box->objectName().toStdString();
+        type_over(*box, qt_text(b.typed));
+    }
+
+    // 計算: the check-list program runs for real; the chain stops after it.
+    w.f.boxes.answers.push_back(BoxAnswer::No); // not saved
+    w.f.processes.on_start = [](const ProcessRequest& request) -> std::optional<int> {
+        if (request.program.find("AUDSHEET") == std::string::npos) return kProgramStopped;
+        wtn::test::ChildRun child;
+        child.program = wtn::test::program_path("AUDSHEET");
+        child.work_dir = request.work_dir;
+        child.unset_env = {"WTN_UI_PIPE"};
+        const wtn::test::ChildResult result = wtn::test::run_child(child);
+        EXPECT_EQ(result.exit_code, 0) << result.err;
+        return result.exit_code;
+    };
+    window.services.processes = &w.f.processes;
+    run_Click(window);
+    ASSERT_EQ(w.f.boxes.questions().size(), 1u); // to save the changed conditions
+    ASSERT_TRUE(w.f.boxes.notes().empty()) << w.f.boxes.notes().front();
+
+    std::vector<std::string> lines;
+    std::istringstream list(cp932_to_utf8(w.f.folder.read("CHKLIST.TMP")));
+    for (std::string line; std::getline(list, line);)
+        lines.push_back(line);
+    for (const TypedBox& b : typed_boxes()) {
+        EXPECT_EQ(listed_value(lines, b.listed), std::stod(b.typed))
+            << b.row << " " << b.column << " typed " << b.typed << ", listed under "
+            << path_text(b.listed);
+    }
+}
+
+} // namespace
+} // namespace wtn::mainwin::test
