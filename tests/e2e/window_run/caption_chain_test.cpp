@@ -117,6 +117,46 @@ const std::vector<TypedBox>& typed_boxes() {
          "",
          "-31.50",
          {"【高さ条件】", "最終土層の下限の高さ(m)"}},
+        // 完成時: 地震時
+        {1, 1, "設計震度", "直接入力", "", "0.17", {"【地震時】", "設計震度", "設計震度"}},
+        // 施工時: 施工時
+        {2, 0, "", "波圧の低減率  λ1", "", "0.85", {"【施工時】", "波圧の低減率λ$S1$Z"}},
+        {2, 0, "", "λ2", "", "0.95", {"【施工時】", "波圧の低減率λ$S2$Z"}},
+        {2,
+         0,
+         "",
+         "ｄ：根固め工／ﾏｳﾝﾄﾞ被覆工高（m）",
+         "",
+         "-1.95",
+         {"【施工時】", "d :根固め工orﾏｳﾝﾄﾞ被覆工高(m)"}},
+        {2,
+         0,
+         "",
+         "ｈ’：波圧作用範囲の下限高（m）",
+         "",
+         "-2.15",
+         {"【施工時】", "h':波圧作用範囲の下限高(m)"}},
+        {2,
+         0,
+         "",
+         "ｈ：構造物前面における地盤高（m）",
+         "",
+         "-2.55",
+         {"【施工時】", "h :構造物前面位置の地盤高(m)"}},
+        {2,
+         0,
+         "ｈｂ：有義波高の５倍離れた地点の地盤高（m）",
+         "Ｈ．Ｗ．Ｌ．",
+         "",
+         "-2.65",
+         {"【施工時】", "hb:有義波高の5倍離れた", "H.W.L."}},
+        {2,
+         0,
+         "ｈｂ：有義波高の５倍離れた地点の地盤高（m）",
+         "Ｌ．Ｗ．Ｌ．",
+         "",
+         "-2.75",
+         {"【施工時】", "hb:有義波高の5倍離れた", "L.W.L"}},
         // 矢板: 矢板
         {3, 0, "", "ヤング係数（kN/mm2）", "", "201.5", {"【矢板条件】", "ヤング係数(kN/mm$U2$Z)"}},
         {3,
@@ -208,12 +248,29 @@ const std::vector<TypedBox>& typed_boxes() {
          "",
          "75",
          {"【腐食】", "矢板の低減率", "海底泥層中"}},
+        // 地表面: 直線形状
+        {4, 0, "傾斜角（度）", "地表面", "", "1.5", {"【地表面】", "地表面傾斜角(度)"}},
+        {4, 0, "傾斜角（度）", "設計海底面", "", "2.5", {"【地表面】", "設計海底面傾斜角(度)"}},
+        {4,
+         0,
+         "上載荷重（kN/m2）",
+         "常時",
+         "",
+         "10.35",
+         {"【地表面】", "上載荷重(kN/m$U2$Z)", "常　時"}},
+        {4,
+         0,
+         "上載荷重（kN/m2）",
+         "地震時",
+         "",
+         "5.45",
+         {"【地表面】", "上載荷重(kN/m$U2$Z)", "地震時"}},
     };
     return boxes;
 }
 
 // Options chosen before typing, so that every box of the table is open:
-// the reduction ratios are typed for piles of free choice.
+// the reduction ratios are typed for piles of free choice, hb is given.
 struct ChosenOption {
     int screen;
     int page;
@@ -222,6 +279,7 @@ struct ChosenOption {
 };
 const ChosenOption kChosenOptions[] = {
     {3, 0, "矢板形式", "矢板任意指定"},
+    {2, 0, "ｈｂ：有義波高の５倍離れた地点の地盤高（m）", "直接入力"},
 };
 
 QString qt_text(const char* utf8) {
@@ -263,8 +321,9 @@ QWidget* row_caption(QWidget& frame, const TypedBox& b) {
     return rows.size() == 1 ? rows[0] : nullptr;
 }
 
-// The nearest box right of the row caption on its row, beside it in its
-// container, under the column caption when there is one.
+// The nearest box right of the row caption and level with it (a two-line
+// caption stands beside its box's line), in the caption's container, under
+// the column caption when there is one.
 QLineEdit* box_beside(QWidget& caption, const TypedBox& b) {
     QWidget& parent = *caption.parentWidget();
     const QRect row = caption.geometry();
@@ -278,7 +337,7 @@ QLineEdit* box_beside(QWidget& caption, const TypedBox& b) {
     QLineEdit* found = nullptr;
     for (QLineEdit* box : parent.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
         const QRect r = box->geometry();
-        if (!box->isVisible() || r.top() > row.center().y() || r.bottom() < row.center().y() ||
+        if (!box->isVisible() || r.top() > row.bottom() || r.bottom() < row.top() ||
             r.left() < row.right())
             continue;
         if (column.isValid() && (r.left() > column.center().x() || r.right() < column.center().x()))
@@ -301,18 +360,19 @@ void type_over(QLineEdit& box, const QString& text) {
 }
 
 // The number printed after the last caption of the path, each caption
-// looked for from the line of the one before; NAN when a caption is missing.
+// looked for after the one before (on its line or further down); NAN when a
+// caption is missing.
 double listed_value(const std::vector<std::string>& lines, const std::vector<const char*>& path) {
     std::size_t line = 0;
-    std::size_t at = std::string::npos;
+    std::size_t at = 0;
     for (const char* caption : path) {
-        at = std::string::npos;
-        for (; line < lines.size(); ++line) {
-            at = lines[line].find(caption);
-            if (at != std::string::npos) break;
+        std::size_t found = std::string::npos;
+        for (; line < lines.size(); ++line, at = 0) {
+            found = lines[line].find(caption, at);
+            if (found != std::string::npos) break;
         }
-        if (at == std::string::npos) return NAN;
-        at += std::string(caption).size();
+        if (found == std::string::npos) return NAN;
+        at = found + std::string(caption).size();
     }
     const char* rest = lines[line].c_str() + at;
     char* end = nullptr;
