@@ -91,6 +91,24 @@ TEST(TvnprnChain, SandGivenByItsNValue) {
                  "tvnprn_sand_by_n_value");
 }
 
+// The same section with unequal joint efficiencies: 0.80 on I for the
+// embedment (item 1), 0.45 on I for the section (item 2), 0.60 on Z. The
+// section pages print the section's factors and values with the section's
+// heading and the embedment's with its own: SP-IA (I 4500, Z 529) before
+// corrosion I_beta = 0.45 x 4500 = 2025, Z' = r0(0.60 x 529) = 317, I_e =
+// 0.80 x 4500 = 3600.
+TEST(TvnprnChain, SectionPagesPrintEachJointEfficiencyUnderItsOwnHeading) {
+    test::WallSection section = sand_by_n_value();
+    section.decision = 0; // the first pile, SP-IA, decided whatever its checks
+    section.extra = "tugit,0.8,0.45,0.6\r\n";
+    const auto folder = completed_state_chain(section);
+    const std::string chapter = folder->read("JD103CYN.PDT");
+    EXPECT_TRUE(contains(chapter, ".PFM\r\n00  0.45\r\n01  0.60\r\n06        2025\r\n"
+                                  "07         317\r\n"))
+        << chapter;
+    EXPECT_TRUE(contains(chapter, "$0  YAITA_KL.PFM\r\n00  0.80\r\n06        3600\r\n"));
+}
+
 // The same section with a pile adopted before the seabed was deepened: the
 // tip -10.000 lies above the required -10.123 and 13.000 m is shorter than
 // 13.123 m. The summary says so beside the adopted values.
