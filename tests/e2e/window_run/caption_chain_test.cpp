@@ -5,6 +5,16 @@
 // real check-list program, and each value looked for under the check list's
 // caption of that box. Two boxes whose values are exchanged anywhere between
 // the screen and the printed list fail here.
+//
+// Covered: every number box of the basic-condition screen, of the seismic
+// coefficient, of the construction stage's conditions page, of the sheet
+// pile's page and its corrosion page, and of the straight ground surface.
+// Not covered here: the rows typed through a list (wave rows of both wave
+// formulas, fills, ground points and surcharge zones, soil layers, other
+// forces, user piles and steel pipes), the given apparent seismic
+// coefficient (its box stands below its option's inner frame), the text
+// boxes (title, name of the user's tide level) and kh for lmMAX (steel
+// pipes with the secondary stress only).
 #include "window_run.h"
 
 #include "child_process.h"
@@ -269,17 +279,13 @@ const std::vector<TypedBox>& typed_boxes() {
     return boxes;
 }
 
-// Options chosen before typing, so that every box of the table is open:
-// the reduction ratios are typed for piles of free choice, hb is given.
+// An option or check box clicked before typing, so that the boxes of the
+// table are open.
 struct ChosenOption {
     int screen;
     int page;
     const char* frame;
     const char* caption;
-};
-const ChosenOption kChosenOptions[] = {
-    {3, 0, "矢板形式", "矢板任意指定"},
-    {2, 0, "ｈｂ：有義波高の５倍離れた地点の地盤高（m）", "直接入力"},
 };
 
 QString qt_text(const char* utf8) {
@@ -398,11 +404,14 @@ QWidget* show_page(WindowRun& w, int screen, int page) {
     return tabs == nullptr ? nullptr : tabs->currentWidget();
 }
 
-TEST(CaptionChain, EveryTypedValueIsListedUnderItsOwnCaption) {
+// The example opened, the options clicked, the values typed, 計算 to the
+// check list; each value looked for under its caption there.
+void expect_listed_as_typed(const std::vector<ChosenOption>& chosen,
+                            const std::vector<TypedBox>& typed) {
     WindowRun w;
     ASSERT_NO_FATAL_FAILURE(w.open_example("both_studies.tn2"));
     MainWindow& window = *w.f.window;
-    for (const ChosenOption& o : kChosenOptions) {
+    for (const ChosenOption& o : chosen) {
         QWidget* page = show_page(w, o.screen, o.page);
         ASSERT_NE(page, nullptr);
         QWidget* frame = frame_on(*page, o.frame);
@@ -411,7 +420,7 @@ TEST(CaptionChain, EveryTypedValueIsListedUnderItsOwnCaption) {
         ASSERT_EQ(options.size(), 1u) << o.caption;
         qobject_cast<QAbstractButton*>(options[0])->click();
     }
-    for (const TypedBox& b : typed_boxes()) {
+    for (const TypedBox& b : typed) {
         SCOPED_TRACE(std::string(b.row) + " " + b.column);
         QWidget* page = show_page(w, b.screen, b.page);
         ASSERT_NE(page, nullptr);
@@ -448,11 +457,67 @@ TEST(CaptionChain, EveryTypedValueIsListedUnderItsOwnCaption) {
     std::istringstream list(cp932_to_utf8(w.f.folder.read("CHKLIST.TMP")));
     for (std::string line; std::getline(list, line);)
         lines.push_back(line);
-    for (const TypedBox& b : typed_boxes()) {
+    for (const TypedBox& b : typed) {
         EXPECT_EQ(listed_value(lines, b.listed), std::stod(b.typed))
             << b.row << " " << b.column << " typed " << b.typed << ", listed under "
             << path_text(b.listed);
     }
+}
+
+TEST(CaptionChain, EveryTypedValueIsListedUnderItsOwnCaption) {
+    // Piles of free choice open the reduction ratios; hb given opens its boxes.
+    expect_listed_as_typed({{3, 0, "矢板形式", "矢板任意指定"},
+                            {2, 0, "ｈｂ：有義波高の５倍離れた地点の地盤高（m）", "直接入力"}},
+                           typed_boxes());
+}
+
+// The boxes the first run leaves closed: the seismic coefficient from its
+// factors, the given tip of the multi-layer method, and the H.H.W.L. and the
+// user's tide level studied and drawn in the construction stage.
+TEST(CaptionChain, TheBoxesOfTheOtherChoicesAreListedUnderTheirCaptions) {
+    const char* hb = "ｈｂ：有義波高の５倍離れた地点の地盤高（m）";
+    expect_listed_as_typed(
+        {{0, 0, "根入れ部の計算方法", "ﾁｬﾝの方式（多層地盤）"},
+         {1, 1, "設計震度", "係数により計算"},
+         {2, 0, "検討レベル", "    Ｈ．Ｈ．Ｗ．Ｌ．"},
+         {2, 0, "検討レベル", "Ｈ．Ｈ．Ｗ．Ｌ．"},
+         {2, 0, "検討レベル", "    任意潮位"},
+         {2, 0, "検討レベル", "任意潮位"},
+         {2, 0, hb, "直接入力"}},
+        {
+            {0, 1, "設計潮位（m）", "Ｈ．Ｈ．Ｗ．Ｌ．", "", "1.85", {"【高さ条件】", "H.H.W.L."}},
+            {0, 1, "設計潮位（m）", "任意潮位", "", "0.65", {"【高さ条件】", "任意潮位面"}},
+            {0,
+             1,
+             "",
+             "矢板の根入れ高（m）",
+             "",
+             "-12.25",
+             {"【高さ条件】", "矢板の根入れ先端高さ(m)"}},
+            {1, 1, "設計震度", "地域別震度", "", "0.21", {"【地震時】", "設計震度", "地域別震度"}},
+            {1,
+             1,
+             "設計震度",
+             "地盤種別係数",
+             "",
+             "1.15",
+             {"【地震時】", "設計震度", "地盤種別係数"}},
+            {1, 1, "設計震度", "重要度係数", "", "1.25", {"【地震時】", "設計震度", "重要度係数"}},
+            {2,
+             0,
+             hb,
+             "Ｈ．Ｈ．Ｗ．Ｌ．",
+             "",
+             "-2.35",
+             {"【施工時】", "hb:有義波高の5倍離れた", "H.H.W.L."}},
+            {2,
+             0,
+             hb,
+             "任意潮位",
+             "",
+             "-2.95",
+             {"【施工時】", "hb:有義波高の5倍離れた", "任意潮位面"}},
+        });
 }
 
 } // namespace
