@@ -8,13 +8,14 @@
 //
 // Covered: every number box of the basic-condition screen, of the seismic
 // coefficient, of the construction stage's conditions page, of the sheet
-// pile's page and its corrosion page, and of the straight ground surface.
-// Not covered here: the rows typed through a list (wave rows of both wave
-// formulas, fills, ground points and surcharge zones, soil layers, other
-// forces, user piles and steel pipes), the given apparent seismic
-// coefficient (its box stands below its option's inner frame), the text
-// boxes (title, name of the user's tide level) and kh for lmMAX (steel
-// pipes with the secondary stress only).
+// pile's page and its corrosion page, of the straight ground surface, and the
+// boxes of the first sand layer on each side of the soil-layer screen.
+// Not covered here: the further rows typed through a list (wave rows of both
+// wave formulas, fills, ground points and surcharge zones, the clay columns
+// and N values of the soil layers, other forces, user piles and steel pipes),
+// the given apparent seismic coefficient (its box stands below its option's
+// inner frame), the text boxes (title, name of the user's tide level) and kh
+// for lmMAX (steel pipes with the secondary stress only).
 #include "window_run.h"
 
 #include "child_process.h"
@@ -29,7 +30,9 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -47,10 +50,13 @@ struct TypedBox {
     int screen;                      // screen button, 0 基本条件 .. 6 他外力
     int page;                        // tab page of the screen
     const char* frame;               // title of the frame holding the box ("" the page itself)
-    const char* row;                 // caption on the box's row (a label or an option button)
+    const char* row;                 // caption on the box's row (a label or an option button),
+                                     // "" for a box under its caption
     const char* column;              // caption above the box's column, "" when none
     const char* typed;               // the text typed
     std::vector<const char*> listed; // check-list captions, in order down the list
+    int field = 0;                   // which number after the last caption (a row of a table)
+    int list_row = -1;               // line of the screen's list chosen first (a row editor)
 };
 
 // The check list's captions are its own wording of the screen's: the table
@@ -258,6 +264,84 @@ const std::vector<TypedBox>& typed_boxes() {
          "",
          "75",
          {"【腐食】", "矢板の低減率", "海底泥層中"}},
+        // 土層: 陸側土層, the first layer (sand); the check list's table
+        // heads wet weight "γ", saturated "γt", the friction angle "φ" and
+        // the given constant "K値".
+        {5,
+         0,
+         "土質定数",
+         "",
+         "層上限の標高（m）",
+         "2.45",
+         {"【土質定数(陸側)】", "(回)", "1"},
+         0,
+         0},
+        {5,
+         0,
+         "単位体積重量（kN/m3）",
+         "湿潤",
+         "",
+         "17.5",
+         {"【土質定数(陸側)】", "(回)", "1"},
+         1,
+         0},
+        {5,
+         0,
+         "単位体積重量（kN/m3）",
+         "飽和",
+         "",
+         "19.5",
+         {"【土質定数(陸側)】", "(回)", "1"},
+         2,
+         0},
+        {5, 0, "土質", "内部摩擦角", "", "31.5", {"【土質定数(陸側)】", "(回)", "1"}, 3, 0},
+        {5,
+         0,
+         "ﾁｬﾝの方式、C型地盤（多層地盤）",
+         "直接入力(Kh：kN/m3 , Kc：kN/m2.5)",
+         "",
+         "14500",
+         {"【土質定数(陸側)】", "(回)", "1"},
+         8,
+         0},
+        // 土層: 海側土層, the first layer (sand)
+        {5,
+         1,
+         "土質定数",
+         "",
+         "層上限の標高（m）",
+         "-2.60",
+         {"【土質定数(海側)】", "(回)", "1"},
+         0,
+         0},
+        {5,
+         1,
+         "単位体積重量（kN/m3）",
+         "湿潤",
+         "",
+         "17.7",
+         {"【土質定数(海側)】", "(回)", "1"},
+         1,
+         0},
+        {5,
+         1,
+         "単位体積重量（kN/m3）",
+         "飽和",
+         "",
+         "19.7",
+         {"【土質定数(海側)】", "(回)", "1"},
+         2,
+         0},
+        {5, 1, "土質", "内部摩擦角", "", "32.5", {"【土質定数(海側)】", "(回)", "1"}, 3, 0},
+        {5,
+         1,
+         "ﾁｬﾝの方式、C型地盤（多層地盤）",
+         "直接入力(Kh：kN/m3 , Kc：kN/m2.5)",
+         "",
+         "16500",
+         {"【土質定数(海側)】", "(回)", "1"},
+         8,
+         0},
         // 地表面: 直線形状
         {4, 0, "傾斜角（度）", "地表面", "", "1.5", {"【地表面】", "地表面傾斜角(度)"}},
         {4, 0, "傾斜角（度）", "設計海底面", "", "2.5", {"【地表面】", "設計海底面傾斜角(度)"}},
@@ -321,12 +405,6 @@ QWidget* frame_on(QWidget& page, const char* title) {
     return found;
 }
 
-// The row caption of the box within the frame, if exactly one.
-QWidget* row_caption(QWidget& frame, const TypedBox& b) {
-    const std::vector<QWidget*> rows = captions_in(frame, qt_text(b.row));
-    return rows.size() == 1 ? rows[0] : nullptr;
-}
-
 // The nearest box right of the row caption and level with it (a two-line
 // caption stands beside its box's line), in the caption's container, under
 // the column caption when there is one.
@@ -354,6 +432,33 @@ QLineEdit* box_beside(QWidget& caption, const TypedBox& b) {
     return found;
 }
 
+// The nearest box under the caption and overlapping its width, in the
+// caption's container.
+QLineEdit* box_under(QWidget& caption) {
+    const QRect above = caption.geometry();
+    QLineEdit* found = nullptr;
+    for (QLineEdit* box :
+         caption.parentWidget()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+        const QRect r = box->geometry();
+        if (!box->isVisible() || r.top() < above.bottom() || r.left() > above.right() ||
+            r.right() < above.left())
+            continue;
+        if (found != nullptr && found->geometry().top() < r.top()) continue;
+        found = box;
+    }
+    return found;
+}
+
+// Chooses a line of the page's list by a click on it.
+void choose_list_line(QWidget& page, int row) {
+    auto* list = page.findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_LT(row, list->count());
+    QListWidgetItem* item = list->item(row);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
 // Selects the box's text and enters the value over it, as an input method
 // commits it; focus then leaves the box.
 void type_over(QLineEdit& box, const QString& text) {
@@ -365,10 +470,11 @@ void type_over(QLineEdit& box, const QString& text) {
     box.clearFocus();
 }
 
-// The number printed after the last caption of the path, each caption
-// looked for after the one before (on its line or further down); NAN when a
-// caption is missing.
-double listed_value(const std::vector<std::string>& lines, const std::vector<const char*>& path) {
+// The number printed after the last caption of the path (the field-th word
+// after it), each caption looked for after the one before (on its line or
+// further down); NAN when a caption is missing or the word is no number.
+double listed_value(const std::vector<std::string>& lines, const std::vector<const char*>& path,
+                    int field) {
     std::size_t line = 0;
     std::size_t at = 0;
     for (const char* caption : path) {
@@ -380,10 +486,13 @@ double listed_value(const std::vector<std::string>& lines, const std::vector<con
         if (found == std::string::npos) return NAN;
         at = found + std::string(caption).size();
     }
-    const char* rest = lines[line].c_str() + at;
+    std::istringstream rest(lines[line].substr(at));
+    std::string word;
+    for (int k = 0; k <= field; ++k)
+        if (!(rest >> word)) return NAN;
     char* end = nullptr;
-    const double value = std::strtod(rest, &end);
-    return end == rest ? NAN : value;
+    const double value = std::strtod(word.c_str(), &end);
+    return *end != '\0' ? NAN : value;
 }
 
 std::string path_text(const std::vector<const char*>& path) {
@@ -426,11 +535,17 @@ void expect_listed_as_typed(const std::vector<ChosenOption>& chosen,
         ASSERT_NE(page, nullptr);
         QWidget* frame = frame_on(*page, b.frame);
         ASSERT_NE(frame, nullptr) << b.frame;
-        QWidget* caption = row_caption(*frame, b);
-        ASSERT_NE(caption, nullptr) << "not one caption";
+        if (b.list_row >= 0) {
+            ASSERT_NO_FATAL_FAILURE(choose_list_line(*page, b.list_row));
+        }
+        const bool under = *b.row == '\0';
+        const std::vector<QWidget*> captions =
+            captions_in(*frame, qt_text(under ? b.column : b.row));
+        ASSERT_EQ(captions.size(), 1u) << "not one caption";
+        QWidget* caption = captions[0];
         // An option button beside a box chooses the value typed there.
         if (auto* option = qobject_cast<QAbstractButton*>(caption)) option->click();
-        QLineEdit* box = box_beside(*caption, b);
+        QLineEdit* box = under ? box_under(*caption) : box_beside(*caption, b);
         ASSERT_NE(box, nullptr) << "no box beside the caption";
         ASSERT_TRUE(box->isEnabled()) << box->objectName().toStdString();
         type_over(*box, qt_text(b.typed));
@@ -458,7 +573,7 @@ void expect_listed_as_typed(const std::vector<ChosenOption>& chosen,
     for (std::string line; std::getline(list, line);)
         lines.push_back(line);
     for (const TypedBox& b : typed) {
-        EXPECT_EQ(listed_value(lines, b.listed), std::stod(b.typed))
+        EXPECT_EQ(listed_value(lines, b.listed, b.field), std::stod(b.typed))
             << b.row << " " << b.column << " typed " << b.typed << ", listed under "
             << path_text(b.listed);
     }
