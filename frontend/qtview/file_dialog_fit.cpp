@@ -9,13 +9,13 @@
 #include <QLocale>
 #include <QMimeDatabase>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
 #include <QTreeView>
 
 #include <algorithm>
-#include <initializer_list>
 
 namespace wtn::qt {
 namespace {
@@ -52,7 +52,7 @@ int header_width(const QHeaderView& header, int column) {
            header.fontMetrics().averageCharWidth();
 }
 
-int widest_text(const QWidget& view, std::initializer_list<QString> texts) {
+int widest_text(const QWidget& view, const QStringList& texts) {
     int widest = 0;
     for (const QString& text : texts)
         widest = std::max(widest, view.fontMetrics().horizontalAdvance(text));
@@ -75,10 +75,7 @@ int widest_type(const QWidget& view, const QStringList& filters) {
     }
     for (const char* name : kContentTypes)
         types << mime_types.mimeTypeForName(QLatin1String(name)).comment();
-    int widest = 0;
-    for (const QString& type : types)
-        widest = std::max(widest, widest_text(view, {type}));
-    return widest;
+    return widest_text(view, types);
 }
 
 // Texts as the dialog's file model writes them, in the locale it uses.
@@ -120,14 +117,20 @@ void fit_file_dialog(QFileDialog& dialog) {
     widen_column(*list, kDateColumn, widest_date(*list));
 
     // Every column whole beside a vertical scroll bar, and every place of the
-    // sidebar whole: the dialog may not be made narrower than that.
+    // sidebar whole: the dialog may not be made narrower than that. A name
+    // column that the user widened past the screen (its width comes back
+    // from the settings) leaves the list no wider than the screen beside
+    // the sidebar.
+    const int places = sidebar_width(*sidebar);
     int columns = 0;
     for (int column = 0; column < list->header()->count(); ++column) {
         if (!list->isColumnHidden(column)) columns += list->columnWidth(column);
     }
-    list->setMinimumWidth(columns + list->verticalScrollBar()->sizeHint().width() +
-                          2 * list->frameWidth());
-    const int places = sidebar_width(*sidebar);
+    int list_width =
+        columns + list->verticalScrollBar()->sizeHint().width() + 2 * list->frameWidth();
+    if (const QScreen* screen = dialog.screen())
+        list_width = std::min(list_width, screen->availableGeometry().width() - places);
+    list->setMinimumWidth(list_width);
     sidebar->setMinimumWidth(places);
     QList<int> sizes = splitter->sizes();
     if (!sizes.isEmpty() && sizes.front() < places) {
