@@ -18,7 +18,9 @@ file(CHMOD ${WTN_TEST_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE 
 # do (the file dialog's history, the recent files, the viewer's last folder):
 # they get a home folder of their own in the build tree, so a test run changes
 # nothing under the user's home. The folders of settings, caches and data
-# follow that home (the user's own XDG_* folders are not passed on).
+# follow that home (the user's own XDG_* folders are not passed on). Every
+# test gets this environment: wtn_add_test below sets it, a test added with
+# add_test sets it with set_tests_properties.
 set(WTN_TEST_HOME ${CMAKE_BINARY_DIR}/test-home)
 file(MAKE_DIRECTORY ${WTN_TEST_HOME})
 set(WTN_TEST_ENVIRONMENT
