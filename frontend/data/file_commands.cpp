@@ -72,20 +72,20 @@ BoxAnswer FileCommands::ask(const std::string& title, const std::string& text, B
     return answer == BoxAnswer::Yes || answer == BoxAnswer::No ? answer : BoxAnswer::Cancel;
 }
 
-void FileCommands::tell(const std::string& text) {
-    show_note(boxes_, kAppTitle, text, BoxIcon::Information);
+void FileCommands::warn(const std::string& text) {
+    show_note(boxes_, kAppTitle, text, BoxIcon::Exclamation);
 }
 
 bool FileCommands::write_work_cal_file(const std::string& name) {
-    return write_cal_or_tell(data_, name);
+    return write_cal_or_warn(data_, name);
 }
 
-bool FileCommands::write_cal_or_tell(DesignData& data, const std::string& name) {
+bool FileCommands::write_cal_or_warn(DesignData& data, const std::string& name) {
     try {
         write_cal_file(data, join_path(data.work_dir, name));
         return true;
     } catch (const DataError& e) {
-        tell(std::string(kCalWriteFailedMessage) + "\n" + e.what());
+        warn(std::string(kCalWriteFailedMessage) + "\n" + e.what());
         return false;
     }
 }
@@ -140,7 +140,7 @@ void FileCommands::file_new() {
     try {
         read_data_file(loaded, template_path);
     } catch (const DataError& e) {
-        tell(std::string("ひな形のプロジェクトファイルが読み込めません。\n") + e.what());
+        warn(std::string("ひな形のプロジェクトファイルが読み込めません。\n") + e.what());
         return;
     }
     delete_old_results();
@@ -177,7 +177,7 @@ bool FileCommands::open_path(const std::string& chosen, bool from_recent) {
         // Nothing is read, as for any other ending; the user is told why
         // instead of seeing the command do nothing (a recent file saved
         // under another ending would otherwise never open, without a word).
-        tell("「" + path + "」はプロジェクトファイル（.tn2、.wtn、.cal）ではないため開けません。");
+        warn("「" + path + "」はプロジェクトファイル（.tn2、.wtn、.cal）ではないため開けません。");
         return false;
     }
     DesignData loaded = data_;
@@ -190,7 +190,7 @@ bool FileCommands::open_path(const std::string& chosen, bool from_recent) {
             read_data_file(loaded, path);
         }
     } catch (const DataError& e) {
-        tell(std::string(kImportFailedMessage) + "\n" + e.what());
+        warn(std::string(kImportFailedMessage) + "\n" + e.what());
         return false;
     }
     const bool older = loaded.data_ver == kVersion100 || loaded.data_ver == kVersion101;
@@ -202,11 +202,11 @@ bool FileCommands::open_path(const std::string& chosen, bool from_recent) {
         try {
             conv_si_unit(converted, scope);
         } catch (const DataError& e) {
-            tell(std::string(kImportFailedMessage) + "\n" + e.what());
+            warn(std::string(kImportFailedMessage) + "\n" + e.what());
             return false;
         }
     }
-    write_cal_or_tell(loaded, kOrgFileName);
+    write_cal_or_warn(loaded, kOrgFileName);
     data_ = older ? std::move(converted) : std::move(loaded);
     name_project(path);
     if (kind == FileKind::current) {
@@ -231,7 +231,7 @@ bool FileCommands::file_save() {
     try {
         write_data_file(data_, data_.file_name);
     } catch (const DataError& e) {
-        tell(std::string("プロジェクトファイルを保存できませんでした。\n") + e.what());
+        warn(std::string("プロジェクトファイルを保存できませんでした。\n") + e.what());
         return false;
     }
     write_work_cal_file(kOrgFileName);
@@ -263,7 +263,7 @@ bool FileCommands::file_save_as() {
     try {
         write_data_file(data_, path);
     } catch (const DataError& e) {
-        tell(std::string("プロジェクトファイルを保存できませんでした。\n") + e.what());
+        warn(std::string("プロジェクトファイルを保存できませんでした。\n") + e.what());
         return false;
     }
     name_project(path);

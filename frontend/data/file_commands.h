@@ -66,14 +66,15 @@ class FileCommands {
     // false after the writer's message.
     bool write_work_cal_file(const std::string& name);
 
-    // An OK box with the information icon and the application's title.
-    void tell(const std::string& text);
+    // An OK box with the warning icon and the application's title: a file or
+    // a command refused, or a file that could not be read or written.
+    void warn(const std::string& text);
 
   private:
     // A Yes / No / Cancel question; closing the box answers Cancel.
     BoxAnswer ask(const std::string& title, const std::string& text, BoxIcon icon,
                   BoxAnswer default_button);
-    bool write_cal_or_tell(DesignData& data, const std::string& name);
+    bool write_cal_or_warn(DesignData& data, const std::string& name);
     bool open_path(const std::string& path, bool from_recent);
     void name_project(const std::string& path);
     void delete_old_results();

@@ -269,7 +269,7 @@ void MainWindow::edit_option_Click() {
     try {
         write_custom_file(data.custom_tbl, data.work_dir);
     } catch (const DataError& e) {
-        file_commands_->tell(e.what());
+        file_commands_->warn(e.what());
     }
 }
 

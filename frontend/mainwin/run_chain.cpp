@@ -112,7 +112,7 @@ void run_Click(MainWindow& w) {
         write_text_file(join_path(data.work_dir, kRunInfoFileName),
                         run_info_lines(data.data_name, data.data_title));
     } catch (const DataError& e) {
-        files.tell(e.what());
+        files.warn(e.what());
         return;
     }
 

@@ -9,6 +9,29 @@ namespace wtn::qt {
 
 namespace {
 
+// Qt names the type of a folder (and of a drive) in the list of its file
+// dialog under the icon provider's context, which the Japanese translation
+// shipped for this Qt version lacks; under the file dialog's own context it
+// has the same words ("Folder" フォルダ, "Drive" ドライブ). This translator
+// answers the icon provider's texts with those, so no type reads in English.
+class FileTypeTranslator : public QTranslator {
+  public:
+    using QTranslator::QTranslator;
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* context, const char* source_text, const char*,
+                      int) const override {
+        if (qstrcmp(context, kIconProviderContext) != 0) return {};
+        const QString translated = QCoreApplication::translate(kFileDialogContext, source_text);
+        return translated == QLatin1String(source_text) ? QString() : translated;
+    }
+
+  private:
+    static constexpr const char* kIconProviderContext = "QAbstractFileIconProvider";
+    static constexpr const char* kFileDialogContext = "QFileDialog";
+};
+
 // The locale variable that overrides every other one.
 constexpr const char* kLocaleOverride = "LC_ALL";
 constexpr const char* kJapaneseLocale = "ja_JP.UTF-8";
@@ -42,7 +65,8 @@ bool install_japanese_dialogs(QCoreApplication& app) {
         delete translator;
         return false;
     }
-    return QCoreApplication::installTranslator(translator);
+    if (!QCoreApplication::installTranslator(translator)) return false;
+    return QCoreApplication::installTranslator(new FileTypeTranslator(&app));
 }
 
 } // namespace wtn::qt

@@ -11,8 +11,9 @@ class QCoreApplication;
 namespace wtn::qt {
 
 // Installs Qt's Japanese translation (qtbase_ja from Qt's translations folder)
-// into app. False when the translation is not installed: Qt then keeps its
-// English texts.
+// into app, with the file dialog's words for the type of a folder, which that
+// translation misses. False when the translation is not installed: Qt then
+// keeps its English texts.
 bool install_japanese_dialogs(QCoreApplication& app);
 
 // Makes Japan's locale Qt's system and default locale: the dates, sizes and

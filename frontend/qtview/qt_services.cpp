@@ -1,6 +1,7 @@
 #include "qt_services.h"
 
 #include "cp932_codec.h"
+#include "file_dialog_fit.h"
 #include "form_binder.h"
 #include "form_window.h"
 
@@ -121,6 +122,7 @@ std::optional<std::string> QtFileDialogs::choose(const wtn::FileRequest& request
     if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
     dialog.setDefaultSuffix(suffix);
     if (!request.file_name.empty()) dialog.selectFile(to_qt(request.file_name));
+    fit_file_dialog(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return std::nullopt;

@@ -1,4 +1,5 @@
 #include "viewer_window.h"
+#include "file_dialog_fit.h"
 
 #include "page_painter.h"
 #include "report_output.h"
@@ -153,10 +154,13 @@ void ViewerWindow::export_to_pdf() {
         QMessageBox::warning(this, "VIEWKSO", refusal_);
         return;
     }
-    const QString path =
-        QFileDialog::getSaveFileName(this, "PDF出力", proposed_pdf_path(), "PDF (*.pdf)");
-    if (path.isEmpty()) return;
-    export_to(path);
+    // Qt's own dialog, as in the front end, sized for its Japanese texts.
+    QFileDialog dialog(this, "PDF出力", proposed_pdf_path(), "PDF (*.pdf)");
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    wtn::qt::fit_file_dialog(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    export_to(dialog.selectedFiles().front());
 }
 
 void ViewerWindow::update_status() {

@@ -292,6 +292,54 @@ TEST(FileCommands, ADamagedProjectIsRefusedNamingItsLineAndItemAndTheOpenOneStay
     EXPECT_EQ(fe.data.data_name, kUntitled);
 }
 
+// Every message that refuses a file or says a file could not be read or
+// written carries the warning icon, as the screens' refusals do; the notes
+// that only inform keep the information icon.
+TEST(FileCommands, EveryRefusalShowsTheWarningIcon) {
+    struct Case {
+        const char* name;
+        void (*act)(FrontEnd&);
+    };
+    const Case cases[] = {
+        {"damaged project",
+         [](FrontEnd& fe) {
+             auto lines = project_file_lines(test::sample_design());
+             lines.resize(5);
+             write_text_file(fe.file("short.tn2"), lines);
+             fe.files.paths = {fe.file("short.tn2")};
+             fe.commands.file_open();
+         }},
+        {"not a project file",
+         [](FrontEnd& fe) {
+             fe.files.paths = {fe.file("notes.txt")};
+             fe.commands.file_open();
+         }},
+        {"save into a missing folder",
+         [](FrontEnd& fe) {
+             fe.files.paths = {fe.file("no/such/folder/p.tn2")};
+             fe.commands.file_save_as();
+         }},
+        {"calculation input not written",
+         [](FrontEnd& fe) {
+             fe.data.data_title = "a\"b";
+             fe.commands.save_question(SaveQuestionKind::run);
+         }},
+        {"template missing",
+         [](FrontEnd& fe) {
+             std::filesystem::remove(fe.file(kTemplateProjectName));
+             fe.commands.file_new();
+         }},
+    };
+    for (const auto& c : cases) {
+        FrontEnd fe;
+        fe.commands.file_new();
+        c.act(fe);
+        ASSERT_EQ(fe.boxes.shown.size(), 1u) << c.name;
+        EXPECT_EQ(fe.boxes.shown[0].icon, BoxIcon::Exclamation) << c.name;
+        EXPECT_EQ(fe.boxes.shown[0].buttons, BoxButtons::Ok) << c.name;
+    }
+}
+
 TEST(FileCommands, OldInputFileIsImportedOverTheTemplate) {
     FrontEnd fe;
     fe.commands.file_new();

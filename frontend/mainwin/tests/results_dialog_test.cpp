@@ -198,6 +198,10 @@ TEST_F(ResultsDialogTest, AdoptedValuesByMode) {
         d.form.load();
         EXPECT_EQ(d.txt_gm1[0]->text(), "0.000");
         EXPECT_EQ(d.txt_gm1[1]->text(), "12.500");
+        // OK is neither default nor cancel: Enter after typing a value and
+        // Escape leave the dialog open (FormDialog's tests press the keys).
+        EXPECT_FALSE(d.Command1->is_default);
+        EXPECT_FALSE(d.Command1->is_cancel);
         // Letters are refused: the box keeps the value it held on entry.
         d.txt_gm1[0]->set_text("abc");
         d.Command1->user_click();

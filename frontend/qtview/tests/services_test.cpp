@@ -5,8 +5,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -54,6 +57,28 @@ TEST(QtSettingsStore, KeepsValuesPerSectionAcrossInstances) {
     EXPECT_EQ(all[0],
               (std::pair<std::string, std::string>{"RecentFile1", "/data/\xE6\xB8\xAF.tn2"}));
     EXPECT_EQ(all[1].first, "RecentFile2");
+}
+
+// Under CTest the home is the build tree's own: the recent files (kept in
+// ~/.config/Tvn_win2/Tvn_win2.ini), the file dialog's history and every other
+// setting a test writes stay out of the user's home.
+TEST(QtSettingsStore, TestsKeepTheirSettingsInTheBuildTreesHome) {
+    const QString home = QStringLiteral(WTN_TEST_HOME);
+    EXPECT_EQ(QDir::homePath(), home);
+    const QString config = home + QStringLiteral("/.config");
+    EXPECT_EQ(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation), config);
+    EXPECT_TRUE(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+                    .startsWith(home + QLatin1Char('/')));
+    EXPECT_TRUE(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                    .startsWith(home + QLatin1Char('/')));
+    EXPECT_EQ(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName(),
+              config + QStringLiteral("/QtProject.conf"));
+
+    const QString recent = config + QStringLiteral("/Tvn_win2/Tvn_win2.ini");
+    QFile::remove(recent);
+    QtSettingsStore().set("Recent Files", "RecentFile1", "/data/a.tn2");
+    EXPECT_TRUE(QFileInfo::exists(recent));
+    QFile::remove(recent);
 }
 
 TEST(QtProcessRunner, PassesLinesAnswersThemAndReturnsTheExitCode) {

@@ -13,13 +13,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPrinter>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -207,6 +212,44 @@ QAction* tool_action(const ViewerWindow& window, const QString& caption) {
         if (action->text() == caption) return action;
     }
     return nullptr;
+}
+
+// PDF出力 opens Qt's own save dialog, as the front end's dialogs are, on the
+// proposed file, with the type column wide enough for the PDF's type.
+TEST_F(SampleReport, ThePdfExportAsksInQtsOwnDialogFittedToItsTexts) {
+    // Settings of its own: Qt's dialog restores the column widths it saved
+    // last, and starts here from its own.
+    QTemporaryDir settings;
+    ASSERT_TRUE(settings.isValid());
+    const QByteArray saved_settings = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+    LoadedReport loaded = load_report(folder.path(), kTemplates);
+    ViewerWindow window(std::move(loaded.report));
+    window.set_report_name(read_report_name(folder.path()));
+    window.set_last_export_folder(QString::fromStdString(folder.path()));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QAction* export_pdf = tool_action(window, "PDF出力");
+    ASSERT_NE(export_pdf, nullptr);
+    bool own = false;
+    int type_width = 0;
+    QString chosen;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        own = dialog->testOption(QFileDialog::DontUseNativeDialog);
+        if (auto* list = dialog->findChild<QTreeView*>("treeView"))
+            type_width = list->columnWidth(2);
+        chosen = dialog->selectedFiles().value(0);
+        dialog->reject();
+    });
+    export_pdf->trigger();
+    EXPECT_TRUE(own);
+    const QString pdf_type = QMimeDatabase().mimeTypeForName("application/pdf").comment();
+    EXPECT_GT(type_width, window.fontMetrics().horizontalAdvance(pdf_type));
+    EXPECT_EQ(chosen, window.proposed_pdf_path());
+    EXPECT_FALSE(QFileInfo::exists(window.proposed_pdf_path())); // cancelled: nothing written
+    qputenv("XDG_CONFIG_HOME", saved_settings);
 }
 
 // A page file cut short, empty or missing leaves a chapter out: --lint and
