@@ -70,6 +70,8 @@ double pitch_pieces(double thickness, double pitch) {
 }
 
 int pitch_halvings(double pitch) {
+    // An infinite pitch would be halved for ever.
+    if (!std::isfinite(pitch)) return 0;
     int halvings = 0;
     for (double half = pitch / 2.0; half >= kFinestElementLength; half /= 2.0)
         ++halvings;

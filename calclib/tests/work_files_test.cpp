@@ -492,8 +492,9 @@ TEST(CaseAreaSizes, ElementsDownToTheLayerThatHoldsTheTip) {
 
 TEST(CaseAreaSizes, MethodFourElementListsHoldItsFinestDivision) {
     // The pitch is halved while its half is at least 0.02 m.
-    const std::pair<double, int> halvings[] = {{0.5, 4},    {0.1, 2},  {1.0, 5}, {0.04, 1},
-                                               {0.0399, 0}, {0.02, 0}, {0.0, 0}};
+    const std::pair<double, int> halvings[] = {
+        {0.5, 4},    {0.1, 2},  {1.0, 5}, {0.04, 1},
+        {0.0399, 0}, {0.02, 0}, {0.0, 0}, {std::numeric_limits<double>::infinity(), 0}};
     for (const auto& [pitch, count] : halvings)
         EXPECT_EQ(pitch_halvings(pitch), count) << pitch;
     // Tip -6.3 in the second layer, pitch 1.0: 3 + 4 pieces for the solver's
