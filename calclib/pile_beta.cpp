@@ -9,7 +9,10 @@ double flexural_rigidity(double young, double inertia) {
 }
 
 double pile_beta(double khb, double rigidity) {
-    return std::pow(khb / 4.0 / rigidity, 0.25);
+    // The fourth root as two square roots: the same value as pow(x, 0.25)
+    // to the last bit or two, at a fraction of its cost in the method-4
+    // iteration, which takes β of every element in every round.
+    return std::sqrt(std::sqrt(khb / 4.0 / rigidity));
 }
 
 } // namespace wtn

@@ -26,11 +26,14 @@ constexpr int kSpareElements = 5;
 // Most elements whose transfer-matrix work rows fit one work area; a count
 // above it is refused when the areas are allocated.
 constexpr double kMaxMatrixElements = static_cast<double>(kZeroFillLimit / kFieldMatrixBytes);
+// Most elements of a section's element list (one work area per array).
+constexpr double kMaxElementListRows = static_cast<double>(kZeroFillLimit / kRealBytes);
 
 // Beam elements of the layers from the start row down to the layer that
 // holds the tip. Layer i lies between boundary rows i and i + 1; the last
 // row only closes the layer above it.
-int count_elements(const ForceCase& fc, int case_index, double tip, double pitch, bool by_pitch) {
+int count_elements(const ForceCase& fc, int case_index, double tip, double pitch, bool by_pitch,
+                   double most = kMaxMatrixElements) {
     if (by_pitch && !(pitch > 0.0)) {
         stop_with_error("(ERROR)-伝達マトリックスの分割長が 0.0 以下になっています.");
     }
@@ -51,7 +54,7 @@ int count_elements(const ForceCase& fc, int case_index, double tip, double pitch
             const double pieces = pitch_pieces(thickness, pitch);
             // A pitch tiny against the layer gives more pieces than an int
             // holds; refuse it before the count wraps into a negative room.
-            if (pieces + count > kMaxMatrixElements) stop_with_error(ErrorCode::ZeroFillTooLarge);
+            if (pieces + count > most) stop_with_error(ErrorCode::ZeroFillTooLarge);
             count += static_cast<int>(pieces);
         }
         if (holds_tip) return count + kSpareElements;
@@ -66,6 +69,15 @@ double pitch_pieces(double thickness, double pitch) {
     return std::max(whole, 0.0) + (thickness - whole * pitch > kPieceRemainder ? 1.0 : 0.0);
 }
 
+int pitch_halvings(double pitch) {
+    // An infinite pitch would be halved for ever.
+    if (!std::isfinite(pitch)) return 0;
+    int halvings = 0;
+    for (double half = pitch / 2.0; half >= kFinestElementLength; half /= 2.0)
+        ++halvings;
+    return halvings;
+}
+
 CaseAreaSizes case_area_sizes(const InputRecord& input, const CustomisationValues& custom,
                               const ForceCase& force_case, int case_index, EmbedmentMethod method) {
     CaseAreaSizes sizes;
@@ -73,9 +85,17 @@ CaseAreaSizes case_area_sizes(const InputRecord& input, const CustomisationValue
                        force_case.force_count + (case_index == 0 ? 0 : force_case.dynamic_count) +
                        1;
     if (method_block(method) == MethodBlock::matrix) {
+        const bool by_pitch = method == EmbedmentMethod::CTypeMultiLayer;
+        const double tip = input.joken.embedment_level;
         sizes.matrix_elements =
-            count_elements(force_case, case_index, input.joken.embedment_level,
-                           custom.division_pitch, method == EmbedmentMethod::CTypeMultiLayer);
+            count_elements(force_case, case_index, tip, custom.division_pitch, by_pitch);
+        sizes.matrix_element_list = sizes.matrix_elements;
+        if (by_pitch) {
+            const double finest =
+                std::ldexp(custom.division_pitch, -pitch_halvings(custom.division_pitch));
+            sizes.matrix_element_list =
+                count_elements(force_case, case_index, tip, finest, true, kMaxElementListRows);
+        }
     }
     return sizes;
 }
@@ -138,7 +158,8 @@ void alloc_koken_area(CaseAreas& areas, const CaseAreaSizes& sizes, EmbedmentMet
 
 void alloc_matrix_area(CaseAreas& areas, const CaseAreaSizes& sizes) {
     areas.matrix = MatrixResult{};
-    const int room = sizes.matrix_elements;
+    // The lists hold at least the first division.
+    const int room = std::max(sizes.matrix_elements, sizes.matrix_element_list);
     for (MatrixElements& section : areas.matrix.elements) {
         allocate_rows(section.rigidity, room, kRealBytes, ErrorCode::MatrixRigidity);
         allocate_rows(section.length, room, kRealBytes, ErrorCode::MatrixLength);

@@ -49,7 +49,8 @@ struct StabilityResults {
 // transfer-matrix methods, the number of beam elements per section.
 struct CaseAreaSizes {
     int load_items = 0;
-    int matrix_elements = 0;
+    int matrix_elements = 0;     // at the division pitch: the solver's first room
+    int matrix_element_list = 0; // the element lists: method 4 at its finest division
 };
 
 // The rooms of a case's areas, from the input and the force case just read
@@ -61,7 +62,9 @@ struct CaseAreaSizes {
 //   case's start row down to the one that holds the pile tip (joken item 7),
 //   one element per layer (method 2) or the layer cut into pieces of the
 //   division pitch (method 4), plus 5 spare elements. A tip below the last
-//   layer stops the program with ErrorCode::TipBelowLastLayer.
+//   layer stops the program with ErrorCode::TipBelowLastLayer. The element
+//   lists of method 4 hold the pieces of the finest division it may reach
+//   (the pitch halved pitch_halvings times), plus the spare ones.
 CaseAreaSizes case_area_sizes(const InputRecord& input, const CustomisationValues& custom,
                               const ForceCase& force_case, int case_index, EmbedmentMethod method);
 
@@ -89,6 +92,13 @@ template <class T> void release(std::vector<T>& area) {
 // counts the elements so and the solver cuts them so.
 inline constexpr double kPieceRemainder = 0.00001;
 double pitch_pieces(double thickness, double pitch);
+
+// Method 4 halves its division pitch until the solution no longer depends on
+// it, but not below this element length (m): the pitch may be halved while
+// its half is at least this long. The allocator sizes the element lists for
+// the finest division and the solver stops there.
+inline constexpr double kFinestElementLength = 0.02;
+int pitch_halvings(double pitch);
 
 // Allocate the areas of one method, cleared. A room beyond the largest work
 // area (kZeroFillLimit bytes) or an allocation failure stops the program

@@ -490,6 +490,30 @@ TEST(CaseAreaSizes, ElementsDownToTheLayerThatHoldsTheTip) {
     }
 }
 
+TEST(CaseAreaSizes, MethodFourElementListsHoldItsFinestDivision) {
+    // The pitch is halved while its half is at least 0.02 m.
+    const std::pair<double, int> halvings[] = {
+        {0.5, 4},    {0.1, 2},  {1.0, 5}, {0.04, 1},
+        {0.0399, 0}, {0.02, 0}, {0.0, 0}, {std::numeric_limits<double>::infinity(), 0}};
+    for (const auto& [pitch, count] : halvings)
+        EXPECT_EQ(pitch_halvings(pitch), count) << pitch;
+    // Tip -6.3 in the second layer, pitch 1.0: 3 + 4 pieces for the solver's
+    // first division; the lists at 1/32 m hold 80 + 122 (3.8 m) pieces.
+    InputRecord input;
+    CustomisationValues custom;
+    custom.division_pitch = 1.0;
+    input.joken.embedment_level = -6.3;
+    const ForceCase fc = three_layers_from_the_base();
+    const CaseAreaSizes ctype = case_area_sizes(input, custom, fc, 1, method_code(4));
+    EXPECT_EQ(ctype.matrix_elements, 3 + 4 + 5);
+    EXPECT_EQ(ctype.matrix_element_list, 80 + 122 + 5);
+    const CaseAreaSizes chang = case_area_sizes(input, custom, fc, 1, method_code(2));
+    EXPECT_EQ(chang.matrix_element_list, chang.matrix_elements);
+    CaseAreas areas;
+    alloc_matrix_area(areas, ctype);
+    EXPECT_EQ(areas.matrix.elements[2].room(), 207u);
+}
+
 TEST(CaseAreaSizes, TipBelowTheLastLayerOrNoPitchIsRefused) {
     InputRecord input;
     CustomisationValues custom;

@@ -4,6 +4,7 @@
 #include "embedment_common.h"
 #include "error_messages.h"
 #include "pile_beta.h"
+#include "result_areas.h"
 #include "rounding.h"
 
 #include <algorithm>
@@ -19,10 +20,20 @@ namespace {
 constexpr double kOnTipTolerance = 0.0001;
 constexpr double kExtraPointGap = 0.001;
 constexpr double kPointStep = 1.0;
-// Convergence of the method-4 iteration on the head deflection (m), from the
-// first guess of a unit deflection.
+// Convergence of the method-4 iteration on the head deflection, from the
+// first guess of a unit deflection: a change below 0.0001 m and below a
+// thousandth of the deflection (the iteration closes in on its answer about
+// as fast as it halves the change, so the change is about the error left,
+// and 0.0001 m alone leaves 2 % of a head deflection of 5 mm), though never
+// below 1e-7 m, which round-off may not let a round reach.
 constexpr double kHeadDeflectionTolerance = 0.0001;
+constexpr double kHeadDeflectionShare = 0.001;
+constexpr double kHeadDeflectionFloor = 1e-7;
 constexpr double kFirstHeadDeflection = 1.0;
+// Rounds a division that may still be halved is given: the iteration settles
+// in about ten, and one that swings between two head deflections on a coarse
+// division settles on a finer one.
+constexpr int kCoarseDivisionRounds = 30;
 // The floor of a middle deflection relative to the round's largest one.
 constexpr double kDeflectionFloor = 1e-6;
 // The bisections of the searches.
@@ -31,6 +42,8 @@ constexpr double kShearTolerance = 1e-6;
 constexpr double kDeflectionTolerance = 5e-7;
 constexpr double kRotationTolerance = 5e-9;
 constexpr double kMomentTolerance = 1e-6;
+// A moment below this fraction of the largest node moment counts as 0.
+constexpr double kMomentNoise = 1e-9;
 // Round-off can keep |M| above its tolerance for ever; 60 halvings leave an
 // interval far below any printed digit.
 constexpr int kMaxMomentZeroHalvings = 60;
@@ -98,6 +111,25 @@ DepthState bisect(const MatrixElements& elements, const std::vector<NodeState>& 
         }
     }
     return mid;
+}
+
+// The state at distance x below the top of element e, carried from the
+// nearer of its nodes (as state_at_depth carries it).
+NodeState state_in_element(const MatrixElements& elements, const std::vector<NodeState>& states,
+                           std::size_t e, double x) {
+    const double length = elements.length[e];
+    const double beta = elements.beta[e];
+    const double rigidity = elements.rigidity[e];
+    if (x <= length / 2.0) return partial_state(beta, x, rigidity, states[e]);
+    return partial_state(beta, x - length, rigidity, states[e + 1]);
+}
+
+// The sign of the moment just above a tip where it is 0:
+// M(L - ε) = -ε·Q + ε²/2·kh·y, so that of -Q, or of y (kh > 0) where the
+// shear is 0 too (a free tip).
+double sign_above_tip(const NodeState& tip) {
+    if (tip[kStateShear] != 0.0) return -sign_of(tip[kStateShear]);
+    return sign_of(tip[kStateDeflection]);
 }
 
 void store_point(MatrixNodeResult& nodes, std::size_t i, double depth, const NodeState& s) {
@@ -264,50 +296,169 @@ MaxMoment max_moment_search(const MatrixElements& elements, const std::vector<No
     return result;
 }
 
-double first_moment_zero(const MatrixElements& elements, const std::vector<NodeState>& states,
-                         const MatrixNodeResult& nodes) {
-    for (std::size_t k = 0; k + 1 < static_cast<std::size_t>(nodes.point_count); ++k) {
-        const double upper = nodes.moment[k];
-        const double lower = nodes.moment[k + 1];
-        if (upper * lower > 0.0) continue;
-        if (upper == 0.0) return nodes.depth[k];
-        if (lower == 0.0) return nodes.depth[k + 1];
-        double depth = 0.0;
-        bisect(elements, states, nodes.depth[k], nodes.depth[k + 1], upper, kStateMoment,
-               kMomentTolerance, kMaxMomentZeroHalvings, depth);
-        return depth;
+double first_moment_zero(const MatrixElements& elements, const std::vector<NodeState>& states) {
+    const auto count = static_cast<std::size_t>(elements.count);
+    // A moment within round-off of 0 is 0: near a free tip the moment tends
+    // to 0 and its last digits may take either sign.
+    double largest = 0.0;
+    for (std::size_t i = 0; i <= count; ++i)
+        largest = std::max(largest, std::fabs(states[i][kStateMoment]));
+    const double noise = kMomentNoise * largest;
+    double top = 0.0;
+    double upper_depth = 0.0;
+    double upper = states[0][kStateMoment];
+    for (std::size_t e = 0; e < count; ++e) {
+        const double length = elements.length[e];
+        const int steps = std::max(1, static_cast<int>(std::ceil(length / kZeroSearchStep)));
+        for (int i = 1; i <= steps; ++i) {
+            if (std::fabs(upper) <= noise) return upper_depth;
+            const double x = length * i / steps;
+            double lower = i == steps ? states[e + 1][kStateMoment]
+                                      : state_in_element(elements, states, e, x)[kStateMoment];
+            // At a free or pinned tip the moment is 0; the sign it takes
+            // just above says whether it changes sign within the last step.
+            if (e + 1 == count && i == steps && std::fabs(lower) <= noise)
+                lower = sign_above_tip(states[count]);
+            if (upper * lower < 0.0) {
+                double depth = 0.0;
+                // Near a tip the moments around the zero may all lie below
+                // the absolute tolerance: it is no larger than the noise.
+                bisect(elements, states, upper_depth, top + x, upper, kStateMoment,
+                       std::min(kMomentTolerance, noise), kMaxMomentZeroHalvings, depth);
+                return depth;
+            }
+            upper = lower;
+            upper_depth = top + x;
+        }
+        top += length;
     }
+    // The tip, when the moment is 0 there (a free or a pinned tip) and has
+    // not changed sign above it.
+    if (std::fabs(states[count][kStateMoment]) <= noise) return elements.embedded_length;
     stop_with_error(ErrorCode::NoFirstMomentZero);
 }
 
-MatrixSectionResult solve_matrix_section(double moment, double force, bool square_root_reaction,
-                                         PileTipCondition tip_condition, MatrixElements& elements,
-                                         MatrixWork& work, MatrixNodeResult& nodes) {
-    if (!square_root_reaction) {
-        matrix_solve(-moment, -force, elements, tip_condition, work);
-    } else {
-        double previous = kFirstHeadDeflection;
-        for (int round = 1;; ++round) {
-            chain_field_matrices(elements, work);
-            sweep_element_chain(-moment, -force, elements, tip_condition, work);
-            // Converged: keep the coefficients these states were solved
-            // with, so the moments and zeros found inside the elements
-            // below belong to the same beam as the node states.
-            const double head = work.node_states[0][kStateDeflection];
-            if (std::fabs(head - previous) < kHeadDeflectionTolerance) break;
-            if (round >= kMaxCTypeRounds) stop_with_error(no_convergence_text());
-            update_ctype_beta(elements, work);
-            previous = head;
-        }
-    }
+namespace {
+
+// The maximum moment and first zero of the solved chain, and the head.
+MatrixSectionResult section_result(const MatrixElements& elements, const MatrixWork& work,
+                                   MatrixNodeResult& nodes, double& unrounded_moment) {
     const MaxMoment max = max_moment_search(elements, work.node_states, nodes);
-    const double zero = first_moment_zero(elements, work.node_states, nodes);
+    const double zero = first_moment_zero(elements, work.node_states);
+    unrounded_moment = max.moment;
     MatrixSectionResult result;
     result.head = work.node_states[0];
     result.max_moment = round_dec(max.moment, 3);
     result.max_moment_depth = round_dec(max.depth, 3);
     result.first_zero = round_dec(zero, 3);
     return result;
+}
+
+// Rounds of the method-4 iteration on the elements as they stand, from the
+// head deflection previous: false when the head deflection has not settled
+// after max_rounds rounds.
+bool iterate_ctype(double moment, double force, PileTipCondition tip_condition,
+                   MatrixElements& elements, MatrixWork& work, double previous, int max_rounds) {
+    for (int round = 1;; ++round) {
+        chain_field_matrices(elements, work);
+        sweep_element_chain(-moment, -force, elements, tip_condition, work);
+        // Settled: keep the coefficients these states were solved with, so
+        // the moments and zeros found inside the elements belong to the same
+        // beam as the node states.
+        const double head = work.node_states[0][kStateDeflection];
+        const double tolerance =
+            std::max(std::min(kHeadDeflectionTolerance, kHeadDeflectionShare * std::fabs(head)),
+                     kHeadDeflectionFloor);
+        if (std::fabs(head - previous) < tolerance) return true;
+        if (round >= max_rounds) return false;
+        update_ctype_beta(elements, work);
+        previous = head;
+    }
+}
+
+// The lengths and β of a division, for the next finer one to start from.
+void keep_division(const MatrixElements& elements, MatrixWork& work) {
+    const auto count = static_cast<std::size_t>(elements.count);
+    work.coarse_length.assign(elements.length.begin(), elements.length.begin() + count);
+    work.coarse_beta.assign(elements.beta.begin(), elements.beta.begin() + count);
+}
+
+// Each element of a finer division takes β of the element of the kept
+// division that holds its middle.
+void start_from_division(MatrixElements& elements, const MatrixWork& work) {
+    const std::size_t coarse_count = work.coarse_length.size();
+    if (coarse_count == 0) return;
+    std::size_t c = 0;
+    double coarse_bottom = work.coarse_length[0];
+    double top = 0.0;
+    for (std::size_t e = 0; e < static_cast<std::size_t>(elements.count); ++e) {
+        const double middle = top + elements.length[e] / 2.0;
+        while (c + 1 < coarse_count && coarse_bottom < middle)
+            coarse_bottom += work.coarse_length[++c];
+        elements.beta[e] = work.coarse_beta[c];
+        top += elements.length[e];
+    }
+}
+
+bool within_division_tolerance(double a, double b, double floor) {
+    const double scale = std::max(std::fabs(a), std::fabs(b));
+    return std::fabs(a - b) <= std::max(kDivisionTolerance * scale, floor);
+}
+
+} // namespace
+
+MatrixSectionResult solve_matrix_section(double moment, double force, bool square_root_reaction,
+                                         PileTipCondition tip_condition, MatrixElements& elements,
+                                         MatrixWork& work, MatrixNodeResult& nodes) {
+    if (!square_root_reaction) {
+        matrix_solve(-moment, -force, elements, tip_condition, work);
+    } else if (!iterate_ctype(moment, force, tip_condition, elements, work, kFirstHeadDeflection,
+                              kMaxCTypeRounds)) {
+        stop_with_error(no_convergence_text());
+    }
+    double unrounded_moment = 0.0;
+    return section_result(elements, work, nodes, unrounded_moment);
+}
+
+MatrixSectionResult solve_ctype_section(const ElementChainInput& input, double moment, double force,
+                                        PileTipCondition tip_condition, MatrixElements& elements,
+                                        MatrixWork& work, MatrixNodeResult& nodes) {
+    const int halvings = pitch_halvings(input.pitch);
+    ElementChainInput division = input;
+    bool settled_before = false;
+    MatrixSectionResult before;
+    double before_moment = 0.0;
+    work.coarse_length.clear();
+    work.coarse_beta.clear();
+    for (int k = 0;; ++k) {
+        division.pitch = std::ldexp(input.pitch, -k);
+        build_elements(division, elements);
+        start_from_division(elements, work);
+        // The first division starts from the unit head deflection; a finer
+        // one takes at least two rounds, the first on the coefficients
+        // handed down.
+        const double first = k == 0 ? kFirstHeadDeflection : HUGE_VAL;
+        const int rounds = k < halvings ? kCoarseDivisionRounds : kMaxCTypeRounds;
+        const bool settled =
+            iterate_ctype(moment, force, tip_condition, elements, work, first, rounds);
+        if (!settled && k >= halvings) stop_with_error(no_convergence_text());
+        if (settled) {
+            double unrounded_moment = 0.0;
+            const MatrixSectionResult r = section_result(elements, work, nodes, unrounded_moment);
+            if (k >= halvings ||
+                (settled_before &&
+                 within_division_tolerance(r.head[kStateDeflection], before.head[kStateDeflection],
+                                           kDivisionDeflectionFloor) &&
+                 within_division_tolerance(r.head[kStateRotation], before.head[kStateRotation],
+                                           kDivisionRotationFloor) &&
+                 within_division_tolerance(unrounded_moment, before_moment, kDivisionMomentFloor)))
+                return r;
+            before = r;
+            before_moment = unrounded_moment;
+        }
+        settled_before = settled;
+        keep_division(elements, work);
+    }
 }
 
 void matrix_displacement(StabilityRun& run, int j, int state, bool square_root_reaction,
@@ -345,10 +496,14 @@ void solve_matrix_case(StabilityRun& run, int j, bool square_root_reaction) {
         if (s == kSectionSeaWater && run.results.corrosion.case_flag == kCorrosionZonesSame)
             continue;
         chain.rigidity = sv.rigidity_beta[s];
-        build_elements(chain, m.elements[s]);
-        const MatrixSectionResult r = solve_matrix_section(
-            fc.total_moment, fc.total_force, square_root_reaction, run.custom.pile_tip_condition,
-            m.elements[s], run.matrix_work, m.nodes[s]);
+        if (!square_root_reaction) build_elements(chain, m.elements[s]);
+        const MatrixSectionResult r =
+            square_root_reaction ? solve_ctype_section(chain, fc.total_moment, fc.total_force,
+                                                       run.custom.pile_tip_condition, m.elements[s],
+                                                       run.matrix_work, m.nodes[s])
+                                 : solve_matrix_section(fc.total_moment, fc.total_force, false,
+                                                        run.custom.pile_tip_condition,
+                                                        m.elements[s], run.matrix_work, m.nodes[s]);
         head[s] = r.head;
         m.moment[s] = s == kSectionSeaWater ? round_dec(r.head[kStateMoment], 3) : r.max_moment;
         m.max_moment_depth[s] = r.max_moment_depth;

@@ -55,12 +55,34 @@ inline constexpr int kMaxCTypeRounds = 200;
 // work.node_states[e], the rows of the β the states were solved with.
 void update_ctype_beta(MatrixElements& elements, MatrixWork& work);
 
-// Solves one section: method 2 once, method 4 iterated until the head
-// deflection changes by less than 0.0001 m (at most kMaxCTypeRounds rounds,
-// then a stop with a message). Fills nodes with the result block.
+// Solves one section on the elements as built: method 2 once, method 4
+// iterated until the head deflection changes by less than 0.0001 m and less
+// than a thousandth of itself (at most kMaxCTypeRounds rounds, then a stop
+// with a message). Fills nodes with the result block.
 MatrixSectionResult solve_matrix_section(double moment, double force, bool square_root_reaction,
                                          PileTipCondition tip_condition, MatrixElements& elements,
                                          MatrixWork& work, MatrixNodeResult& nodes);
+
+// Method 4 changes its results by less than this fraction between two
+// divisions before it takes them (of the head deflection, the head rotation
+// and the maximum moment), or by less than the floors below.
+inline constexpr double kDivisionTolerance = 0.005;
+inline constexpr double kDivisionDeflectionFloor = 1e-5; // m
+inline constexpr double kDivisionRotationFloor = 1e-6;
+inline constexpr double kDivisionMomentFloor = 0.01; // kN·m/m
+
+// Solves one section by method 4 on the chain of input, first cut at its
+// division pitch, then at half of it, and so on, until the head deflection,
+// the head rotation and the maximum moment change by less than
+// kDivisionTolerance from one division to the next, or the finest division
+// (pitch_halvings) is reached. Each finer division starts its iteration from
+// the coefficients of the one before. A division that may still be halved and
+// whose iteration does not settle in 30 rounds is passed over; the finest one
+// is given kMaxCTypeRounds rounds and then stops with the message. elements,
+// nodes and the result are those of the last division solved.
+MatrixSectionResult solve_ctype_section(const ElementChainInput& input, double moment, double force,
+                                        PileTipCondition tip_condition, MatrixElements& elements,
+                                        MatrixWork& work, MatrixNodeResult& nodes);
 
 // The whole-metre points and the point at L, and the special entries of the
 // maximum moment, the first zero of the deflection and the last zero of the
@@ -74,10 +96,14 @@ struct MaxMoment {
 MaxMoment max_moment_search(const MatrixElements& elements, const std::vector<NodeState>& states,
                             MatrixNodeResult& nodes);
 
-// Depth of the first zero of the moment among the points of nodes, refined by
-// bisection. Stops with ErrorMessages code 56 when the moment never reaches 0.
-double first_moment_zero(const MatrixElements& elements, const std::vector<NodeState>& states,
-                         const MatrixNodeResult& nodes);
+// Depth of the first zero of the moment from the top: the first change of
+// sign at the element nodes and at steps of at most kZeroSearchStep inside
+// the elements, refined by bisection; a point whose moment is 0 is the zero.
+// The tip counts only when the moment changes sign nowhere above it and is 0
+// there (a free or pinned tip). Stops with ErrorMessages code 56 when the
+// moment never reaches 0.
+inline constexpr double kZeroSearchStep = 0.1; // m
+double first_moment_zero(const MatrixElements& elements, const std::vector<NodeState>& states);
 
 // Case j of the candidate being tried, down to the tip of the input
 // (DesignConditions item 7): method 2 (solve_chang_matrix) or method 4

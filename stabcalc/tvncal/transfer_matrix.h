@@ -37,6 +37,10 @@ struct MatrixWork {
     std::vector<double> half_beta_length;
     std::array<std::vector<double>, 4> series_sums;
     std::vector<double> middle_deflection;
+    // Method 4's previous division: the element lengths and β a finer
+    // division starts its iteration from.
+    std::vector<double> coarse_length;
+    std::vector<double> coarse_beta;
 };
 
 // Gives the work room for room elements, cleared: their field matrices and

@@ -6,6 +6,7 @@
 #include "format_values.h"
 #include "stress_pages.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace wtn {
@@ -19,6 +20,7 @@ constexpr BlockStart kSamePage = BlockStart::same_page;
 constexpr int kElementTableLines = 6;
 constexpr int kNodeTableLines = 7;
 constexpr int kHeadValueLines = 8;
+constexpr int kDivisionLines = 2;
 constexpr int kEmbedmentPageLines = 6;
 
 // Item numbers: the section pages are item 1; Chang's multi-layer method
@@ -36,6 +38,15 @@ std::vector<std::size_t> table_sections(const StabilityReport& r) {
 void write_state_label(PageFile& page, const StabilityReport& r, std::size_t section) {
     if (!r.with_corrosion()) return;
     page.value(99, section == kSectionUncorroded ? "(腐食前)" : "(腐食後)");
+}
+
+// The longest element of a section: method 4 halves the division pitch
+// until its results no longer change, so this says the division it took.
+double longest_element(const MatrixElements& e) {
+    double longest = 0.0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(e.count); ++i)
+        longest = std::max(longest, e.length[i]);
+    return longest;
 }
 
 double virtual_seabed(const StabilityReport& r, int case_index) {
@@ -111,12 +122,20 @@ int write_matrix_result_tables(PageFile& page, const StabilityReport& r, int cas
         page.clear_heading_and_footing();
         page.table_end();
 
-        page.reserve(kHeadValueLines);
+        const bool by_division = r.method() == EmbedmentMethod::CTypeMultiLayer;
+        page.reserve(kHeadValueLines + (by_division ? kDivisionLines : 0));
         page.block(kSamePage, "MATRX4.PFM");
         page.formatted(0, "%7.3lf", n.angle[0] * 1000.0);
         page.formatted(1, "%8.3lf", n.deflection[0] * 100.0);
         page.formatted(2, "%10.3lf", m.moment[s]);
         page.formatted(3, "%8.3lf", seabed - m.max_moment_depth[s]);
+        if (by_division) {
+            const MatrixElements& e = m.elements[s];
+            check_count(e.count, e.room(), "要素");
+            page.block(kSamePage, "MATRXDIV.PFM");
+            page.formatted(0, "%8.3lf", longest_element(e));
+            page.formatted(1, "%5.2lf", r.custom.division_pitch);
+        }
     }
     return item_no + 1;
 }

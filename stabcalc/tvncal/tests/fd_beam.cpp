@@ -63,11 +63,25 @@ double FdSolution::first_moment_zero() const {
     return static_cast<double>(intervals_) * h_;
 }
 
-FdSolution solve_fd_beam(const FdBeam& beam) {
+namespace {
+
+// Reactions below this deflection (m) are taken as linear, so Newton's
+// tangent stays finite where the pile crosses its rest position: at 1e-12 m
+// the reaction differs from the square root's by less than 1e-6 of kh.
+constexpr double kLinearBelow = 1e-12;
+constexpr int kSecantSteps = 12;
+constexpr int kMaxNewtonSteps = 200;
+constexpr double kNewtonTolerance = 1e-8;
+
+// Solves the difference equations with M'' - tangent(x)·y = offset(x) at the
+// nodes: the linear beam (tangent kh, offset 0) or one Newton step of the
+// square-root reaction.
+std::vector<double> solve_nodes(const FdBeam& beam, const std::vector<double>& tangent,
+                                const std::vector<double>& offset) {
     const auto n = static_cast<std::size_t>(beam.intervals);
     const double h = beam.length / beam.intervals;
     const double ei = beam.rigidity;
-    // The beam as two second-order equations, EI y'' = -M and M'' = kh y,
+    // The beam as two second-order equations, EI y'' = -M and M'' = p,
     // whose differences stay well conditioned on thousands of nodes. Columns:
     // y of node i at 2(i + 1), M at 2(i + 1) + 1, for i = -1 .. n + 1. Rows:
     // the head moment and shear, the two equations at nodes 0 .. n, the two
@@ -91,7 +105,8 @@ FdSolution solve_fd_beam(const FdBeam& beam) {
         system.at(r + 1, col_m(i - 1)) = 1.0 / (h * h);
         system.at(r + 1, col_m(i)) = -2.0 / (h * h);
         system.at(r + 1, col_m(i + 1)) = 1.0 / (h * h);
-        system.at(r + 1, col_y(i)) = -beam.kh(static_cast<double>(k) * h);
+        system.at(r + 1, col_y(i)) = -tangent[k];
+        system.rhs(r + 1) = offset[k];
     }
     const auto tip = static_cast<long>(n);
     const std::size_t r1 = 2 * n + 4;
@@ -117,7 +132,49 @@ FdSolution solve_fd_beam(const FdBeam& beam) {
     system.equilibrate_rows();
     std::vector<double> x;
     if (!system.solve(x, 1e-300)) throw std::runtime_error("singular beam");
-    return FdSolution(beam, std::move(x));
+    return x;
+}
+
+} // namespace
+
+FdSolution solve_fd_beam(const FdBeam& beam) {
+    const auto n = static_cast<std::size_t>(beam.intervals);
+    const double h = beam.length / beam.intervals;
+    std::vector<double> kh(n + 1);
+    for (std::size_t k = 0; k <= n; ++k)
+        kh[k] = beam.kh(static_cast<double>(k) * h);
+    std::vector<double> offset(n + 1, 0.0);
+    std::vector<double> x = solve_nodes(beam, kh, offset);
+    if (!beam.square_root) return FdSolution(beam, std::move(x));
+    // From the linear beam of the same kh, a few steps on the secant kh/√|y|
+    // bring every node near its answer; then Newton's method on
+    // M'' = kh·sgn(y)·√|y|: tangent kh / (2√|y|), offset p(y) - tangent·y =
+    // p(y) / 2.
+    std::vector<double> tangent(n + 1);
+    for (int step = 0; step < kMaxNewtonSteps; ++step) {
+        for (std::size_t k = 0; k <= n; ++k) {
+            const double y = x[2 * k + 2];
+            const double size = std::max(std::fabs(y), kLinearBelow);
+            const double reaction = kh[k] * std::sqrt(size) * (y < 0.0 ? -1.0 : 1.0);
+            if (step < kSecantSteps || std::fabs(y) < kLinearBelow) {
+                tangent[k] = kh[k] / std::sqrt(size);
+                offset[k] = 0.0;
+            } else {
+                tangent[k] = kh[k] / (2.0 * std::sqrt(size));
+                offset[k] = reaction / 2.0;
+            }
+        }
+        std::vector<double> next = solve_nodes(beam, tangent, offset);
+        double change = 0.0;
+        double largest = 0.0;
+        for (std::size_t k = 0; k <= n; ++k) {
+            change = std::max(change, std::fabs(next[2 * k + 2] - x[2 * k + 2]));
+            largest = std::max(largest, std::fabs(next[2 * k + 2]));
+        }
+        x = std::move(next);
+        if (change <= kNewtonTolerance * largest) return FdSolution(beam, std::move(x));
+    }
+    throw std::runtime_error("square-root beam does not converge");
 }
 
 } // namespace wtn::test

@@ -1,9 +1,12 @@
 // An independent oracle for the transfer-matrix solvers: the pile below the
-// reference level as a finite-difference beam on a linear foundation,
-//     EI y'''' + kh(x) y = 0,  M = -EI y'',  Q = -EI y''',  θ = -y',
-// with the head moment and shear given and the tip free, pinned or fixed.
-// Second-order central differences of EI y'' = -M and M'' = kh·y, with a
-// ghost node at each end.
+// reference level as a finite-difference beam,
+//     EI y'''' + p(x, y) = 0,  M = -EI y'',  Q = -EI y''',  θ = -y',
+// on a linear foundation p = kh(x)·y or on C-type ground p = kh(x)·√|y|
+// with the sign of y (y in m), with the head moment and shear given and the
+// tip free, pinned or fixed. Second-order central differences of EI y'' = -M
+// and M'' = p, with a ghost node at each end. The square-root reaction is
+// solved by Newton's method on the nodal equations themselves (no elements,
+// no secant coefficients), to round-off.
 #pragma once
 
 #include <functional>
@@ -15,6 +18,7 @@ struct FdBeam {
     double length = 0.0;
     double rigidity = 0.0;
     std::function<double(double)> kh; // at depth x
+    bool square_root = false;         // p = kh·√|y| (C-type ground)
     double head_moment = 0.0;
     double head_shear = 0.0;
     int tip_condition = 1; // 1 free, 2 pinned, 3 fixed

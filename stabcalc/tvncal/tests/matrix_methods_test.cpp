@@ -179,10 +179,7 @@ TEST(CTypeMatrix, StatesAndFirstZeroBelongToTheCoefficientsKept) {
     const NodeState& head = s.work.node_states[0];
     for (std::size_t k = 0; k < head.size(); ++k)
         EXPECT_NEAR(again.node_states[0][k], head[k], 1e-9 * std::fabs(head[k]) + 1e-12) << k;
-    MatrixNodeResult nodes;
-    max_moment_search(s.elements, again.node_states, nodes);
-    EXPECT_NEAR(first_moment_zero(s.elements, again.node_states, nodes), s.result.first_zero,
-                0.0005);
+    EXPECT_NEAR(first_moment_zero(s.elements, again.node_states), s.result.first_zero, 0.0005);
 }
 
 // Method 4 on homogeneous C-type ground against method 3's curves and the
@@ -229,6 +226,216 @@ TEST(CTypeMatrix, HomogeneousGroundAgreesWithTheCurvesAndTheSquareRootPile) {
         EXPECT_NEAR(s.result.first_zero, pile.moment_zero_depth * a, 0.015 * l1);
         EXPECT_NEAR(s.result.head[0], pile.head_deflection * b, 0.02 * y3 / 100.0);
         EXPECT_NEAR(s.result.head[1], pile.head_slope * b / a, 0.01 * t3);
+    }
+}
+
+// The exact beam of a layered section, written from the governing equation
+// over the layers themselves (not over any division into elements): kh of
+// the layer at each depth, linear or square-root reaction.
+test::FdSolution exact_beam(const std::vector<test::TestLayer>& layers, double length,
+                            double rigidity, double moment, double force, bool square_root) {
+    test::FdBeam beam;
+    beam.length = length;
+    beam.rigidity = rigidity;
+    beam.kh = [layers](double x) {
+        double top = 0.0;
+        for (const test::TestLayer& layer : layers) {
+            if (x < top + layer.thickness) return layer.kh;
+            top += layer.thickness;
+        }
+        return layers.back().kh;
+    };
+    beam.square_root = square_root;
+    beam.head_moment = -moment;
+    beam.head_shear = -force;
+    beam.tip_condition = to_file_value(PileTipCondition::HeadFree);
+    beam.intervals = static_cast<int>(std::lround(length * 400.0));
+    return test::solve_fd_beam(beam);
+}
+
+// Method 4 as TVNCAL solves a section: from the division pitch down.
+Section solve_ctype(const std::vector<test::TestLayer>& layers, double length, double rigidity,
+                    double moment, double force, double pitch) {
+    const ForceCase fc = layered_case(-6.0, layers);
+    Section s;
+    s.elements = test::element_room(4000);
+    ElementChainInput in;
+    in.force_case = &fc;
+    in.reference_level = -6.0;
+    in.tip_level = -6.0 - length;
+    in.rigidity = rigidity;
+    in.pitch = pitch;
+    s.result = solve_ctype_section(in, moment, force, PileTipCondition::HeadFree, s.elements,
+                                   s.work, s.nodes);
+    return s;
+}
+
+double longest_element(const MatrixElements& e) {
+    double longest = 0.0;
+    for (int i = 0; i < e.count; ++i)
+        longest = std::max(longest, e.length[static_cast<std::size_t>(i)]);
+    return longest;
+}
+
+// Within 2 % or an absolute allowance, as a design may rely on.
+void expect_close(double value, double exact, double absolute, const char* what) {
+    EXPECT_NEAR(value, exact, std::max(0.02 * std::fabs(exact), absolute)) << what;
+}
+
+// The head deflection, the head displacement less the wall's own bending
+// (y0 + θ0·h0), the largest moment and the first zero of the moment
+// against the exact beam.
+void expect_exact_answer(const Section& s, const test::FdSolution& exact, double lever) {
+    const test::FdState head = exact.at(0.0);
+    expect_close(s.result.head[kStateDeflection], head.y, 0.0003, "y0");
+    expect_close(s.result.head[kStateDeflection] + s.result.head[kStateRotation] * lever,
+                 head.y + head.theta * lever, 0.0003, "head displacement");
+    expect_close(std::fabs(s.result.max_moment), exact.max_abs_moment(), 0.0, "Mmax");
+    expect_close(s.result.first_zero, exact.first_moment_zero(), 0.05, "first zero");
+}
+
+struct LayeredSection {
+    const char* what;
+    std::vector<test::TestLayer> layers; // thickness (m), Kc (kN/m2.5)
+    double length, rigidity, force, lever;
+    bool swings; // the iteration on one division of 0.5 m never settles
+};
+
+// Sections where the deflection changes fast within a 0.5 m piece, and
+// sections whose iteration on 0.5 m pieces swings between two head
+// deflections for ever.
+const LayeredSection kHardSections[] = {
+    {"1.7 m stiff crust over very soft clay, SP-VIL",
+     {{1.7, 4950.0}, {60.0, 150.0}},
+     12.0,
+     172000.0,
+     100.0,
+     6.0,
+     true},
+    {"thin crust, light load, SP-IIIA",
+     {{0.6, 6000.0}, {60.0, 200.0}},
+     9.0,
+     45600.0,
+     40.0,
+     3.0,
+     false},
+    {"sand over stiff sand over stiffer sand, SP-IA-like EI, a large head deflection",
+     {{5.299, 2922.3}, {1.826, 5699.4}, {41.267, 9860.4}},
+     6.979,
+     9000.0,
+     136.5,
+     7.564,
+     true},
+    {"stiff sand over clay, short pile",
+     {{2.482, 5951.9}, {4.377, 567.2}, {41.85, 1094.2}},
+     3.76,
+     80000.0,
+     110.26,
+     4.094,
+     true},
+};
+
+TEST(CTypeMatrix, InstalledPitchGivesTheExactBeamsAnswer) {
+    for (const LayeredSection& c : kHardSections) {
+        SCOPED_TRACE(c.what);
+        const double moment = c.force * c.lever;
+        const test::FdSolution exact =
+            exact_beam(c.layers, c.length, c.rigidity, moment, c.force, true);
+        const Section installed = solve_ctype(c.layers, c.length, c.rigidity, moment, c.force, 0.5);
+        const Section fine = solve_ctype(c.layers, c.length, c.rigidity, moment, c.force, 0.1);
+        expect_exact_answer(installed, exact, c.lever);
+        expect_exact_answer(fine, exact, c.lever);
+        // The two pitches give one answer; the elements say the division taken.
+        EXPECT_NEAR(installed.result.head[kStateDeflection], fine.result.head[kStateDeflection],
+                    0.01 * std::fabs(fine.result.head[kStateDeflection]));
+        EXPECT_LT(longest_element(installed.elements), 0.5);
+        EXPECT_GE(longest_element(installed.elements), kFinestElementLength);
+    }
+}
+
+// What the refinement mends: one division of 0.5 m falls short of the exact
+// head deflection on the crust, and swings for ever on the others.
+TEST(CTypeMatrix, OneDivisionOfTheInstalledPitchFallsShortOrSwings) {
+    for (const LayeredSection& c : kHardSections) {
+        SCOPED_TRACE(c.what);
+        const ForceCase fc = layered_case(-6.0, c.layers);
+        const double moment = c.force * c.lever;
+        const std::string stop = stop_text([&] {
+            const Section one =
+                solve(fc, c.length, c.rigidity, moment, c.force, PileTipCondition::HeadFree, 0.5);
+            const double exact =
+                exact_beam(c.layers, c.length, c.rigidity, moment, c.force, true).at(0.0).y;
+            EXPECT_LT(one.result.head[kStateDeflection], 0.97 * exact);
+        });
+        if (c.swings) {
+            EXPECT_EQ(stop, "error: (ERROR)-Ｃ型地盤(多層地盤)の収束計算が 200 "
+                            "回の繰り返しで収束しません.");
+        } else {
+            EXPECT_EQ(stop, "");
+        }
+    }
+}
+
+// The first zero of the moment where it changes sign inside the last metre
+// above a free tip, by either method; where it does not, the tip.
+TEST(MatrixMomentZero, SignChangeInTheLastMetreIsFoundThere) {
+    struct Case {
+        const char* what;
+        bool square_root;
+        std::vector<test::TestLayer> layers;
+        double length, rigidity;
+        double first_zero; // of the exact beam
+    };
+    const Case cases[] = {
+        {"method 2, zero 9 cm above the tip",
+         false,
+         {{1.5, 30000.0}, {30.0, 12000.0}},
+         6.0,
+         45600.0,
+         5.912},
+        {"method 2, zero 74 cm above the tip",
+         false,
+         {{1.5, 30000.0}, {30.0, 12000.0}},
+         6.25,
+         45600.0,
+         5.510},
+        {"method 2, no sign change: the tip",
+         false,
+         {{1.5, 30000.0}, {30.0, 12000.0}},
+         5.75,
+         45600.0,
+         5.75},
+        {"method 4, zero 1.4 cm above the tip",
+         true,
+         {{2.0, 3000.0}, {30.0, 900.0}},
+         3.5,
+         9000.0,
+         3.486},
+        {"method 4, zero 57 cm above the tip",
+         true,
+         {{2.0, 3000.0}, {30.0, 900.0}},
+         3.75,
+         9000.0,
+         3.181},
+        {"method 4, no sign change: the tip",
+         true,
+         {{2.0, 3000.0}, {30.0, 900.0}},
+         3.25,
+         9000.0,
+         3.25},
+    };
+    const double force = 60.0;
+    const double moment = force * 4.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const test::FdSolution exact =
+            exact_beam(c.layers, c.length, c.rigidity, moment, force, c.square_root);
+        EXPECT_NEAR(exact.first_moment_zero(), c.first_zero, 0.0015);
+        const Section s = c.square_root
+                              ? solve_ctype(c.layers, c.length, c.rigidity, moment, force, 0.5)
+                              : solve(layered_case(-6.0, c.layers), c.length, c.rigidity, moment,
+                                      force, PileTipCondition::HeadFree);
+        EXPECT_NEAR(s.result.first_zero, c.first_zero, c.square_root ? 0.02 : 0.0015);
     }
 }
 

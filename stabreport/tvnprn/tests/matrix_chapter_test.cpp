@@ -139,11 +139,19 @@ TEST(MatrixChapter, ItemsNumberedByMethod) {
     EXPECT_TRUE(contains(text, "Y_HENI21.PFM    HENI_Z.PZK\r\n99    4\r\n")) << text;
     EXPECT_TRUE(contains(text, "$0  CYANHNRK.PFM\r\n99    5\r\n")) << text;
     EXPECT_TRUE(contains(text, "$0  MATRXLEN.PFM\r\n99    6\r\n00  -11.000\r\n")) << text;
+    EXPECT_FALSE(contains(text, "MATRXDIV")) << text;
 
     // C-type multi-layer ground: no element table, the node tables item 1,
-    // the reaction with k of the layer at the virtual seabed.
+    // each section's head values followed by its longest element and the
+    // pitch it was cut from, the reaction with k of the layer at the virtual
+    // seabed.
     r.input.swdat.embedment_method = EmbedmentMethod::CTypeMultiLayer;
+    r.custom.division_pitch = 0.5;
+    r.results.areas.matrix.elements[2].length = {0.125, 0.0625};
     text = chapter_of(r);
+    EXPECT_TRUE(contains(text, "$R  10\r\n$0  MATRX4.PFM\r\n")) << text;
+    EXPECT_TRUE(contains(text, "$0  MATRXDIV.PFM\r\n00     2.000\r\n01   0.50\r\n")) << text;
+    EXPECT_TRUE(contains(text, "$0  MATRXDIV.PFM\r\n00     0.125\r\n01   0.50\r\n")) << text;
     EXPECT_FALSE(contains(text, "MATRX_TL")) << text;
     EXPECT_TRUE(contains(text, "MATRX_TH.PFM\r\n99    1\r\n")) << text;
     EXPECT_TRUE(contains(text, "$0  Y_ORYK1.PFM\r\n99    2\r\n")) << text;

@@ -89,9 +89,10 @@ secant k / sqrt(|y|) of the deflection at the piece's middle, iterated from
 the springs k (a deflection of 1 m) until the head deflection changes by
 less than 0.1 mm. The script solves three beams and prints them: the
 continuous square-root law; the pieces, iterated to convergence; and the
-pieces with the method's first springs and stop ("pieces, stopped"), the
-values the programs are checked against. The differences between the
-three show what the pitch and the stop alone do to each value.
+pieces with the method's first springs and stop ("pieces, stopped"). The
+differences between the three show what the pitch and the stop alone do to
+each value. The programs halve the pieces until their results no longer
+change and are checked against the continuous law.
 
 The decided pile is the first candidate (SP-IA upwards) whose stress
 Mmax / Z and head displacement are within 180 N/mm2 and 10 cm; its length

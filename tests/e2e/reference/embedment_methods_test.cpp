@@ -120,25 +120,27 @@ TEST(EmbedmentMethodSections, CurveMethodsGiveTheBeamOnSquareRootSprings) {
 }
 
 // Method 4: sand over clay (Kc 2000 and 500 kN/m2.5), the given tip -15.00:
-// the embedded length 11.8122 m in 2 pieces in the sand (0.8122 m) and 22
-// in the clay.
+// the embedded length 11.8122 m, first in 2 pieces in the sand (0.8122 m)
+// and 22 in the clay, then in halves of those until the results settle. The
+// values are the script's continuous square-root law: the beam itself, which
+// 0.5 m pieces alone miss by 0.9 % in y0.
 TEST(EmbedmentMethodSections, MultiLayerCTypeGivesTheBeamOnSquareRootSpringsToTheTip) {
     const MethodExpect e{.file = "ctype_sand_over_clay_layered.tn2",
                          .pile = "SP-IVA",
                          .length = 17.5,
                          .log_ts = kNone,
-                         .moment = 273.101,
-                         .stress = 121.4,
-                         .first_zero = 5.6370,
+                         .moment = 273.555,
+                         .stress = 121.6,
+                         .first_zero = 5.6455,
                          .embedment = 11.8122,
-                         .seabed_deflection = 1.1986,
-                         .rotation_term = 4.9782,
-                         .displacement = 8.198,
-                         .reaction = 218.963};
+                         .seabed_deflection = 1.2023,
+                         .rotation_term = 4.9941,
+                         .displacement = 8.218,
+                         .reaction = 219.298};
     ProgramFolder folder;
     const StabilityRead read = run_example(folder, e.file);
     const StabilityResults& r = *read.results;
-    EXPECT_EQ(r.areas.matrix.elements[0].count, 24) << "pieces of at most 0.5 m per layer";
+    EXPECT_GT(r.areas.matrix.elements[0].count, 24) << "pieces of 0.5 m per layer, halved";
     expect_level_results(r, e, kMatrixRel);
     EXPECT_NEAR(r.level_displacement.embedment[0][0], e.embedment, kLengthTol)
         << "embedded length to the tip";

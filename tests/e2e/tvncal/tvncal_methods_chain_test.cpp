@@ -10,6 +10,7 @@
 #include "input_file.h"
 #include "input_record.h"
 #include "program_folder.h"
+#include "result_areas.h"
 #include "result_images.h"
 #include "text_lines.h"
 #include "wall_section.h"
@@ -188,11 +189,18 @@ TEST(TvncalMethodsChain, EveryMethodWritesItsCaseRecordsAndResultFiles) {
         for (const MatrixElements& e : c.matrix.elements)
             sections += 20 + 40 * static_cast<std::size_t>(e.count) + 1808;
         EXPECT_EQ(c.bytes, head + 84 + sections);
-        // One element per layer, or the layer in pieces of 0.1 m.
+        // One element per layer, or the layer in pieces of 0.1 m halved once
+        // or twice (to 0.025 m at most) until the results settle.
         const double length = c.matrix.elements[0].embedded_length;
-        const int pieces = static_cast<int>(std::floor(length / 0.1 + 1e-9)) +
-                           (length - std::floor(length / 0.1 + 1e-9) * 0.1 > 0.00001 ? 1 : 0);
-        EXPECT_EQ(c.matrix.elements[0].count, method == 2 ? 1 : pieces);
+        if (method == 2) {
+            EXPECT_EQ(c.matrix.elements[0].count, 1);
+            continue;
+        }
+        bool halved = false;
+        for (double pitch : {0.05, 0.025})
+            halved = halved ||
+                     static_cast<double>(c.matrix.elements[0].count) == pitch_pieces(length, pitch);
+        EXPECT_TRUE(halved) << c.matrix.elements[0].count;
     }
 }
 
@@ -275,13 +283,14 @@ TEST(TvncalMethodsChain, CTypeMatrixOnTheLandLayersOfTheConstructionStage) {
     EXPECT_TRUE(run.folder->exists("KEKKA3.DAT"));
     EXPECT_TRUE(run.folder->exists("KEKKA4.DAT"));
 
-    // H.W.L. and L.W.L.: one record each, 14 m of land layers in 0.1 m pieces.
+    // H.W.L. and L.W.L.: one record each, 14 m of land layers in 0.1 m
+    // pieces halved once or twice.
     const std::vector<CaseRecord> records = case_records(run.folder->read("NEIRE.PRN"), true);
     ASSERT_EQ(records.size(), 2u);
     for (const CaseRecord& c : records) {
         const MatrixElements& e = c.matrix.elements[0];
         EXPECT_DOUBLE_EQ(e.embedded_length, 14.0);
-        ASSERT_EQ(e.count, 140);
+        ASSERT_TRUE(e.count == 280 || e.count == 560) << e.count;
         EXPECT_DOUBLE_EQ(e.kh[0], 3000.0);
         EXPECT_EQ(c.matrix.nodes[0].point_count, 15);
         EXPECT_LT(c.matrix.moment[0], 0.0);

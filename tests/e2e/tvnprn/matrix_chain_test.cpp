@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -173,6 +176,14 @@ TEST(MatrixChain, ConstructionStageAtTwoTideLevels) {
         EXPECT_TRUE(contains(page, "$0  MATRX4.PFM\r\n00  " + fmt("%7.3lf", n.angle[0] * 1000.0) +
                                        "\r\n01  " + fmt("%8.3lf", n.deflection[0] * 100.0) +
                                        "\r\n02  " + fmt("%10.3lf", areas.matrix.moment[0])));
+        // The division taken: the pitch of 0.1 m halved once or twice.
+        const MatrixElements& e = areas.matrix.elements[kSectionUncorroded];
+        const double longest = *std::max_element(e.length.begin(), e.length.begin() + e.count);
+        EXPECT_TRUE(std::fabs(longest - 0.05) < 1e-9 || std::fabs(longest - 0.025) < 1e-9)
+            << longest;
+        EXPECT_TRUE(contains(page, "$0  MATRXDIV.PFM\r\n00  " + fmt("%8.3lf", longest) +
+                                       "\r\n01   0.10\r\n"))
+            << page;
         // No passive pressure to check the reaction against in this stage.
         EXPECT_TRUE(contains(page, "$0  KKNHNRK3.PFM\r\n07     0.000\r\n08  " +
                                        fmt("%8.3lf", d.reaction[0][0]) +

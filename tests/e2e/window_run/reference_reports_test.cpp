@@ -220,7 +220,7 @@ TEST(ReferenceReports, STypeSand) {
                    7.6199 * kCurveRel + kHalfDecimal});
 }
 
-// Method 4 to the given tip -15.00.
+// Method 4 to the given tip -15.00: the continuous square-root law.
 TEST(ReferenceReports, CTypeSandOverClayLayered) {
     expect_report({"ctype_sand_over_clay_layered.tn2",
                    "SP-IVA",
@@ -231,10 +231,10 @@ TEST(ReferenceReports, CTypeSandOverClayLayered) {
                    kSandArm,
                    "",
                    {},
-                   within(273.101, kMatrixRel),
+                   within(273.555, kMatrixRel),
                    "σ",
-                   within(121.4, kMatrixRel, 0.05),
-                   within(8.198, kDisplacementRel),
+                   within(121.6, kMatrixRel, 0.05),
+                   within(8.218, kDisplacementRel),
                    11.8122,
                    0.0005 + kHalfDecimal});
 }
