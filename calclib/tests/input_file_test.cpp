@@ -660,6 +660,9 @@ TEST(InputFile, ValuesOutsideTheirPhysicalRangeStopTheProgram) {
          "neire, 1 , 10 , .5 , 0 , 1 , .15 , .15 , 1 , 1 , 1 , 0 , 2 , 1 , 1 , -3000 ",
          "(ERROR)-CAL_FILE.DATの入力データ(neire)の15番目の項目が範囲(0以上100000000以下)を外れて"
          "います(7行目)."},
+        {"negative joint efficiency", 9, "tugit, .8 , 1 , -.6 ",
+         "(ERROR)-CAL_FILE.DATの入力データ(tugit)の3番目の項目が範囲(0より大きく10000以下)を外れて"
+         "います(9行目)."},
         {"levels, slopes, wall friction and passive forces may be negative", 29,
          "add_1, -15 , -15 , -7.5 , -1 ", ""},
     };

@@ -165,9 +165,9 @@ inline constexpr Item<EmbedmentOptions> kNirtItems[] = {
 };
 
 inline constexpr Item<JointEfficiency> kTugitItems[] = {
-    real_item(&JointEfficiency::embedment_inertia, "%1.1lf"),
-    real_item(&JointEfficiency::section_inertia, "%1.1lf"),
-    real_item(&JointEfficiency::section_modulus, "%1.1lf"),
+    real_item(&JointEfficiency::embedment_inertia, "%1.1lf", kPositive),
+    real_item(&JointEfficiency::section_inertia, "%1.1lf", kPositive),
+    real_item(&JointEfficiency::section_modulus, "%1.1lf", kPositive),
 };
 
 inline constexpr Item<SurchargeRow> kJosaiItems[] = {

@@ -228,6 +228,7 @@ TEST(ScreenBoxes, ABoxOfAnItemWithAPhysicalRangeRefusesAValueOutsideIt) {
         {3, 0, "txt_gm8", 0, "-200", "0 以上 10000 以下"},       // Young's modulus
         {3, 0, "txt_gm8", 6, "-270", "0 以上 10000 以下"},       // allowable stress
         {3, 0, "txt_gm8", 3, "-15", "0 以上 10000 以下"},        // allowable displacement
+        {3, 0, "txt_gm8", 11, "-1", "0 より大きく 10000 以下"},  // joint efficiency
         {3, 2, "txt_gm9", 0, "-800", "0 より大きく 10000 以下"}, // pipe diameter
         {3, 2, "txt_gm9", 1, "0", "0 より大きく 10000 以下"},    // pipe wall thickness
         {3, 4, "txt_gm12", 2, "-0.03", "0 以上 10000 以下"},     // corrosion rate

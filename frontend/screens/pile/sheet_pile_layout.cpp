@@ -147,7 +147,8 @@ void SheetPileScreen::build_basic_page(ui::Frame& page) {
     }
     // Joint efficiencies: the embedment-length factor first, then the
     // section's I and Z; each box beside the label of its own index, so a
-    // value typed beside a caption reaches that factor.
+    // value typed beside a caption reaches that factor. The factors share
+    // one range.
     fra_gm8[8] =
         &frame(page, "fra_gm8", 8, {kColumn2, 3660, kColumn2Width, 1380}, "矢板の継ぎ手効率（α）");
     const int alpha_rows[3] = {10, 9, 11};
@@ -159,7 +160,7 @@ void SheetPileScreen::build_basic_page(ui::Frame& page) {
         lbl_gm8[i] = &label(*fra_gm8[8], "lbl_gm8", i, {120, top + 30, 2280, kLabelHeight},
                             alpha_captions[k]);
         txt_gm8[i] = &number_box(*fra_gm8[8], "txt_gm8", i, {kBoxLeft, top, kBoxWidth, kBoxHeight},
-                                 status, "###0.00", 9, std::nullopt);
+                                 status, "###0.00", 9, kTugitItems[k].range);
     }
 
     // Column 3: secondary stress with the kh frame inside.
