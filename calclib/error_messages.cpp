@@ -118,6 +118,15 @@ constexpr std::array<Message<ErrorCode>, kErrorMessageCount> kErrorMessages = {{
     {ErrorCode::InputKeyMissing, "(ERROR)-入力データに(%KEY)の行がありません."},
     {ErrorCode::InputLineCut, "(ERROR)-入力データの最終行が途中で切れています(%LINE行目)."},
     {ErrorCode::NotANumber, "(ERROR)-計算値が数値になりません(%VALUE)."},
+    {ErrorCode::InputItemCount,
+     "(ERROR)-%FILEの入力データ(%KEY)の項目数が正しくありません(%LINE行目)."},
+    {ErrorCode::InputOutsideRange,
+     "(ERROR)-%FILEの入力データ(%KEY)の%ITEM番目の項目が範囲(%RANGE)を外れています(%LINE行目)."},
+    {ErrorCode::InputUnknownKey,
+     "(ERROR)-%FILEの入力データの%LINE行目のキー(%KEY)が正しくありません."},
+    {ErrorCode::InputSubmergedWeight, "(ERROR)-%FILEの入力データ(%KEY)の%ITEM番目の項目(水中重量)"
+                                      "が飽和重量から水の単位体積重量(10.0)"
+                                      "を引いた値ではありません(%LINE行目)."},
 }};
 
 constexpr std::array<Message<WaveErrorCode>, kWaveErrorMessageCount> kWaveErrorMessages = {{
@@ -152,7 +161,7 @@ constexpr bool in_code_order(const std::array<Message<Code>, N>& table) {
 static_assert(in_code_order(kErrorMessages));
 static_assert(in_code_order(kWaveErrorMessages));
 static_assert(in_code_order(kInputCheckMessages));
-static_assert(static_cast<int>(ErrorCode::NotANumber) + 1 == kErrorMessageCount);
+static_assert(static_cast<int>(ErrorCode::InputSubmergedWeight) + 1 == kErrorMessageCount);
 static_assert(static_cast<int>(WaveErrorCode::WavDataOpen) + 1 == kWaveErrorMessageCount);
 static_assert(static_cast<int>(InputCheckCode::AutoNeedsValue) + 1 == kInputCheckMessageCount);
 
@@ -179,7 +188,7 @@ const char* error_message(InputCheckCode code) {
 }
 
 std::string input_error_text(ErrorCode code, std::string_view key, std::size_t item,
-                             std::size_t line) {
+                             std::size_t line, std::string_view file, std::string_view range) {
     std::string text = error_message(code);
     auto put = [&text](std::string_view mark, const std::string& value) {
         const std::size_t at = text.find(mark);
@@ -188,6 +197,8 @@ std::string input_error_text(ErrorCode code, std::string_view key, std::size_t i
     put("%KEY", std::string(key));
     put("%ITEM", std::to_string(item));
     put("%LINE", std::to_string(line));
+    put("%FILE", std::string(file));
+    put("%RANGE", std::string(range));
     return text;
 }
 

@@ -100,6 +100,10 @@ enum class ErrorCode : int {
     InputKeyMissing,
     InputLineCut,
     NotANumber,
+    InputItemCount,
+    InputOutsideRange,
+    InputUnknownKey,
+    InputSubmergedWeight,
 };
 
 // Codes of the wave program's table.
@@ -122,7 +126,7 @@ enum class InputCheckCode : int {
     AutoNeedsValue,
 };
 
-inline constexpr int kErrorMessageCount = 87;
+inline constexpr int kErrorMessageCount = 91;
 inline constexpr int kWaveErrorMessageCount = 7;
 inline constexpr int kInputCheckMessageCount = 5;
 
@@ -133,9 +137,11 @@ const char* error_message(InputCheckCode code);
 
 // The text of a message about an item of the calculation input, with the
 // key, the item's number and the line's number put in where the table text
-// holds "%KEY", "%ITEM" and "%LINE".
+// holds "%KEY", "%ITEM" and "%LINE", and the file's name and the item's range
+// where it holds "%FILE" and "%RANGE".
 std::string input_error_text(ErrorCode code, std::string_view key, std::size_t item,
-                             std::size_t line);
+                             std::size_t line, std::string_view file = {},
+                             std::string_view range = {});
 
 // The message of a computed value that is no number, with the value put in
 // where the table text holds "%VALUE".

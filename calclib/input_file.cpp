@@ -5,6 +5,7 @@
 #include "error_messages.h"
 #include "file_io.h"
 #include "input_items.h"
+#include "item_range.h"
 #include "number_field.h"
 #include "text_lines.h"
 #include "text_trim.h"
@@ -15,24 +16,35 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace wtn {
 
 namespace {
 
-// One data line with the key it was filed under and its line number, for
-// messages. The front end writes every item of a key as a number, so a field
-// that is empty, missing or no number can only be damage: read as 0 it would
-// describe another wall. A number beyond what the front end's boxes can hold
-// (an infinite one included) is damage too and would poison every result.
+// The words of a range in the batch programs' messages: "0以上90未満".
+constexpr RangeWords kRangeWords{"以上", "より大きく", "以下", "未満", ""};
+
+// One data line with the key it was filed under, its line number and the
+// name of the file, for messages. The front end writes every item of a key
+// as a number, so a field that is empty, missing or no number can only be
+// damage: read as 0 it would describe another wall. A number outside the
+// item's range (beyond what the front end's boxes can hold, an infinite one,
+// or one no wall can have, as a negative unit weight) is damage too and
+// would poison every result.
 struct KeyLine {
     std::string key;
     const CsvLine& line;
     std::size_t line_number;
+    std::string_view file;
+    bool current_release; // written by the front end of the current release
 
-    double real(std::size_t item, double limit = kBoxLimit) const {
+    double real(std::size_t item, const ItemRange& range = kAnySign) const {
         const double value = number(item);
-        if (!(std::fabs(value) <= limit)) stop_item(ErrorCode::InputOutOfRange, item);
+        if (!in_range(value, range)) {
+            stop_with_error(input_error_text(ErrorCode::InputOutsideRange, key, item, line_number,
+                                             file, range_text(range, kRangeWords)));
+        }
         return value;
     }
     int integer(std::size_t item) const {
@@ -51,7 +63,7 @@ struct KeyLine {
         return *value;
     }
     [[noreturn]] void stop_item(ErrorCode code, std::size_t item) const {
-        stop_with_error(input_error_text(code, key, item, line_number));
+        stop_with_error(input_error_text(code, key, item, line_number, file));
     }
 };
 
@@ -74,7 +86,7 @@ void read_items(const KeyLine& l, const Item<Group> (&items)[N], Group& group,
         if (item.is_integer()) {
             item.set_integer(group, l.integer(first_item + k));
         } else {
-            group.*item.real = l.real(first_item + k, item.limit);
+            group.*item.real = l.real(first_item + k, item.range);
         }
     }
 }
@@ -109,9 +121,9 @@ void read_neire(const KeyLine& l, InputRecord& in) {
 void read_fsyok(const KeyLine& l, InputRecord& in) {
     CorrosionData& f = in.fsyok;
     for (std::size_t i = 0; i < f.sea_rates.size(); ++i)
-        f.sea_rates[i] = l.real(kFsyokSeaFirstItem + i);
+        f.sea_rates[i] = l.real(kFsyokSeaFirstItem + i, kCorrosionRateRange);
     for (std::size_t i = 0; i < f.land_rates.size(); ++i)
-        f.land_rates[i] = l.real(kFsyokLandFirstItem + i);
+        f.land_rates[i] = l.real(kFsyokLandFirstItem + i, kCorrosionRateRange);
     read_items(l, kFsyokTailItems, f, kFsyokTailFirstItem);
 }
 
@@ -130,6 +142,21 @@ void read_row(const KeyLine& l, const Item<Row> (&items)[N], std::array<Row, Roo
               int& count) {
     read_items(l, items,
                rows[static_cast<std::size_t>(next_row(count, static_cast<int>(Room), l.key))]);
+}
+
+// A soil-layer or fill row. The front end writes its submerged weight as the
+// saturated weight less the unit weight of water, so in its files another
+// value (a sign flipped, a digit changed) is damage.
+template <class Row, std::size_t Room, std::size_t N>
+void read_weighted_row(const KeyLine& l, const Item<Row> (&items)[N], std::array<Row, Room>& rows,
+                       int& count) {
+    read_row(l, items, rows, count);
+    const Row& row = rows[static_cast<std::size_t>(count - 1)];
+    const double expected = row.saturated_weight - kFileWaterUnitWeight;
+    constexpr double kWrittenDigits = 1e-9; // the writer's 15 significant digits, and more
+    if (l.current_release && !(std::fabs(row.submerged_weight - expected) <= kWrittenDigits)) {
+        l.stop_item(ErrorCode::InputSubmergedWeight, kSubmergedWeightItem);
+    }
 }
 
 void read_force(const KeyLine& l, std::array<OtherForceRow, kMaxOtherForceRows>& rows, int& count) {
@@ -157,99 +184,111 @@ bool same_key(std::string_view field, std::string_view key) {
 
 using KeyParser = std::function<void(const KeyLine&, InputRecord&)>;
 
+// A key, the items and quoted texts its line holds at most, and its parser.
 struct KeyEntry {
     const char* key;
+    std::size_t items;
+    std::size_t texts;
     KeyParser parse;
 };
 
-// The adopted embedment depth and pile length of the results dialog (boxes
-// of four digits before the point, "###0.000"). The programs take them from
-// CAL_NEI.DAT, but a damaged line is damage of the file all the same.
-constexpr double kAdoptedLimit = kBoxLimit;
+// Items of the keys whose lines hold more than one item list.
+constexpr std::size_t kWavswItemCount = kWavswTideFirstItem - 1 + 2 * kTideLevelCount;
+constexpr std::size_t kNeireItemCount = kNeireLandFirstItem - 1 + std::size(kLateralItems);
+constexpr std::size_t kFsyokItemCount = kFsyokTailFirstItem - 1 + std::size(kFsyokTailItems);
+constexpr std::size_t kWlvlItemCount = kWlvlHbFirstItem - 1 + kTideLevelCount;
+constexpr auto kIdItemCount = static_cast<std::size_t>(kPileIdsPerLine);
+
+// The adopted tip level and pile length of the results dialog: the programs
+// take them from CAL_NEI.DAT, but a damaged line is damage of the file all
+// the same.
+constexpr std::size_t kAdoptedItemCount = std::size(kAdoptedRanges);
 
 constexpr std::size_t kKeyCount = 28;
 
 const std::array<KeyEntry, kKeyCount>& key_table() {
     static const std::array<KeyEntry, kKeyCount> table = {{
-        {kTitleKey, [](const KeyLine& l, InputRecord& in) { in.title = l.text(0); }},
-        {kSwitchesKey, read_swdat},
-        {kWaveSwitchesKey, read_wavsw},
-        {kConditionsKey,
+        {kTitleKey, 0, 1, [](const KeyLine& l, InputRecord& in) { in.title = l.text(0); }},
+        {kSwitchesKey, std::size(kSwdatItems), 0, read_swdat},
+        {kWaveSwitchesKey, kWavswItemCount, 1, read_wavsw},
+        {kConditionsKey, std::size(kJokenItems), 0,
          [](const KeyLine& l, InputRecord& in) { read_items(l, kJokenItems, in.joken); }},
-        {kAddedConditionsKey,
+        {kAddedConditionsKey, std::size(kTjkn1Items), 0,
          [](const KeyLine& l, InputRecord& in) { read_items(l, kTjkn1Items, in.tjkn1); }},
-        {kEmbedmentKey, read_neire},
-        {kCorrosionKey, read_fsyok},
-        {kJointEfficiencyKey,
+        {kEmbedmentKey, kNeireItemCount, 0, read_neire},
+        {kCorrosionKey, kFsyokItemCount, 0, read_fsyok},
+        {kJointEfficiencyKey, std::size(kTugitItems), 0,
          [](const KeyLine& l, InputRecord& in) { read_items(l, kTugitItems, in.tugit); }},
-        {kCataloguePilesKey,
+        {kCataloguePilesKey, kIdItemCount, 0,
          [](const KeyLine& l, InputRecord& in) { read_pile_ids(l, in.catalogue_piles); }},
-        {kAddedPilesKey,
+        {kAddedPilesKey, kIdItemCount, 0,
          [](const KeyLine& l, InputRecord& in) { read_pile_ids(l, in.added_piles); }},
-        {kSurchargeKey,
+        {kSurchargeKey, std::size(kJosaiItems), 0,
          [](const KeyLine& l, InputRecord& in) {
              read_row(l, kJosaiItems, in.surcharges, in.surcharge_count);
          }},
-        {kNormalForceKey,
+        {kNormalForceKey, std::size(kForceItems), 1,
          [](const KeyLine& l, InputRecord& in) {
              read_force(l, in.forces_normal, in.force_normal_count);
          }},
-        {kSeismicForceKey,
+        {kSeismicForceKey, std::size(kForceItems), 1,
          [](const KeyLine& l, InputRecord& in) {
              read_force(l, in.forces_seismic, in.force_seismic_count);
          }},
-        {kSteelPipeKey,
+        {kSteelPipeKey, std::size(kKokanItems), 0,
          [](const KeyLine& l, InputRecord& in) {
              read_row(l, kKokanItems, in.steel_pipes, in.steel_pipe_count);
          }},
-        {kLandLayerKey,
+        {kLandLayerKey, std::size(kSoilItems), 0,
          [](const KeyLine& l, InputRecord& in) {
-             read_row(l, kSoilItems, in.land_layers, in.land_layer_count);
+             read_weighted_row(l, kSoilItems, in.land_layers, in.land_layer_count);
          }},
-        {kSeaLayerKey,
+        {kSeaLayerKey, std::size(kSoilItems), 0,
          [](const KeyLine& l, InputRecord& in) {
-             read_row(l, kSoilItems, in.sea_layers, in.sea_layer_count);
+             read_weighted_row(l, kSoilItems, in.sea_layers, in.sea_layer_count);
          }},
-        {kGroundPointKey,
+        {kGroundPointKey, std::size(kTikeiItems), 0,
          [](const KeyLine& l, InputRecord& in) {
              read_row(l, kTikeiItems, in.ground_points, in.ground_point_count);
          }},
-        {kFillKey, [](const KeyLine& l,
-                      InputRecord& in) { read_row(l, kMoridItems, in.fills, in.fill_count); }},
-        {kWaveConditionsKey, read_wlvl},
-        {kTideLevelKeys[0],
+        {kFillKey, std::size(kMoridItems), 0,
+         [](const KeyLine& l, InputRecord& in) {
+             read_weighted_row(l, kMoridItems, in.fills, in.fill_count);
+         }},
+        {kWaveConditionsKey, kWlvlItemCount, 0, read_wlvl},
+        {kTideLevelKeys[0], std::size(kTideItems), 0,
          [](const KeyLine& l, InputRecord& in) {
              read_items(l, kTideItems, in.tide_levels[kTideHhwl]);
          }},
-        {kTideLevelKeys[1],
+        {kTideLevelKeys[1], std::size(kTideItems), 0,
          [](const KeyLine& l, InputRecord& in) {
              read_items(l, kTideItems, in.tide_levels[kTideHwl]);
          }},
-        {kTideLevelKeys[2],
+        {kTideLevelKeys[2], std::size(kTideItems), 0,
          [](const KeyLine& l, InputRecord& in) {
              read_items(l, kTideItems, in.tide_levels[kTideLwl]);
          }},
-        {kTideLevelKeys[3],
+        {kTideLevelKeys[3], std::size(kTideItems), 0,
          [](const KeyLine& l, InputRecord& in) {
              read_items(l, kTideItems, in.tide_levels[kTideUser]);
          }},
-        {kEmbedmentOptionsKey,
+        {kEmbedmentOptionsKey, std::size(kNirtItems), 0,
          [](const KeyLine& l, InputRecord& in) { read_items(l, kNirtItems, in.nir_t); }},
-        {kStaticWaterKey,
+        {kStaticWaterKey, 1, 0,
          [](const KeyLine& l, InputRecord& in) {
              in.static_water = from_file_value<StaticWater>(l.integer(1));
          }},
-        {kVersionKey,
+        {kVersionKey, 1, 1,
          [](const KeyLine& l, InputRecord& in) {
              in.version_text = l.text(0);
              in.version_number = l.integer(1);
          }},
-        {kWallFrictionKey,
+        {kWallFrictionKey, std::size(kAdd1Items), 0,
          [](const KeyLine& l, InputRecord& in) { read_items(l, kAdd1Items, in.add_1); }},
-        {kAdoptedLengthKey,
+        {kAdoptedLengthKey, kAdoptedItemCount, 0,
          [](const KeyLine& l, InputRecord&) {
-             l.real(1, kAdoptedLimit);
-             l.real(2, kAdoptedLimit);
+             for (std::size_t item = 1; item <= kAdoptedItemCount; ++item)
+                 l.real(item, kAdoptedRanges[item - 1]);
          }},
     }};
     return table;
@@ -260,9 +299,13 @@ const std::array<KeyEntry, kKeyCount>& key_table() {
 // that version (or one holding the "caldt" line only the front end writes)
 // that lacks one of these keys was cut or has lost a line: the defaults would
 // silently stand in for the user's data (a lost "fsyok" line drops the
-// corrosion). Files of earlier releases (another version text, version
-// number 0 or no "versi" line) and hand-made ones may lack later keys and
-// keep their defaults.
+// corrosion). In such a file a line with more items than its key holds (a
+// field inserted, a decimal comma) or with a key that is none of the table's
+// (a damaged key) is damage too: read on, every item after the extra field
+// would take its neighbour's place, and a skipped line would drop a soil
+// layer or a candidate pile. Files of earlier releases (another version text,
+// version number 0 or no "versi" line) and hand-made ones may lack later
+// keys, hold other keys and keep their defaults.
 constexpr const char* kCurrentVersionText = "<2.00>";
 constexpr int kCurrentVersionNumber = 1;
 constexpr std::array<const char*, 14> kAlwaysWrittenKeys = {
@@ -287,6 +330,62 @@ void fill_added_conditions(InputRecord& in) {
     in.fsyok.reduction_seabed_mud = 100.0;
 }
 
+// A data line of the file with its line number.
+struct NumberedLine {
+    CsvLine line;
+    std::size_t number = 0;
+};
+
+// The data lines of the file, comments left out; stops the program when the
+// last line was cut or the file cannot be read.
+std::vector<NumberedLine> data_lines(std::FILE* file, const std::string& file_name) {
+    std::vector<NumberedLine> lines;
+    LineReader reader(file);
+    CsvLine line;
+    for (std::size_t line_number = 1;; ++line_number) {
+        const int kind = read_csv_line(reader, line);
+        if (kind == kCsvEndOfFile) break;
+        // The front end ends every line; a last line without its end was cut
+        // and may hold the first digits of a number (20000 cut to 200).
+        if (!reader.line_ended()) {
+            stop_with_error(input_error_text(ErrorCode::InputLineCut, "", 0, line_number));
+        }
+        if (kind == kCsvComment) continue;
+        lines.push_back({line, line_number});
+    }
+    if (reader.failed()) {
+        stop_with_error("(ERROR)-データファイル(" + file_name + ")が読み込めません.");
+    }
+    return lines;
+}
+
+// Whether the file was written by the front end of the current version: its
+// last "versi" line names that version, or it holds a "caldt" line.
+bool of_current_release(const std::vector<NumberedLine>& lines) {
+    bool current_version = false;
+    bool adopted_values = false;
+    for (const NumberedLine& l : lines) {
+        if (same_key(l.line.field(0), kVersionKey)) {
+            const std::optional<double> number = whole_number(l.line.field(1));
+            current_version = trim_blanks(l.line.text(0)) == kCurrentVersionText && number &&
+                              *number >= kCurrentVersionNumber;
+        }
+        if (same_key(l.line.field(0), kAdoptedLengthKey)) adopted_values = true;
+    }
+    return current_version || adopted_values;
+}
+
+// An empty line (or one of blanks alone): no key and nothing to read.
+bool is_blank_line(const CsvLine& line) {
+    return line.fields.size() <= 1 && line.texts.empty() && trim_blanks(line.field(0)).empty();
+}
+
+// The name of the file without its folder, as messages name it.
+std::string_view base_name(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
 } // namespace
 
 void read_input(InputRecord& input, const std::string& name) {
@@ -307,39 +406,37 @@ void read_input(InputRecord& input, const std::string& name) {
     }
     reset_input_counters(input);
 
+    const std::vector<NumberedLine> lines = data_lines(file.get(), file_name);
+    const bool current_release = of_current_release(lines);
+    const std::string_view shown_name = base_name(file_name);
     std::array<bool, kKeyCount> met{};
-    LineReader reader(file.get());
-    CsvLine line;
-    for (std::size_t line_number = 1;; ++line_number) {
-        const int kind = read_csv_line(reader, line);
-        if (kind == kCsvEndOfFile) break;
-        // The front end ends every line; a last line without its end was cut
-        // and may hold the first digits of a number (20000 cut to 200).
-        if (!reader.line_ended()) {
-            stop_with_error(input_error_text(ErrorCode::InputLineCut, "", 0, line_number));
+    for (const NumberedLine& l : lines) {
+        const std::string& field0 = l.line.field(0);
+        std::size_t k = 0;
+        while (k < kKeyCount && !same_key(field0, key_table()[k].key))
+            ++k;
+        if (k == kKeyCount) {
+            if (current_release && !is_blank_line(l.line)) {
+                stop_with_error(
+                    input_error_text(ErrorCode::InputUnknownKey, field0, 0, l.number, shown_name));
+            }
+            continue;
         }
-        if (kind == kCsvComment) continue;
-        const std::string& field0 = line.field(0);
-        for (std::size_t k = 0; k < kKeyCount; ++k) {
-            const KeyEntry& entry = key_table()[k];
-            if (!same_key(field0, entry.key)) continue;
-            entry.parse(KeyLine{entry.key, line, line_number}, input);
-            met[k] = true;
-            break;
+        const KeyEntry& entry = key_table()[k];
+        const bool too_many =
+            l.line.fields.size() > entry.items + 1 || l.line.texts.size() > entry.texts;
+        if (current_release && too_many) {
+            stop_with_error(
+                input_error_text(ErrorCode::InputItemCount, entry.key, 0, l.number, shown_name));
         }
-    }
-    if (reader.failed()) {
-        stop_with_error("(ERROR)-データファイル(" + file_name + ")が読み込めません.");
+        entry.parse(KeyLine{entry.key, l.line, l.number, shown_name, current_release}, input);
+        met[k] = true;
     }
     auto was_met = [&](const char* key) {
         for (std::size_t k = 0; k < kKeyCount; ++k)
             if (std::string_view(key_table()[k].key) == key) return met[k];
         return false;
     };
-    const bool current_release =
-        (was_met(kVersionKey) && trim_blanks(input.version_text) == kCurrentVersionText &&
-         input.version_number >= kCurrentVersionNumber) ||
-        was_met(kAdoptedLengthKey);
     if (current_release) {
         for (const char* key : kAlwaysWrittenKeys)
             if (!was_met(key))
@@ -349,5 +446,7 @@ void read_input(InputRecord& input, const std::string& name) {
 }
 
 static_assert(kTideLevelKeys.size() == kTideLevelCount);
+static_assert(kSoilItems[kSubmergedWeightItem - 1].real == &SoilLayerRow::submerged_weight);
+static_assert(kMoridItems[kSubmergedWeightItem - 1].real == &FillRow::submerged_weight);
 
 } // namespace wtn

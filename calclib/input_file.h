@@ -1,11 +1,12 @@
 // The calculation input file: one keyed comma line per group or row
 // ("swdat,1,1,...", "sdatu,3.50,18.0,..."), written by the front end before
 // every run as CAL_FILE.DAT and read by every batch program into InputRecord.
-// Keys are compared without regard to case; lines beginning with "#", empty
-// lines and unknown keys are skipped (the front end's "caldt" line is checked,
-// not kept: the programs take the adopted values from CAL_NEI.DAT); a single
-// key met twice keeps its last line; a row key appends one row per line; the
-// four tide-level keys replace their row.
+// Keys are compared without regard to case; lines beginning with "#" and
+// empty lines are skipped, and so are unknown keys in a file of an earlier
+// release (the front end's "caldt" line is checked, not kept: the programs
+// take the adopted values from CAL_NEI.DAT); a single key met twice keeps its
+// last line; a row key appends one row per line; the four tide-level keys
+// replace their row.
 #pragma once
 
 #include "file_names.h"
@@ -25,8 +26,10 @@ inline constexpr const char* kNewDataName = "New_Data";
 // Stops the program with exit code 1 and a message when the file cannot be
 // opened or read, when its last line has no line end (cut), when a row table
 // or id list would overflow its room, when an item is empty, no number, a
-// fraction where a whole number belongs or beyond what its box holds, or when
-// a file of the current release lacks a key the front end always writes.
+// fraction where a whole number belongs or outside its range (input_items.h),
+// or when a file of the current release lacks a key the front end always
+// writes, holds a key it never writes or a line with more items than its key
+// holds.
 void read_input(InputRecord& input, const std::string& name);
 
 } // namespace wtn

@@ -12,7 +12,12 @@ namespace wtn {
 std::optional<double> whole_number(std::string_view text) {
     std::string t = trim_blanks(text);
     if (t.empty()) return std::nullopt;
-    if (t[0] == '+') t.erase(0, 1);
+    if (t[0] == '+') {
+        t.erase(0, 1);
+        // A sign after the sign ("+-3") is no number; the conversion below
+        // refuses every other doubled sign itself.
+        if (!t.empty() && t[0] == '-') return std::nullopt;
+    }
     const char* first = t.data();
     const char* last = t.data() + t.size();
     double v = 0.0;

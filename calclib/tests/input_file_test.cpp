@@ -462,11 +462,14 @@ TEST(InputFile, DamagedFrontEndFileStopsNamingKeyItemAndLine) {
          "(ERROR)-入力データ(caldt)の2番目の項目が数値ではありません(26行目)."},
         {"friction angle beyond its box", 17,
          "sdatu, 3.5 , 18 , 10 , 20 , 1e30 , 0 , 0 , 1 , 0 , 3000 ",
-         "(ERROR)-入力データ(sdatu)の5番目の項目が入力できる範囲を超えています(17行目)."},
+         "(ERROR)-CAL_FILE.DATの入力データ(sdatu)の5番目の項目が範囲(0以上90未満)を外れています("
+         "17行目)."},
         {"surcharge zone start beyond its box", 12, "josai, -1e308 , 5 , 10 , 5 ",
-         "(ERROR)-入力データ(josai)の1番目の項目が入力できる範囲を超えています(12行目)."},
+         "(ERROR)-CAL_FILE.DATの入力データ(josai)の1番目の項目が範囲(0以上10000以下)を外れています("
+         "12行目)."},
         {"adopted depth beyond its box", 26, "caldt, 12345 , 20 ",
-         "(ERROR)-入力データ(caldt)の1番目の項目が入力できる範囲を超えています(26行目)."},
+         "(ERROR)-CAL_FILE.DATの入力データ(caldt)の1番目の項目が範囲(-10000以上10000以下)を外れてい"
+         "ます(26行目)."},
         {"a switch beyond a whole number of the screens", 28, "wav_t, 99999 ",
          "(ERROR)-入力データ(wav_t)の1番目の項目が入力できる範囲を超えています(28行目)."},
         {"corrosion line lost", 8, nullptr, "(ERROR)-入力データに(fsyok)の行がありません."},
@@ -499,10 +502,175 @@ TEST(InputFile, DamagedFrontEndFileStopsNamingKeyItemAndLine) {
     }
     // The largest values the boxes hold are read.
     std::vector<std::string> lines = front_end_lines(true);
-    lines[16] = "sdatu, 3.5 , 18 , 10 , 20 , 9999.99 , 0 , 0 , 1 , 0 , 99999999 ";
+    lines[16] = "sdatu, 9999.99 , 18 , 10 , 20 , 30 , 0 , 0 , 1 , 0 , 99999999 ";
     const InputRecord in = read_text(crlf_lines(lines));
-    EXPECT_DOUBLE_EQ(in.land_layers[0].friction_angle, 9999.99);
+    EXPECT_DOUBLE_EQ(in.land_layers[0].top, 9999.99);
     EXPECT_DOUBLE_EQ(in.land_layers[0].kh, 99999999.0);
+}
+
+// Reads the front end's file with one line replaced; the message of the stop,
+// or empty when the file was read.
+std::string stop_message(const std::vector<std::string>& file, std::size_t line,
+                         const std::string& text) {
+    std::vector<std::string> lines = file;
+    lines[line - 1] = text;
+    testing::internal::CaptureStderr();
+    try {
+        read_text(crlf_lines(lines));
+    } catch (const ProgramStop&) {
+    }
+    std::string message = testing::internal::GetCapturedStderr();
+    const std::string shown = "error: ";
+    if (message.rfind(shown, 0) == 0) message = message.substr(shown.size());
+    if (!message.empty() && message.back() == '\n') message.pop_back();
+    return message;
+}
+
+// A field inserted into a line (a decimal comma among them) moves every item
+// after it one place on; a damaged key drops the line; a submerged weight
+// other than the saturated weight less water's is a changed digit or sign.
+// The front end of the current release writes each key with its items, no
+// other key and the submerged weight so derived, so these are refused in its
+// files; files of earlier releases keep their rule.
+TEST(InputFile, LinesOfTheCurrentReleaseHoldTheirItemsUnderKnownKeys) {
+    struct Case {
+        const char* damage;
+        std::size_t line;
+        const char* text;
+        const char* message; // in a file of the current release
+        bool old_file_reads; // the same line in a file of an earlier release
+    };
+    const Case cases[] = {
+        {"decimal comma in a wall friction angle", 29, "add_1, 15,5 , -15 , 7.5 , 0 ",
+         "(ERROR)-CAL_FILE.DATの入力データ(add_1)の項目数が正しくありません(29行目).", true},
+        {"decimal comma in the last item of a layer", 17,
+         "sdatu, 3.5 , 18 , 10 , 20 , 30 , 0 , 0 , 1 , 0 , 3000,5 ",
+         "(ERROR)-CAL_FILE.DATの入力データ(sdatu)の項目数が正しくありません(17行目).", true},
+        {"field inserted into a land layer", 17,
+         "sdatu, 3.5 , 1 , 18 , 10 , 20 , 30 , 0 , 0 , 1 , 0 , 3000 ",
+         "(ERROR)-CAL_FILE.DATの入力データ(sdatu)の項目数が正しくありません(17行目).", true},
+        {"empty field appended to a steel pipe", 16, "kokan, 800 , 12 , 2 ,",
+         "(ERROR)-CAL_FILE.DATの入力データ(kokan)の項目数が正しくありません(16行目).", true},
+        {"second quoted name on a force line", 14, "etcjo,\"係船柱\",\"牽引力\", -12.5 , 2.5 ",
+         "(ERROR)-CAL_FILE.DATの入力データ(etcjo)の項目数が正しくありません(14行目).", true},
+        {"25 ids on one line", 10,
+         "tyait,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25",
+         "(ERROR)-CAL_FILE.DATの入力データ(tyait)の項目数が正しくありません(10行目).", true},
+        {"steel pipe key damaged", 16, "kokam, 800 , 12 , 2 ",
+         "(ERROR)-CAL_FILE.DATの入力データの16行目のキー(kokam)が正しくありません.", true},
+        {"land layer key damaged", 17, "sdatz, 3.5 , 18 , 10 , 20 , 30 , 0 , 0 , 1 , 0 , 3000 ",
+         "(ERROR)-CAL_FILE.DATの入力データの17行目のキー(sdatz)が正しくありません.", true},
+        {"key lost before its items", 13, ", 5 , 20 , 20 , 10 ",
+         "(ERROR)-CAL_FILE.DATの入力データの13行目のキー()が正しくありません.", true},
+        {"submerged weight of a layer not its saturated weight less water", 18,
+         "sdatu, -5 , 17 , -8 , 18 , 0 , 20 , 1.5 , 2 , 4 , 6000 ",
+         "(ERROR)-CAL_FILE.DATの入力データ(sdatu)の3番目の項目(水中重量)が飽和重量から水の単位体積"
+         "重量(10.0)を引いた値ではありません(18行目).",
+         true},
+        {"submerged weight of a fill not its saturated weight less water", 22,
+         "morid, 5 , 18 , 11 , 20 ",
+         "(ERROR)-CAL_FILE.DATの入力データ(morid)の3番目の項目(水中重量)が飽和重量から水の単位体積"
+         "重量(10.0)を引いた値ではありません(22行目).",
+         true},
+        {"a sign after a sign", 5,
+         "joken, 1.8 , 0 , 1 , 1.2 , 3.5 , +-10 , -20.5 , -30 , 0 , 5.5 , 10.1 , 10 , 5 , 15 , "
+         "20 , 4 , 2 , 2 ",
+         "(ERROR)-入力データ(joken)の6番目の項目が数値ではありません(5行目).", false},
+        {"an empty line is no damage", 13, "", "", true},
+    };
+    const std::vector<std::string> current = front_end_lines(true);
+    // The earlier release's file lacks "tjkn1" (line 6) and "caldt" (line
+    // 26): its lines stand one or two places up.
+    const std::vector<std::string> earlier = front_end_lines(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damage);
+        EXPECT_EQ(stop_message(current, c.line, c.text), c.message);
+        const std::size_t old_line = c.line - (c.line > 26 ? 2 : c.line > 5 ? 1 : 0);
+        EXPECT_EQ(stop_message(earlier, old_line, c.text).empty(), c.old_file_reads);
+    }
+    // Read positionally, the earlier release's file takes the decimal comma's
+    // digits as the next angle: the reason the current one refuses it.
+    std::vector<std::string> lines = earlier;
+    lines.back() = "add_1, 15,5 , -15 , 7.5 , 0 ";
+    const InputRecord in = read_text(crlf_lines(lines));
+    EXPECT_DOUBLE_EQ(in.add_1.normal_passive, 5.0);
+    EXPECT_DOUBLE_EQ(in.add_1.seismic_passive, 7.5);
+}
+
+// Values no wall can have are refused in every file, naming the key, the
+// item, the line and the range: one case per kind of range, each just beyond
+// its bound, and each bound itself read where it belongs to the range.
+TEST(InputFile, ValuesOutsideTheirPhysicalRangeStopTheProgram) {
+    struct Case {
+        const char* item;
+        std::size_t line;
+        const char* text;
+        const char* message; // empty: read
+    };
+    const Case cases[] = {
+        {"negative wet unit weight", 17, "sdatu, 3.5 , -18 , 10 , 20 , 30 , 0 , 0 , 1 , 0 , 3000 ",
+         "(ERROR)-CAL_FILE.DATの入力データ(sdatu)の2番目の項目が範囲(0以上10000以下)を外れていま"
+         "す(17行目)."},
+        {"friction angle of 90 degrees", 18, "sdatu, -5 , 17 , 8 , 18 , 90 , 0 , 0 , 2 , 4 , 6000 ",
+         "(ERROR)-CAL_FILE.DATの入力データ(sdatu)の5番目の項目が範囲(0以上90未満)を外れています("
+         "18行目)."},
+        {"friction angle just below 90 degrees", 18,
+         "sdatu, -5 , 17 , 8 , 18 , 89.9 , 0 , 0 , 2 , 4 , 6000 ", ""},
+        {"negative friction angle", 19, "jdatu, -10 , 17 , 8 , 18 , -30 , 15 , .5 , 3 , 5 , 7500 ",
+         "(ERROR)-CAL_FILE.DATの入力データ(jdatu)の5番目の項目が範囲(0以上90未満)を外れています("
+         "19行目)."},
+        {"negative cohesion", 19, "jdatu, -10 , 17 , 8 , 18 , 0 , -15 , .5 , 3 , 5 , 7500 ",
+         "(ERROR)-CAL_FILE.DATの入力データ(jdatu)の6番目の項目が範囲(0以上10000以下)を外れていま"
+         "す(19行目)."},
+        {"submerged weight below minus water", 22, "morid, 5 , 18 , -10.5 , 20 ",
+         "(ERROR)-CAL_FILE.DATの入力データ(morid)の3番目の項目が範囲(-10以上10000以下)を外れてい"
+         "ます(22行目)."},
+        {"submerged weight of a fill with no saturated weight", 22, "morid, 5 , 18 , -10 , 0 ", ""},
+        {"negative corrosion rate", 8,
+         "fsyok, .03 , .03 , -.1 , .03 , .03 , .03 , .02 , 0 , 0 , 50 , 90 , 80 , 1 ",
+         "(ERROR)-CAL_FILE.DATの入力データ(fsyok)の3番目の項目が範囲(0以上10000以下)を外れていま"
+         "す(8行目)."},
+        {"negative pipe diameter", 16, "kokan,-800 , 9 , 2 ",
+         "(ERROR)-CAL_FILE.DATの入力データ(kokan)の1番目の項目が範囲(0より大きく10000以下)を外れて"
+         "います(16行目)."},
+        {"pipe wall of no thickness", 16, "kokan, 800 , 0 , 2 ",
+         "(ERROR)-CAL_FILE.DATの入力データ(kokan)の2番目の項目が範囲(0より大きく10000以下)を外れて"
+         "います(16行目)."},
+        {"negative wave height", 24, "hhwl_, 2 , -3.5 , 6.3 , 2 , 10 , 80 , 15 ",
+         "(ERROR)-CAL_FILE.DATの入力データ(hhwl_)の2番目の項目が範囲(0以上10000以下)を外れていま"
+         "す(24行目)."},
+        {"negative wave period", 25, "hwl__, 1 , 3 , 5.4 , 1 , -9 , 70.25 , 0 ",
+         "(ERROR)-CAL_FILE.DATの入力データ(hwl__)の5番目の項目が範囲(0以上10000以下)を外れていま"
+         "す(25行目)."},
+        {"negative Young's modulus", 6,
+         "tjkn1, 2.2 , 1.1 , 4 , 3.8 , -10 , 25 , 180 , 270 , 200 , -9 , -200 , 0 ",
+         "(ERROR)-CAL_FILE.DATの入力データ(tjkn1)の11番目の項目が範囲(0以上10000以下)を外れてい"
+         "ます(6行目)."},
+        {"negative allowable stress", 6,
+         "tjkn1, 2.2 , 1.1 , 4 , 3.8 , -10 , 25 , -180 , 270 , 200 , -9 , 200 , 0 ",
+         "(ERROR)-CAL_FILE.DATの入力データ(tjkn1)の7番目の項目が範囲(0以上10000以下)を外れていま"
+         "す(6行目)."},
+        {"negative unit weight of water", 5,
+         "joken, 1.8 , 0 , 1 , 1.2 , 3.5 , -10 , -20.5 , -30 , 0 , 5.5 , -10.1 , 10 , 5 , 15 , 20 "
+         ", "
+         "4 , 2 , 2 ",
+         "(ERROR)-CAL_FILE.DATの入力データ(joken)の11番目の項目が範囲(0以上10000以下)を外れていま"
+         "す(5行目)."},
+        {"negative lateral constant beyond a box of six digits", 7,
+         "neire, 1 , 10 , .5 , 0 , 1 , .15 , .15 , 1 , 1 , 1 , 0 , 2 , 1 , 1 , -3000 ",
+         "(ERROR)-CAL_FILE.DATの入力データ(neire)の15番目の項目が範囲(0以上100000000以下)を外れて"
+         "います(7行目)."},
+        {"negative joint efficiency", 9, "tugit, .8 , 1 , -.6 ",
+         "(ERROR)-CAL_FILE.DATの入力データ(tugit)の3番目の項目が範囲(0より大きく10000以下)を外れて"
+         "います(9行目)."},
+        {"levels, slopes, wall friction and passive forces may be negative", 29,
+         "add_1, -15 , -15 , -7.5 , -1 ", ""},
+    };
+    const std::vector<std::string> current = front_end_lines(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        EXPECT_EQ(stop_message(current, c.line, c.text), c.message);
+    }
 }
 
 TEST(InputFile, EmptyNameOrNewDataReadsTheInstalledDefaultWall) {

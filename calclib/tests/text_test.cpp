@@ -127,6 +127,22 @@ TEST(NumberFields, AWholeIntegerFieldHoldsOneIntegerAndNothingElse) {
     EXPECT_EQ(whole_integer_field("\t1\t", kBlanksAndTabs), 1);
 }
 
+// A real field holds one number with at most one sign: a lenient reader
+// would take "+-3" as -3.
+TEST(NumberFields, AWholeNumberFieldTakesOneSignAtMost) {
+    struct Case {
+        const char* field;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {" +2.5 ", 2.5},       {"-3", -3.0},           {"+.5", 0.5},          {"+-3", std::nullopt},
+        {"-+3", std::nullopt}, {"--3", std::nullopt},  {"++3", std::nullopt}, {"+", std::nullopt},
+        {"-", std::nullopt},   {"15,5", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(whole_number(c.field), c.value) << '"' << c.field << '"';
+}
+
 TEST(LineWriter, EndsEveryLineWithCrLf) {
     char buffer[64] = {};
     std::FILE* file = fmemopen(buffer, sizeof buffer, "wb");

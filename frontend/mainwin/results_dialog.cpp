@@ -1,5 +1,6 @@
 #include "results_dialog.h"
 
+#include "input_items.h"
 #include "number_box.h"
 #include "number_mask.h"
 #include "number_text.h"
@@ -140,6 +141,7 @@ void ResultsDialog::build() {
         txt_gm1[i]->align_right = true;
         ui::NumberBoxStyle style;
         style.mask = kAdoptedMask;
+        style.range = kAdoptedRanges[i];
         ui::make_number_box(*txt_gm1[i], style);
     }
 

@@ -23,11 +23,42 @@ Form* form_of(const Control& control) {
     return nullptr;
 }
 
-void refuse(const TextBox& box, const std::string& typed) {
+void refuse(const TextBox& box, const std::string& message) {
     Form* form = form_of(box);
     if (form == nullptr || !form->on_input_refused) return;
-    form->on_input_refused("「" + box_caption(box) + "」に入力された「" + typed +
-                           "」は数値ではありません。\n数値を入力してください。");
+    form->on_input_refused(message);
+}
+
+// The words of a range in the screens' messages: "0 以上 90 未満".
+constexpr RangeWords kRangeWords{" 以上", " より大きく", " 以下", " 未満", " "};
+
+// The text the box shows for typed when it takes it.
+std::string masked_text(const NumberBoxStyle& style, const std::string& typed) {
+    if (style.source == MaskSource::LeadingNumber)
+        return format_mask(leading_number(typed), style.mask);
+    return format_mask_text(typed, style.mask);
+}
+
+// Why the box cannot take typed; empty when it can. Both the value typed
+// (what a screen storing while typing keeps) and the value shown (what a
+// screen reading the box takes) must lie in the box's range.
+std::string refusal_of(const TextBox& box, const NumberBoxStyle& style, const std::string& typed,
+                       const std::string& on_entry) {
+    const bool blank_allowed = style.source == MaskSource::TextAsTyped && is_blank_text(typed);
+    if (blank_allowed) return "";
+    const std::string named = "「" + box_caption(box) + "」に入力された「" + typed + "」";
+    if (!reads_as_number(typed)) return named + "は数値ではありません。\n数値を入力してください。";
+    // A value the box was given and the user did not change is the data's
+    // own: the calculation input names it if it is outside the range.
+    const auto outside = [&style](const std::string& text) {
+        return !in_range(leading_number(text), *style.range);
+    };
+    if (style.range && typed != on_entry &&
+        (outside(typed) || outside(masked_text(style, typed)))) {
+        return named + "は入力できる範囲にありません。\n" + range_text(*style.range, kRangeWords) +
+               "の値を入力してください。";
+    }
+    return "";
 }
 
 } // namespace
@@ -90,23 +121,19 @@ void make_number_box(TextBox& box, const NumberBoxStyle& style) {
     box.on_lost_focus = [&box, style, left, on_entry] {
         if (style.status != nullptr && !style.hint.empty()) style.status->set_panel_text(1, "");
         const std::string typed = box.text();
-        const bool blank_allowed = style.source == MaskSource::TextAsTyped && is_blank_text(typed);
-        if (!reads_as_number(typed) && !blank_allowed) {
+        const std::string refusal = refusal_of(box, style, typed, *on_entry);
+        if (!refusal.empty()) {
             // Back to the value on entry with the change handler live, so the
             // screen stores that value again in place of what it took while
             // the user typed.
             box.set_text(*on_entry);
-            refuse(box, typed);
+            refuse(box, refusal);
             if (left) left();
             return;
         }
         const bool was_on = style.event_switch != nullptr && *style.event_switch;
         if (style.event_switch != nullptr) *style.event_switch = false;
-        if (style.source == MaskSource::LeadingNumber) {
-            box.set_text(format_mask(leading_number(box.text()), style.mask));
-        } else {
-            box.set_text(format_mask_text(box.text(), style.mask));
-        }
+        box.set_text(masked_text(style, box.text()));
         if (style.event_switch != nullptr) *style.event_switch = was_on;
         if (left) left();
     };

@@ -7,15 +7,20 @@
 // text that is no number is refused on leaving: the box gets back the text it
 // held on entry (its change handler runs, so a screen that stores while typing
 // stores the old value again) and its form's on_input_refused hears a message
-// naming the box by its caption. A box whose mask formats the text as typed
-// may also be left blank (a row value not given).
+// naming the box by its caption. A box given the range of its item of the
+// calculation input (input_items.h) refuses a number outside it the same way,
+// with the range in the message, so no value a wall cannot have is stored. A
+// box whose mask formats the text as typed may also be left blank (a row
+// value not given).
 #pragma once
 
 #include "controls.h"
 #include "form.h"
 #include "front_end_services.h"
+#include "item_range.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace wtn::ui {
@@ -39,6 +44,8 @@ struct NumberBoxStyle {
     // change handler, which stores only while the switch is on, keeps the
     // value as typed rather than the rounded text.
     bool* event_switch = nullptr;
+    // The values the box takes; none: any number.
+    std::optional<ItemRange> range = std::nullopt;
 };
 
 // Makes box a number box. Focus handlers the box already has still run:

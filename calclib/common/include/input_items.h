@@ -9,33 +9,26 @@
 
 #include "code_table.h"
 #include "input_record.h"
+#include "item_range.h"
 
 #include <cstddef>
 
 namespace wtn {
 
-// The largest magnitudes an item can have, as the front end writes it. A
-// number box of the screens holds at most four digits before its point
-// ("###0.00"); the lateral constants are typed in boxes of six digits
-// ("#####0.0") or derived from an N value of four digits (Kh = 1500 N), which
-// stays below 10^8. Beyond them a value is no wall the screens can describe.
-inline constexpr double kBoxLimit = 1.0e4;
-inline constexpr double kWideBoxLimit = 1.0e6;
-inline constexpr double kLateralConstantLimit = 1.0e8;
 // Whole-number items (switches, codes, ids, the service life) are 16-bit
 // values in the front end.
 inline constexpr int kIntegerItemLimit = 32767;
 
 // One item of a group: the field it fills, the format the batch writer gives
-// it and, for a real, the magnitude it stays below. A whole-number item (a
-// count, or a code of wall_codes.h) is read and written through its file
-// value; a real item through its field.
+// it and, for a real, the range of the values a wall can have (item_range.h).
+// A whole-number item (a count, or a code of wall_codes.h) is read and
+// written through its file value; a real item through its field.
 template <class Group> struct Item {
     int (*get_integer)(const Group&) = nullptr;
     void (*set_integer)(Group&, int) = nullptr;
     double Group::*real = nullptr;
     const char* format = nullptr;
-    double limit = kBoxLimit;
+    ItemRange range = kAnySign;
 
     bool is_integer() const { return get_integer != nullptr; }
 };
@@ -59,13 +52,23 @@ void set_integer_field(typename MemberField<decltype(Field)>::GroupType& group, 
 template <auto Field> constexpr auto int_item() {
     using Group = typename MemberField<decltype(Field)>::GroupType;
     return Item<Group>{&integer_field_value<Field>, &set_integer_field<Field>, nullptr, "%d",
-                       kIntegerItemLimit};
+                       ItemRange{-kIntegerItemLimit, kIntegerItemLimit}};
+}
+
+// The range of the real item of list that fills field: what a box of the
+// screens that holds the field takes. A field the list lacks does not
+// compile.
+template <class Group, std::size_t N>
+consteval ItemRange range_of(const Item<Group> (&list)[N], double Group::*field) {
+    for (const Item<Group>& item : list)
+        if (item.real == field) return item.range;
+    throw "the list has no such item";
 }
 
 template <class Group>
 constexpr Item<Group> real_item(double Group::*field, const char* format = nullptr,
-                                double limit = kBoxLimit) {
-    return {nullptr, nullptr, field, format, limit};
+                                const ItemRange& range = kAnySign) {
+    return {nullptr, nullptr, field, format, range};
 }
 
 inline constexpr Item<DesignConditions> kJokenItems[] = {
@@ -79,11 +82,11 @@ inline constexpr Item<DesignConditions> kJokenItems[] = {
     real_item(&DesignConditions::soil_bottom, "%1.2lf"),
     real_item(&DesignConditions::ground_angle, "%1.1lf"),
     real_item(&DesignConditions::seabed_angle, "%1.1lf"),
-    real_item(&DesignConditions::water_weight, "%1.2lf"),
-    real_item(&DesignConditions::surcharge_normal, "%1.2lf"),
-    real_item(&DesignConditions::surcharge_seismic, "%1.2lf"),
-    real_item(&DesignConditions::allow_disp_normal, "%1.2lf"),
-    real_item(&DesignConditions::allow_disp_seismic, "%1.2lf"),
+    real_item(&DesignConditions::water_weight, "%1.2lf", kNonNegative),
+    real_item(&DesignConditions::surcharge_normal, "%1.2lf", kNonNegative),
+    real_item(&DesignConditions::surcharge_seismic, "%1.2lf", kNonNegative),
+    real_item(&DesignConditions::allow_disp_normal, "%1.2lf", kNonNegative),
+    real_item(&DesignConditions::allow_disp_seismic, "%1.2lf", kNonNegative),
     int_item<&DesignConditions::pile_type>(),
     int_item<&DesignConditions::u_variant>(),
     int_item<&DesignConditions::steel_grade>(),
@@ -94,22 +97,24 @@ inline constexpr Item<DesignConditions> kJokenItems[] = {
 inline constexpr Item<WaveSwitches> kWavswItems[] = {
     int_item<&WaveSwitches::wave_formula>(),
     int_item<&WaveSwitches::dissipating_works>(),
-    real_item(&WaveSwitches::lambda1, "%1.3lf"),
+    real_item(&WaveSwitches::lambda1, "%1.3lf", kNonNegative),
 };
 inline constexpr std::size_t kWavswTideFirstItem = 4;
 
 // "fsyok" items 1-4 are the sea-side corrosion rates and 5-7 the land-side
-// ones, all in kCorrosionRateFormat; kFsyokTailItems are items 8-13.
+// ones, all in kCorrosionRateFormat and kCorrosionRateRange; kFsyokTailItems
+// are items 8-13.
 inline constexpr const char* kCorrosionRateFormat = "%1.3lf";
+inline constexpr ItemRange kCorrosionRateRange = kNonNegative;
 inline constexpr std::size_t kFsyokSeaFirstItem = 1;
 inline constexpr std::size_t kFsyokLandFirstItem = 5;
 inline constexpr std::size_t kFsyokTailFirstItem = 8;
 inline constexpr Item<CorrosionData> kFsyokTailItems[] = {
-    real_item(&CorrosionData::allowance_water, "%1.2lf"),
-    real_item(&CorrosionData::allowance_land, "%1.2lf"),
+    real_item(&CorrosionData::allowance_water, "%1.2lf", kNonNegative),
+    real_item(&CorrosionData::allowance_land, "%1.2lf", kNonNegative),
     int_item<&CorrosionData::service_life>(),
-    real_item(&CorrosionData::reduction_sea_water, "%1.0lf"),
-    real_item(&CorrosionData::reduction_seabed_mud, "%1.0lf"),
+    real_item(&CorrosionData::reduction_sea_water, "%1.0lf", kNonNegative),
+    real_item(&CorrosionData::reduction_seabed_mud, "%1.0lf", kNonNegative),
     int_item<&CorrosionData::check_range>(),
 };
 
@@ -119,21 +124,21 @@ inline constexpr Item<AddedConditions> kTjkn1Items[] = {
     real_item(&AddedConditions::superstructure_crown, "%1.2lf"),
     real_item(&AddedConditions::pile_crown, "%1.2lf"),
     real_item(&AddedConditions::cohesion_ref_level, "%1.2lf"),
-    real_item(&AddedConditions::allow_disp_construction, "%1.2lf"),
-    real_item(&AddedConditions::allow_stress_normal, "%1.0lf"),
-    real_item(&AddedConditions::allow_stress_seismic, "%1.0lf"),
-    real_item(&AddedConditions::allow_stress_construction, "%1.0lf"),
+    real_item(&AddedConditions::allow_disp_construction, "%1.2lf", kNonNegative),
+    real_item(&AddedConditions::allow_stress_normal, "%1.0lf", kNonNegative),
+    real_item(&AddedConditions::allow_stress_seismic, "%1.0lf", kNonNegative),
+    real_item(&AddedConditions::allow_stress_construction, "%1.0lf", kNonNegative),
     real_item(&AddedConditions::construction_seabed, "%1.2lf"),
-    real_item(&AddedConditions::young_coefficient, "%1.1lf"),
+    real_item(&AddedConditions::young_coefficient, "%1.1lf", kNonNegative),
     real_item(&AddedConditions::young_exponent, "%1.0lf"),
 };
 
 // "neire" items 1-4 (sea side) and 12-15 (land side).
 inline constexpr Item<LateralResistance> kLateralItems[] = {
     int_item<&LateralResistance::method>(),
-    real_item(&LateralResistance::first_value, "%1.1lf"),
+    real_item(&LateralResistance::first_value, "%1.1lf", kNonNegative),
     real_item(&LateralResistance::second_value, "%1.2lf"),
-    real_item(&LateralResistance::kh, "%1.1lf", kLateralConstantLimit),
+    real_item(&LateralResistance::kh, "%1.1lf", non_negative_to(kLateralConstantLimit)),
 };
 inline constexpr std::size_t kNeireSeaFirstItem = 1;
 inline constexpr std::size_t kNeireSeismicFirstItem = 5;
@@ -142,34 +147,34 @@ inline constexpr std::size_t kNeireLandFirstItem = 12;
 // "neire" items 5-11.
 inline constexpr Item<EmbedmentConditions> kNeireSeismicItems[] = {
     int_item<&EmbedmentConditions::seismic_rule>(),
-    real_item(&EmbedmentConditions::seismic_coefficient, "%1.2lf"),
-    real_item(&EmbedmentConditions::regional_factor, "%1.2lf"),
-    real_item(&EmbedmentConditions::ground_factor, "%1.2lf"),
-    real_item(&EmbedmentConditions::importance_factor, "%1.2lf"),
+    real_item(&EmbedmentConditions::seismic_coefficient, "%1.2lf", kNonNegative),
+    real_item(&EmbedmentConditions::regional_factor, "%1.2lf", kNonNegative),
+    real_item(&EmbedmentConditions::ground_factor, "%1.2lf", kNonNegative),
+    real_item(&EmbedmentConditions::importance_factor, "%1.2lf", kNonNegative),
     int_item<&EmbedmentConditions::apparent_rule>(),
-    real_item(&EmbedmentConditions::apparent_coefficient, "%1.2lf"),
+    real_item(&EmbedmentConditions::apparent_coefficient, "%1.2lf", kNonNegative),
 };
 
 inline constexpr Item<EmbedmentOptions> kNirtItems[] = {
     int_item<&EmbedmentOptions::dynamic_water>(),
     int_item<&EmbedmentOptions::pipe_secondary_check>(),
-    real_item(&EmbedmentOptions::pipe_kh, nullptr, kWideBoxLimit),
-    real_item(&EmbedmentOptions::lambda2),
+    real_item(&EmbedmentOptions::pipe_kh, nullptr, non_negative_to(kWideBoxLimit)),
+    real_item(&EmbedmentOptions::lambda2, nullptr, kNonNegative),
     int_item<&EmbedmentOptions::clay_normal_formula>(),
     int_item<&EmbedmentOptions::okabe_when_negative>(),
 };
 
 inline constexpr Item<JointEfficiency> kTugitItems[] = {
-    real_item(&JointEfficiency::embedment_inertia, "%1.1lf"),
-    real_item(&JointEfficiency::section_inertia, "%1.1lf"),
-    real_item(&JointEfficiency::section_modulus, "%1.1lf"),
+    real_item(&JointEfficiency::embedment_inertia, "%1.1lf", kPositive),
+    real_item(&JointEfficiency::section_inertia, "%1.1lf", kPositive),
+    real_item(&JointEfficiency::section_modulus, "%1.1lf", kPositive),
 };
 
 inline constexpr Item<SurchargeRow> kJosaiItems[] = {
-    real_item(&SurchargeRow::start, "%1.2lf"),
-    real_item(&SurchargeRow::end, "%1.2lf"),
-    real_item(&SurchargeRow::normal, "%1.2lf"),
-    real_item(&SurchargeRow::seismic, "%1.2lf"),
+    real_item(&SurchargeRow::start, "%1.2lf", kNonNegative),
+    real_item(&SurchargeRow::end, "%1.2lf", kNonNegative),
+    real_item(&SurchargeRow::normal, "%1.2lf", kNonNegative),
+    real_item(&SurchargeRow::seismic, "%1.2lf", kNonNegative),
 };
 
 // The items after the force's quoted name.
@@ -179,47 +184,52 @@ inline constexpr Item<OtherForceRow> kForceItems[] = {
 };
 
 inline constexpr Item<SteelPipeRow> kKokanItems[] = {
-    real_item(&SteelPipeRow::diameter, "%1.2lf"),
-    real_item(&SteelPipeRow::thickness, "%1.1lf"),
-    real_item(&SteelPipeRow::joint, "%1.1lf"),
-};
-
-inline constexpr Item<SoilLayerRow> kSoilItems[] = {
-    real_item(&SoilLayerRow::top, "%1.2lf"),
-    real_item(&SoilLayerRow::wet_weight, "%1.3lf"),
-    real_item(&SoilLayerRow::submerged_weight, "%1.3lf"),
-    real_item(&SoilLayerRow::saturated_weight, "%1.3lf"),
-    real_item(&SoilLayerRow::friction_angle, "%1.1lf"),
-    real_item(&SoilLayerRow::cohesion, "%1.3lf"),
-    real_item(&SoilLayerRow::cohesion_increase, "%1.3lf"),
-    int_item<&SoilLayerRow::resistance_option>(),
-    real_item(&SoilLayerRow::n_value, "%1.1lf"),
-    real_item(&SoilLayerRow::kh, "%1.1lf", kLateralConstantLimit),
-};
-
-inline constexpr Item<GroundPoint> kTikeiItems[] = {
-    real_item(&GroundPoint::distance, "%1.3lf"),
-    real_item(&GroundPoint::level, "%1.3lf"),
-};
-
-inline constexpr Item<FillRow> kMoridItems[] = {
-    real_item(&FillRow::top, "%1.2lf"),
-    real_item(&FillRow::wet_weight, "%1.3lf"),
-    real_item(&FillRow::submerged_weight, "%1.3lf"),
-    real_item(&FillRow::saturated_weight, "%1.3lf"),
+    real_item(&SteelPipeRow::diameter, "%1.2lf", kPositive),
+    real_item(&SteelPipeRow::thickness, "%1.1lf", kPositive),
+    real_item(&SteelPipeRow::joint, "%1.1lf", kPositive),
 };
 
 // The file always carries the submerged weight of a soil layer or a fill as
 // the saturated weight less the unit weight of water, 10.0 kN/m3, whatever
 // the row's own field holds.
 inline constexpr double kFileWaterUnitWeight = 10.0;
+// Hence the submerged weight of the file (item 3 of a soil layer and of a
+// fill) is never below minus that weight.
+inline constexpr ItemRange kSubmergedWeight{-kFileWaterUnitWeight, kBoxLimit};
+inline constexpr std::size_t kSubmergedWeightItem = 3;
+
+inline constexpr Item<SoilLayerRow> kSoilItems[] = {
+    real_item(&SoilLayerRow::top, "%1.2lf"),
+    real_item(&SoilLayerRow::wet_weight, "%1.3lf", kNonNegative),
+    real_item(&SoilLayerRow::submerged_weight, "%1.3lf", kSubmergedWeight),
+    real_item(&SoilLayerRow::saturated_weight, "%1.3lf", kNonNegative),
+    real_item(&SoilLayerRow::friction_angle, "%1.1lf", kFrictionAngle),
+    real_item(&SoilLayerRow::cohesion, "%1.3lf", kNonNegative),
+    real_item(&SoilLayerRow::cohesion_increase, "%1.3lf", kNonNegative),
+    int_item<&SoilLayerRow::resistance_option>(),
+    real_item(&SoilLayerRow::n_value, "%1.1lf", kNonNegative),
+    real_item(&SoilLayerRow::kh, "%1.1lf", non_negative_to(kLateralConstantLimit)),
+};
+
+inline constexpr Item<GroundPoint> kTikeiItems[] = {
+    real_item(&GroundPoint::distance, "%1.3lf", kNonNegative),
+    real_item(&GroundPoint::level, "%1.3lf"),
+};
+
+inline constexpr Item<FillRow> kMoridItems[] = {
+    real_item(&FillRow::top, "%1.2lf"),
+    real_item(&FillRow::wet_weight, "%1.3lf", kNonNegative),
+    real_item(&FillRow::submerged_weight, "%1.3lf", kSubmergedWeight),
+    real_item(&FillRow::saturated_weight, "%1.3lf", kNonNegative),
+};
 
 template <class Row> Row with_submerged_from_saturated(Row row) {
     row.submerged_weight = row.saturated_weight - kFileWaterUnitWeight;
     return row;
 }
 
-// "wlvl_" items 1-6; items 7-10 are the hb of the tide levels.
+// "wlvl_" items 1-6; items 7-10 are the hb of the tide levels (levels, of
+// either sign).
 inline constexpr Item<WaveConditions> kWlvlItems[] = {
     int_item<&WaveConditions::depth_rule>(),      real_item(&WaveConditions::d, "%1.2lf"),
     real_item(&WaveConditions::h_dash, "%1.2lf"), real_item(&WaveConditions::h, "%1.2lf"),
@@ -229,11 +239,11 @@ inline constexpr std::size_t kWlvlHbFirstItem = 7;
 
 inline constexpr Item<TideLevelRow> kTideItems[] = {
     int_item<&TideLevelRow::breaking_influence>(),
-    real_item(&TideLevelRow::h13, "%1.2lf"),
-    real_item(&TideLevelRow::hmax, "%1.2lf"),
+    real_item(&TideLevelRow::h13, "%1.2lf", kNonNegative),
+    real_item(&TideLevelRow::hmax, "%1.2lf", kNonNegative),
     int_item<&TideLevelRow::wave_length_method>(),
-    real_item(&TideLevelRow::period, "%1.2lf"),
-    real_item(&TideLevelRow::wave_length, "%1.2lf"),
+    real_item(&TideLevelRow::period, "%1.2lf", kNonNegative),
+    real_item(&TideLevelRow::wave_length, "%1.2lf", kNonNegative),
     real_item(&TideLevelRow::incidence_angle, "%1.2lf"),
 };
 
@@ -243,6 +253,10 @@ inline constexpr Item<WallFriction> kAdd1Items[] = {
     real_item(&WallFriction::seismic_active),
     real_item(&WallFriction::seismic_passive),
 };
+
+// "caldt": the tip level (either sign) and the pile length the results dialog
+// adopted, in its boxes of four digits before the point.
+inline constexpr ItemRange kAdoptedRanges[] = {kAnySign, kNonNegative};
 
 // The 14 switches of "swdat", all integers.
 inline constexpr Item<CalcSwitches> kSwdatItems[] = {

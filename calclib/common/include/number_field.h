@@ -18,7 +18,8 @@ inline constexpr int kInt16Min = -32768;
 inline constexpr int kInt16Max = 32767;
 
 // The number a whole field holds (spaces around it allowed, a leading "+"
-// allowed); empty when the field is blank or not one finite number.
+// allowed); empty when the field is blank or not one finite number ("+-3",
+// a sign after a sign, included).
 std::optional<double> whole_number(std::string_view text);
 
 // The whole decimal integer a field holds (the blanks given around it

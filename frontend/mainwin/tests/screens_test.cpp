@@ -203,3 +203,78 @@ TEST(ScreenSwitcher, ADisabledScreenButtonCannotBeChosen) {
 
 } // namespace
 } // namespace wtn::mainwin::test
+
+namespace wtn::mainwin::test {
+namespace {
+
+// Each screen's box of an item of the calculation input with a physical
+// range refuses a value outside it when left, in the screens' words with the
+// range, and shows its value again: a value no wall can have is never stored.
+TEST(ScreenBoxes, ABoxOfAnItemWithAPhysicalRangeRefusesAValueOutsideIt) {
+    struct Case {
+        int screen;
+        int page;
+        const char* box;
+        int index;
+        const char* typed;
+        const char* range;
+    };
+    const Case cases[] = {
+        {0, 0, "txt_gm1", 1, "-10.1", "0 以上 10000 以下"},      // unit weight of water
+        {1, 1, "txt_gm4", 0, "-0.15", "0 以上 10000 以下"},      // design seismic coefficient
+        {2, 0, "txt_gm5", 0, "-0.5", "0 以上 10000 以下"},       // λ1
+        {2, 1, "txt_gm6", 0, "-3", "0 以上 10000 以下"},         // H1/3
+        {2, 1, "txt_gm6", 2, "-8", "0 以上 10000 以下"},         // period
+        {3, 0, "txt_gm8", 0, "-200", "0 以上 10000 以下"},       // Young's modulus
+        {3, 0, "txt_gm8", 6, "-270", "0 以上 10000 以下"},       // allowable stress
+        {3, 0, "txt_gm8", 3, "-15", "0 以上 10000 以下"},        // allowable displacement
+        {3, 0, "txt_gm8", 11, "-1", "0 より大きく 10000 以下"},  // joint efficiency
+        {3, 2, "txt_gm9", 0, "-800", "0 より大きく 10000 以下"}, // pipe diameter
+        {3, 2, "txt_gm9", 1, "0", "0 より大きく 10000 以下"},    // pipe wall thickness
+        {3, 4, "txt_gm12", 2, "-0.03", "0 以上 10000 以下"},     // corrosion rate
+        {4, 1, "txt_gm14", 2, "-18", "0 以上 10000 以下"},       // wet weight of a fill
+        {4, 1, "txt_gm14", 7, "-10", "0 以上 10000 以下"},       // surcharge intensity
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + "(" + std::to_string(c.index) + ") " + c.typed);
+        MainWindowFixture f;
+        ASSERT_EQ(f.start(), StartResult::ready);
+        // Both studies, the seismic case, of a steel-pipe wall with one pipe, on an embankment
+        // with a fill and a surcharge zone, so every box of the table is open.
+        f.data.sekkei_dat.kanseiji_sw = CheckBox::Checked;
+        f.data.sekkei_dat.sekouji_sw = CheckBox::Checked;
+        f.data.kanseiji_dat.jis_sw = CheckBox::Checked;
+        f.data.yaita_dat.yaita_kind = PileType::SteelPipe;
+        f.data.yaita_dat.kokan_tbl[0] = {800.0, 12.0, PipeJoint::LT, 0.0};
+        f.data.kanseiji_dat.shape_sw = GroundShape::Embankment;
+        f.data.tihyou_dat.morid_tbl[0] = {5.0, 18.0, 20.0};
+        f.data.tihyou_dat.josai_tbl[0] = {0.0, 5.0, 10.0, 5.0};
+        MainWindow& w = *f.window;
+        w.load_all_screens();
+        ASSERT_TRUE(w.opt_menu[c.screen]->user_click());
+        ASSERT_TRUE(w.tab_gm[c.screen]->user_select_tab(c.page));
+        // The row boxes edit the selected row.
+        ui::ListBox* list = nullptr;
+        if (c.screen == 3 && c.page == 2) list = w.form.find_as<ui::ListBox>("lst_gm9");
+        if (c.screen == 4) list = w.form.find_as<ui::ListBox>("lst_gm14", c.index >= 4 ? 1 : 0);
+        if (list != nullptr) {
+            ASSERT_TRUE(list->user_select(0));
+        }
+        auto* box = w.form.find_as<ui::TextBox>(c.box, c.index);
+        ASSERT_NE(box, nullptr);
+        const std::string shown = box->text();
+        ASSERT_TRUE(w.form.set_focus(box));
+        ASSERT_TRUE(box->user_edit(c.typed));
+        w.form.set_focus(w.opt_menu[c.screen]);
+        EXPECT_EQ(box->text(), shown);
+        ASSERT_FALSE(f.boxes.notes().empty());
+        const std::string note = f.boxes.notes().back();
+        EXPECT_NE(note.find(std::string("」に入力された「") + c.typed + "」は入力できる範囲"),
+                  std::string::npos)
+            << note;
+        EXPECT_NE(note.find(c.range), std::string::npos) << note;
+    }
+}
+
+} // namespace
+} // namespace wtn::mainwin::test

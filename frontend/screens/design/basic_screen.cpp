@@ -1,5 +1,6 @@
 #include "basic_screen.h"
 
+#include "input_items.h"
 #include "number_mask.h"
 #include "number_text.h"
 #include "padded_text.h"
@@ -37,7 +38,9 @@ void BasicScreen::build_conditions_page(ui::Frame& page) {
     txt_gm1[0]->max_length = kTitleLength;
     txt_gm1[0]->select_on_focus = true;
     lbl_gm1[1] = &add_label(page, "lbl_gm1", 1, {240, 640, 3000, 300}, "水の単位体積重量（kN/m3）");
-    txt_gm1[1] = &add_number_box(page, "txt_gm1", 1, 3300, 600, leading_number_style(kLevelMask));
+    txt_gm1[1] = &add_number_box(page, "txt_gm1", 1, 3300, 600,
+                                 taking(leading_number_style(kLevelMask),
+                                        range_of(kJokenItems, &DesignConditions::water_weight)));
 
     fra_gm1[0] = &add_frame(page, "fra_gm1", 0, {240, 1080, 3600, 1020}, "設計基準");
     opt_gm1[0] = &add_option(*fra_gm1[0], "opt_gm1", 0, {240, 300, 3000, 300}, "港湾基準");

@@ -1,6 +1,7 @@
 #include "completed_screen.h"
 
 #include "explain_pictures.h"
+#include "input_items.h"
 #include "number_mask.h"
 #include "screen_builder.h"
 #include "screen_codes.h"
@@ -94,18 +95,28 @@ void CompletedScreen::build_normal_page(ui::Frame& page) {
     }
 }
 
+// The values the boxes of the regional, ground-type and importance factors
+// take.
+constexpr ItemRange kFactorRanges[3] = {
+    range_of(kNeireSeismicItems, &EmbedmentConditions::regional_factor),
+    range_of(kNeireSeismicItems, &EmbedmentConditions::ground_factor),
+    range_of(kNeireSeismicItems, &EmbedmentConditions::importance_factor)};
+
 void CompletedScreen::build_seismic_page(ui::Frame& page) {
     fra_gm4[0] = &add_frame(page, "fra_gm4", 0, {240, 120, 2580, 2280}, "設計震度");
     opt_gm4[0] = &add_option(*fra_gm4[0], "opt_gm4", 0, {120, 300, 1200, 300}, "直接入力");
-    txt_gm4[0] = &add_number_box(*fra_gm4[0], "txt_gm4", 0, 1380, 300, leading_number_style(kMask));
+    txt_gm4[0] = &add_number_box(
+        *fra_gm4[0], "txt_gm4", 0, 1380, 300,
+        taking(leading_number_style(kMask),
+               range_of(kNeireSeismicItems, &EmbedmentConditions::seismic_coefficient)));
     opt_gm4[1] = &add_option(*fra_gm4[0], "opt_gm4", 1, {120, 660, 2340, 300}, "係数により計算");
     const char* factor_captions[] = {"地域別震度", "地盤種別係数", "重要度係数"};
     for (int k = 0; k < 3; ++k) {
         const int top = 1020 + k * kRowStep;
         lbl_gm4[k] =
             &add_label(*fra_gm4[0], "lbl_gm4", k, {240, top + 40, 1140, 300}, factor_captions[k]);
-        txt_gm4[1 + k] =
-            &add_number_box(*fra_gm4[0], "txt_gm4", 1 + k, 1380, top, leading_number_style(kMask));
+        txt_gm4[1 + k] = &add_number_box(*fra_gm4[0], "txt_gm4", 1 + k, 1380, top,
+                                         taking(leading_number_style(kMask), kFactorRanges[k]));
     }
 
     fra_gm4[1] = &add_frame(page, "fra_gm4", 1, {2940, 120, 2520, 2760}, "見かけの震度");
@@ -116,8 +127,10 @@ void CompletedScreen::build_seismic_page(ui::Frame& page) {
         &add_option(*fra_gm4[10], "opt_gm4", 3, {60, 420, 2280, 300}, "一般式[γ/(γ-10)・ｋ]");
     opt_gm4[4] = &add_option(*fra_gm4[10], "opt_gm4", 4, {60, 750, 2280, 300}, "二建の提案式");
     opt_gm4[2] = &add_option(*fra_gm4[10], "opt_gm4", 2, {60, 1080, 2280, 300}, "直接入力");
-    txt_gm4[4] =
-        &add_number_box(*fra_gm4[1], "txt_gm4", 4, 1320, 1740, leading_number_style(kMask));
+    txt_gm4[4] = &add_number_box(
+        *fra_gm4[1], "txt_gm4", 4, 1320, 1740,
+        taking(leading_number_style(kMask),
+               range_of(kNeireSeismicItems, &EmbedmentConditions::apparent_coefficient)));
     fra_gm4[8] = &add_frame(*fra_gm4[1], "fra_gm4", 8, {60, 2100, 2400, 600}, "動水圧作用SW");
     opt_gm4[15] = &add_option(*fra_gm4[8], "opt_gm4", 15, {120, 240, 1080, 300}, "しない");
     opt_gm4[14] = &add_option(*fra_gm4[8], "opt_gm4", 14, {1260, 240, 1080, 300}, "する");

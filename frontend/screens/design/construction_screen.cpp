@@ -2,6 +2,7 @@
 
 #include "derived_values.h"
 #include "explain_pictures.h"
+#include "input_items.h"
 #include "number_mask.h"
 #include "screen_builder.h"
 #include "screen_codes.h"
@@ -99,6 +100,12 @@ ui::ListBox& add_wave_list(ui::Container& page, const std::string& name) {
     return list;
 }
 
+// The values the five value boxes of a row editor take.
+constexpr ItemRange kWaveValueRanges[kWaveValues] = {
+    range_of(kTideItems, &TideLevelRow::h13), range_of(kTideItems, &TideLevelRow::hmax),
+    range_of(kTideItems, &TideLevelRow::period), range_of(kTideItems, &TideLevelRow::wave_length),
+    range_of(kTideItems, &TideLevelRow::incidence_angle)};
+
 // The five value boxes of a row editor (H1/3, the second height, T, L, β)
 // with their captions, labels numbered from first_label; the boxes are held
 // silent by event_switch while they rewrite themselves on leaving.
@@ -114,8 +121,9 @@ void add_value_boxes(ui::Container& page, const std::string& array_number, int f
         labels[static_cast<std::size_t>(first_label + k)] =
             &add_label(page, "lbl_gm" + array_number, first_label + k, {240, top + 40, 2640, 300},
                        captions[k]);
-        boxes[static_cast<std::size_t>(k)] = &add_number_box(
-            page, "txt_gm" + array_number, k, 3000, top, leading_number_style(kMask, event_switch));
+        boxes[static_cast<std::size_t>(k)] =
+            &add_number_box(page, "txt_gm" + array_number, k, 3000, top,
+                            taking(leading_number_style(kMask, event_switch), kWaveValueRanges[k]));
     }
 }
 
@@ -152,17 +160,22 @@ void ConstructionScreen::build_conditions_page(ui::Frame& page) {
         int box;
         const char* caption;
         int height; // the longer captions take two lines
+        ItemRange range;
     };
-    const PageValue values[] = {{2, 0, "波圧の低減率  λ1", kBoxHeight},
-                                {11, 9, "λ2", kBoxHeight},
-                                {3, 1, "ｄ：根固め工／ﾏｳﾝﾄﾞ被覆工高（m）", kTwoLineHeight},
-                                {4, 2, "ｈ’：波圧作用範囲の下限高（m）", kTwoLineHeight},
-                                {5, 3, "ｈ：構造物前面における地盤高（m）", kTwoLineHeight}};
+    const PageValue values[] = {
+        {2, 0, "波圧の低減率  λ1", kBoxHeight, range_of(kWavswItems, &WaveSwitches::lambda1)},
+        {11, 9, "λ2", kBoxHeight, range_of(kNirtItems, &EmbedmentOptions::lambda2)},
+        {3, 1, "ｄ：根固め工／ﾏｳﾝﾄﾞ被覆工高（m）", kTwoLineHeight,
+         range_of(kWlvlItems, &WaveConditions::d)},
+        {4, 2, "ｈ’：波圧作用範囲の下限高（m）", kTwoLineHeight,
+         range_of(kWlvlItems, &WaveConditions::h_dash)},
+        {5, 3, "ｈ：構造物前面における地盤高（m）", kTwoLineHeight,
+         range_of(kWlvlItems, &WaveConditions::h)}};
     int top = 1920;
     for (const PageValue& v : values) {
         lbl_gm5[v.label] =
             &add_label(page, "lbl_gm5", v.label, {180, top + 40, 2040, v.height}, v.caption);
-        txt_gm5[v.box] = &add_number_box(page, "txt_gm5", v.box, 2280, top, value);
+        txt_gm5[v.box] = &add_number_box(page, "txt_gm5", v.box, 2280, top, taking(value, v.range));
         top += v.height + 60;
     }
     fra_gm5[3] = &add_frame(page, "fra_gm5", 3, {120, 4380, 3360, 1020}, "波長・波圧計算用水深");

@@ -54,4 +54,9 @@ ui::NumberBoxStyle text_as_typed_style(const std::string& mask) {
     return style;
 }
 
+ui::NumberBoxStyle taking(ui::NumberBoxStyle style, const ItemRange& range) {
+    style.range = range;
+    return style;
+}
+
 } // namespace wtn::design

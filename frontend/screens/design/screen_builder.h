@@ -36,6 +36,8 @@ ui::TextBox& add_number_box(ui::Container& in, const std::string& name, int inde
 // and the text itself formatted when it reads as a number.
 ui::NumberBoxStyle leading_number_style(const std::string& mask, bool* event_switch = nullptr);
 ui::NumberBoxStyle text_as_typed_style(const std::string& mask);
+// style for a box that takes the values of range alone.
+ui::NumberBoxStyle taking(ui::NumberBoxStyle style, const ItemRange& range);
 
 // Switch encodings of the stores: a check box stores checked in any state
 // but clear; a two-button group stores the code of its first list entry when

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "design_data.h"
+#include "input_items.h"
 #include "text_trim.h"
 
 #include <array>
@@ -15,28 +16,30 @@
 
 namespace wtn::ground {
 
-// One value column of a list: its mask and field width in half-width cells.
+// One value column of a list: its mask, its field width in half-width cells
+// and the range of its item of the calculation input, which its box takes.
 struct LineColumn {
     const char* mask;
     int width;
+    ItemRange range;
 };
 
 inline constexpr int kNumberWidth = 3;
 
 inline constexpr std::array<LineColumn, 3> kMoridColumns{{
-    {"###0.00", 15},  // top level
-    {"###0.000", 15}, // wet unit weight
-    {"###0.000", 15}, // saturated unit weight
+    {"###0.00", 15, range_of(kMoridItems, &FillRow::top)},               // top level
+    {"###0.000", 15, range_of(kMoridItems, &FillRow::wet_weight)},       // wet unit weight
+    {"###0.000", 15, range_of(kMoridItems, &FillRow::saturated_weight)}, // saturated weight
 }};
 inline constexpr std::array<LineColumn, 4> kJosaiColumns{{
-    {"###0.000", 12}, // start x
-    {"###0.000", 12}, // end x
-    {"###0.00", 12},  // intensity, normal case
-    {"###0.00", 12},  // intensity, seismic case
+    {"###0.000", 12, range_of(kJosaiItems, &SurchargeRow::start)},  // start x
+    {"###0.000", 12, range_of(kJosaiItems, &SurchargeRow::end)},    // end x
+    {"###0.00", 12, range_of(kJosaiItems, &SurchargeRow::normal)},  // intensity, normal case
+    {"###0.00", 12, range_of(kJosaiItems, &SurchargeRow::seismic)}, // intensity, seismic case
 }};
 inline constexpr std::array<LineColumn, 2> kTikeiColumns{{
-    {"###0.000", 12}, // x
-    {"###0.000", 12}, // y
+    {"###0.000", 12, range_of(kTikeiItems, &GroundPoint::distance)}, // x
+    {"###0.000", 12, range_of(kTikeiItems, &GroundPoint::level)},    // y
 }};
 
 // Lines of one row at 0-based list position p (numbered p + 1).

@@ -157,7 +157,8 @@ void GroundScreen::build_embankment_page() {
         lbl_gm14[i]->set_caption(kGroundLabelCaptions[i]);
         return lbl_gm14[i];
     };
-    auto number_box = [this](ui::Container& in, int i, const ui::Rect& place, const char* mask) {
+    auto number_box = [this](ui::Container& in, int i, const ui::Rect& place, const char* mask,
+                             const ItemRange& range) {
         txt_gm14[i] = &in.add<ui::TextBox>("txt_gm14", i, place);
         ui::TextBox& box = *txt_gm14[i];
         box.on_change = [this, i] { txt_gm14_Change(i); };
@@ -173,13 +174,14 @@ void GroundScreen::build_embankment_page() {
         style.status = &window_.stv_gm;
         if (i == 0) style.hint = kHintUpNegative;
         style.event_switch = &gm14_ev_sw;
+        style.range = range;
         ui::make_number_box(box, style);
     };
 
     label(page, 23,
           ui::Rect{kSeabedLabelLeft, kSeabedBoxTop + kLabelDrop, kSeabedLabelWidth, kLabelHeight});
-    number_box(page, 0, ui::Rect{kSeabedBoxLeft, kSeabedBoxTop, kBoxWidth, kBoxHeight},
-               kSeabedMask);
+    number_box(page, 0, ui::Rect{kSeabedBoxLeft, kSeabedBoxTop, kBoxWidth, kBoxHeight}, kSeabedMask,
+               kAnySign);
 
     for (int g = 0; g < kGroupCount; ++g) {
         const GroupParts& parts = group_parts()[g];
@@ -232,7 +234,7 @@ void GroundScreen::build_embankment_page() {
                   ui::Rect{cells_left(cell), box_label_top, width, kLabelHeight});
             number_box(frame, parts.first_box + static_cast<int>(c),
                        ui::Rect{cells_left(cell), box_top, width, kBoxHeight},
-                       parts.columns[c].mask);
+                       parts.columns[c].mask, parts.columns[c].range);
             cell += parts.columns[c].width;
         }
 

@@ -1,8 +1,11 @@
 // The controls of the sheet-pile screen, in tab order, in twips inside each
 // page frame (11460 x 5760).
+#include "input_items.h"
 #include "number_box.h"
 #include "pile_screen_parts.h"
 #include "sheet_pile_screen.h"
+
+#include <optional>
 
 namespace wtn::pile {
 namespace {
@@ -51,12 +54,31 @@ ui::Frame& frame(ui::Container& c, const std::string& name, int index, ui::Rect 
     return f;
 }
 
-// A number box of the screen: its mask, its typing limit, its status-bar hint
-// on entry (entry_hint: whether entering sets the panel at all) and the panel
-// emptied on leaving.
+// The values the boxes of the items of the calculation input take, in the
+// order of the cases (normal, seismic, construction stage), of the reductions
+// (sea water, seabed mud) and of the steel pipe's boxes.
+constexpr ItemRange kDisplacementRanges[3] = {
+    range_of(kJokenItems, &DesignConditions::allow_disp_normal),
+    range_of(kJokenItems, &DesignConditions::allow_disp_seismic),
+    range_of(kTjkn1Items, &AddedConditions::allow_disp_construction)};
+constexpr ItemRange kStressRanges[3] = {
+    range_of(kTjkn1Items, &AddedConditions::allow_stress_normal),
+    range_of(kTjkn1Items, &AddedConditions::allow_stress_seismic),
+    range_of(kTjkn1Items, &AddedConditions::allow_stress_construction)};
+constexpr ItemRange kReductionRanges[2] = {
+    range_of(kFsyokTailItems, &CorrosionData::reduction_sea_water),
+    range_of(kFsyokTailItems, &CorrosionData::reduction_seabed_mud)};
+constexpr ItemRange kSteelPipeRanges[3] = {range_of(kKokanItems, &SteelPipeRow::diameter),
+                                           range_of(kKokanItems, &SteelPipeRow::thickness),
+                                           range_of(kKokanItems, &SteelPipeRow::joint)};
+
+// A number box of the screen: its mask, its typing limit, the values it
+// takes, its status-bar hint on entry (entry_hint: whether entering sets the
+// panel at all) and the panel emptied on leaving.
 ui::TextBox& number_box(ui::Container& c, const std::string& name, int index, ui::Rect r,
                         ui::StatusBar& status, const std::string& mask, std::size_t max_length,
-                        bool entry_hint = false, const std::string& hint = "") {
+                        const std::optional<ItemRange>& range, bool entry_hint = false,
+                        const std::string& hint = "") {
     ui::TextBox& box = c.add<ui::TextBox>(name, index, r);
     if (entry_hint && hint.empty()) box.on_got_focus = [&status] { status.set_panel_text(1, ""); };
     box.on_lost_focus = [&status] { status.set_panel_text(1, ""); };
@@ -66,6 +88,7 @@ ui::TextBox& number_box(ui::Container& c, const std::string& name, int index, ui
     style.max_length = max_length;
     style.status = &status;
     style.hint = entry_hint ? hint : "";
+    style.range = range;
     ui::make_number_box(box, style);
     return box;
 }
@@ -98,8 +121,9 @@ void SheetPileScreen::build_basic_page(ui::Frame& page) {
     fra_gm8[5] = &frame(page, "fra_gm8", 5, {kColumn2, 60, kColumn2Width, 480}, "");
     lbl_gm8[1] =
         &label(*fra_gm8[5], "lbl_gm8", 1, {120, 150, 2280, kLabelHeight}, "ヤング係数（kN/mm2）");
-    txt_gm8[0] = &number_box(*fra_gm8[5], "txt_gm8", 0, {kBoxLeft, 90, kBoxWidth, kBoxHeight},
-                             status, "###0.0", 10, true, kYoungHint);
+    txt_gm8[0] = &number_box(
+        *fra_gm8[5], "txt_gm8", 0, {kBoxLeft, 90, kBoxWidth, kBoxHeight}, status, "###0.0", 10,
+        range_of(kTjkn1Items, &AddedConditions::young_coefficient), true, kYoungHint);
     fra_gm8[1] = &frame(page, "fra_gm8", 1, {kColumn2, 660, kColumn2Width, 1380},
                         "矢板頭部の許容変位量（cm）");
     fra_gm8[4] = &frame(page, "fra_gm8", 4, {kColumn2, 2160, kColumn2Width, 1380},
@@ -111,15 +135,15 @@ void SheetPileScreen::build_basic_page(ui::Frame& page) {
             &label(*fra_gm8[1], "lbl_gm8", 2 + k, {240, top + 30, 1800, kLabelHeight}, cases[k]);
         txt_gm8[2 + k] =
             &number_box(*fra_gm8[1], "txt_gm8", 2 + k, {kBoxLeft, top, kBoxWidth, kBoxHeight},
-                        status, "###0.00", 10, true);
+                        status, "###0.00", 10, kDisplacementRanges[k], true);
     }
     for (int k = 0; k < 3; ++k) {
         const int top = kFrameTitle + k * kRowStep;
         lbl_gm8[5 + k] =
             &label(*fra_gm8[4], "lbl_gm8", 5 + k, {240, top + 30, 1800, kLabelHeight}, cases[k]);
-        txt_gm8[5 + k] =
-            &number_box(*fra_gm8[4], "txt_gm8", 5 + k, {kBoxLeft, top, kBoxWidth, kBoxHeight},
-                        status, "###0.0", 9, true, k == 0 ? kStressHint : kStressHint15);
+        txt_gm8[5 + k] = &number_box(*fra_gm8[4], "txt_gm8", 5 + k,
+                                     {kBoxLeft, top, kBoxWidth, kBoxHeight}, status, "###0.0", 9,
+                                     kStressRanges[k], true, k == 0 ? kStressHint : kStressHint15);
     }
     // Joint efficiencies, top to bottom: the factor on I for the embedment
     // length, then the factors on I and Z for the section. The boxes keep
@@ -136,7 +160,8 @@ void SheetPileScreen::build_basic_page(ui::Frame& page) {
         lbl_gm8[l] = &label(*fra_gm8[8], "lbl_gm8", l, {120, top + 30, 2280, kLabelHeight},
                             alpha_captions[k]);
         txt_gm8[9 + k] = &number_box(*fra_gm8[8], "txt_gm8", 9 + k,
-                                     {kBoxLeft, top, kBoxWidth, kBoxHeight}, status, "###0.00", 9);
+                                     {kBoxLeft, top, kBoxWidth, kBoxHeight}, status, "###0.00", 9,
+                                     kTugitItems[k].range);
     }
 
     // Column 3: secondary stress with the kh frame inside.
@@ -150,13 +175,14 @@ void SheetPileScreen::build_basic_page(ui::Frame& page) {
                         "lmMAX計算用");
     txt_gm8[8] =
         &number_box(*fra_gm8[7], "txt_gm8", 8, {2160, kFrameTitle + 30, kBoxWidth, kBoxHeight},
-                    status, "#####0.0", 10);
+                    status, "#####0.0", 10, range_of(kNirtItems, &EmbedmentOptions::pipe_kh));
 
     // The exponent of Young's modulus: never shown, filled and read.
     lbl_gm8[0] = &label(page, "lbl_gm8", 0, {kColumn3, 2400, 900, kLabelHeight}, "係数：Ａ");
     lbl_gm8[20] = &label(page, "lbl_gm8", 20, {kColumn3, 2700, 1200, kLabelHeight}, "Ａ×１０＾");
-    txt_gm8[1] = &number_box(page, "txt_gm8", 1, {kColumn3 + 1320, 2670, kBoxWidth, kBoxHeight},
-                             status, "###0", 4, true, kYoungHint);
+    txt_gm8[1] = &number_box(
+        page, "txt_gm8", 1, {kColumn3 + 1320, 2670, kBoxWidth, kBoxHeight}, status, "###0", 4,
+        range_of(kTjkn1Items, &AddedConditions::young_exponent), true, kYoungHint);
     lbl_gm8[21] = &label(page, "lbl_gm8", 21, {kColumn3 + 2520, 2700, 300, kLabelHeight}, "Ｂ");
     for (ui::Control* c :
          {static_cast<ui::Control*>(lbl_gm8[0]), static_cast<ui::Control*>(lbl_gm8[20]),
@@ -255,6 +281,7 @@ void SheetPileScreen::build_steel_pipe_page(ui::Frame& page) {
         style.mask = "###0.0";
         style.source = ui::MaskSource::LeadingNumber;
         style.event_switch = &gm9_ev_sw;
+        style.range = kSteelPipeRanges[k];
         ui::make_number_box(*txt_gm9[k], style);
     }
     (void)status;
@@ -271,27 +298,27 @@ void SheetPileScreen::build_corrosion_page(ui::Frame& page) {
     fra_gm12[1] = &frame(*fra_gm12[0], "fra_gm12", 1, {120, 300, 3660, 1140}, "海側");
     lbl_gm12[2] = &label(*fra_gm12[1], "lbl_gm12", 2, {240, 360, 1800, kLabelHeight}, "海中部");
     txt_gm12[2] = &number_box(*fra_gm12[1], "txt_gm12", 2, {2280, 330, kBoxWidth, kBoxHeight},
-                              status, "###0.000", 10);
+                              status, "###0.000", 10, kCorrosionRateRange);
     lbl_gm12[3] = &label(*fra_gm12[1], "lbl_gm12", 3, {240, 720, 1800, kLabelHeight}, "海底泥層中");
     txt_gm12[3] = &number_box(*fra_gm12[1], "txt_gm12", 3, {2280, 690, kBoxWidth, kBoxHeight},
-                              status, "###0.000", 10);
+                              status, "###0.000", 10, kCorrosionRateRange);
     fra_gm12[2] = &frame(*fra_gm12[0], "fra_gm12", 2, {3960, 300, 3660, 1140}, "陸側");
     lbl_gm12[5] = &label(*fra_gm12[2], "lbl_gm12", 5, {240, 360, 1800, kLabelHeight}, "海中部");
     txt_gm12[5] = &number_box(*fra_gm12[2], "txt_gm12", 5, {2280, 330, kBoxWidth, kBoxHeight},
-                              status, "###0.000", 10);
+                              status, "###0.000", 10, kCorrosionRateRange);
     lbl_gm12[6] = &label(*fra_gm12[2], "lbl_gm12", 6, {240, 720, 1800, kLabelHeight}, "海底泥層中");
     txt_gm12[6] = &number_box(*fra_gm12[2], "txt_gm12", 6, {2280, 690, kBoxWidth, kBoxHeight},
-                              status, "###0.000", 10);
+                              status, "###0.000", 10, kCorrosionRateRange);
     fra_gm12[3] = &frame(page, "fra_gm12", 3, {120, 2820, 3660, 1140}, "矢板の低減率（%）");
     lbl_gm12[8] = &label(*fra_gm12[3], "lbl_gm12", 8, {240, 360, 1800, kLabelHeight}, "海中部");
     txt_gm12[8] = &number_box(*fra_gm12[3], "txt_gm12", 8, {2280, 330, kBoxWidth, kBoxHeight},
-                              status, "###0", 4, true, kReductionHint);
+                              status, "###0", 4, kReductionRanges[0], true, kReductionHint);
     lbl_gm12[9] = &label(*fra_gm12[3], "lbl_gm12", 9, {240, 720, 1800, kLabelHeight}, "海底泥層中");
     txt_gm12[9] = &number_box(*fra_gm12[3], "txt_gm12", 9, {2280, 690, kBoxWidth, kBoxHeight},
-                              status, "###0", 4, true, kReductionHint);
+                              status, "###0", 4, kReductionRanges[1], true, kReductionHint);
     lbl_gm12[7] = &label(page, "lbl_gm12", 7, {360, 4200, 1800, kLabelHeight}, "耐用年数");
-    txt_gm12[7] =
-        &number_box(page, "txt_gm12", 7, {2400, 4170, kBoxWidth, kBoxHeight}, status, "###0", 10);
+    txt_gm12[7] = &number_box(page, "txt_gm12", 7, {2400, 4170, kBoxWidth, kBoxHeight}, status,
+                              "###0", 10, std::nullopt);
     // Copies of the rates of the upper zones: never shown, filled and read.
     const char* hidden[3][2] = {
         {"0", "Ｈ．Ｗ．Ｌ．以上"}, {"1", "Ｈ．Ｗ．Ｌ．～Ｌ．Ｗ．Ｌ．-1.0m"}, {"4", "陸上大気中"}};
@@ -301,7 +328,7 @@ void SheetPileScreen::build_corrosion_page(ui::Frame& page) {
         lbl_gm12[i] =
             &label(page, "lbl_gm12", i, {6000, top + 30, 2400, kLabelHeight}, hidden[k][1]);
         txt_gm12[i] = &number_box(page, "txt_gm12", i, {8520, top, kBoxWidth, kBoxHeight}, status,
-                                  "###0.000", 10);
+                                  "###0.000", 10, kCorrosionRateRange);
         lbl_gm12[i]->set_visible(false);
         txt_gm12[i]->set_visible(false);
     }

@@ -14,6 +14,7 @@
 #include "controls.h"
 #include "design_data.h"
 #include "form.h"
+#include "input_items.h"
 #include "soil_lines.h"
 #include "soil_rules.h"
 
@@ -36,6 +37,25 @@ inline constexpr const char* kNValueHint =
 inline constexpr std::array<const char*, kBoxCount> kBoxMasks{
     "###0.00", "###0.000", "###0.000", "###0.0",   "###0.000", "###0.000", "#####0.0",
     "###0.0",  "###0.0",   "###0.0",   "#####0.0", "###0.0",   "###0.00",
+};
+
+// The values each box takes: the ranges of the items of the calculation input
+// its value goes to (a layer's "sdatu"/"jdatu" line, the side's items of
+// "neire").
+inline constexpr std::array<ItemRange, kBoxCount> kBoxRanges{
+    range_of(kSoilItems, &SoilLayerRow::top),
+    range_of(kSoilItems, &SoilLayerRow::wet_weight),
+    range_of(kSoilItems, &SoilLayerRow::saturated_weight),
+    range_of(kSoilItems, &SoilLayerRow::friction_angle),
+    range_of(kSoilItems, &SoilLayerRow::cohesion),
+    range_of(kSoilItems, &SoilLayerRow::cohesion_increase),
+    range_of(kSoilItems, &SoilLayerRow::kh),
+    range_of(kSoilItems, &SoilLayerRow::n_value),
+    range_of(kSoilItems, &SoilLayerRow::n_value),
+    range_of(kSoilItems, &SoilLayerRow::n_value),
+    range_of(kLateralItems, &LateralResistance::kh),
+    range_of(kLateralItems, &LateralResistance::first_value),
+    range_of(kLateralItems, &LateralResistance::second_value),
 };
 
 using LayerRows = std::array<DosouRec, kSoilLayerRoom + 1>;

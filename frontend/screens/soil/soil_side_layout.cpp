@@ -213,6 +213,7 @@ void SoilSide::make_box(ui::TextBox& box, int index, ui::StatusBar& status) {
     style.mask = kBoxMasks[index];
     style.source = ui::MaskSource::TextAsTyped;
     style.event_switch = &ev_sw;
+    style.range = kBoxRanges[index];
     if (names_.land && n_box) {
         style.status = &status;
         style.hint = kNValueHint;

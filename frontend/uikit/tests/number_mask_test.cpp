@@ -175,6 +175,76 @@ TEST(NumberBox, SelectsOnEntryHintsAndRewritesWithItsMaskOnLeaving) {
     EXPECT_EQ(seen.back(), "-2.346"); // the screen's handler still runs
 }
 
+// A box given the range of its item refuses a value outside it as it refuses
+// a text that is no number: back to its value on entry, with the range in
+// the message. A bound that belongs to the range is taken.
+TEST(NumberBox, ABoxGivenARangeTakesNoValueOutsideIt) {
+    struct Case {
+        ItemRange range;
+        MaskSource source;
+        const char* typed;
+        const char* shown;   // the text after leaving
+        const char* refusal; // the range in the message; empty when taken
+    };
+    const Case cases[] = {
+        {kFrictionAngle, MaskSource::TextAsTyped, "90", "30.0", "0 以上 90 未満"},
+        {kFrictionAngle, MaskSource::TextAsTyped, "89.9", "89.9", ""},
+        {kFrictionAngle, MaskSource::TextAsTyped, "-1", "30.0", "0 以上 90 未満"},
+        {kFrictionAngle, MaskSource::TextAsTyped, "", "", ""}, // a blank row value
+        {kPositive, MaskSource::LeadingNumber, "0", "30.0", "0 より大きく 10000 以下"},
+        {kPositive, MaskSource::LeadingNumber, "０．１", "0.1", ""}, // full-width digits
+        // Shown as 0.0 and read back by the screen as 0.
+        {kPositive, MaskSource::LeadingNumber, "0.01", "30.0", "0 より大きく 10000 以下"},
+        {kFrictionAngle, MaskSource::TextAsTyped, "89.96", "30.0", "0 以上 90 未満"},
+        {kNonNegative, MaskSource::LeadingNumber, "－０．５", "30.0", "0 以上 10000 以下"},
+        {kNonNegative, MaskSource::LeadingNumber, "0", "0.0", ""},
+        {kNonNegative, MaskSource::LeadingNumber, "10000.01", "30.0", "0 以上 10000 以下"},
+        {kAnySign, MaskSource::LeadingNumber, "-9999", "-9999.0", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Form form("Form1");
+        auto& box = form.add<TextBox>("txt_gm15", 3, {1500, 300, 900, 300});
+        auto& other = form.add<TextBox>("txt_gm15", 4, {1500, 900, 900, 300});
+        form.add<Label>("lbl_gm15", 3, {100, 330, 1300, 240}).set_caption("φ（度）");
+        std::vector<std::string> refusals;
+        form.on_input_refused = [&](const std::string& m) { refusals.push_back(m); };
+        NumberBoxStyle style;
+        style.mask = "###0.0";
+        style.source = c.source;
+        style.range = c.range;
+        make_number_box(box, style);
+        box.set_text("30.0");
+        form.set_focus(&box);
+        box.user_edit(c.typed);
+        form.set_focus(&other);
+        EXPECT_EQ(box.text(), c.shown);
+        if (std::string(c.refusal).empty()) {
+            EXPECT_TRUE(refusals.empty());
+        } else {
+            ASSERT_EQ(refusals.size(), 1u);
+            EXPECT_EQ(refusals[0], std::string("「φ（度）」に入力された「") + c.typed +
+                                       "」は入力できる範囲にありません。\n" + c.refusal +
+                                       "の値を入力してください。");
+        }
+    }
+    // A value outside the range that the box was given and the user left as
+    // it was is the data's own: the calculation input names it.
+    Form form("Form1");
+    auto& box = form.add<TextBox>("txt_gm15", 1, {});
+    auto& other = form.add<TextBox>("txt_gm15", 2, {});
+    int refusals = 0;
+    form.on_input_refused = [&](const std::string&) { ++refusals; };
+    NumberBoxStyle style;
+    style.range = kNonNegative;
+    make_number_box(box, style);
+    box.set_text("-18.00");
+    form.set_focus(&box);
+    form.set_focus(&other);
+    EXPECT_EQ(box.text(), "-18.00");
+    EXPECT_EQ(refusals, 0);
+}
+
 TEST(NumberBox, IsNamedByTheLabelBesideItElseTheHeadingAboveElseItsFrame) {
     Form form("Form1");
     auto& frame = form.add<Frame>("fra_gm1", 0, {0, 0, 6000, 3000});

@@ -240,10 +240,61 @@ TEST(SoilScreenEdit, BoxSevenStoresNAnd1500NUnrounded) {
     f.type(Side::land, 7, "2.3");
     EXPECT_EQ(f.stored().dosou_riku[0].kh_val[1], 1500.0 * 2.3);
     EXPECT_EQ(f.txt(Side::land, 7).text(), "2.3");
-    // A 1500-fold beyond the range of a double reads as no number.
+    // An N value beyond what the box holds (its 1500-fold beyond the range
+    // of a double) is refused: the layer keeps its N and k_h.
     f.type(Side::land, 7, "2E305");
-    EXPECT_EQ(f.stored().dosou_riku[0].n_val[1], 0.0);
-    EXPECT_EQ(f.data.dosou_dat.dosou_riku[0].kh_val[1], 0.0);
+    EXPECT_EQ(f.stored().dosou_riku[0].n_val[1], 2.3);
+    EXPECT_EQ(f.data.dosou_dat.dosou_riku[0].kh_val[1], 1500.0 * 2.3);
+    EXPECT_EQ(f.txt(Side::land, 7).text(), "2.3");
+}
+
+// A value no layer can have is refused when its box is left, with the range
+// the calculation input holds the item to; the layer keeps its own value.
+TEST(SoilScreenEdit, ValuesNoLayerCanHaveAreRefusedAndTheLayerKeepsItsOwn) {
+    SoilFixture f;
+    f.data.dosou_dat = DosouData{};
+    f.data.dosou_dat.dosou_riku[0] = layer(3, 18, 20);
+    f.data.dosou_dat.dosou_umi[0] = layer(-8, 17, 19, 1);
+    f.show();
+    auto values = [&f](Side side) {
+        const DosouRec& r = side == Side::land ? f.stored().dosou_riku[0] : f.stored().dosou_umi[0];
+        return std::vector<double>{r.unit_w[0], r.unit_w[1], r.soil_val[0], r.soil_val[1],
+                                   r.soil_val[2]};
+    };
+    const struct {
+        Side side;
+        int box;
+        const char* typed;
+        const char* range;
+    } cases[] = {
+        {Side::land, 1, "-18", "0 以上 10000 以下"},
+        {Side::land, 2, "－２０", "0 以上 10000 以下"},
+        {Side::land, 3, "90", "0 以上 90 未満"},
+        {Side::land, 3, "-30", "0 以上 90 未満"},
+        {Side::sea, 4, "-10", "0 以上 10000 以下"},
+        {Side::sea, 5, "-1.5", "0 以上 10000 以下"},
+        {Side::land, 1, "10001", "0 以上 10000 以下"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        f.page(c.side);
+        const std::vector<double> before = values(c.side);
+        const std::size_t notes = f.boxes.notes().size();
+        f.type(c.side, c.box, c.typed);
+        EXPECT_EQ(values(c.side), before);
+        ASSERT_EQ(f.boxes.notes().size(), notes + 1);
+        const std::string note = f.boxes.notes().back();
+        EXPECT_NE(note.find(std::string("」に入力された「") + c.typed + "」は入力できる範囲に"),
+                  std::string::npos)
+            << note;
+        EXPECT_NE(note.find(c.range), std::string::npos) << note;
+    }
+    // The bounds that belong to the range are taken.
+    f.page(Side::land);
+    f.type(Side::land, 3, "0");
+    f.type(Side::land, 1, "0");
+    EXPECT_EQ(f.stored().dosou_riku[0].soil_val[0], 0.0);
+    EXPECT_EQ(f.stored().dosou_riku[0].unit_w[0], 0.0);
 }
 
 TEST(SoilScreenEdit, SideBoxTenOnALaterLineShowsOnLineZeroOnEitherSide) {
