@@ -218,7 +218,7 @@ TEST(LoadTableLayout, ATableWrittenOverWhileItIsReadIsReadWholeOrRefused) {
             std::FILE* file = open_rewrite(case_table_file(kNormalCase));
             if (file == nullptr) _exit(1);
             std::fwrite(whole.data(), 1, whole.size(), file);
-            close_rewrite(file);
+            close_rewrite(file, case_table_file(kNormalCase));
         }
     }
     int whole_reads = 0;

@@ -1,6 +1,8 @@
 // Runs disturbed from outside. A program of the chain killed at any moment
 // leaves nothing that changes the next run: the chain run again gives the
-// same files as a run never disturbed. A report program reading the load
+// same files as a run never disturbed. Nor does the viewer export what a
+// killed program left: the run record shows it started and did not finish,
+// and --lint and --pdf refuse it alike. A report program reading the load
 // tables while a second run in the same folder writes them over ends with
 // exit 0 or with a message, never killed by what it read.
 #include "reference_designs.h"
@@ -9,9 +11,11 @@
 #include "child_process.h"
 #include "program_folder.h"
 #include "project_reader.h"
+#include "run_record_file.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -122,6 +126,53 @@ std::vector<Clock::duration> run_chain(const ProgramFolder& folder) {
     return took;
 }
 
+#ifdef WTN_WITH_VIEWER
+constexpr bool kViewerBuilt = true;
+#else
+constexpr bool kViewerBuilt = false;
+#endif
+
+// True when the run record shows program started and not finished, or is
+// itself damaged.
+bool left_unfinished(const ProgramFolder& folder, const std::string& program) {
+    if (!folder.exists("CAL_LOG.DAT")) return false;
+    const RunRecord record = parse_run_record(folder.read("CAL_LOG.DAT"));
+    return record.damaged_line != 0 || std::find(record.unfinished.begin(), record.unfinished.end(),
+                                                 program) != record.unfinished.end();
+}
+
+bool holds_a_page(const ProgramFolder& folder) {
+    for (const auto& entry : fs::directory_iterator(folder.path())) {
+        if (entry.path().extension() == ".PDT") return true;
+    }
+    return false;
+}
+
+// The viewer on a folder a program was killed in: what an unfinished
+// program left is refused by --lint and by --pdf, which writes no PDF; a
+// program killed before it began leaves the whole pages of the programs
+// before it, which export. True when the report was refused.
+bool viewer_refuses_what_a_kill_left(const ProgramFolder& folder, const std::string& program) {
+    const bool unfinished = left_unfinished(folder, program);
+    const ChildResult lint = run_offscreen(program_path("VIEWKSO"), {"--lint"}, folder.path());
+    const ChildResult pdf =
+        run_offscreen(program_path("VIEWKSO"), {"--pdf", "killed.pdf"}, folder.path());
+    const bool exported = folder.exists("killed.pdf");
+    std::remove(folder.file("killed.pdf").c_str());
+    if (unfinished) {
+        EXPECT_EQ(lint.exit_code, 1) << lint.out;
+        EXPECT_NE(lint.out.find(program + " started and did not finish"), std::string::npos)
+            << lint.out;
+        EXPECT_EQ(pdf.exit_code, 1) << pdf.err;
+        EXPECT_FALSE(exported);
+        return true;
+    }
+    EXPECT_EQ(lint.exit_code, 0) << lint.out;
+    EXPECT_EQ(pdf.exit_code, holds_a_page(folder) ? 0 : 1) << pdf.err;
+    EXPECT_EQ(exported, pdf.exit_code == 0);
+    return false;
+}
+
 unsigned test_seed() {
     const char* given = std::getenv("WTN_KILL_SEED");
     return given != nullptr ? static_cast<unsigned>(std::strtoul(given, nullptr, 10))
@@ -139,6 +190,7 @@ TEST(InterruptedRuns, AProgramKilledAtAnyMomentLeavesNothingThatChangesTheNextRu
     SCOPED_TRACE("WTN_KILL_SEED=" + std::to_string(seed));
     std::mt19937 random(seed);
     int killed = 0;
+    int refused = 0;
     for (std::size_t k = 0; k < kChain.size(); ++k) {
         SCOPED_TRACE(kChain[k] + " (program " + std::to_string(k + 1) + " of the chain) killed");
         ProgramFolder folder;
@@ -154,13 +206,16 @@ TEST(InterruptedRuns, AProgramKilledAtAnyMomentLeavesNothingThatChangesTheNextRu
             std::uniform_int_distribution<long>(0, static_cast<long>(span / 2))(random);
         const ChildResult run = run_child(interrupted);
         if (run.signal == SIGKILL) ++killed;
+        if (kViewerBuilt && viewer_refuses_what_a_kill_left(folder, kChain[k])) ++refused;
         // The front end's 計算 runs the whole chain again.
         ASSERT_EQ(run_chain(folder).size(), kChain.size());
         EXPECT_EQ(differences(expected, outputs(folder)), "")
             << "killed after " << interrupted.kill_after_microseconds << " us";
     }
     // Most kills land while the program runs; none at all would test nothing.
-    std::printf("%d of %zu programs killed part way\n", killed, kChain.size());
+    std::printf("%d of %zu programs killed part way, %d of the reports they left refused by "
+                "the viewer\n",
+                killed, kChain.size(), refused);
     EXPECT_GT(killed, 0);
 }
 
