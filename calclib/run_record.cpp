@@ -44,7 +44,8 @@ void mark_program_end(const char* program) {
 }
 
 void note_finished_file(const std::string& name, long size) {
-    if (is_recorded_file_name(name)) add_to_record(record_file_line(name, size));
+    if (is_recorded_file_name(name) && is_bare_file_name(name))
+        add_to_record(record_file_line(name, size));
 }
 
 } // namespace wtn

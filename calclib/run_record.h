@@ -19,8 +19,8 @@ void mark_program_start(const char* program, RunPlace place);
 // The program's end with exit code 0.
 void mark_program_end(const char* program);
 
-// Lists a page, template or drawing put in place complete with its size;
-// other files are not listed. A line that cannot be added removes the
+// Lists a page, template or drawing of the current folder put in place
+// complete with its size; other files are not listed. A line that cannot be added removes the
 // record, so the viewer never takes a shorter list for the whole report.
 void note_finished_file(const std::string& name, long size);
 

@@ -44,7 +44,8 @@ bool add_line(const std::vector<std::string>& fields, std::string& running, RunR
     }
     long size = 0;
     if (key != kRecordFileKey || fields.size() != 3 || running.empty() ||
-        !is_recorded_file_name(fields[1]) || !read_size(fields[2], size))
+        !is_bare_file_name(fields[1]) || !is_recorded_file_name(fields[1]) ||
+        !read_size(fields[2], size))
         return false;
     for (RecordedFile& file : record.files) {
         if (file.name == fields[1]) {
@@ -60,6 +61,10 @@ bool add_line(const std::vector<std::string>& fields, std::string& running, RunR
 
 bool is_recorded_file_name(std::string_view name) {
     return ends_with(name, ".PDT") || ends_with(name, ".PFM") || ends_with(name, ".PZK");
+}
+
+bool is_bare_file_name(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos;
 }
 
 std::string record_mark_line(const char* key, std::string_view program) {

@@ -54,6 +54,7 @@ TEST(RunRecord, ReadsUnfinishedProgramsListedFilesAndDamage) {
         {"a file outside any program", audsheet + "file,JD102DAT.PDT,10\r\n", "",
          "CHKLST0.PFM=120;AUDSHEET.PDT=900;", 5},
         {"a work file", "start,TVNDAT\r\nfile,GAIRYOK.DAT,10\r\n", "", "", 2},
+        {"a file outside the folder", "start,TVNDAT\r\nfile,../OTHER/A.PDT,10\r\n", "", "", 2},
         {"a size no number", "start,TVNCAL\r\nfile,CTRAIAL0.PDT,1x\r\n", "", "", 2},
         {"a negative size", "start,TVNCAL\r\nfile,CTRAIAL0.PDT,-1\r\n", "", "", 2},
         {"a field too many", "start,TVNCAL,1\r\n", "", "", 1},

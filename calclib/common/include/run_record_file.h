@@ -23,6 +23,10 @@ inline constexpr const char* kRecordEndKey = "end";
 // drawings (.PZK).
 bool is_recorded_file_name(std::string_view name);
 
+// True for a name of a file in the folder itself: no folder part, so a
+// record names nothing outside its folder.
+bool is_bare_file_name(std::string_view name);
+
 // "start,PROGRAM" or "end,PROGRAM" (key kRecordStartKey or kRecordEndKey)
 // and "file,NAME,SIZE", each with its CR LF.
 std::string record_mark_line(const char* key, std::string_view program);
