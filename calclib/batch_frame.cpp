@@ -11,8 +11,9 @@
 
 namespace wtn {
 
-int run_batch_program(const char* title, BatchDriver driver) {
+int run_batch_program(const char* program, const char* title, BatchDriver driver, RunPlace place) {
     try {
+        mark_program_start(program, place);
         driver();
     } catch (const ProgramStop& stop) {
         std::fflush(nullptr);
@@ -31,6 +32,7 @@ int run_batch_program(const char* title, BatchDriver driver) {
         return kExitStop;
     }
     std::fflush(nullptr);
+    mark_program_end(program);
     return kExitGoOn;
 }
 

@@ -3,15 +3,20 @@
 // chain reads: 0 go on, 1 stop. The programs take no command line.
 #pragma once
 
+#include "run_record.h"
+
 namespace wtn {
 
 using BatchDriver = void (*)();
 
 // Runs driver and returns the exit code for main. A fatal condition (a
 // ProgramStop thrown after its message was shown) unwinds to here, so every
-// open file is closed on the way. An unexpected failure (out of memory, a
-// library error) is shown in an "error" box under the program's title and
-// stops with 1 as well.
-int run_batch_program(const char* title, BatchDriver driver);
+// open file is closed on the way (one being written is removed). An
+// unexpected failure (out of memory, a library error) is shown in an "error"
+// box under the program's title and stops with 1 as well. The run record
+// holds the program's start before the driver runs and its end when the
+// driver returns (program: the program's file name; place: whether it
+// begins the run).
+int run_batch_program(const char* program, const char* title, BatchDriver driver, RunPlace place);
 
 } // namespace wtn

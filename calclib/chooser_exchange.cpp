@@ -58,13 +58,16 @@ bool read_chooser_request(const std::string& path, ChooserRequest& request, std:
 }
 
 bool write_chooser_choice(const std::string& path, const ChooserRequest& request, int index) {
-    std::unique_ptr<std::FILE, bool (*)(std::FILE*)> file(open_rewrite(path), &close_rewrite);
-    if (!file) return false;
-    write_crlf_line(file.get(), std::to_string(index));
+    std::FILE* file = open_rewrite(path);
+    if (file == nullptr) return false;
+    write_crlf_line(file, std::to_string(index));
     for (std::size_t i = 1; i < request.lines.size(); ++i)
-        write_crlf_line(file.get(), request.lines[i]);
-    const bool failed = std::ferror(file.get()) != 0;
-    return close_rewrite(file.release()) && !failed;
+        write_crlf_line(file, request.lines[i]);
+    if (std::ferror(file) != 0) {
+        abandon_rewrite(file, path);
+        return false;
+    }
+    return close_rewrite(file, path) >= 0;
 }
 
 std::string program_beside_self(const std::string& name) {

@@ -2,11 +2,41 @@
 
 #include "error_messages.h"
 #include "program_stop.h"
+#include "run_record.h"
 
 namespace wtn {
 
+namespace {
+
+// Puts a written file in place and notes it in the run record; false when
+// it could not be written whole.
+bool put_in_place(std::FILE* file, const std::string& name) {
+    if (std::ferror(file) != 0) {
+        abandon_rewrite(file, name);
+        return false;
+    }
+    const long length = close_rewrite(file, name);
+    if (length < 0) return false;
+    note_finished_file(name, length);
+    return true;
+}
+
+} // namespace
+
+void FileCloser::operator()(std::FILE* file) const {
+    if (file == nullptr) return;
+    if (rewritten.empty())
+        std::fclose(file);
+    else
+        put_in_place(file, rewritten);
+}
+
 CFile open_file(const std::string& name, const char* mode) {
-    if (mode[0] == 'w') return CFile(open_rewrite(name), FileCloser{true});
+    if (mode[0] == 'w') {
+        std::FILE* file = open_rewrite(name);
+        if (file == nullptr) return CFile(nullptr, FileCloser{});
+        return CFile(file, FileCloser{name});
+    }
     std::string binary_mode;
     for (const char* m = mode; *m != '\0'; ++m) {
         if (*m != 't' && *m != 'b') binary_mode += *m;
@@ -23,11 +53,13 @@ CFile open_or_stop(const std::string& name, const char* mode) {
 
 bool close_written(CFile& file) {
     if (!file) return true;
-    const bool failed = std::ferror(file.get()) != 0;
-    const bool rewrite = file.get_deleter().rewrite;
+    const std::string name = file.get_deleter().rewritten;
     std::FILE* stream = file.release();
-    const bool closed = rewrite ? close_rewrite(stream) : std::fclose(stream) == 0;
-    return closed && !failed;
+    if (name.empty()) {
+        const bool failed = std::ferror(stream) != 0;
+        return std::fclose(stream) == 0 && !failed;
+    }
+    return put_in_place(stream, name);
 }
 
 void close_written_or_stop(CFile& file, const std::string& name) {

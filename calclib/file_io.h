@@ -10,26 +10,23 @@
 
 namespace wtn {
 
-// Closes a C stream; one opened for rewriting is first cut to the length
-// written (close_rewrite).
+// Closes a C stream. One opened for rewriting (rewritten holds its name) is
+// put in place (close_rewrite), also when a stop unwinds past its writer, so
+// a stopped program leaves what it wrote whole under the name; when it is a
+// page, template or drawing it is noted in the run record (run_record.h).
+// One whose write failed is removed instead (abandon_rewrite).
 struct FileCloser {
-    bool rewrite = false;
-    void operator()(std::FILE* file) const {
-        if (file == nullptr) return;
-        if (rewrite)
-            close_rewrite(file);
-        else
-            std::fclose(file);
-    }
+    std::string rewritten;
+    void operator()(std::FILE* file) const;
 };
 // An open C stream that is closed when it goes out of scope, also when a
-// fatal condition unwinds to main, so a stopped program leaves no file longer
-// than what it wrote.
+// fatal condition unwinds to main.
 using CFile = std::unique_ptr<std::FILE, FileCloser>;
 
 // Opens name with the C mode text ("wt", "rb", ...). Text modes are taken as
 // binary, since line ends are handled by the readers and writers themselves.
-// A write mode ("w...") writes the file anew (open_rewrite).
+// A write mode ("w...") writes the file anew under its temporary name
+// (open_rewrite), renamed into place when it is closed.
 // Returns an empty CFile when the file cannot be opened.
 CFile open_file(const std::string& name, const char* mode);
 
@@ -37,8 +34,9 @@ CFile open_file(const std::string& name, const char* mode);
 // "印字用ファイル(name)がオープンできません.".
 CFile open_or_stop(const std::string& name, const char* mode);
 
-// Flushes and closes a file that was written. False when a write or the
-// close failed, so a writer never reports a half-written file as written.
+// Flushes and closes a file that was written, putting it in place. False,
+// with the file removed, when a write, the close or the rename failed, so a
+// writer never reports a half-written file as written.
 bool close_written(CFile& file);
 
 // Flushes and closes a file that was written; a failed write stops the program

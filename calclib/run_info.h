@@ -7,8 +7,11 @@
 namespace wtn {
 
 // Clears info, then reads CAL_FILE.INF from the current folder. Returns 0,
-// or 1 without a message when the file cannot be opened (info stays
-// cleared). Lines missing at the end of the file read as empty or 0.
+// or 1 without a message when there is no such file or it cannot be read
+// (info stays cleared).
+// A file that is not whole (fewer than its eight lines, its last line
+// without its end) or only its temporary file left by a program killed
+// while rewriting it stops the program with a message.
 int read_run_info(RunInfo& info);
 
 // Writes CAL_FILE.INF. Returns 0, or 1 without a message when the file

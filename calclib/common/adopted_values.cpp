@@ -30,12 +30,15 @@ bool fits_adopted_box(double value) {
 bool write_adopted_values(const std::string& path, const AdoptedValues& values) {
     if (!fits_adopted_box(values.embedment_depth) || !fits_adopted_box(values.pile_length))
         return false;
-    std::unique_ptr<std::FILE, bool (*)(std::FILE*)> file(open_rewrite(path), &close_rewrite);
-    if (!file) return false;
+    std::FILE* file = open_rewrite(path);
+    if (file == nullptr) return false;
     const std::string text =
         format_value(values.embedment_depth) + "\r\n" + format_value(values.pile_length) + "\r\n";
-    bool written = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size();
-    return close_rewrite(file.release()) && written;
+    if (std::fwrite(text.data(), 1, text.size(), file) != text.size()) {
+        abandon_rewrite(file, path);
+        return false;
+    }
+    return close_rewrite(file, path) >= 0;
 }
 
 AdoptedFileRead read_adopted_values(const std::string& path, AdoptedValues& values) {

@@ -40,5 +40,5 @@ void driver() {
 int main(int argc, char** argv) {
     g_action = argc > 1 ? argv[1] : "";
     g_value = argc > 2 ? argv[2] : "0";
-    return wtn::run_batch_program("テスト", driver);
+    return wtn::run_batch_program("FRAME_PROBE", "テスト", driver, wtn::RunPlace::later);
 }

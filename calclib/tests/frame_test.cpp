@@ -42,6 +42,29 @@ TEST(BatchFrame, ErrorBoxGoesToStandardErrorWithoutTheFrontEnd) {
     EXPECT_EQ(folder.read("probe.txt"), "started\r\n"); // flushed and closed on the way out
 }
 
+// The run record holds the program's start before its driver runs and its
+// end only when the driver returned; a program stopped or killed leaves its
+// start alone. Without a record (no run began here) the program writes none.
+TEST(BatchFrame, TheRunRecordHoldsTheStartAndOnlyAWholeRunsEnd) {
+    const std::string begun = "start,AUDSHEET\r\nend,AUDSHEET\r\n";
+    struct Case {
+        const char* action;
+        std::string record;
+    } cases[] = {{"", begun + "start,FRAME_PROBE\r\nend,FRAME_PROBE\r\n"},
+                 {"error", begun + "start,FRAME_PROBE\r\n"},
+                 {"throw", begun + "start,FRAME_PROBE\r\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        ProgramFolder folder(false);
+        folder.write("CAL_LOG.DAT", begun);
+        run_probe(folder, c.action, false);
+        EXPECT_EQ(folder.read("CAL_LOG.DAT"), c.record);
+    }
+    ProgramFolder none(false);
+    EXPECT_EQ(run_probe(none, "", false).exit_code, 0);
+    EXPECT_FALSE(none.exists("CAL_LOG.DAT"));
+}
+
 TEST(BatchFrame, ErrorBoxIsOnePipeLineForTheFrontEnd) {
     ProgramFolder folder(false);
     ChildResult r = run_probe(folder, "own-error", true);

@@ -69,5 +69,5 @@ void driver() {
 } // namespace
 
 int main() {
-    return wtn::run_batch_program("入力確認", driver);
+    return wtn::run_batch_program("INPUT_PROBE", "入力確認", driver, wtn::RunPlace::later);
 }

@@ -7,6 +7,7 @@
 #include "program_folder.h"
 #include "program_stop.h"
 #include "run_info.h"
+#include "stop_capture.h"
 #include "switch_file.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,11 @@ TEST(RunInfoFile, StampWrittenAndReadBack) {
     EXPECT_EQ(back.data_name, "WALL1");
 }
 
-TEST(RunInfoFile, MissingOrShortFileLeavesTheRecordCleared) {
+// No file leaves the record cleared (the check-list program stamps it and
+// writes it); a file that is not whole, or only the temporary file of a
+// program killed while rewriting it, stops the program: every page header
+// of the run would carry what is left of the data name.
+TEST(RunInfoFile, MissingFileLeavesTheRecordClearedAndOneNotWholeStops) {
     ProgramFolder folder(false);
     CurrentFolder here(folder);
     RunInfo info{"OLD", "OLD", 1, 2, 3, 4, 5, 6};
@@ -59,12 +64,33 @@ TEST(RunInfoFile, MissingOrShortFileLeavesTheRecordCleared) {
     EXPECT_EQ(info.data_name, "");
     EXPECT_EQ(info.second, 0);
 
-    folder.write("CAL_FILE.INF", "NAME\nTITLE\n24\n");
-    info = RunInfo{"OLD", "OLD", 1, 2, 3, 4, 5, 6};
+    const std::string whole = "NAME\r\nTITLE\r\n24\r\n1\r\n2\r\n3\r\n4\r\n5\r\n";
+    struct Case {
+        const char* what;
+        std::string bytes; // "-": no file, only its temporary one
+    };
+    const Case cases[] = {
+        {"one byte", "N"},
+        {"three lines", "NAME\nTITLE\n24\n"},
+        {"cut at a line end", whole.substr(0, whole.size() - 3)},
+        {"its last line without its end", whole.substr(0, whole.size() - 2)},
+        {"only its temporary file", "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::remove("CAL_FILE.INF");
+        std::remove("CAL_FILE.INF.TMP~");
+        if (c.bytes == "-")
+            folder.write("CAL_FILE.INF.TMP~", whole.substr(0, 9));
+        else
+            folder.write("CAL_FILE.INF", c.bytes);
+        EXPECT_NE(test::stop_text([&] { read_run_info(info); }).find("(CAL_FILE.INF)"),
+                  std::string::npos);
+    }
+    std::remove("CAL_FILE.INF.TMP~");
+    folder.write("CAL_FILE.INF", whole);
     EXPECT_EQ(read_run_info(info), 0);
-    EXPECT_EQ(info.year, 24);
-    EXPECT_EQ(info.month, 0);
-    EXPECT_EQ(info.second, 0);
+    EXPECT_EQ(info.second, 5);
 }
 
 std::string customisation_lines(int count, const std::string& pitch = ".5") {

@@ -117,5 +117,6 @@ void driver() {
 
 int main(int argc, char** argv) {
     g_args.assign(argv + 1, argv + argc);
-    return wtn::run_batch_program("安定計算帳票作成", driver);
+    return wtn::run_batch_program("WORK_FILE_PROBE", "安定計算帳票作成", driver,
+                                  wtn::RunPlace::later);
 }

@@ -2,6 +2,7 @@
 // program of the chain stamps it.
 #include "run_info.h"
 #include "harness.h"
+#include "program_stop.h"
 
 namespace wtn::fuzz {
 
@@ -10,7 +11,10 @@ void prepare() {}
 void run_one(const std::string& bytes) {
     write_file(kRunInfoFileName, bytes);
     RunInfo info;
-    if (read_run_info(info) == 0) write_run_info(info);
+    try {
+        if (read_run_info(info) == 0) write_run_info(info);
+    } catch (const ProgramStop&) {
+    }
 }
 
 } // namespace wtn::fuzz

@@ -1,7 +1,9 @@
 // The viewer's page files (.PDT), page templates (.PFM) and drawings (.PZK),
-// as the viewer lays out a report folder and checks it. The first byte picks
-// the kind: 'F' a template, 'Z' a drawing, anything else a page file. A fixed
-// page file names the fuzzed template and drawing, so both are laid out too.
+// as the viewer lays out a report folder and checks it, and the run record
+// that lists them. The first byte picks the kind: 'F' a template, 'Z' a
+// drawing, 'R' the run record beside a fixed page file, anything else a page
+// file. A fixed page file names the fuzzed template and drawing, so both are
+// laid out too.
 // The readers never stop; what they cannot read is a problem of the report.
 #include "harness.h"
 #include "report_folder.h"
@@ -15,6 +17,7 @@ namespace {
 constexpr const char* kPageFile = "JA001FUZ.PDT";
 constexpr const char* kTemplateFile = "FUZZ.PFM";
 constexpr const char* kDrawingFile = "FUZZ.PZK";
+constexpr const char* kRunRecordFile = "CAL_LOG.DAT";
 
 // A page file whose one block shows the fuzzed template with the fuzzed
 // drawing, with a value for the first few codes.
@@ -34,7 +37,11 @@ void run_one(const std::string& bytes) {
     const std::string body = bytes.empty() ? bytes : bytes.substr(1);
     std::remove(kTemplateFile);
     std::remove(kDrawingFile);
-    if (kind == 'F' || kind == 'Z') {
+    std::remove(kRunRecordFile);
+    if (kind == 'R') {
+        write_file(kPageFile, kFixedPageFile);
+        write_file(kRunRecordFile, body);
+    } else if (kind == 'F' || kind == 'Z') {
         write_file(kPageFile, kFixedPageFile);
         write_file(kind == 'F' ? kTemplateFile : kDrawingFile, body);
     } else {

@@ -3,5 +3,6 @@
 #include "earth_pressure_main.h"
 
 int main() {
-    return wtn::run_batch_program(wtn::kEarthPressureTitle, wtn::earth_pressure_main);
+    return wtn::run_batch_program("TVNDAT", wtn::kEarthPressureTitle, wtn::earth_pressure_main,
+                                  wtn::RunPlace::later);
 }

@@ -2,5 +2,6 @@
 #include "wave_program.h"
 
 int main() {
-    return wtn::run_batch_program(wtn::kWaveProgramTitle, wtn::wave_pressure_main);
+    return wtn::run_batch_program("TVNWAV", wtn::kWaveProgramTitle, wtn::wave_pressure_main,
+                                  wtn::RunPlace::later);
 }

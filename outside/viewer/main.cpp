@@ -1,9 +1,11 @@
 // VIEWKSO: the report viewer. Started by the front end as
-// "VIEWKSO /NOTEDIT /PDTOPEN" in the program folder, it shows every page
-// file of the current folder in a window and always ends with exit code 0 or
-// 1. "VIEWKSO --pdf FILE" writes the report as a PDF without a window;
-// "VIEWKSO --lint [FILE...]" checks page files, templates and drawings, and
-// that no text of the laid-out pages is struck through or printed over.
+// "VIEWKSO /NOTEDIT /PDTOPEN" in the program folder, it shows the page files
+// of the current folder's last run (its run record, or every page file when
+// there is none) in a window and always ends with exit code 0 or 1.
+// "VIEWKSO --pdf FILE" writes the report as a PDF without a window, only
+// when the lint finds no error; "VIEWKSO --lint [FILE...]" checks the run
+// record, page files, templates and drawings, and that no text of the
+// laid-out pages is struck through or printed over.
 // WTN_VIEWKSO_AUTOCLOSE=1 closes the window as soon as it has been shown,
 // so a test sees a real window come and go.
 #include "font_ink.h"
@@ -67,8 +69,9 @@ int run_lint(int argc, char** argv) {
 int run_pdf(const char* path) {
     const LoadedReport loaded = load_report(current_folder(), installed_templates_folder());
     print_problems(loaded.problems);
-    if (!loaded.broken.empty()) {
-        std::fprintf(stderr, "VIEWKSO: %s\n", broken_report_message(loaded.broken).c_str());
+    // Whatever the lint takes for an error leaves no PDF.
+    if (output_refused(loaded)) {
+        std::fprintf(stderr, "VIEWKSO: %s\n", refusal_message(loaded).c_str());
         return 1;
     }
     if (loaded.report.pages.empty()) {
@@ -94,8 +97,8 @@ int run_window(QApplication& app) {
         return 1;
     }
     ViewerWindow window(std::move(loaded.report));
-    if (!loaded.broken.empty())
-        window.refuse_output(QString::fromStdString(broken_report_message(loaded.broken)));
+    if (output_refused(loaded))
+        window.refuse_output(QString::fromStdString(refusal_message(loaded)));
     window.set_report_name(read_report_name(current_folder()));
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, kSettingsName);
     window.set_last_export_folder(settings.value(kLastExportFolderKey).toString());

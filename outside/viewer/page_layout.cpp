@@ -1,7 +1,6 @@
 #include "page_layout.h"
 
 #include "cp932_codec.h"
-#include "text_lines.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -128,7 +127,7 @@ const PageTemplate* ResourceCache::page_template(const std::string& name, Proble
         std::optional<PageTemplate> form;
         std::vector<std::string> lines;
         const std::string path = find(name);
-        if (!path.empty() && read_lines(path, lines))
+        if (!path.empty() && read_resource_lines(path, name, lines, problems))
             form = parse_page_template(name, lines, problems);
         it = templates_.emplace(name, std::move(form)).first;
     }
@@ -141,7 +140,7 @@ std::shared_ptr<const Drawing> ResourceCache::drawing(const std::string& name, P
         std::shared_ptr<const Drawing> drawing;
         std::vector<std::string> lines;
         const std::string path = find(name);
-        if (!path.empty() && read_lines(path, lines)) {
+        if (!path.empty() && read_resource_lines(path, name, lines, problems)) {
             if (std::optional<Drawing> read = parse_drawing(name, lines, problems))
                 drawing = std::make_shared<const Drawing>(std::move(*read));
         }

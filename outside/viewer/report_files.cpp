@@ -3,10 +3,12 @@
 #include "cp932_codec.h"
 #include "number_field.h"
 #include "page_layout.h"
+#include "text_lines.h"
 #include "text_trim.h"
 
 #include <cctype>
 #include <cstdio>
+#include <memory>
 
 namespace wtn::viewer {
 
@@ -175,6 +177,23 @@ PageDocument parse_page_file(const std::string& file_name, const std::vector<std
             sink.error(number, line.empty() ? "empty line" : "malformed line");
     }
     return doc;
+}
+
+bool read_resource_lines(const std::string& path, const std::string& name,
+                         std::vector<std::string>& lines, Problems& problems) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                         &std::fclose);
+    if (!file) return false;
+    lines.clear();
+    LineReader reader(file.get());
+    std::string line;
+    while (reader.next(line))
+        lines.push_back(line);
+    if (reader.failed()) return false;
+    if (!reader.line_ended())
+        problems.push_back({name, static_cast<int>(lines.size()), true,
+                            "the last line has no line end: the file was cut short"});
+    return true;
 }
 
 std::optional<PageTemplate> parse_page_template(const std::string& file_name,

@@ -22,6 +22,12 @@ using Problems = std::vector<Problem>;
 // "FILE:LINE: error: message" or "...: warning: ...".
 std::string problem_text(const Problem& problem);
 
+// Reads a template or drawing at path, named name in problems, as lines.
+// False when it cannot be read; a last line without its line end is an
+// error: the programs end every line, so the file was cut short.
+bool read_resource_lines(const std::string& path, const std::string& name,
+                         std::vector<std::string>& lines, Problems& problems);
+
 struct ValueLine {
     int code = 0;
     std::string text; // code page 932, untrimmed

@@ -2,6 +2,7 @@
 
 #include "file_names.h"
 #include "marked_text.h"
+#include "run_record_file.h"
 #include "text_lines.h"
 
 #include <algorithm>
@@ -88,6 +89,95 @@ std::optional<PageFileFault> read_page_file(const std::string& path, const std::
     return std::nullopt;
 }
 
+// The drawings a page file's blocks name, each checked once.
+void check_named_drawings(const PageDocument& doc, ResourceCache& resources, Problems& problems,
+                          std::set<std::string>& drawings_seen) {
+    for (const PageEntry& entry : doc.entries) {
+        if (entry.drawing_name.empty() || drawings_seen.count(entry.drawing_name)) continue;
+        drawings_seen.insert(entry.drawing_name);
+        if (std::shared_ptr<const Drawing> drawing =
+                resources.drawing(entry.drawing_name, problems))
+            check_drawing(*drawing, problems);
+    }
+}
+
+void add_broken(LoadedReport& loaded, const std::string& name, PageFileFault fault) {
+    for (const BrokenPageFile& broken : loaded.broken) {
+        if (broken.file == name) return;
+    }
+    loaded.broken.push_back({name, fault});
+}
+
+// The run record's bytes, or nothing when the folder has none.
+std::optional<std::string> run_record_bytes(const std::string& folder) {
+    const std::string path = (fs::path(folder) / kRunRecordFileName).string();
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(path, ec))) return std::nullopt;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
+        fs::is_regular_file(fs::status(path, ec)) ? std::fopen(path.c_str(), "rb") : nullptr,
+        &std::fclose);
+    // A record that cannot be read is a damaged one: no byte is a start.
+    if (!file) return std::string();
+    std::string bytes;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;)
+        bytes.append(buffer, got);
+    if (std::ferror(file.get()) != 0) return std::string();
+    return bytes;
+}
+
+// Each file the record lists is there at its recorded size.
+void check_recorded_files(const std::string& folder, const RunRecord& record,
+                          LoadedReport& loaded) {
+    for (const RecordedFile& recorded : record.files) {
+        const std::string path = (fs::path(folder) / recorded.name).string();
+        std::error_code ec;
+        const fs::file_status status = fs::status(path, ec);
+        if (status.type() == fs::file_type::not_found) {
+            loaded.problems.push_back({recorded.name, 0, true, "missing"});
+            add_broken(loaded, recorded.name, PageFileFault::missing);
+            continue;
+        }
+        const std::uintmax_t size = fs::is_regular_file(status) ? fs::file_size(path, ec) : 0;
+        if (!fs::is_regular_file(status) || ec) {
+            loaded.problems.push_back({recorded.name, 0, true, "cannot be read"});
+            add_broken(loaded, recorded.name, PageFileFault::unreadable);
+        } else if (size != static_cast<std::uintmax_t>(recorded.size)) {
+            loaded.problems.push_back({recorded.name, 0, true,
+                                       std::to_string(size) + " bytes where " + kRunRecordFileName +
+                                           " records " + std::to_string(recorded.size)});
+            add_broken(loaded, recorded.name, PageFileFault::resized);
+        }
+    }
+}
+
+// The page files of the report: those the run record lists, checked against
+// it, or every page file of the folder when it has no record (or a damaged
+// one, which refuses output).
+std::vector<std::string> report_page_names(const std::string& folder, LoadedReport& loaded) {
+    const std::optional<std::string> bytes = run_record_bytes(folder);
+    if (!bytes) return page_file_names(folder);
+    const RunRecord record = parse_run_record(*bytes);
+    if (record.damaged_line != 0) {
+        loaded.record_damaged = true;
+        loaded.problems.push_back({kRunRecordFileName, record.damaged_line, true,
+                                   "the run record is cut short or damaged"});
+        return page_file_names(folder);
+    }
+    for (const std::string& program : record.unfinished) {
+        loaded.unfinished.push_back(program);
+        loaded.problems.push_back(
+            {kRunRecordFileName, 0, true, program + " started and did not finish"});
+    }
+    check_recorded_files(folder, record, loaded);
+    std::vector<std::string> names;
+    for (const RecordedFile& recorded : record.files) {
+        if (is_page_file_name(recorded.name)) names.push_back(recorded.name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 void lint_file(const std::string& path, ResourceCache& resources, Report& report,
                Problems& problems, std::set<std::string>& drawings_seen) {
     const std::string name = fs::path(path).filename().string();
@@ -97,7 +187,7 @@ void lint_file(const std::string& path, ResourceCache& resources, Report& report
     if (!drawing && !page_template) {
         const std::optional<PageFileFault> fault = read_page_file(path, name, lines, problems);
         if (fault == PageFileFault::missing || fault == PageFileFault::unreadable) return;
-    } else if (!read_lines(path, lines)) {
+    } else if (!read_resource_lines(path, name, lines, problems)) {
         problems.push_back({name, 0, true, "cannot be read"});
         return;
     }
@@ -118,13 +208,7 @@ void lint_file(const std::string& path, ResourceCache& resources, Report& report
     }
     const PageDocument doc = parse_page_file(name, lines, problems);
     lay_out_page_file(doc, resources, report, problems);
-    for (const PageEntry& entry : doc.entries) {
-        if (entry.drawing_name.empty() || drawings_seen.count(entry.drawing_name)) continue;
-        drawings_seen.insert(entry.drawing_name);
-        if (std::shared_ptr<const Drawing> drawing =
-                resources.drawing(entry.drawing_name, problems))
-            check_drawing(*drawing, problems);
-    }
+    check_named_drawings(doc, resources, problems, drawings_seen);
 }
 
 // Problems of a file read through the cache are reported once, however
@@ -161,22 +245,37 @@ std::string installed_templates_folder() {
 LoadedReport load_report(const std::string& folder, const std::string& templates_folder) {
     LoadedReport loaded;
     ResourceCache resources({folder, templates_folder});
-    for (const std::string& name : page_file_names(folder)) {
+    std::set<std::string> drawings_seen;
+    for (const std::string& name : report_page_names(folder, loaded)) {
         std::vector<std::string> lines;
         const std::optional<PageFileFault> fault =
             read_page_file((fs::path(folder) / name).string(), name, lines, loaded.problems);
-        if (fault) loaded.broken.push_back({name, *fault});
+        if (fault) add_broken(loaded, name, *fault);
         if (fault == PageFileFault::missing || fault == PageFileFault::unreadable) continue;
         const PageDocument doc = parse_page_file(name, lines, loaded.problems);
         lay_out_page_file(doc, resources, loaded.report, loaded.problems);
+        check_named_drawings(doc, resources, loaded.problems, drawings_seen);
     }
     loaded.problems = without_repeats(loaded.problems);
     return loaded;
 }
 
-std::string broken_report_message(const std::vector<BrokenPageFile>& broken) {
+bool output_refused(const LoadedReport& loaded) {
+    return loaded.record_damaged || !loaded.unfinished.empty() || !loaded.broken.empty() ||
+           std::any_of(loaded.problems.begin(), loaded.problems.end(),
+                       [](const Problem& p) { return p.error; });
+}
+
+std::string refusal_message(const LoadedReport& loaded) {
+    if (!output_refused(loaded)) return {};
     std::string text;
-    for (const BrokenPageFile& page : broken) {
+    if (loaded.record_damaged)
+        text += std::string("実行記録(") + kRunRecordFileName + ")が壊れています。\n";
+    for (const std::string& program : loaded.unfinished)
+        text += "プログラム(" + program + ")が最後まで実行されていません。\n";
+    std::set<std::string> named;
+    for (const BrokenPageFile& page : loaded.broken) {
+        named.insert(page.file);
         text += "帳票ファイル(" + page.file + ")";
         switch (page.fault) {
         case PageFileFault::missing:
@@ -191,9 +290,16 @@ std::string broken_report_message(const std::vector<BrokenPageFile>& broken) {
         case PageFileFault::cut:
             text += "が途中で切れています。\n";
             break;
+        case PageFileFault::resized:
+            text += "の大きさが実行記録と違います。\n";
+            break;
         }
     }
-    if (!text.empty()) text += "帳票が欠けているため出力できません。もう一度計算してください。";
+    for (const Problem& p : loaded.problems) {
+        if (p.error && p.file != kRunRecordFileName && named.insert(p.file).second)
+            text += "帳票ファイル(" + p.file + ")に誤りがあります。\n";
+    }
+    text += "帳票が欠けているため出力できません。もう一度計算してください。";
     return text;
 }
 
@@ -204,9 +310,9 @@ Problems lint_report(const std::string& folder, const std::string& templates_fol
     Report report;
     std::set<std::string> drawings_seen;
     if (files.empty()) {
-        for (const std::string& name : page_file_names(folder))
-            lint_file((fs::path(folder) / name).string(), resources, report, problems,
-                      drawings_seen);
+        LoadedReport loaded = load_report(folder, templates_folder);
+        problems = std::move(loaded.problems);
+        report = std::move(loaded.report);
     } else {
         for (const std::string& path : files)
             lint_file(path, resources, report, problems, drawings_seen);

@@ -1,6 +1,8 @@
-// A report as the viewer finds it: every page file (*.PDT) of a folder in
+// A report as the viewer finds it: the page files (*.PDT) of a folder in
 // file-name order, laid out with the templates and drawings found in that
-// folder first and then in the installed templates folder.
+// folder first and then in the installed templates folder. Where the run
+// record CAL_LOG.DAT is, the pages are those it lists, and it tells whether
+// every program of the run finished and every file it lists is whole.
 #pragma once
 
 #include "page_layout.h"
@@ -22,7 +24,9 @@ std::string installed_templates_folder();
 // Why a page file leaves its chapter incomplete. The report programs end
 // every line they write, a page file's head included, so a last line
 // without its end, or a file ending before its header line, was cut short.
-enum class PageFileFault { missing, unreadable, empty, cut };
+// A file of the run record (a page, template or drawing) whose size is not
+// the one recorded was changed or cut after its program wrote it.
+enum class PageFileFault { missing, unreadable, empty, cut, resized };
 
 struct BrokenPageFile {
     std::string file;
@@ -32,16 +36,28 @@ struct BrokenPageFile {
 struct LoadedReport {
     Report report;
     Problems problems;
-    // Page files whose pages are missing or incomplete: such a report is
-    // shown as far as it goes but neither printed nor exported.
+    // Page files whose pages are missing or incomplete, and files of the run
+    // record that are not as recorded.
     std::vector<BrokenPageFile> broken;
+    // Programs of the run record that started and did not finish.
+    std::vector<std::string> unfinished;
+    // The run record itself is cut short or damaged.
+    bool record_damaged = false;
 };
 
-// The message refusing to print or export a report with broken page files
-// (UTF-8): one line naming each file and its fault, then what to do.
-std::string broken_report_message(const std::vector<BrokenPageFile>& broken);
+// True when the report may not be printed or exported: a broken file, an
+// unfinished program, a damaged record or any error of the lint's. Such a
+// report is shown as far as it goes.
+bool output_refused(const LoadedReport& loaded);
 
-// Lays out every page file of folder; templates_folder is searched after it.
+// The message refusing to print or export (UTF-8): one line for the record,
+// each unfinished program, each broken file and each other file with an
+// error, then what to do. Empty when output is not refused.
+std::string refusal_message(const LoadedReport& loaded);
+
+// Lays out the page files of folder (those of its run record when it has
+// one); templates_folder is searched after it. Its problems are the lint's
+// without the overlaps of the laid-out pages.
 LoadedReport load_report(const std::string& folder, const std::string& templates_folder);
 
 // Checks every page file of folder and the templates and drawings they name,

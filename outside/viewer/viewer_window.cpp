@@ -28,6 +28,8 @@ constexpr double kZoomStep = 1.25;
 constexpr double kMinZoom = 0.25;
 constexpr double kMaxZoom = 6.0;
 constexpr const char* kProgramName = "VIEWKSO";
+// The status bar of a report that may not be printed or exported.
+constexpr const char* kRefusedStatus = "帳票が欠けているため印刷・PDF出力できません。";
 
 } // namespace
 
@@ -111,6 +113,11 @@ void ViewerWindow::zoom_by(double factor) {
 
 bool ViewerWindow::print_to(QPrinter& printer) {
     return paint_report(printer, report_);
+}
+
+void ViewerWindow::refuse_output(const QString& message) {
+    refusal_ = message;
+    statusBar()->showMessage(kRefusedStatus);
 }
 
 void ViewerWindow::print() {

@@ -45,8 +45,10 @@ class ViewerWindow : public QMainWindow {
     void zoom_by(double factor);
     // Prints every page on printer; false when printing cannot start.
     bool print_to(QPrinter& printer);
-    // Makes Print and Export PDF show message instead: the report lacks pages.
-    void refuse_output(const QString& message) { refusal_ = message; }
+    // Makes Print and Export PDF show message instead, and says in the status
+    // bar that the report cannot be output: the report lacks pages or holds
+    // damaged files.
+    void refuse_output(const QString& message);
 
     // The project the report belongs to: the window's and the PDF's title,
     // the name the export proposes.

@@ -3,5 +3,6 @@
 #include "check_list_main.h"
 
 int main() {
-    return wtn::run_batch_program(wtn::kCheckListTitle, wtn::check_list_main);
+    return wtn::run_batch_program("AUDSHEET", wtn::kCheckListTitle, wtn::check_list_main,
+                                  wtn::RunPlace::first);
 }

@@ -2,5 +2,6 @@
 #include "wave_report.h"
 
 int main() {
-    return wtn::run_batch_program(wtn::kWaveReportTitle, wtn::wave_report_main);
+    return wtn::run_batch_program("SRGPRT", wtn::kWaveReportTitle, wtn::wave_report_main,
+                                  wtn::RunPlace::later);
 }

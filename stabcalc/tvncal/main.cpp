@@ -18,5 +18,6 @@ constexpr int kKeptHeapBytes = 64 * 1024 * 1024;
 int main() {
     mallopt(M_TRIM_THRESHOLD, kKeptHeapBytes);
     mallopt(M_MMAP_THRESHOLD, kKeptHeapBytes);
-    return wtn::run_batch_program(wtn::kStabilityProgramTitle, wtn::stability_main);
+    return wtn::run_batch_program("TVNCAL", wtn::kStabilityProgramTitle, wtn::stability_main,
+                                  wtn::RunPlace::later);
 }

@@ -37,10 +37,6 @@ void MemoryFile::clear() {
     open();
 }
 
-std::string temporary_name_of(const std::string& name) {
-    return name + ".TMP~";
-}
-
 void set_aside(const std::string& name) {
     const std::string temporary = temporary_name_of(name);
     if (std::rename(name.c_str(), temporary.c_str()) != 0) std::remove(name.c_str());
@@ -52,16 +48,13 @@ void remove_set_aside(const std::string& name) {
 
 bool MemoryFile::save_as(const std::string& name) {
     if (std::fflush(stream_) != 0) return false;
-    const std::string temporary = temporary_name_of(name);
-    std::FILE* file = open_rewrite(temporary);
+    std::FILE* file = open_rewrite(name);
     if (file == nullptr) return false;
-    const bool written = std::fwrite(buffer_, 1, size_, file) == size_;
-    const bool closed = close_rewrite(file);
-    if (!written || !closed || std::rename(temporary.c_str(), name.c_str()) != 0) {
-        std::remove(temporary.c_str());
+    if (std::fwrite(buffer_, 1, size_, file) != size_) {
+        abandon_rewrite(file, name);
         return false;
     }
-    return true;
+    return close_rewrite(file, name) >= 0;
 }
 
 } // namespace wtn

@@ -6,6 +6,8 @@
 // file system search past every file deleted in the last seconds.
 #pragma once
 
+#include "file_replace.h"
+
 #include <cstdio>
 #include <string>
 
@@ -23,8 +25,9 @@ class MemoryFile {
     std::FILE* stream() { return stream_; }
     void clear();
 
-    // Writes the bytes to name through a temporary file renamed into place.
-    // False, with neither file left, when it cannot be written.
+    // Writes the bytes to name through its temporary file (open_rewrite),
+    // renamed into place. False, with neither file left, when it cannot be
+    // written.
     bool save_as(const std::string& name);
 
   private:
@@ -35,9 +38,6 @@ class MemoryFile {
     char* buffer_ = nullptr;
     std::size_t size_ = 0;
 };
-
-// Name of the temporary file save_as writes before renaming it.
-std::string temporary_name_of(const std::string& name);
 
 // Moves name, if there is one, to its temporary name, so that a run that
 // stops leaves no file of an earlier input under name and save_as can write

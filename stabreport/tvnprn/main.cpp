@@ -2,5 +2,6 @@
 #include "stability_report_main.h"
 
 int main() {
-    return wtn::run_batch_program(wtn::kStabilityReportTitle, wtn::stability_report_main);
+    return wtn::run_batch_program("TVNPRN", wtn::kStabilityReportTitle, wtn::stability_report_main,
+                                  wtn::RunPlace::later);
 }

@@ -36,6 +36,25 @@ std::string slurp_and_remove(const std::string& path) {
     return ss.str();
 }
 
+// Waits until file holds text after its first offset bytes or the child pid
+// ends; true when the child ended (its status in status), false when the
+// text was found.
+bool wait_for_text(pid_t pid, const std::string& file, const std::string& text, std::size_t offset,
+                   int& status) {
+    constexpr long kPollNanoseconds = 50000;
+    for (;;) {
+        const pid_t ended = waitpid(pid, &status, WNOHANG);
+        if (ended == pid) return true;
+        if (ended < 0 && errno != EINTR) throw std::runtime_error("waiting for the child failed");
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        if (bytes.str().find(text, offset) != std::string::npos) return false;
+        timespec rest{0, kPollNanoseconds};
+        nanosleep(&rest, nullptr);
+    }
+}
+
 } // namespace
 
 ChildResult run_child(const ChildRun& run) {
@@ -65,7 +84,12 @@ ChildResult run_child(const ChildRun& run) {
         execv(run.program.c_str(), argv.data());
         _exit(127);
     }
-    if (run.kill_after_microseconds >= 0) {
+    int status = 0;
+    bool ended = false;
+    if (run.kill_after_microseconds >= 0 && !run.kill_from_file.empty())
+        ended = wait_for_text(pid, run.work_dir + "/" + run.kill_from_file, run.kill_from_text,
+                              run.kill_from_offset, status);
+    if (run.kill_after_microseconds >= 0 && !ended) {
         const long micros = run.kill_after_microseconds;
         timespec rest{static_cast<std::time_t>(micros / 1000000),
                       static_cast<long>(micros % 1000000) * 1000};
@@ -77,8 +101,7 @@ ChildResult run_child(const ChildRun& run) {
     }
     // A signal caught by the test process interrupts the wait; status then
     // holds nothing, and reading it would report a zero exit for any child.
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
+    while (!ended && waitpid(pid, &status, 0) < 0) {
         if (errno != EINTR) throw std::runtime_error("waiting for the child failed");
     }
     ChildResult result;

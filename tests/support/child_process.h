@@ -18,6 +18,13 @@ struct ChildRun {
     // When not negative, the child is killed (SIGKILL) this many
     // microseconds after it was started, unless it has ended by then.
     long kill_after_microseconds = -1;
+    // With kill_after_microseconds: when not empty, the delay counts from
+    // the moment the file of this name in work_dir first holds kill_from_text
+    // after its first kill_from_offset bytes (polled; a child that ends
+    // before is not killed).
+    std::string kill_from_file{};
+    std::string kill_from_text{};
+    std::size_t kill_from_offset = 0;
 };
 
 struct ChildResult {

@@ -17,6 +17,8 @@ inline constexpr const char* kRunInfoFileName = "CAL_FILE.INF";
 inline constexpr const char* kCustomisationFileName = "TVNCSTM.DAT";
 // The virtual-seabed chooser's exchange file.
 inline constexpr const char* kChooserFileName = "ZEVOVE.DAT";
+// What the programs of the last run wrote (run_record_file.h).
+inline constexpr const char* kRunRecordFileName = "CAL_LOG.DAT";
 // Construction embedment depth and pile length adopted in the results dialog.
 inline constexpr const char* kCalNeiFile = "CAL_NEI.DAT";
 

@@ -195,10 +195,11 @@ TEST(LoadTableLayout, CaseTableOfTheWrongLengthStopsTheReader) {
               std::string::npos);
 }
 
-// A second run writes the table over in place (cut to one byte, written
-// front to back, cut to its length) while it is read, again and again: every
-// read ends with the whole table or with the damaged-file stop, never killed
-// by a page cut off under it.
+// A second run writes the table anew (set aside under its temporary name, cut
+// to one byte, written front to back, cut to its length, renamed back) while
+// it is read, again and again: every read ends with the whole table or with
+// the stop of a missing or damaged file, never killed by a page cut off
+// under it.
 TEST(LoadTableLayout, ATableWrittenOverWhileItIsReadIsReadWholeOrRefused) {
     constexpr int kReads = 3000;
     test::ProgramFolder folder(false);
@@ -218,7 +219,7 @@ TEST(LoadTableLayout, ATableWrittenOverWhileItIsReadIsReadWholeOrRefused) {
             std::FILE* file = open_rewrite(case_table_file(kNormalCase));
             if (file == nullptr) _exit(1);
             std::fwrite(whole.data(), 1, whole.size(), file);
-            close_rewrite(file);
+            close_rewrite(file, case_table_file(kNormalCase));
         }
     }
     int whole_reads = 0;

@@ -302,7 +302,7 @@ TEST_F(SampleReport, ABrokenPageFileIsNamedAndTheReportNeitherExportedNorPrinted
 
         LoadedReport loaded = load_report(folder.path(), kTemplates);
         ASSERT_EQ(loaded.broken.size(), 1u);
-        const QString refusal = QString::fromStdString(broken_report_message(loaded.broken));
+        const QString refusal = QString::fromStdString(refusal_message(loaded));
         EXPECT_NE(pdf.err.find(refusal.toStdString()), std::string::npos) << pdf.err;
         ViewerWindow window(std::move(loaded.report));
         window.refuse_output(refusal);
@@ -310,6 +310,31 @@ TEST_F(SampleReport, ABrokenPageFileIsNamedAndTheReportNeitherExportedNorPrinted
         EXPECT_EQ(message_of(tool_action(window, "印刷")), refusal);
         EXPECT_EQ(message_of(tool_action(window, "PDF出力")), refusal);
     }
+}
+
+// The run record refuses output in the window too: Print and Export PDF show
+// the message naming the program that did not finish and the file whose size
+// is not the recorded one, and the status bar says the report cannot be
+// output. The pages are still shown.
+TEST_F(SampleReport, TheWindowSaysWhatTheRunRecordRefuses) {
+    std::string record = "start,SAMPLE\r\n";
+    for (const std::string& name : page_file_names(folder.path())) {
+        const std::uintmax_t size = std::filesystem::file_size(folder.file(name));
+        record += "file," + name + "," + std::to_string(size + (name == "JA002TBL.PDT")) + "\r\n";
+    }
+    folder.write("CAL_LOG.DAT", record);
+    LoadedReport loaded = load_report(folder.path(), kTemplates);
+    ASSERT_TRUE(output_refused(loaded));
+    const QString refusal = QString::fromStdString(refusal_message(loaded));
+    EXPECT_TRUE(refusal.contains("プログラム(SAMPLE)が最後まで実行されていません。"));
+    EXPECT_TRUE(refusal.contains("帳票ファイル(JA002TBL.PDT)の大きさが実行記録と違います。"));
+    EXPECT_EQ(loaded.report.pages.size(), 4u);
+    ViewerWindow window(std::move(loaded.report));
+    window.refuse_output(refusal);
+    window.show();
+    EXPECT_EQ(message_of(tool_action(window, "印刷")), refusal);
+    EXPECT_EQ(message_of(tool_action(window, "PDF出力")), refusal);
+    EXPECT_TRUE(window.statusBar()->currentMessage().contains("出力できません"));
 }
 
 TEST(Viewer, NoPageFilesOrAnUnwritablePdfEndWithOneAndAMessage) {
@@ -323,7 +348,7 @@ TEST(Viewer, NoPageFilesOrAnUnwritablePdfEndWithOneAndAMessage) {
     EXPECT_EQ(pdf.exit_code, 1);
     EXPECT_FALSE(empty.exists("out.pdf"));
 
-    empty.write("A.PDT", "t\r\n   0   0   0   0   0   0        D\r\n$0  NONE.PFM\r\n");
+    empty.write("A.PDT", "t\r\n   0   0   0   0   0   0        D\r\n$0  TRI_TITL.PFM\r\n");
     const test::ChildResult unwritable =
         run(test::program_path("VIEWKSO"), {"--pdf", "no/such/folder/out.pdf"}, empty.path());
     EXPECT_EQ(unwritable.exit_code, 1);

@@ -1,6 +1,8 @@
 // Runs disturbed from outside. A program of the chain killed at any moment
 // leaves nothing that changes the next run: the chain run again gives the
-// same files as a run never disturbed. A report program reading the load
+// same files as a run never disturbed. Nor does the viewer export what a
+// killed program left: the run record shows it started and did not finish,
+// and --lint and --pdf refuse it alike. A report program reading the load
 // tables while a second run in the same folder writes them over ends with
 // exit 0 or with a message, never killed by what it read.
 #include "reference_designs.h"
@@ -9,9 +11,11 @@
 #include "child_process.h"
 #include "program_folder.h"
 #include "project_reader.h"
+#include "run_record_file.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +46,12 @@ void write_input(const ProgramFolder& folder, const std::string& example) {
     DesignData data;
     read_data_file(data, example_path(example));
     write_cal_file(data, folder.file("CAL_FILE.DAT"));
+}
+
+// The run information as the front end writes it before every run: the data
+// name and title with a zero stamp.
+void write_run_info(const ProgramFolder& folder) {
+    folder.write("CAL_FILE.INF", "BOTH\r\nTITLE\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
 }
 
 ChildRun batch_run(const ProgramFolder& folder, const std::string& program) {
@@ -122,6 +132,53 @@ std::vector<Clock::duration> run_chain(const ProgramFolder& folder) {
     return took;
 }
 
+#ifdef WTN_WITH_VIEWER
+constexpr bool kViewerBuilt = true;
+#else
+constexpr bool kViewerBuilt = false;
+#endif
+
+// True when the run record shows program started and not finished, or is
+// itself damaged.
+bool left_unfinished(const ProgramFolder& folder, const std::string& program) {
+    if (!folder.exists("CAL_LOG.DAT")) return false;
+    const RunRecord record = parse_run_record(folder.read("CAL_LOG.DAT"));
+    return record.damaged_line != 0 || std::find(record.unfinished.begin(), record.unfinished.end(),
+                                                 program) != record.unfinished.end();
+}
+
+bool holds_a_page(const ProgramFolder& folder) {
+    for (const auto& entry : fs::directory_iterator(folder.path())) {
+        if (entry.path().extension() == ".PDT") return true;
+    }
+    return false;
+}
+
+// The viewer on a folder a program was killed in: what an unfinished
+// program left is refused by --lint and by --pdf, which writes no PDF; a
+// program killed before it began leaves the whole pages of the programs
+// before it, which export. True when the report was refused.
+bool viewer_refuses_what_a_kill_left(const ProgramFolder& folder, const std::string& program) {
+    const bool unfinished = left_unfinished(folder, program);
+    const ChildResult lint = run_offscreen(program_path("VIEWKSO"), {"--lint"}, folder.path());
+    const ChildResult pdf =
+        run_offscreen(program_path("VIEWKSO"), {"--pdf", "killed.pdf"}, folder.path());
+    const bool exported = folder.exists("killed.pdf");
+    std::remove(folder.file("killed.pdf").c_str());
+    if (unfinished) {
+        EXPECT_EQ(lint.exit_code, 1) << lint.out;
+        EXPECT_NE(lint.out.find(program + " started and did not finish"), std::string::npos)
+            << lint.out;
+        EXPECT_EQ(pdf.exit_code, 1) << pdf.err;
+        EXPECT_FALSE(exported);
+        return true;
+    }
+    EXPECT_EQ(lint.exit_code, 0) << lint.out;
+    EXPECT_EQ(pdf.exit_code, holds_a_page(folder) ? 0 : 1) << pdf.err;
+    EXPECT_EQ(exported, pdf.exit_code == 0);
+    return false;
+}
+
 unsigned test_seed() {
     const char* given = std::getenv("WTN_KILL_SEED");
     return given != nullptr ? static_cast<unsigned>(std::strtoul(given, nullptr, 10))
@@ -131,6 +188,7 @@ unsigned test_seed() {
 TEST(InterruptedRuns, AProgramKilledAtAnyMomentLeavesNothingThatChangesTheNextRun) {
     ProgramFolder undisturbed;
     write_input(undisturbed, "both_studies.tn2");
+    write_run_info(undisturbed);
     const std::vector<Clock::duration> took = run_chain(undisturbed);
     ASSERT_EQ(took.size(), kChain.size());
     const std::map<std::string, std::string> expected = outputs(undisturbed);
@@ -139,29 +197,56 @@ TEST(InterruptedRuns, AProgramKilledAtAnyMomentLeavesNothingThatChangesTheNextRu
     SCOPED_TRACE("WTN_KILL_SEED=" + std::to_string(seed));
     std::mt19937 random(seed);
     int killed = 0;
+    int refused = 0;
+    // Each program killed twice: at a moment from its start to half its
+    // time in the undisturbed run (which a run on a busy machine may take
+    // longer than this one), and at a moment soon after it marked its start
+    // in the run record, while it reads and writes.
+    constexpr int kKillsEach = 2;
+    // The share of a program's time between its start and end marks is
+    // small: the sanitizers' start and end take most of it.
+    constexpr long kWorkShare = 8;
     for (std::size_t k = 0; k < kChain.size(); ++k) {
-        SCOPED_TRACE(kChain[k] + " (program " + std::to_string(k + 1) + " of the chain) killed");
-        ProgramFolder folder;
-        write_input(folder, "both_studies.tn2");
-        for (std::size_t i = 0; i < k; ++i)
-            ASSERT_EQ(run_child(batch_run(folder, kChain[i])).exit_code, 0) << kChain[i];
-        // A moment while the program runs: from its start to half its time
-        // in the undisturbed run, which a run on a busy machine may take
-        // longer than this one.
-        const auto span = std::chrono::duration_cast<std::chrono::microseconds>(took[k]).count();
-        ChildRun interrupted = batch_run(folder, kChain[k]);
-        interrupted.kill_after_microseconds =
-            std::uniform_int_distribution<long>(0, static_cast<long>(span / 2))(random);
-        const ChildResult run = run_child(interrupted);
-        if (run.signal == SIGKILL) ++killed;
-        // The front end's 計算 runs the whole chain again.
-        ASSERT_EQ(run_chain(folder).size(), kChain.size());
-        EXPECT_EQ(differences(expected, outputs(folder)), "")
-            << "killed after " << interrupted.kill_after_microseconds << " us";
+        for (int kill = 0; kill < kKillsEach; ++kill) {
+            const bool after_mark = kill == 1;
+            SCOPED_TRACE(kChain[k] + " (program " + std::to_string(k + 1) +
+                         " of the chain) killed " +
+                         (after_mark ? "after its start mark" : "from its start"));
+            ProgramFolder folder;
+            write_input(folder, "both_studies.tn2");
+            write_run_info(folder);
+            for (std::size_t i = 0; i < k; ++i)
+                ASSERT_EQ(run_child(batch_run(folder, kChain[i])).exit_code, 0) << kChain[i];
+            const long span = static_cast<long>(
+                std::chrono::duration_cast<std::chrono::microseconds>(took[k]).count());
+            ChildRun interrupted = batch_run(folder, kChain[k]);
+            interrupted.kill_after_microseconds = std::uniform_int_distribution<long>(
+                0, span / (after_mark ? kWorkShare : 2))(random);
+            if (after_mark) {
+                interrupted.kill_from_file = "CAL_LOG.DAT";
+                interrupted.kill_from_text = "start," + kChain[k] + "\r\n";
+                // The check-list program writes the record anew.
+                if (k > 0) interrupted.kill_from_offset = folder.read("CAL_LOG.DAT").size();
+            }
+            const ChildResult run = run_child(interrupted);
+            if (run.signal == SIGKILL) ++killed;
+            if (kViewerBuilt && viewer_refuses_what_a_kill_left(folder, kChain[k])) ++refused;
+            // The front end's 計算 writes the run information and runs the
+            // whole chain again.
+            write_run_info(folder);
+            ASSERT_EQ(run_chain(folder).size(), kChain.size());
+            EXPECT_EQ(differences(expected, outputs(folder)), "")
+                << "killed after " << interrupted.kill_after_microseconds << " us";
+        }
     }
     // Most kills land while the program runs; none at all would test nothing.
-    std::printf("%d of %zu programs killed part way\n", killed, kChain.size());
+    std::printf("%d of %zu kills landed part way, %d of the reports they left refused by the "
+                "viewer\n",
+                killed, kKillsEach * kChain.size(), refused);
     EXPECT_GT(killed, 0);
+    if (kViewerBuilt) {
+        EXPECT_GT(refused, 0);
+    }
 }
 
 // A shell loop started beside the test: program run count times in folder

@@ -1,0 +1,162 @@
+// A report damaged after its run, or left by a program that did not finish:
+// the run record (CAL_LOG.DAT) tells the viewer what the run wrote, so
+// --lint and --pdf refuse it naming the fault (and --pdf writes no PDF),
+// while a chain stopped on purpose still exports the pages it wrote.
+#include "reference_designs.h"
+
+#include "cal_writer.h"
+#include "child_process.h"
+#include "cp932_codec.h"
+#include "program_folder.h"
+#include "project_reader.h"
+#include "text_search.h"
+#include "viewer_check.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace wtn::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+void write_input(const ProgramFolder& folder, const std::string& example) {
+    DesignData data;
+    read_data_file(data, example_path(example));
+    write_cal_file(data, folder.file("CAL_FILE.DAT"));
+}
+
+void run_programs(const ProgramFolder& folder, const std::vector<std::string>& programs) {
+    for (const std::string& program : programs) {
+        const ChildResult run = run_batch_in(folder, program);
+        ASSERT_EQ(run.exit_code, 0) << program << ": " << run.err;
+    }
+}
+
+ChildResult viewer(const ProgramFolder& folder, std::vector<std::string> args) {
+    return run_offscreen(program_path("VIEWKSO"), std::move(args), folder.path());
+}
+
+// bytes cut at the line end nearest its middle.
+std::string cut_at_middle_line_end(const std::string& bytes) {
+    return bytes.substr(0, bytes.find('\n', bytes.size() / 2) + 1);
+}
+
+// A page file without its second page: from its second "$1" line to its third.
+std::string without_second_page(const std::string& bytes) {
+    const std::size_t second = bytes.find("\n$1", bytes.find("\n$1") + 1);
+    const std::size_t third = bytes.find("\n$1", second + 1);
+    return bytes.substr(0, second) +
+           bytes.substr(third == std::string::npos ? bytes.size() : third);
+}
+
+struct ReportDamage {
+    const char* what;
+    const char* file;
+    void (*damage)(const ProgramFolder&, const std::string&);
+    const char* lint;    // a line --lint prints
+    const char* refusal; // a line of the refusal --pdf prints
+};
+
+const ReportDamage kReportDamages[] = {
+    {"a page file cut at a line end", "JD102DAT.PDT",
+     [](const ProgramFolder& f, const std::string& name) {
+         f.write(name, cut_at_middle_line_end(f.read(name)));
+     },
+     "JD102DAT.PDT:0: error: ", "帳票ファイル(JD102DAT.PDT)の大きさが実行記録と違います。"},
+    {"a page taken out of a page file", "JD102DAT.PDT",
+     [](const ProgramFolder& f, const std::string& name) {
+         f.write(name, without_second_page(f.read(name)));
+     },
+     "JD102DAT.PDT:0: error: ", "帳票ファイル(JD102DAT.PDT)の大きさが実行記録と違います。"},
+    {"a chapter left out", "JD000JKN.PDT",
+     [](const ProgramFolder& f, const std::string& name) { fs::remove(f.file(name)); },
+     "JD000JKN.PDT:0: error: missing", "帳票ファイル(JD000JKN.PDT)がありません。"},
+    {"a generated template cut in a line", "DSKLST0.PFM",
+     [](const ProgramFolder& f, const std::string& name) {
+         const std::string bytes = f.read(name);
+         f.write(name, bytes.substr(0, bytes.size() / 2 | 1));
+     },
+     "DSKLST0.PFM:0: error: ", "帳票ファイル(DSKLST0.PFM)の大きさが実行記録と違います。"},
+    {"a drawing cut at a line end", "JOKEN_Z0.PZK",
+     [](const ProgramFolder& f, const std::string& name) {
+         f.write(name, cut_at_middle_line_end(f.read(name)));
+     },
+     "JOKEN_Z0.PZK:0: error: ", "帳票ファイル(JOKEN_Z0.PZK)の大きさが実行記録と違います。"},
+    {"a report program started and not finished", "CAL_LOG.DAT",
+     [](const ProgramFolder& f, const std::string& name) {
+         f.write(name, f.read(name) + "start,SOLPRT\r\nfile,JD000JKN.PDT,10\r\n");
+     },
+     "CAL_LOG.DAT:0: error: SOLPRT started and did not finish",
+     "プログラム(SOLPRT)が最後まで実行されていません。"},
+    {"the run record cut in a line", "CAL_LOG.DAT",
+     [](const ProgramFolder& f, const std::string& name) {
+         const std::string bytes = f.read(name);
+         f.write(name, bytes.substr(0, bytes.size() - 4));
+     },
+     "CAL_LOG.DAT:", "実行記録(CAL_LOG.DAT)が壊れています。"},
+    // Without a record (a folder of an earlier version) the files are still
+    // read for what they show themselves.
+    {"a drawing cut in a line, no run record", "JOKEN_Z0.PZK",
+     [](const ProgramFolder& f, const std::string& name) {
+         fs::remove(f.file("CAL_LOG.DAT"));
+         const std::string bytes = f.read(name);
+         f.write(name, bytes.substr(0, bytes.find('\n', bytes.size() / 2) - 2));
+     },
+     "JOKEN_Z0.PZK:", "帳票ファイル(JOKEN_Z0.PZK)に誤りがあります。"},
+};
+
+TEST(DamagedReport, TheViewerRefusesWhatTheRunRecordDoesNotVouchFor) {
+    if (!viewer_built()) return;
+    ProgramFolder whole;
+    write_input(whole, "uniform_sand.tn2");
+    run_programs(whole, {"AUDSHEET", "TVNDAT", "TVNCAL", "SOLPRT", "TVNPRN"});
+    ASSERT_EQ(viewer(whole, {"--lint"}).exit_code, 0);
+    for (const ReportDamage& d : kReportDamages) {
+        SCOPED_TRACE(d.what);
+        ProgramFolder folder(false);
+        fs::copy(whole.path(), folder.path(), fs::copy_options::recursive);
+        ASSERT_TRUE(folder.exists(d.file));
+        d.damage(folder, d.file);
+
+        const ChildResult lint = viewer(folder, {"--lint"});
+        EXPECT_EQ(lint.exit_code, 1);
+        EXPECT_NE(lint.out.find(d.lint), std::string::npos) << lint.out;
+        const ChildResult pdf = viewer(folder, {"--pdf", "report.pdf"});
+        EXPECT_EQ(pdf.exit_code, 1);
+        EXPECT_NE(pdf.err.find(d.refusal), std::string::npos) << pdf.err;
+        EXPECT_NE(pdf.err.find("出力できません"), std::string::npos) << pdf.err;
+        EXPECT_FALSE(folder.exists("report.pdf"));
+    }
+}
+
+// The README's run by hand stops after the stability calculation: the check
+// list and the trial pages are exported. The pages an earlier run left in
+// the folder are no part of this run's report.
+TEST(DamagedReport, AChainStoppedOnPurposeExportsWhatItWroteAndNoEarlierRunsPages) {
+    if (!viewer_built()) return;
+    ProgramFolder folder;
+    write_input(folder, "uniform_sand.tn2");
+    run_programs(folder, {"AUDSHEET", "TVNDAT", "TVNCAL", "SOLPRT", "TVNPRN"});
+    run_programs(folder, {"AUDSHEET", "TVNDAT", "TVNCAL"});
+    ASSERT_TRUE(folder.exists("JD102DAT.PDT"));
+    EXPECT_EQ(viewer(folder, {"--lint"}).exit_code, 0);
+    const ChildResult pdf = viewer(folder, {"--pdf", "report.pdf"});
+    ASSERT_EQ(pdf.exit_code, 0) << pdf.err;
+    const std::string text = without_blanks(
+        run_offscreen("/usr/bin/pdftotext", {folder.file("report.pdf"), "-"}, folder.path()).out);
+    // A page file's title heads each of its pages.
+    const auto title_of = [&](const std::string& name) {
+        const std::string bytes = folder.read(name);
+        return without_blanks(cp932_to_utf8(bytes.substr(0, bytes.find('\r'))));
+    };
+    EXPECT_TRUE(contains(text, title_of("AUDSHEET.PDT")));
+    EXPECT_TRUE(contains(text, title_of("CTRAIAL0.PDT")));
+    EXPECT_FALSE(contains(text, title_of("JD102DAT.PDT")));
+}
+
+} // namespace
+} // namespace wtn::test
