@@ -1,5 +1,6 @@
 #include "figure_labels.h"
 
+#include "figure_drawing.h"
 #include "figure_placement.h"
 
 #include <algorithm>
@@ -22,22 +23,11 @@ constexpr double kValueLabelFreeLines = 4.0;
 // down within it, in text lines.
 constexpr double kSoilLabelAlongCells = 8.0;
 constexpr double kSoilLabelFreeLines = 2.0;
-
-void sheet_line(DrawingFile& file, const FigureKit& kit, double x1, double y1, double x2,
-                double y2) {
-    const PagePoint a = to_sheet(kit, x1, y1);
-    const PagePoint b = to_sheet(kit, x2, y2);
-    file.line(a.x, a.y, b.x, b.y, 0, 2);
-    note_line(kit, x1, y1, x2, y2);
-}
-
-void sheet_label(DrawingFile& file, const FigureKit& kit, double x, double y,
-                 std::string_view text) {
-    const PagePoint p = to_sheet(kit, x, y);
-    file.text(p.x, p.y, kit.text_height, kit.text_width, static_cast<int>(kit.sheet_angle),
-              AngleField::padded, 2, text);
-    note_box(kit, text_box(kit, x, y, text));
-}
+// How far an area's number may move to stay clear of the area's sides in a
+// thin area: up or down, in text lines, and toward the diagram's open side,
+// in half-width cells.
+constexpr double kNumberUpDownLines = 1.5;
+constexpr double kNumberAsideCells = 4.0;
 
 // The leader of a value label from its anchor to the underline's near end
 // at (x, y): from half a cell beside the anchor to half a cell before the
@@ -140,8 +130,26 @@ void draw_soil_label(DrawingFile& file, const FigureKit& kit, const InputRecord&
                                       label_moves(kit, {1.0, 0.0}, kSoilLabelAlongCells,
                                                   {0.0, -1.0}, kSoilLabelFreeLines));
     }
-    sheet_label(file, kit, text_x + shift.dx, first_y + shift.dy, first);
-    if (!sandy) sheet_label(file, kit, text_x + shift.dx, second_y + shift.dy, second);
+    sheet_text(file, kit, text_x + shift.dx, first_y + shift.dy, first);
+    if (!sandy) sheet_text(file, kit, text_x + shift.dx, second_y + shift.dy, second);
+}
+
+void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centroid,
+                      std::string_view number, double away_x) {
+    double x = centroid.x - 0.25 * kit.text_width;
+    double y = centroid.y + 0.5 * kit.text_width;
+    if (kit.ink != nullptr) {
+        LabelMoves moves;
+        moves.along = {0.0, 1.0};
+        moves.along_reach = kNumberUpDownLines * kit.text_height;
+        moves.free_side = {away_x, 0.0};
+        moves.free_reach = label_width(kit, 1) * kNumberAsideCells;
+        moves.step = 0.25 * kit.text_height;
+        const LabelShift shift = clear_label_shift(*kit.ink, text_box(kit, x, y, number), moves);
+        x += shift.dx;
+        y += shift.dy;
+    }
+    sheet_text(file, kit, x, y, number);
 }
 
 PagePoint avoid_label_overlap(FigureKit& kit, double x, double y, int cells, bool two_lines) {
@@ -194,9 +202,9 @@ int place_value_label(DrawingFile& file, FigureKit& kit, std::string_view text1,
     const PagePoint at = clear_value_label(
         kit, {static_cast<double>(anchor_x), static_cast<double>(anchor_y)},
         avoid_label_overlap(kit, x, y, cells, two_lines), text1, text2, cells, side);
-    sheet_label(file, kit, at.x, at.y - 0.25 * kit.text_height, text1);
+    sheet_text(file, kit, at.x, at.y - 0.25 * kit.text_height, text1);
     draw_label_leader(file, kit, anchor_x, anchor_y, at.x, at.y, cells, side);
-    if (two_lines) sheet_label(file, kit, at.x, at.y + 1.25 * kit.text_height, text2);
+    if (two_lines) sheet_text(file, kit, at.x, at.y + 1.25 * kit.text_height, text2);
     return 0;
 }
 

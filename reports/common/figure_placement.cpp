@@ -1,6 +1,7 @@
 #include "figure_placement.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -41,6 +42,11 @@ bool clip(double p, double q, double& t0, double& t1) {
 }
 
 } // namespace
+
+FigureInkScope::FigureInkScope(FigureKit& kit, bool landscape) : kit_(kit) {
+    add_frame_ink(ink_, kit, landscape);
+    kit_.ink = &ink_;
+}
 
 void add_ink_line(FigureInk& ink, double x1, double y1, double x2, double y2) {
     ink.lines.push_back({{x1, y1}, {x2, y2}});
@@ -178,6 +184,15 @@ LabelMoves label_moves(const FigureKit& kit, PagePoint along, double along_cells
     m.free_reach = kit.text_height * free_lines;
     m.step = 0.25 * kit.text_height;
     return m;
+}
+
+LabelBox hatching_box(int x, int y, double angle) {
+    const std::array<DrawPoint, 4> corners = hatching_band(x, y, angle);
+    LabelBox box{corners[0].x, corners[0].x, corners[0].y, corners[0].y};
+    for (const DrawPoint& corner : corners)
+        box = {std::min(box.left, corner.x), std::max(box.right, corner.x),
+               std::max(box.lower, corner.y), std::min(box.upper, corner.y)};
+    return box;
 }
 
 LabelBox shifted(const LabelBox& box, const LabelShift& shift) {

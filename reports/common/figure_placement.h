@@ -28,6 +28,21 @@ struct FigureInk {
     std::vector<InkLine> frame;
 };
 
+// The ink of one figure while it is drawn: set up with the frame, kept by
+// the kit while the scope lives, so that every label keeps clear of the
+// lines, texts and marks drawn before it.
+class FigureInkScope {
+  public:
+    FigureInkScope(FigureKit& kit, bool landscape);
+    ~FigureInkScope() { kit_.ink = nullptr; }
+    FigureInkScope(const FigureInkScope&) = delete;
+    FigureInkScope& operator=(const FigureInkScope&) = delete;
+
+  private:
+    FigureKit& kit_;
+    FigureInk ink_;
+};
+
 void add_ink_line(FigureInk& ink, double x1, double y1, double x2, double y2);
 void add_ink_box(FigureInk& ink, const LabelBox& box);
 
@@ -110,6 +125,10 @@ double highest_ink(const FigureInk& ink, double x1, double x2, double none_found
 
 // The box of the water-level mark whose tip stands at (x, y).
 LabelBox water_mark_box(double x, double y);
+
+// The upright box around the hatching drawn under a level at (x, y) at the
+// given angle (radians).
+LabelBox hatching_box(int x, int y, double angle = 0.0);
 
 // The box moved by shift.
 LabelBox shifted(const LabelBox& box, const LabelShift& shift);

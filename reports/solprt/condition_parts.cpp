@@ -25,13 +25,9 @@ constexpr double kLevelSeabed = 0.0001;
 constexpr double kLevelAlongCells = 16.0;
 constexpr double kLevelFreeLines = 2.0;
 
-int text_bytes(const std::string& text) {
-    return static_cast<int>(text.size());
-}
-
 // X of a level text that ends two characters short of a line's end.
 double before_line_end(const FigureKit& kit, double x_end, const std::string& text) {
-    return x_end - 2 * kit.text_width - (text_bytes(text) * kit.text_width) / 2;
+    return x_end - 2 * kit.text_width - printed_width(kit, text);
 }
 
 // Where a level's text wanted at (x, y) on its line is clear of the figure
@@ -74,15 +70,6 @@ void clear_level_label(DrawingFile& file, const FigureKit& kit, double x, double
                        const std::string& text, double free_side) {
     const LabelShift shift = clear_level_text(kit, x, y, text, free_side);
     sheet_text(file, kit, x + shift.dx, y + shift.dy, text);
-}
-
-// The upright box around a turned band's corners.
-LabelBox box_around(const std::array<DrawPoint, 4>& corners) {
-    LabelBox box{corners[0].x, corners[0].x, corners[0].y, corners[0].y};
-    for (const DrawPoint& corner : corners)
-        box = {std::min(box.left, corner.x), std::max(box.right, corner.x),
-               std::max(box.lower, corner.y), std::min(box.upper, corner.y)};
-    return box;
 }
 
 SoilLabelPlace label_place(int x_top, int y_top, int x_bottom, int y_bottom) {
@@ -219,12 +206,11 @@ void draw_seabed_line(DrawingFile& file, const EarthPressureReport& report, doub
     const int hatch_y = file.page_unit(y_end - 2.0 * std::sin(theta) * kit.text_width);
     draw_hatching(file.stream(), sheet_transform(kit), hatch_x, hatch_y, theta);
     // The water levels' texts drawn after it keep clear of its strokes.
-    note_box(kit, box_around(hatching_band(hatch_x, hatch_y, theta)));
+    note_box(kit, hatching_box(hatch_x, hatch_y, theta));
     sheet_text(file, kit, line.x2 + 0.5 * kit.text_width, line.y2, text);
     // A sloping seabed keeps a level line under its text.
     if (std::fabs(theta) >= kLevelSeabed)
-        sheet_line(file, kit,
-                   line.x2 + 2 * kit.text_width + (text_bytes(text) * kit.text_width) / 2, line.y1,
+        sheet_line(file, kit, line.x2 + 2 * kit.text_width + printed_width(kit, text), line.y1,
                    line.x2, line.y2);
 }
 

@@ -91,10 +91,8 @@ void draw_layer_levels(DrawingFile& file, const EarthPressureReport& report) {
         LabelMoves moves =
             label_moves(kit, {-1.0, 0.0}, kLevelAlongCells, {0.0, 1.0}, kLevelFreeLines);
         moves.one_way = true;
-        clear_text(file, kit,
-                   line.x2 - 2 * kit.text_width -
-                       (static_cast<int>(text.size()) * kit.text_width) / 2,
-                   line.y2, text, moves);
+        clear_text(file, kit, line.x2 - 2 * kit.text_width - printed_width(kit, text), line.y2,
+                   text, moves);
     }
 }
 
@@ -159,8 +157,8 @@ PagePoint check_dimension_labels(const FigureKit& kit, int k, DimensionTiers& ti
                                  std::string_view text, double length, double start, double base) {
     const double w = kit.text_width;
     const double h = kit.text_height;
-    const int bytes = static_cast<int>(text.size());
-    const double label_x = start + length * kit.page_scale * 0.5 - bytes * w * 0.5 * 0.5;
+    const int bytes = label_cells(text);
+    const double label_x = start + length * kit.page_scale * 0.5 - printed_width(kit, text) * 0.5;
     int tier = kHighestTier;
     for (int t = 1; t < kHighestTier; ++t) {
         bool taken = false;
@@ -231,8 +229,7 @@ void draw_wedge_width(DrawingFile& file, const EarthPressureReport& report, int 
     const double length = kit.page_scale * width;
     dimension(file, kit, x0, x0 + length, y0);
     const std::string text = format_text("%1.4lfm", width);
-    clear_text(file, kit,
-               x0 + length * 0.5 - static_cast<double>(text.size()) * kit.text_width * 0.25,
+    clear_text(file, kit, x0 + length * 0.5 - printed_width(kit, text) * 0.5,
                y0 + 1.5 * kit.text_height, text,
                label_moves(kit, {1.0, 0.0}, kWidthAlongCells, {0.0, 1.0}, kWidthFreeLines));
 }

@@ -1,13 +1,16 @@
-// Drawing commands of the earth-pressure report's part routines: every page
-// point passes the kit's sheet stage before it is written (DrawingFile
-// truncates it and stops naming the drawing on a coordinate that cannot be
-// written). Lines of ordinary parts are type 0, pen 2; labels pen 2.
+// Drawing commands every report figure draws through: every page point
+// passes the kit's sheet stage before it is written (DrawingFile truncates it
+// and stops naming the drawing on a coordinate that cannot be written), and
+// every line, text and mark goes into the figure's ink when the figure keeps
+// one, so that the labels placed after it keep clear of it. Lines of ordinary
+// parts are type 0, pen 2; labels pen 2.
 #pragma once
 
 #include "drawing_file.h"
 #include "figure_kit.h"
 #include "figure_points.h"
 
+#include <string>
 #include <string_view>
 
 namespace wtn {
