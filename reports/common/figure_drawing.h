@@ -8,6 +8,7 @@
 
 #include "drawing_file.h"
 #include "figure_kit.h"
+#include "figure_placement.h"
 #include "figure_points.h"
 
 #include <string>
@@ -30,6 +31,15 @@ void sheet_text_at_angle(DrawingFile& file, const FigureKit& kit, double x, doub
 // A caption of the given character size.
 void sheet_caption(DrawingFile& file, const FigureKit& kit, double x, double y, int size,
                    std::string_view text, int pen);
+
+// A level's text wanted at (x, y) on its level's line at page Y level_y,
+// placed legibly by the placement rule (figure_placement.h) and drawn with
+// its underline and leader when it had to leave its line.
+LevelTextPlace draw_level_text(DrawingFile& file, const FigureKit& kit, double x, double y,
+                               std::string_view text, double level_y, const LabelMoves& moves);
+
+// The underline and leader of a level's text placed off its line, if any.
+void draw_level_leader(DrawingFile& file, const FigureKit& kit, const LevelTextPlace& place);
 
 // A level printed "%+1.2lf" (sign always shown).
 std::string level_text(double level);

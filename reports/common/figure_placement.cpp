@@ -21,6 +21,16 @@ constexpr double kRaisedHeadroom = 0.15;
 constexpr double kWaterMarkHalfWidth = 75.0;
 constexpr double kWaterMarkHeight = 50.0;
 constexpr double kWaterMarkDepth = 30.0;
+// A text whose edge lies within this part of a text height of its line still
+// stands on (or hangs under) the line; further off it needs a leader.
+constexpr double kOnLineReach = 0.25;
+// Another level's line this close (in text heights) to a moved text's foot
+// or head makes the text read as that level's.
+constexpr double kBesideReach = 0.5;
+// A line this flat (rise over run) is a level's line.
+constexpr double kLevelLineSlope = 0.05;
+// The leader's stroke stands this part of a full-width cell before the text.
+constexpr double kLeaderInset = 0.25;
 
 LabelBox inner(const LabelBox& box) {
     return {box.left + kEdgeClearance, box.right - kEdgeClearance, box.lower - kEdgeClearance,
@@ -100,6 +110,101 @@ double highest_ink(const FigureInk& ink, double x1, double x2, double none_found
     return highest;
 }
 
+namespace {
+
+bool is_level_line(const InkLine& line) {
+    return std::fabs(line.b.y - line.a.y) <= kLevelLineSlope * std::fabs(line.b.x - line.a.x);
+}
+
+// True when a level's line other than the one at own_y runs along the foot
+// or the head of box, over the box's width and a cell either side, or when
+// another text or mark stands within half a text height above or below it.
+bool beside_other_level(const FigureKit& kit, const FigureInk& ink, const LabelBox& box,
+                        double own_y) {
+    const double reach = kBesideReach * kit.text_height;
+    const double cell = label_width(kit, 2);
+    for (const InkLine& line : ink.lines) {
+        if (!is_level_line(line)) continue;
+        const double y = 0.5 * (line.a.y + line.b.y);
+        if (std::fabs(y - own_y) < 1.0) continue;
+        if (std::max(line.a.x, line.b.x) < box.left - cell ||
+            std::min(line.a.x, line.b.x) > box.right + cell)
+            continue;
+        if (y > box.upper - reach && y < box.lower + reach) return true;
+    }
+    // A text or mark right above or below it would pair with it.
+    const LabelBox grown{box.left, box.right, box.lower + reach, box.upper - reach};
+    for (const LabelBox& other : ink.boxes)
+        if (boxes_overlap(grown, other)) return true;
+    return false;
+}
+
+// The underline and leader of a text in box off its level at level_y.
+void level_leader(const FigureKit& kit, const LabelBox& box, double level_y,
+                  LevelTextPlace& place) {
+    const double x = box.left - kLeaderInset * kit.text_width;
+    // Above its line the text stands on its underline; below, the underline
+    // runs over its head.
+    const double y = box.lower < level_y ? box.lower : box.upper;
+    place.has_leader = true;
+    place.underline = {{x, y}, {box.right, y}};
+    place.leader = {{x, y}, {x, level_y}};
+}
+
+} // namespace
+
+LevelTextPlace place_level_text(const FigureKit& kit, const LabelBox& wanted, double level_y,
+                                const LabelMoves& moves) {
+    LevelTextPlace place;
+    if (kit.ink == nullptr) return place;
+    const FigureInk& ink = *kit.ink;
+    const double on_line = kOnLineReach * kit.text_height;
+    auto legible = [&](const LabelShift& shift) {
+        if (shift.dy == 0.0) return true;
+        const LabelBox box = shifted(wanted, shift);
+        if (beside_other_level(kit, ink, box, level_y)) return false;
+        const bool touches =
+            std::fabs(box.lower - level_y) <= on_line || std::fabs(box.upper - level_y) <= on_line;
+        if (touches) return true;
+        LevelTextPlace tied;
+        level_leader(kit, box, level_y, tied);
+        return !line_strikes_any_box(tied.underline, ink.boxes) &&
+               !line_strikes_any_box(tied.leader, ink.boxes);
+    };
+    place.shift = clear_label_shift(ink, wanted, moves, legible);
+    const LabelBox box = shifted(wanted, place.shift);
+    if (!box_is_clear(ink, box)) return place;
+    if (std::fabs(box.lower - level_y) > on_line && std::fabs(box.upper - level_y) > on_line)
+        level_leader(kit, box, level_y, place);
+    return place;
+}
+
+WaterLabelPlace place_water_label(const FigureKit& kit, double mark_x, double text_x, double y,
+                                  std::string_view text, double along_cells, double free_side,
+                                  double free_lines) {
+    WaterLabelPlace place{mark_x, text_x, y, {}};
+    if (kit.ink == nullptr) return place;
+    const LabelBox mark = water_mark_box(mark_x, y);
+    const LabelBox words = text_box(kit, text_x, y, text);
+    const LabelBox both{std::min(mark.left, words.left), std::max(mark.right, words.right),
+                        std::max(mark.lower, words.lower), std::min(mark.upper, words.upper)};
+    const LabelMoves along = label_moves(kit, {1.0, 0.0}, along_cells, {0.0, free_side}, 0.0);
+    const LabelShift shift = clear_label_shift(*kit.ink, both, along);
+    if (box_is_clear(*kit.ink, shifted(both, shift))) {
+        place.mark_x += shift.dx;
+        place.text_x += shift.dx;
+        return place;
+    }
+    // The mark stays on its line where wanted: the text keeps clear of it.
+    kit.ink->boxes.push_back(mark);
+    place.text = place_level_text(
+        kit, words, y, label_moves(kit, {1.0, 0.0}, along_cells, {0.0, free_side}, free_lines));
+    kit.ink->boxes.pop_back();
+    place.text_x += place.text.shift.dx;
+    place.text_y += place.text.shift.dy;
+    return place;
+}
+
 LabelBox text_box(const FigureKit& kit, double x, double y, std::string_view text) {
     std::size_t first = 0;
     while (first < text.size() && text[first] == ' ')
@@ -109,8 +214,9 @@ LabelBox text_box(const FigureKit& kit, double x, double y, std::string_view tex
         --end;
     const double cell = label_width(kit, 1);
     const double left = x + cell * static_cast<double>(first);
+    const bool raised = text.find("\\U") != std::string_view::npos;
     return {left, left + cell * label_cells(text.substr(first, end - first)), y,
-            y - (1.0 + kRaisedHeadroom) * kit.text_height};
+            y - (1.0 + (raised ? kRaisedHeadroom : 0.0)) * kit.text_height};
 }
 
 bool segment_part_in_box(PagePoint start, PagePoint delta, const LabelBox& box, double& t0,
@@ -131,6 +237,12 @@ bool line_strikes_box(const InkLine& line, const LabelBox& box) {
     double t1 = 1.0;
     return segment_part_in_box(line.a, {line.b.x - line.a.x, line.b.y - line.a.y}, b, t0, t1) &&
            t0 <= t1;
+}
+
+bool line_strikes_any_box(const InkLine& line, const std::vector<LabelBox>& boxes) {
+    for (const LabelBox& box : boxes)
+        if (line_strikes_box(line, box)) return true;
+    return false;
 }
 
 std::vector<InkLine> line_pieces_outside(const InkLine& line, const std::vector<LabelBox>& boxes) {

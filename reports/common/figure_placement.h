@@ -70,6 +70,9 @@ bool segment_part_in_box(PagePoint start, PagePoint delta, const LabelBox& box, 
 // first shrunk by kEdgeClearance on every side.
 bool line_strikes_box(const InkLine& line, const LabelBox& box);
 
+// True when the line strikes any of the boxes.
+bool line_strikes_any_box(const InkLine& line, const std::vector<LabelBox>& boxes);
+
 // The pieces of the line left outside every box it strikes, in order from
 // its start; a box it only touches along an edge leaves it whole.
 std::vector<InkLine> line_pieces_outside(const InkLine& line, const std::vector<LabelBox>& boxes);
@@ -112,6 +115,42 @@ struct LabelShift {
 // with the label, such as its underline and leader, tested by the caller).
 LabelShift clear_label_shift(const FigureInk& ink, const LabelBox& wanted, const LabelMoves& moves,
                              const std::function<bool(const LabelShift&)>& also_clear = {});
+
+// Where a level's text stands and, when it left its line, the leader that
+// ties it to its line: an underline under the text and a stroke from the
+// underline's start to the line.
+struct LevelTextPlace {
+    LabelShift shift;
+    bool has_leader = false;
+    InkLine underline;
+    InkLine leader;
+};
+
+// The place of a level's text wanted at wanted (a box standing on its line
+// at page Y level_y, or hanging under it): on its line, moved the least
+// along it; else off its line to its free side (up or down, moves.free_side),
+// the least that clears it, with a leader to its line once it no longer
+// touches the line. A text off its line never stands where another level's
+// line runs along its foot or its head (it would read as that level's), and
+// its leader strikes no text. No move when none within reach is legible.
+LevelTextPlace place_level_text(const FigureKit& kit, const LabelBox& wanted, double level_y,
+                                const LabelMoves& moves);
+
+// A water level's mark and text, wanted with the mark's tip at (mark_x, y)
+// on the level's line and the text at (text_x, y): moved along the line
+// together, the least that clears both (the mark's tip stays on the line);
+// where the line holds no clear place within along_cells half-width cells,
+// the mark stays where wanted and the text leaves its line to free_side (+1
+// down, -1 up) by place_level_text, at most free_lines text lines.
+struct WaterLabelPlace {
+    double mark_x = 0.0;
+    double text_x = 0.0;
+    double text_y = 0.0;
+    LevelTextPlace text;
+};
+WaterLabelPlace place_water_label(const FigureKit& kit, double mark_x, double text_x, double y,
+                                  std::string_view text, double along_cells, double free_side,
+                                  double free_lines);
 
 // The strip of a label's underline at y under the label's box: it reaches
 // past the underline by the edge clearance, so that a text it passes through

@@ -30,46 +30,40 @@ double before_line_end(const FigureKit& kit, double x_end, const std::string& te
     return x_end - 2 * kit.text_width - printed_width(kit, text);
 }
 
-// Where a level's text wanted at (x, y) on its line is clear of the figure
-// drawn so far: along its line, or to the free side given (up or down).
-LabelShift clear_level_text(const FigureKit& kit, double x, double y, const std::string& text,
-                            double free_side) {
-    if (kit.ink == nullptr) return {};
-    return clear_label_shift(
-        *kit.ink, text_box(kit, x, y, text),
-        label_moves(kit, {1.0, 0.0}, kLevelAlongCells, {0.0, free_side}, kLevelFreeLines));
+LabelMoves level_moves(const FigureKit& kit, double free_side) {
+    return label_moves(kit, {1.0, 0.0}, kLevelAlongCells, {0.0, free_side}, kLevelFreeLines);
 }
 
-// The water line with its text and mark: line, mark two characters beyond
-// the line's end, text one and a half characters after the mark. A text that
-// would stand on another level's line or text moves to the free side (the
-// H.W.L. up, the L.W.L. down); its mark stays on its line.
+// The water line with its mark and text: mark two characters beyond the
+// line's end, text one and a half characters after the mark. Where another
+// level's line or text is in the way, mark and text move along the line
+// together; where the line holds no clear place, the text leaves it to the
+// free side (the H.W.L. up, the L.W.L. down) with a leader, its mark staying
+// on its line.
 void water_level_after_end(DrawingFile& file, const FigureKit& kit, const FigureLine& line,
                            const std::string& text, double free_side) {
     sheet_line(file, kit, line);
     const double a = line.x2 + 2.0 * kit.text_width;
-    draw_water_mark(file.stream(), sheet_transform(kit), file.page_unit(a), line.y2);
-    note_box(kit, water_mark_box(a, line.y2));
-    const double x = a + 1.5 * kit.text_width;
-    const LabelShift shift = clear_level_text(kit, x, line.y2, text, free_side);
-    sheet_text(file, kit, x + shift.dx, line.y2 + shift.dy, text);
+    const WaterLabelPlace place = place_water_label(kit, a, a + 1.5 * kit.text_width, line.y2, text,
+                                                    kLevelAlongCells, free_side, kLevelFreeLines);
+    draw_water_mark(file.stream(), sheet_transform(kit), file.page_unit(place.mark_x), line.y2);
+    note_box(kit, water_mark_box(place.mark_x, line.y2));
+    draw_level_leader(file, kit, place.text);
+    sheet_text(file, kit, place.text_x, place.text_y, text);
 }
 
-// A level on its mark line; where the crown and the ground top share a
-// level, the second one stands above the first.
+// A level on its mark line; where the crown and the ground top stand close,
+// the second one moves along or up off its line, tied to it by a leader.
 void level_mark(DrawingFile& file, const FigureKit& kit, const FigureLine& mark, double level) {
     sheet_line(file, kit, mark);
-    const std::string text = level_text(level);
-    const double x = mark.x2 + 0.5 * kit.text_width;
-    const LabelShift shift = clear_level_text(kit, x, mark.y2, text, -1.0);
-    sheet_text(file, kit, x + shift.dx, mark.y2 + shift.dy, text);
+    draw_level_text(file, kit, mark.x2 + 0.5 * kit.text_width, mark.y2, level_text(level), mark.y2,
+                    level_moves(kit, -1.0));
 }
 
-// A level's text at (x, y) of its line drawn clear of the figure so far.
+// A level's text at (x, y) of its line drawn legibly.
 void clear_level_label(DrawingFile& file, const FigureKit& kit, double x, double y,
                        const std::string& text, double free_side) {
-    const LabelShift shift = clear_level_text(kit, x, y, text, free_side);
-    sheet_text(file, kit, x + shift.dx, y + shift.dy, text);
+    draw_level_text(file, kit, x, y, text, y, level_moves(kit, free_side));
 }
 
 SoilLabelPlace label_place(int x_top, int y_top, int x_bottom, int y_bottom) {
@@ -163,14 +157,22 @@ RwlLabel note_rwl_label(const EarthPressureReport& report, const FigureLine& lin
     l.text_y = line.y2;
     l.mark_x = l.text_x - 1.5 * kit.text_width;
     // Off a layer line or level close above it: along its line, the mark
-    // with it, or down under its line, the mark staying on it.
+    // with it, or down off its line with a leader, the mark staying on it.
     note_line(kit, line.x1, line.y1, line.x2, line.y2);
-    const LabelShift shift = clear_level_text(kit, l.text_x, l.text_y, l.text, 1.0);
-    l.text_x += shift.dx;
-    l.text_y += shift.dy;
-    l.mark_x += shift.dx;
+    const WaterLabelPlace place = place_water_label(kit, l.mark_x, l.text_x, l.text_y, l.text,
+                                                    kLevelAlongCells, 1.0, kLevelFreeLines);
+    l.text_x = place.text_x;
+    l.text_y = place.text_y;
+    l.mark_x = place.mark_x;
+    l.place = place.text;
     note_box(kit, text_box(kit, l.text_x, l.text_y, l.text));
     note_box(kit, water_mark_box(l.mark_x, line.y2));
+    if (l.place.has_leader) {
+        note_line(kit, l.place.underline.a.x, l.place.underline.a.y, l.place.underline.b.x,
+                  l.place.underline.b.y);
+        note_line(kit, l.place.leader.a.x, l.place.leader.a.y, l.place.leader.b.x,
+                  l.place.leader.b.y);
+    }
     return l;
 }
 
@@ -178,6 +180,7 @@ void draw_rwl_line(DrawingFile& file, const EarthPressureReport& report, const F
                    const RwlLabel& l) {
     const FigureKit& kit = report.kit;
     sheet_line(file, kit, line);
+    draw_level_leader(file, kit, l.place);
     sheet_text(file, kit, l.text_x, l.text_y, l.text);
     draw_water_mark(file.stream(), sheet_transform(kit), file.page_unit(l.mark_x), line.y2);
     note_box(kit, water_mark_box(l.mark_x, line.y2));
@@ -230,8 +233,16 @@ void draw_crown_mark(DrawingFile& file, const EarthPressureReport& report) {
 }
 
 void draw_ground_top_mark(DrawingFile& file, const EarthPressureReport& report) {
-    level_mark(file, report.kit, report.figures.condition.ground_mark,
-               report.input.joken.ground_crown);
+    const ConditionFigure& f = report.figures.condition;
+    const double ground = report.input.joken.ground_crown;
+    // A ground top at the crown's printed level on the crown's own mark line
+    // is the crown's level: its line is drawn, its level printed once.
+    if (f.ground_mark.y2 == f.crown_mark.y2 &&
+        level_text(ground) == level_text(report.input.tjkn1.superstructure_crown)) {
+        sheet_line(file, report.kit, f.ground_mark);
+        return;
+    }
+    level_mark(file, report.kit, f.ground_mark, ground);
 }
 
 void draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& report) {

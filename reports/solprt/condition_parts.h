@@ -7,6 +7,7 @@
 
 #include "drawing_file.h"
 #include "earth_pressure_report.h"
+#include "figure_placement.h"
 
 #include <string>
 
@@ -24,6 +25,7 @@ struct RwlLabel {
     double text_x = 0.0;
     double text_y = 0.0;
     double mark_x = 0.0;
+    LevelTextPlace place; // its leader when the text left its line
 };
 
 // The land layers' lines in the figure's ink ahead of their drawing, so that

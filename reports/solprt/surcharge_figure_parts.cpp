@@ -28,7 +28,7 @@ constexpr int kHighestTier = 4;
 constexpr double kDimensionClearance = 0.75;
 // How far a text may move to stay clear, in half-width cells along its line
 // and in text lines to its free side.
-constexpr double kLevelAlongCells = 14.0;
+constexpr double kLevelAlongCells = 32.0;
 constexpr double kLevelFreeLines = 2.0;
 constexpr double kAngleAlongCells = 8.0;
 constexpr double kAngleFreeLines = 2.0;
@@ -86,13 +86,13 @@ void draw_layer_levels(DrawingFile& file, const EarthPressureReport& report) {
         const FigureLine& line = report.figures.surcharge.layers[at(p)];
         sheet_line(file, kit, line);
         const std::string text = level_text(top);
-        // A level the ground line runs through goes under its own line,
-        // back along it (it ends short of the line's end).
+        // A level the ground line runs through goes back along its own line
+        // (it ends short of the line's end) or off it, down, with a leader.
         LabelMoves moves =
             label_moves(kit, {-1.0, 0.0}, kLevelAlongCells, {0.0, 1.0}, kLevelFreeLines);
         moves.one_way = true;
-        clear_text(file, kit, line.x2 - 2 * kit.text_width - printed_width(kit, text), line.y2,
-                   text, moves);
+        draw_level_text(file, kit, line.x2 - 2 * kit.text_width - printed_width(kit, text), line.y2,
+                        text, line.y2, moves);
     }
 }
 
