@@ -186,11 +186,22 @@ WaterLabelPlace place_water_label(const FigureKit& kit, double mark_x, double te
     if (kit.ink == nullptr) return place;
     const LabelBox mark = water_mark_box(mark_x, y);
     const LabelBox words = text_box(kit, text_x, y, text);
-    const LabelBox both{std::min(mark.left, words.left), std::max(mark.right, words.right),
-                        std::max(mark.lower, words.lower), std::min(mark.upper, words.upper)};
+    const FigureInk& ink = *kit.ink;
+    // The mark sits on its own line: only the other lines and the boxes
+    // count against it.
+    auto mark_clear = [&](const LabelShift& shift) {
+        const LabelBox moved = shifted(mark, shift);
+        for (const InkLine& line : ink.lines)
+            if (!(is_level_line(line) && std::fabs(0.5 * (line.a.y + line.b.y) - y) < 1.0) &&
+                line_strikes_box(line, moved))
+                return false;
+        for (const LabelBox& other : ink.boxes)
+            if (boxes_overlap(moved, other)) return false;
+        return true;
+    };
     const LabelMoves along = label_moves(kit, {1.0, 0.0}, along_cells, {0.0, free_side}, 0.0);
-    const LabelShift shift = clear_label_shift(*kit.ink, both, along);
-    if (box_is_clear(*kit.ink, shifted(both, shift))) {
+    const LabelShift shift = clear_label_shift(ink, words, along, mark_clear);
+    if (box_is_clear(ink, shifted(words, shift)) && mark_clear(shift)) {
         place.mark_x += shift.dx;
         place.text_x += shift.dx;
         return place;
