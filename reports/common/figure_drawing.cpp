@@ -39,6 +39,31 @@ void sheet_text(DrawingFile& file, const FigureKit& kit, double x, double y, std
     sheet_text_at_angle(file, kit, x, y, static_cast<int>(kit.sheet_angle), text, pen);
 }
 
+void sheet_text_sized(DrawingFile& file, const FigureKit& kit, double x, double y, TextSize size,
+                      int angle, AngleField form, int pen, std::string_view text) {
+    const PagePoint p = to_sheet(kit, x, y);
+    file.text(p.x, p.y, size.height, size.width, angle, form, pen, text);
+    if (angle == static_cast<int>(kit.sheet_angle))
+        note_box(kit, {x, x + label_cells(text) * size.width * 0.5, y, y - size.height});
+}
+
+void sheet_rectangle(DrawingFile& file, const FigureKit& kit, double x1, double y1, double x2,
+                     double y2) {
+    const PagePoint a = to_sheet(kit, x1, y1);
+    const PagePoint b = to_sheet(kit, x2, y2);
+    file.rectangle(a.x, a.y, b.x, b.y);
+    note_line(kit, x1, y1, x2, y1);
+    note_line(kit, x2, y1, x2, y2);
+    note_line(kit, x2, y2, x1, y2);
+    note_line(kit, x1, y2, x1, y1);
+}
+
+FigureKit page_kit() {
+    FigureKit kit;
+    set_sheet_stage(kit, false);
+    return kit;
+}
+
 void sheet_caption(DrawingFile& file, const FigureKit& kit, double x, double y, int size,
                    std::string_view text, int pen) {
     const PagePoint p = to_sheet(kit, x, y);

@@ -28,6 +28,21 @@ void sheet_text(DrawingFile& file, const FigureKit& kit, double x, double y, std
                 int pen = 2);
 void sheet_text_at_angle(DrawingFile& file, const FigureKit& kit, double x, double y, int angle,
                          std::string_view text, int pen = 2);
+// A text of its own character height and width (the charts' and sketches'
+// texts, not of the kit's size) at the given angle, the angle field written
+// in the form given.
+struct TextSize {
+    int height = 0;
+    int width = 0;
+};
+void sheet_text_sized(DrawingFile& file, const FigureKit& kit, double x, double y, TextSize size,
+                      int angle, AngleField form, int pen, std::string_view text);
+// The frame of a chart (Q) between two corners, its four sides in the ink.
+void sheet_rectangle(DrawingFile& file, const FigureKit& kit, double x1, double y1, double x2,
+                     double y2);
+// The kit of a figure drawn in page units as they are: upright, no mapping.
+FigureKit page_kit();
+
 // A caption of the given character size.
 void sheet_caption(DrawingFile& file, const FigureKit& kit, double x, double y, int size,
                    std::string_view text, int pen);
