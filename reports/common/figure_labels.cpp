@@ -23,6 +23,9 @@ constexpr double kValueLabelFreeLines = 4.0;
 // down within it, in text lines.
 constexpr double kSoilLabelAlongCells = 8.0;
 constexpr double kSoilLabelFreeLines = 2.0;
+// How far the label of a layer too thin to hold it may stand off the layer,
+// in text lines.
+constexpr double kThinLayerLabelLines = 6.0;
 // How far an area's number may move to stay clear of the area's sides in a
 // thin area: up or down, in text lines, and toward the diagram's open side,
 // in half-width cells.
@@ -114,22 +117,46 @@ void draw_soil_label(DrawingFile& file, const FigureKit& kit, const InputRecord&
     const double second_y = centre_y + 1.25 * kit.text_height;
     // Clear of the lines and marks about it (a water mark at the level of
     // the label): along its layer, or down within it; where nothing there is
-    // clear (a water level just above the layer's bottom), up within it.
+    // clear (a water level just above the layer's bottom), up within it. A
+    // layer too thin to hold its label has it outside, above or below, as
+    // one block, tied by a leader to the layer's middle.
     LabelShift shift;
+    LevelTextPlace tied;
     if (kit.ink != nullptr) {
         LabelBox box = text_box(kit, text_x, first_y, first);
         if (!sandy) {
             box.right = std::max(box.right, text_box(kit, text_x, 0, second).right);
             box.lower = second_y;
         }
-        shift = clear_label_shift(
-            *kit.ink, box,
-            label_moves(kit, {1.0, 0.0}, kSoilLabelAlongCells, {0.0, 1.0}, kSoilLabelFreeLines));
-        if (shift.dx == 0.0 && shift.dy == 0.0 && !box_is_clear(*kit.ink, box))
+        const double layer_top = std::min(place.y_top, place.y_bottom);
+        const double layer_bottom = std::max(place.y_top, place.y_bottom);
+        auto within_layer = [&](const LabelShift& s) {
+            const LabelBox b = shifted(box, s);
+            return b.upper >= layer_top - 1.0 &&
+                   (!place.has_lower_line || b.lower <= layer_bottom + 1.0);
+        };
+        auto placed = [&](const LabelShift& s) {
+            return box_is_clear(*kit.ink, shifted(box, s)) && within_layer(s);
+        };
+        for (const double side : {1.0, -1.0}) {
             shift = clear_label_shift(*kit.ink, box,
                                       label_moves(kit, {1.0, 0.0}, kSoilLabelAlongCells,
-                                                  {0.0, -1.0}, kSoilLabelFreeLines));
+                                                  {0.0, side}, kSoilLabelFreeLines),
+                                      within_layer);
+            if (placed(shift)) break;
+        }
+        if (!placed(shift)) {
+            shift = {};
+            for (const double side : {1.0, -1.0}) {
+                tied = place_level_text(kit, box, centre_y,
+                                        label_moves(kit, {1.0, 0.0}, kSoilLabelAlongCells,
+                                                    {0.0, side}, kThinLayerLabelLines));
+                if (box_is_clear(*kit.ink, shifted(box, tied.shift))) break;
+            }
+            shift = tied.shift;
+        }
     }
+    draw_level_leader(file, kit, tied);
     sheet_text(file, kit, text_x + shift.dx, first_y + shift.dy, first);
     if (!sandy) sheet_text(file, kit, text_x + shift.dx, second_y + shift.dy, second);
 }

@@ -139,6 +139,21 @@ bool beside_other_level(const FigureKit& kit, const FigureInk& ink, const LabelB
     return false;
 }
 
+// True when a vertical line of ink runs within half a full-width cell of
+// the vertical leader over part of its length: the two would read as one.
+bool runs_along_a_line(const FigureKit& kit, const FigureInk& ink, const InkLine& leader) {
+    const double near = 0.5 * kit.text_width;
+    const double top = std::min(leader.a.y, leader.b.y);
+    const double bottom = std::max(leader.a.y, leader.b.y);
+    for (const InkLine& line : ink.lines) {
+        if (std::fabs(line.a.x - line.b.x) > 1.0) continue;
+        if (std::fabs(line.a.x - leader.a.x) >= near) continue;
+        if (std::max(line.a.y, line.b.y) > top && std::min(line.a.y, line.b.y) < bottom)
+            return true;
+    }
+    return false;
+}
+
 // The underline and leader of a text in box off its level at level_y.
 void level_leader(const FigureKit& kit, const LabelBox& box, double level_y,
                   LevelTextPlace& place) {
@@ -169,7 +184,8 @@ LevelTextPlace place_level_text(const FigureKit& kit, const LabelBox& wanted, do
         LevelTextPlace tied;
         level_leader(kit, box, level_y, tied);
         return !line_strikes_any_box(tied.underline, ink.boxes) &&
-               !line_strikes_any_box(tied.leader, ink.boxes);
+               !line_strikes_any_box(tied.leader, ink.boxes) &&
+               !runs_along_a_line(kit, ink, tied.leader);
     };
     place.shift = clear_label_shift(ink, wanted, moves, legible);
     const LabelBox box = shifted(wanted, place.shift);
@@ -289,6 +305,21 @@ bool boxes_overlap(const LabelBox& a, const LabelBox& b) {
 }
 
 bool box_is_clear(const FigureInk& ink, const LabelBox& box) {
+    // Inside the frame: a text beyond it would be cut off.
+    if (!ink.frame.empty()) {
+        const LabelBox b = inner(box);
+        double left = ink.frame[0].a.x, right = left, top = ink.frame[0].a.y, bottom = top;
+        for (const InkLine& side : ink.frame)
+            for (const PagePoint& p : {side.a, side.b}) {
+                left = std::min(left, p.x);
+                right = std::max(right, p.x);
+                top = std::min(top, p.y);
+                bottom = std::max(bottom, p.y);
+            }
+        const bool has_area = right > left && bottom > top;
+        if (has_area && (b.left < left || b.right > right || b.upper < top || b.lower > bottom))
+            return false;
+    }
     for (const InkLine& line : ink.lines)
         if (line_strikes_box(line, box)) return false;
     for (const InkLine& line : ink.frame)

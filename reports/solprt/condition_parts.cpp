@@ -23,7 +23,7 @@ constexpr double kLevelSeabed = 0.0001;
 // How far a level's text may move to stay clear, in half-width cells along
 // its line and in text lines to its free side.
 constexpr double kLevelAlongCells = 16.0;
-constexpr double kLevelFreeLines = 2.0;
+constexpr double kLevelFreeLines = 5.0;
 
 // X of a level text that ends two characters short of a line's end.
 double before_line_end(const FigureKit& kit, double x_end, const std::string& text) {
@@ -149,6 +149,15 @@ void note_land_layer_lines(const EarthPressureReport& report) {
     }
 }
 
+void note_sea_layer_lines(const EarthPressureReport& report) {
+    const FigureKit& kit = report.kit;
+    const ConditionFigure& f = report.figures.condition;
+    for (int i = f.first_sea + 1; i <= report.input.sea_layer_count; ++i) {
+        const FigureLine& line = f.sea[static_cast<std::size_t>(i)];
+        note_line(kit, line.x1, line.y1, line.x2, line.y2);
+    }
+}
+
 RwlLabel note_rwl_label(const EarthPressureReport& report, const FigureLine& line) {
     const FigureKit& kit = report.kit;
     RwlLabel l;
@@ -193,9 +202,23 @@ double seabed_far_y(double angle_degrees, const FigureLine& line) {
     return line.y2 + std::tan(theta) * (line.x1 - line.x2);
 }
 
+// Where the hatching under the design seabed's text starts: two characters
+// beyond the line's far end along the seabed.
+PagePoint seabed_hatching_point(const FigureKit& kit, double angle_degrees,
+                                const FigureLine& line) {
+    const double theta = angle_degrees * std::numbers::pi / 180.0;
+    return {line.x2 + 2.0 * std::cos(theta) * kit.text_width,
+            seabed_far_y(angle_degrees, line) - 2.0 * std::sin(theta) * kit.text_width};
+}
+
 void note_seabed_line(const EarthPressureReport& report, double angle_degrees,
                       const FigureLine& line) {
-    note_line(report.kit, line.x1, line.y1, line.x2, seabed_far_y(angle_degrees, line));
+    const FigureKit& kit = report.kit;
+    note_line(kit, line.x1, line.y1, line.x2, seabed_far_y(angle_degrees, line));
+    // Its hatching too: the sea layers' levels drawn before it keep clear.
+    const PagePoint h = seabed_hatching_point(kit, angle_degrees, line);
+    note_box(kit, hatching_box(static_cast<int>(h.x), static_cast<int>(h.y),
+                               angle_degrees * std::numbers::pi / 180.0));
 }
 
 void draw_seabed_line(DrawingFile& file, const EarthPressureReport& report, double level,
@@ -205,8 +228,9 @@ void draw_seabed_line(DrawingFile& file, const EarthPressureReport& report, doub
     const double theta = angle_degrees * std::numbers::pi / 180.0;
     const double y_end = seabed_far_y(angle_degrees, line);
     sheet_line(file, kit, line.x1, line.y1, line.x2, y_end);
-    const int hatch_x = file.page_unit(line.x2 + 2.0 * std::cos(theta) * kit.text_width);
-    const int hatch_y = file.page_unit(y_end - 2.0 * std::sin(theta) * kit.text_width);
+    const PagePoint hatch = seabed_hatching_point(kit, angle_degrees, line);
+    const int hatch_x = file.page_unit(hatch.x);
+    const int hatch_y = file.page_unit(hatch.y);
     draw_hatching(file.stream(), sheet_transform(kit), hatch_x, hatch_y, theta);
     // The water levels' texts drawn after it keep clear of its strokes.
     note_box(kit, hatching_box(hatch_x, hatch_y, theta));
@@ -255,7 +279,9 @@ void draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& report)
     note_land_layer_lines(report);
     const RwlLabel rwl = note_rwl_label(report, f.rwl);
     draw_land_layers(file, report);
-    // The sea layers' levels keep clear of the design seabed drawn after them.
+    // The sea layers' levels keep clear of the lines below them and of the
+    // design seabed drawn after them.
+    note_sea_layer_lines(report);
     note_seabed_line(report, input.joken.seabed_angle, f.seabed);
     draw_sea_layers(file, report);
     draw_rwl_line(file, report, f.rwl, rwl);

@@ -31,6 +31,9 @@ struct RwlLabel {
 // The land layers' lines in the figure's ink ahead of their drawing, so that
 // the R.W.L. text placed before them keeps clear.
 void note_land_layer_lines(const EarthPressureReport& report);
+// The same for the sea layers' lines, so that a level's text moved off its
+// line keeps clear of the lines below it.
+void note_sea_layer_lines(const EarthPressureReport& report);
 // The R.W.L. text and mark placed clear of the ink so far and noted in it
 // ahead of their drawing, so that texts drawn before them keep clear.
 RwlLabel note_rwl_label(const EarthPressureReport& report, const FigureLine& line);
