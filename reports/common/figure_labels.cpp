@@ -17,8 +17,8 @@ constexpr double kSandyFrictionAngle = 0.0001;
 constexpr double kOpenLayerLabelDepth = 2.5;
 // How far a value label may move to stay clear: along its underline, in
 // half-width cells, and down, in text lines.
-constexpr double kValueLabelAlongCells = 16.0;
-constexpr double kValueLabelFreeLines = 4.0;
+constexpr double kValueLabelAlongCells = 40.0;
+constexpr double kValueLabelFreeLines = 8.0;
 // How far a soil label may move: along its layer, in half-width cells, and
 // down within it, in text lines.
 constexpr double kSoilLabelAlongCells = 8.0;
@@ -65,10 +65,15 @@ PagePoint clear_value_label(FigureKit& kit, PagePoint anchor, PagePoint at, std:
     const FigureInk& ink = *kit.ink;
     auto marks_clear = [&](const LabelShift& shift) {
         const LabelBox strip = shifted(underline, shift);
-        const InkLine leader =
-            label_leader(kit, anchor, at.x + shift.dx, at.y + shift.dy, width, side);
+        const double x = at.x + shift.dx;
+        const double y = at.y + shift.dy;
+        const InkLine leader = label_leader(kit, anchor, x, y, width, side);
+        // The joint from the leader's end to the underline's near end.
+        const InkLine joint{leader.b, {side == LabelSide::right ? x : x + width, y}};
         for (const LabelBox& other : ink.boxes)
-            if (boxes_overlap(strip, other) || line_strikes_box(leader, other)) return false;
+            if (boxes_overlap(strip, other) || line_strikes_box(leader, other) ||
+                line_strikes_box(joint, other))
+                return false;
         return true;
     };
     LabelMoves moves = label_moves(kit, {side == LabelSide::right ? 1.0 : -1.0, 0.0},
