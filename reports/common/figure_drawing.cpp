@@ -5,6 +5,15 @@
 
 namespace wtn {
 
+namespace {
+
+// How far a caption may move to stay inside the frame and clear: along its
+// line, in half-width cells of its size, and down or up, in its lines.
+constexpr double kCaptionAlongCells = 16.0;
+constexpr double kCaptionFreeLines = 2.0;
+
+} // namespace
+
 void sheet_line(DrawingFile& file, const FigureKit& kit, double x1, double y1, double x2, double y2,
                 int type, int pen) {
     const PagePoint a = to_sheet(kit, x1, y1);
@@ -66,10 +75,25 @@ FigureKit page_kit() {
 
 void sheet_caption(DrawingFile& file, const FigureKit& kit, double x, double y, int size,
                    std::string_view text, int pen) {
-    const PagePoint p = to_sheet(kit, x, y);
+    const LabelBox wanted{x, x + label_cells(text) * size * 0.5, y, y - size};
+    LabelShift shift;
+    // Inside the frame and clear of what is drawn: along its line either
+    // way, else down or up, the least move first.
+    if (kit.ink != nullptr && !box_is_clear(*kit.ink, wanted)) {
+        LabelMoves moves;
+        moves.along_reach = kCaptionAlongCells * size * 0.5;
+        moves.free_reach = kCaptionFreeLines * size;
+        moves.step = 0.25 * size;
+        for (const double side : {1.0, -1.0}) {
+            moves.free_side = {0.0, side};
+            shift = clear_label_shift(*kit.ink, wanted, moves);
+            if (box_is_clear(*kit.ink, shifted(wanted, shift))) break;
+        }
+    }
+    const PagePoint p = to_sheet(kit, x + shift.dx, y + shift.dy);
     file.text(p.x, p.y, size, size, static_cast<int>(kit.sheet_angle), AngleField::padded, pen,
               text);
-    note_box(kit, {x, x + label_cells(text) * size * 0.5, y, y - size});
+    note_box(kit, shifted(wanted, shift));
 }
 
 LevelTextPlace draw_level_text(DrawingFile& file, const FigureKit& kit, double x, double y,

@@ -38,6 +38,10 @@ constexpr int kLandHatchingInset = 240;
 // away from the wall, in half-width cells, and up, in text lines.
 constexpr double kCrestAlongCells = 8.0;
 constexpr double kCrestFreeLines = 2.0;
+// How far a layer's level may move to stay legible: along its line, in
+// half-width cells, and down, in text lines.
+constexpr double kLevelAlongCells = 16.0;
+constexpr double kLevelFreeLines = 5.0;
 
 void set_wave_condition_layout(FigureKit& kit) {
     kit.frame = {};
@@ -169,6 +173,10 @@ void draw_crest_label(DrawingFile& file, const FigureKit& kit, const WaveConditi
     sheet_text(file, kit, x + 1.5 * w + shift.dx, line_y, text);
 }
 
+LabelMoves level_moves(const FigureKit& kit, double free_side) {
+    return label_moves(kit, {1.0, 0.0}, kLevelAlongCells, {0.0, free_side}, kLevelFreeLines);
+}
+
 // A tide level's mark on its line and its text after the mark.
 struct TideLabel {
     double mark_x = 0.0;
@@ -262,6 +270,12 @@ void draw_layer_lines(DrawingFile& file, const FigureKit& kit, const WaveConditi
                       const InputRecord& input) {
     const double seabed = input.tjkn1.construction_seabed;
     const int w = kit.text_width;
+    // Every boundary below the seabed is known before any level or soil
+    // label is placed: a text moved off its line keeps clear of the next.
+    for (int j = 0; j < land_layer_count(input); ++j) {
+        const FigureLine& l = rec.boundaries[j + 1];
+        if (layer_bottom(input, j) < seabed - kBelowSeabed) note_line(kit, l.x1, l.y1, l.x2, l.y2);
+    }
     bool first = true;
     for (int j = 0; j < land_layer_count(input); ++j) {
         const double bottom = layer_bottom(input, j);
@@ -269,8 +283,11 @@ void draw_layer_lines(DrawingFile& file, const FigureKit& kit, const WaveConditi
         const std::string text = format_text("%+1.2f", bottom);
         const FigureLine& l = rec.boundaries[j + 1];
         sheet_line(file, kit, l);
-        sheet_text(file, kit, l.x1 + 2 * w, l.y1, text);
-        sheet_text(file, kit, l.x2 - 2 * w - printed_width(kit, text), l.y2, text);
+        // At both ends of its line, placed legibly (off the line, down, with
+        // a leader, where the level above is too close).
+        draw_level_text(file, kit, l.x1 + 2 * w, l.y1, text, l.y1, level_moves(kit, 1.0));
+        draw_level_text(file, kit, l.x2 - 2 * w - printed_width(kit, text), l.y2, text, l.y2,
+                        level_moves(kit, 1.0));
         SoilLabelPlace place;
         place.x_top = rec.wall.x1;
         place.y_top = first ? rec.land_seabed.y1 : rec.boundaries[j].y1;
