@@ -211,20 +211,38 @@ PagePoint seabed_hatching_point(const FigureKit& kit, double angle_degrees,
             seabed_far_y(angle_degrees, line) - 2.0 * std::sin(theta) * kit.text_width};
 }
 
-void note_seabed_line(const EarthPressureReport& report, double angle_degrees,
-                      const FigureLine& line) {
+SeabedLabel note_seabed_line(const EarthPressureReport& report, double level, double angle_degrees,
+                             const FigureLine& line) {
     const FigureKit& kit = report.kit;
     note_line(kit, line.x1, line.y1, line.x2, seabed_far_y(angle_degrees, line));
     // Its hatching too: the sea layers' levels drawn before it keep clear.
     const PagePoint h = seabed_hatching_point(kit, angle_degrees, line);
     note_box(kit, hatching_box(static_cast<int>(h.x), static_cast<int>(h.y),
                                angle_degrees * std::numbers::pi / 180.0));
+    // Its text on the level's end, clear of the water levels' lines: along
+    // it, or up off it with a leader (the hatching is under it).
+    SeabedLabel l;
+    l.text = format_text("D.L. %+1.2lf", level);
+    l.x = line.x2 + 0.5 * kit.text_width;
+    l.y = line.y2;
+    l.place = place_level_text(
+        kit, text_box(kit, l.x, l.y, l.text), line.y2,
+        label_moves(kit, {1.0, 0.0}, kLevelAlongCells, {0.0, -1.0}, kLevelFreeLines));
+    l.x += l.place.shift.dx;
+    l.y += l.place.shift.dy;
+    note_box(kit, text_box(kit, l.x, l.y, l.text));
+    if (l.place.has_leader) {
+        note_line(kit, l.place.underline.a.x, l.place.underline.a.y, l.place.underline.b.x,
+                  l.place.underline.b.y);
+        note_line(kit, l.place.leader.a.x, l.place.leader.a.y, l.place.leader.b.x,
+                  l.place.leader.b.y);
+    }
+    return l;
 }
 
-void draw_seabed_line(DrawingFile& file, const EarthPressureReport& report, double level,
-                      double angle_degrees, const FigureLine& line) {
+void draw_seabed_line(DrawingFile& file, const EarthPressureReport& report, double angle_degrees,
+                      const FigureLine& line, const SeabedLabel& label) {
     const FigureKit& kit = report.kit;
-    const std::string text = format_text("D.L. %+1.2lf", level);
     const double theta = angle_degrees * std::numbers::pi / 180.0;
     const double y_end = seabed_far_y(angle_degrees, line);
     sheet_line(file, kit, line.x1, line.y1, line.x2, y_end);
@@ -234,11 +252,12 @@ void draw_seabed_line(DrawingFile& file, const EarthPressureReport& report, doub
     draw_hatching(file.stream(), sheet_transform(kit), hatch_x, hatch_y, theta);
     // The water levels' texts drawn after it keep clear of its strokes.
     note_box(kit, hatching_box(hatch_x, hatch_y, theta));
-    sheet_text(file, kit, line.x2 + 0.5 * kit.text_width, line.y2, text);
+    draw_level_leader(file, kit, label.place);
+    sheet_text(file, kit, label.x, label.y, label.text);
     // A sloping seabed keeps a level line under its text.
     if (std::fabs(theta) >= kLevelSeabed)
-        sheet_line(file, kit, line.x2 + 2 * kit.text_width + printed_width(kit, text), line.y1,
-                   line.x2, line.y2);
+        sheet_line(file, kit, line.x2 + 2 * kit.text_width + printed_width(kit, label.text),
+                   line.y1, line.x2, line.y2);
 }
 
 void draw_hwl_line(DrawingFile& file, const EarthPressureReport& report) {
@@ -279,13 +298,16 @@ void draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& report)
     note_land_layer_lines(report);
     const RwlLabel rwl = note_rwl_label(report, f.rwl);
     draw_land_layers(file, report);
-    // The sea layers' levels keep clear of the lines below them and of the
-    // design seabed drawn after them.
+    // The sea layers' levels keep clear of the lines below them, of the
+    // water levels' lines and of the design seabed drawn after them.
     note_sea_layer_lines(report);
-    note_seabed_line(report, input.joken.seabed_angle, f.seabed);
+    note_line(report.kit, f.hwl.x1, f.hwl.y1, f.hwl.x2, f.hwl.y2);
+    note_line(report.kit, f.lwl.x1, f.lwl.y1, f.lwl.x2, f.lwl.y2);
+    const SeabedLabel seabed =
+        note_seabed_line(report, input.joken.design_seabed, input.joken.seabed_angle, f.seabed);
     draw_sea_layers(file, report);
     draw_rwl_line(file, report, f.rwl, rwl);
-    draw_seabed_line(file, report, input.joken.design_seabed, input.joken.seabed_angle, f.seabed);
+    draw_seabed_line(file, report, input.joken.seabed_angle, f.seabed, seabed);
     draw_hwl_line(file, report);
     draw_lwl_line(file, report, input.joken.lwl, f.lwl);
     draw_surcharge_blocks(file, report, c);

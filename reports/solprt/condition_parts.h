@@ -39,11 +39,18 @@ void note_sea_layer_lines(const EarthPressureReport& report);
 RwlLabel note_rwl_label(const EarthPressureReport& report, const FigureLine& line);
 void draw_rwl_line(DrawingFile& file, const EarthPressureReport& report, const FigureLine& line,
                    const RwlLabel& label);
-// The design seabed's line in the figure's ink ahead of its drawing.
-void note_seabed_line(const EarthPressureReport& report, double angle_degrees,
-                      const FigureLine& line);
-void draw_seabed_line(DrawingFile& file, const EarthPressureReport& report, double level,
-                      double angle_degrees, const FigureLine& line);
+// The design seabed's line, hatching and text in the figure's ink ahead of
+// their drawing, the text placed clear of the water levels' lines.
+struct SeabedLabel {
+    std::string text;
+    double x = 0.0;
+    double y = 0.0;
+    LevelTextPlace place; // its leader when the text left its line
+};
+SeabedLabel note_seabed_line(const EarthPressureReport& report, double level, double angle_degrees,
+                             const FigureLine& line);
+void draw_seabed_line(DrawingFile& file, const EarthPressureReport& report, double angle_degrees,
+                      const FigureLine& line, const SeabedLabel& label);
 void draw_hwl_line(DrawingFile& file, const EarthPressureReport& report);
 void draw_lwl_line(DrawingFile& file, const EarthPressureReport& report, double level,
                    const FigureLine& line);

@@ -35,6 +35,10 @@ constexpr double kMinLevelRange = 0.0001;
 constexpr double kArrowHalfCells = 2.75; // half length of the WAVE arrow in full-width cells
 constexpr int kArrowDrop = 30;           // the arrow stands this far below the window
 constexpr int kArrowTextGap = 10;
+// How far the sketch's tide text may move to stay clear: left along its
+// stroke, in half-width cells, and up, in text lines.
+constexpr double kTideTextAlongCells = 6.0;
+constexpr double kTideTextFreeLines = 2.0;
 
 // The sketch of the resultant stands at fixed page X, further left when the
 // still-water triangle takes the room.
@@ -307,8 +311,18 @@ void draw_resultant_sketch(DrawingFile& file, const FigureKit& kit, const WaveLo
     static constexpr const char* kTideTexts[] = {"H.H.W.L.", "H.W.L.  ", "L.W.L.  "};
     const std::string name = level == kTideUser ? user_field(report.input.wavsw.user_tide_name, 8)
                                                 : std::string(kTideTexts[level]);
-    sheet_text(file, kit, c.tide_text_x, tide_y - 0.25 * h,
-               name + format_text("%+7.3fm", b.common.tide_level), 0);
+    // The tide level's text keeps clear of the levels' texts (a resultant at
+    // the tide level): left along its stroke, or up.
+    const std::string tide_text = name + format_text("%+7.3fm", b.common.tide_level);
+    LabelShift shift;
+    if (kit.ink != nullptr) {
+        LabelMoves moves =
+            label_moves(kit, {-1.0, 0.0}, kTideTextAlongCells, {0.0, -1.0}, kTideTextFreeLines);
+        moves.one_way = true;
+        shift = clear_label_shift(
+            *kit.ink, text_box(kit, c.tide_text_x, tide_y - 0.25 * h, tide_text), moves);
+    }
+    sheet_text(file, kit, c.tide_text_x + shift.dx, tide_y - 0.25 * h + shift.dy, tide_text, 0);
     draw_water_mark(file.stream(), sheet, c.water_mark_x, tide_y);
     note_box(kit, water_mark_box(c.water_mark_x, tide_y));
 }
