@@ -183,11 +183,20 @@ LevelTextPlace place_level_text(const FigureKit& kit, const LabelBox& wanted, do
         if (touches) return true;
         LevelTextPlace tied;
         level_leader(kit, box, level_y, tied);
-        return !line_strikes_any_box(tied.underline, ink.boxes) &&
+        const LabelBox leader_box{tied.leader.a.x, tied.underline.b.x,
+                                  std::max(tied.leader.a.y, tied.leader.b.y),
+                                  std::min(tied.leader.a.y, tied.leader.b.y)};
+        return within_frame(ink, leader_box) && !line_strikes_any_box(tied.underline, ink.boxes) &&
                !line_strikes_any_box(tied.leader, ink.boxes) &&
                !runs_along_a_line(kit, ink, tied.leader);
     };
     place.shift = clear_label_shift(ink, wanted, moves, legible);
+    if (!box_is_clear(ink, shifted(wanted, place.shift))) {
+        // Nothing legible on its free side: the other side.
+        LabelMoves other = moves;
+        other.free_side = {-moves.free_side.x, -moves.free_side.y};
+        place.shift = clear_label_shift(ink, wanted, other, legible);
+    }
     const LabelBox box = shifted(wanted, place.shift);
     if (!box_is_clear(ink, box)) return place;
     if (std::fabs(box.lower - level_y) > on_line && std::fabs(box.upper - level_y) > on_line)
@@ -207,6 +216,7 @@ WaterLabelPlace place_water_label(const FigureKit& kit, double mark_x, double te
     // count against it.
     auto mark_clear = [&](const LabelShift& shift) {
         const LabelBox moved = shifted(mark, shift);
+        if (!within_frame(ink, moved)) return false;
         for (const InkLine& line : ink.lines)
             if (!(is_level_line(line) && std::fabs(0.5 * (line.a.y + line.b.y) - y) < 1.0) &&
                 line_strikes_box(line, moved))
@@ -222,10 +232,18 @@ WaterLabelPlace place_water_label(const FigureKit& kit, double mark_x, double te
         place.text_x += shift.dx;
         return place;
     }
-    // The mark stays on its line where wanted: the text keeps clear of it.
-    kit.ink->boxes.push_back(mark);
-    place.text = place_level_text(
-        kit, words, y, label_moves(kit, {1.0, 0.0}, along_cells, {0.0, free_side}, free_lines));
+    // The line holds no clear place for both: the mark alone moves the
+    // least along its line that clears it (or stays where wanted), and the
+    // text, kept clear of it, leaves the line.
+    LabelMoves mark_moves = along;
+    mark_moves.free_reach = 0.0;
+    const LabelShift mark_shift = clear_label_shift({}, mark, mark_moves, mark_clear);
+    if (mark_clear(mark_shift)) place.mark_x += mark_shift.dx;
+    kit.ink->boxes.push_back(water_mark_box(place.mark_x, y));
+    place.text =
+        place_level_text(kit, shifted(words, {place.mark_x - mark_x, 0.0}), y,
+                         label_moves(kit, {1.0, 0.0}, along_cells, {0.0, free_side}, free_lines));
+    place.text.shift.dx += place.mark_x - mark_x;
     kit.ink->boxes.pop_back();
     place.text_x += place.text.shift.dx;
     place.text_y += place.text.shift.dy;
@@ -304,22 +322,25 @@ bool boxes_overlap(const LabelBox& a, const LabelBox& b) {
     return p.left < b.right && b.left < p.right && p.upper < b.lower && b.upper < p.lower;
 }
 
+bool within_frame(const FigureInk& ink, const LabelBox& box) {
+    if (ink.frame.empty()) return true;
+    double left = ink.frame[0].a.x, right = left, top = ink.frame[0].a.y, bottom = top;
+    for (const InkLine& side : ink.frame)
+        for (const PagePoint& p : {side.a, side.b}) {
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            top = std::min(top, p.y);
+            bottom = std::max(bottom, p.y);
+        }
+    // A frame without area (a figure drawn in page units as they are) bounds
+    // nothing.
+    if (right <= left || bottom <= top) return true;
+    return box.left >= left && box.right <= right && box.upper >= top && box.lower <= bottom;
+}
+
 bool box_is_clear(const FigureInk& ink, const LabelBox& box) {
     // Inside the frame: a text beyond it would be cut off.
-    if (!ink.frame.empty()) {
-        const LabelBox b = inner(box);
-        double left = ink.frame[0].a.x, right = left, top = ink.frame[0].a.y, bottom = top;
-        for (const InkLine& side : ink.frame)
-            for (const PagePoint& p : {side.a, side.b}) {
-                left = std::min(left, p.x);
-                right = std::max(right, p.x);
-                top = std::min(top, p.y);
-                bottom = std::max(bottom, p.y);
-            }
-        const bool has_area = right > left && bottom > top;
-        if (has_area && (b.left < left || b.right > right || b.upper < top || b.lower > bottom))
-            return false;
-    }
+    if (!within_frame(ink, inner(box))) return false;
     for (const InkLine& line : ink.lines)
         if (line_strikes_box(line, box)) return false;
     for (const InkLine& line : ink.frame)

@@ -80,7 +80,12 @@ std::vector<InkLine> line_pieces_outside(const InkLine& line, const std::vector<
 // True when the insides of the two boxes meet.
 bool boxes_overlap(const LabelBox& a, const LabelBox& b);
 
-// True when no line and no box of ink meets the box.
+// True when the box lies inside the figure's frame (always, for a figure
+// whose frame has no area).
+bool within_frame(const FigureInk& ink, const LabelBox& box);
+
+// True when no line and no box of ink meets the box, and it lies inside the
+// frame.
 bool box_is_clear(const FigureInk& ink, const LabelBox& box);
 
 // How a label may move: along its own line (a unit direction; both ways
@@ -130,7 +135,8 @@ struct LevelTextPlace {
 // at page Y level_y, or hanging under it): on its line, moved the least
 // along it; else off its line to its free side (up or down, moves.free_side),
 // the least that clears it, with a leader to its line once it no longer
-// touches the line. A text off its line never stands where another level's
+// touches the line (the other side where its free side holds no legible
+// place). A text off its line never stands where another level's
 // line runs along its foot or its head (it would read as that level's), and
 // its leader strikes no text. No move when none within reach is legible.
 LevelTextPlace place_level_text(const FigureKit& kit, const LabelBox& wanted, double level_y,
