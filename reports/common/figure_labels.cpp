@@ -29,8 +29,8 @@ constexpr double kThinLayerLabelLines = 6.0;
 // How far an area's number may move to stay clear of the area's sides in a
 // thin area: up or down, in text lines, and toward the diagram's open side,
 // in half-width cells.
-constexpr double kNumberUpDownLines = 1.5;
-constexpr double kNumberAsideCells = 4.0;
+constexpr double kNumberUpDownLines = 3.0;
+constexpr double kNumberAsideCells = 8.0;
 
 // The leader of a value label from its anchor to the underline's near end
 // at (x, y): from half a cell beside the anchor to half a cell before the
@@ -164,6 +164,17 @@ void draw_soil_label(DrawingFile& file, const FigureKit& kit, const InputRecord&
     draw_level_leader(file, kit, tied);
     sheet_text(file, kit, text_x + shift.dx, first_y + shift.dy, first);
     if (!sandy) sheet_text(file, kit, text_x + shift.dx, second_y + shift.dy, second);
+}
+
+bool soil_label_fits(const FigureKit& kit, const InputRecord& input, SoilSide side, int layer,
+                     const SoilLabelPlace& place) {
+    if (!place.has_lower_line) return true;
+    const SoilLayerRow& row =
+        side == SoilSide::land ? input.land_layers.at(layer) : input.sea_layers.at(layer);
+    const bool sandy = row.friction_angle >= kSandyFrictionAngle;
+    // One text line, or two lines 1.5 apart, with room over and under.
+    const double needed = (sandy ? 1.5 : 3.0) * kit.text_height;
+    return std::abs(place.y_bottom - place.y_top) >= needed;
 }
 
 void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centroid,

@@ -38,6 +38,13 @@ void draw_model_line(DrawingFile& file, const FigureKit& kit, const FigureLine& 
 void draw_soil_label(DrawingFile& file, const FigureKit& kit, const InputRecord& input,
                      SoilSide side, int layer, const SoilLabelPlace& place);
 
+// True when the layer is thick enough to hold its label (one line for a
+// sandy layer, two for a cohesive one) between its lines. Figures place
+// these labels first: a thinner layer's label, placed outside its layer,
+// then keeps clear of them.
+bool soil_label_fits(const FigureKit& kit, const InputRecord& input, SoilSide side, int layer,
+                     const SoilLabelPlace& place);
+
 // Where a label of cells half-width cells, wanted with its underline starting
 // at (x, y), is placed so it does not overlap the label placed last; updates
 // the kit's last_label_box.

@@ -109,12 +109,15 @@ void draw_land_layers(DrawingFile& file, const EarthPressureReport& report) {
     const std::string text = level_text(input.joken.soil_bottom);
     // The lowest level has the frame under it: it moves up if anywhere.
     clear_level_label(file, kit, before_line_end(kit, bottom.x2, text), bottom.y2, text, -1.0);
-    for (int i = f.first_land; i < n; ++i) {
-        const FigureLine& top = f.land[static_cast<std::size_t>(i)];
-        const FigureLine& below = f.land[static_cast<std::size_t>(i) + 1];
-        draw_soil_label(file, kit, input, SoilSide::land, i,
-                        label_place(top.x1, top.y1, below.x1, below.y1));
-    }
+    // The labels of the layers that hold them first, then the thinner ones.
+    for (const bool fitting : {true, false})
+        for (int i = f.first_land; i < n; ++i) {
+            const FigureLine& top = f.land[static_cast<std::size_t>(i)];
+            const FigureLine& below = f.land[static_cast<std::size_t>(i) + 1];
+            const SoilLabelPlace place = label_place(top.x1, top.y1, below.x1, below.y1);
+            if (soil_label_fits(kit, input, SoilSide::land, i, place) == fitting)
+                draw_soil_label(file, kit, input, SoilSide::land, i, place);
+        }
 }
 
 void draw_sea_layers(DrawingFile& file, const EarthPressureReport& report) {
@@ -132,12 +135,14 @@ void draw_sea_layers(DrawingFile& file, const EarthPressureReport& report) {
     sheet_line(file, kit, bottom);
     clear_level_label(file, kit, bottom.x2 + 2.0 * kit.text_width, bottom.y2,
                       level_text(input.joken.soil_bottom), 1.0);
-    for (int i = f.first_sea; i < m; ++i) {
-        const FigureLine& top = f.sea[static_cast<std::size_t>(i)];
-        const FigureLine& below = f.sea[static_cast<std::size_t>(i) + 1];
-        draw_soil_label(file, kit, input, SoilSide::sea, i,
-                        label_place(top.x2, top.y2, below.x2, below.y2));
-    }
+    for (const bool fitting : {true, false})
+        for (int i = f.first_sea; i < m; ++i) {
+            const FigureLine& top = f.sea[static_cast<std::size_t>(i)];
+            const FigureLine& below = f.sea[static_cast<std::size_t>(i) + 1];
+            const SoilLabelPlace place = label_place(top.x2, top.y2, below.x2, below.y2);
+            if (soil_label_fits(kit, input, SoilSide::sea, i, place) == fitting)
+                draw_soil_label(file, kit, input, SoilSide::sea, i, place);
+        }
 }
 
 void note_land_layer_lines(const EarthPressureReport& report) {

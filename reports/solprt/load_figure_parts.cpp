@@ -261,11 +261,13 @@ void draw_load_parts(int c, DrawingFile& file, EarthPressureReport& report) {
     draw_active_water_diagram(file, report, c);
     draw_load_passive_diagram(file, report, c);
     draw_net_diagram(file, report, c);
-    draw_load_force_numbers(file, report, c);
     draw_net_labels(file, report, c);
     draw_hydrodynamic_pressure(file, report, c);
     draw_load_level_labels(file, report, c);
     draw_model_figure(file, report, c);
+    // The value labels' leaders start at the diagram's corners, where a thin
+    // area's number may stand: the numbers go last and keep clear of them.
+    draw_load_force_numbers(file, report, c);
 }
 
 } // namespace wtn

@@ -352,10 +352,11 @@ std::string write_wave_load_figure(WaveReport& report, const ReportedBlock& repo
     DrawingFile file(name, "波圧荷重図", kDrawingColumns, kDrawingLines);
     const FigureInkScope ink(kit, false);
     draw_wave_diagram(file, kit, rec, b, still);
-    draw_force_numbers(file, kit, rec, b, still);
     draw_level_labels(file, kit, rec, b);
     draw_intensity_labels(file, kit, rec, b, still);
     draw_resultant_sketch(file, kit, rec, report, b, reported.level, still);
+    // The numbers last: they keep clear of the labels' leaders.
+    draw_force_numbers(file, kit, rec, b, still);
     file.close();
     return name;
 }
