@@ -25,7 +25,8 @@ constexpr double kSoilLabelAlongCells = 8.0;
 constexpr double kSoilLabelFreeLines = 2.0;
 // How far the label of a layer too thin to hold it may stand off the layer,
 // in text lines.
-constexpr double kThinLayerLabelLines = 6.0;
+constexpr double kThinLayerLabelLines = 10.0;
+constexpr double kThinLayerLabelAlongCells = 16.0;
 // How far an area's number may move to stay clear of the area's sides in a
 // thin area: up or down, in text lines, and toward the diagram's open side,
 // in half-width cells.
@@ -154,7 +155,7 @@ void draw_soil_label(DrawingFile& file, const FigureKit& kit, const InputRecord&
             shift = {};
             for (const double side : {1.0, -1.0}) {
                 tied = place_level_text(kit, box, centre_y,
-                                        label_moves(kit, {1.0, 0.0}, kSoilLabelAlongCells,
+                                        label_moves(kit, {1.0, 0.0}, kThinLayerLabelAlongCells,
                                                     {0.0, side}, kThinLayerLabelLines));
                 if (box_is_clear(*kit.ink, shifted(box, tied.shift))) break;
             }

@@ -224,10 +224,14 @@ SeabedLabel note_seabed_line(const EarthPressureReport& report, double level, do
     const PagePoint h = seabed_hatching_point(kit, angle_degrees, line);
     note_box(kit, hatching_box(static_cast<int>(h.x), static_cast<int>(h.y),
                                angle_degrees * std::numbers::pi / 180.0));
-    // Its text on the level's end, clear of the water levels' lines: along
-    // it, or up off it with a leader (the hatching is under it).
     SeabedLabel l;
     l.text = format_text("D.L. %+1.2lf", level);
+    // A sloping seabed's level line under its text.
+    if (std::fabs(angle_degrees * std::numbers::pi / 180.0) >= kLevelSeabed)
+        note_line(kit, line.x2 + 2 * kit.text_width + printed_width(kit, l.text), line.y1, line.x2,
+                  line.y2);
+    // Its text on the level's end, clear of the water levels' lines: along
+    // it, or up off it with a leader (the hatching is under it).
     l.x = line.x2 + 0.5 * kit.text_width;
     l.y = line.y2;
     l.place = place_level_text(
