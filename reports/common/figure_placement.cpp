@@ -186,8 +186,14 @@ LevelTextPlace place_level_text(const FigureKit& kit, const LabelBox& wanted, do
         const LabelBox leader_box{tied.leader.a.x, tied.underline.b.x,
                                   std::max(tied.leader.a.y, tied.leader.b.y),
                                   std::min(tied.leader.a.y, tied.leader.b.y)};
+        // A leader close beside a text reads as striking its first glyph:
+        // it keeps a quarter cell off every text.
+        const double margin = kEdgeClearance + kLeaderInset * kit.text_width;
+        for (const LabelBox& other : ink.boxes)
+            if (line_strikes_box(tied.leader, {other.left - margin, other.right + margin,
+                                               other.lower + margin, other.upper - margin}))
+                return false;
         return within_frame(ink, leader_box) && !line_strikes_any_box(tied.underline, ink.boxes) &&
-               !line_strikes_any_box(tied.leader, ink.boxes) &&
                !runs_along_a_line(kit, ink, tied.leader);
     };
     place.shift = clear_label_shift(ink, wanted, moves, legible);
@@ -237,8 +243,22 @@ WaterLabelPlace place_water_label(const FigureKit& kit, double mark_x, double te
     // text, kept clear of it, leaves the line.
     LabelMoves mark_moves = along;
     mark_moves.free_reach = 0.0;
-    const LabelShift mark_shift = clear_label_shift({}, mark, mark_moves, mark_clear);
-    if (mark_clear(mark_shift)) place.mark_x += mark_shift.dx;
+    LabelShift mark_shift = clear_label_shift({}, mark, mark_moves, mark_clear);
+    if (!mark_clear(mark_shift)) {
+        // Another level's line runs through the mark wherever it stands on
+        // its line (a level close above): the mark keeps clear of the texts
+        // and marks at least.
+        auto clear_of_boxes = [&](const LabelShift& s) {
+            const LabelBox moved = shifted(mark, s);
+            if (!within_frame(ink, moved)) return false;
+            for (const LabelBox& other : ink.boxes)
+                if (boxes_overlap(moved, other)) return false;
+            return true;
+        };
+        mark_shift = clear_label_shift({}, mark, mark_moves, clear_of_boxes);
+        if (!clear_of_boxes(mark_shift)) mark_shift = {};
+    }
+    place.mark_x += mark_shift.dx;
     kit.ink->boxes.push_back(water_mark_box(place.mark_x, y));
     place.text =
         place_level_text(kit, shifted(words, {place.mark_x - mark_x, 0.0}), y,

@@ -183,11 +183,13 @@ TEST(FigurePlacement, AWaterLevelsMarkAndTextMoveAlongTheirLineTogether) {
     EXPECT_DOUBLE_EQ(along.text_x - along.mark_x, 112.5);
     EXPECT_DOUBLE_EQ(along.text_y, 2000.0);
 
-    // A level line 40 above all along: the mark stays, the text goes under.
+    // A level line 40 above all along: it runs through the mark wherever the
+    // mark stands, which still moves clear of the other mark; the text, with
+    // no clear place on the line, goes under it.
     add_ink_line(ink, 0, 1960, 3000, 1960);
     const WaterLabelPlace off =
         place_water_label(kit, 1000, 1112.5, 2000, "L.W.L. +0.00", 16.0, 1.0, 2.0);
-    EXPECT_DOUBLE_EQ(off.mark_x, 1000.0);
+    EXPECT_GT(off.mark_x, 1000.0 + 150.0 - 8.0);
     EXPECT_GT(off.text_y, 2000.0);
 }
 
