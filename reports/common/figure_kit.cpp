@@ -74,6 +74,10 @@ double label_width(const FigureKit& kit, int cells) {
     return cells * kit.text_width * 0.5;
 }
 
+double printed_width(const FigureKit& kit, std::string_view cp932) {
+    return label_width(kit, label_cells(cp932));
+}
+
 void draw_figure_frame(DrawingFile& file, const FigureKit& kit, std::string_view title,
                        bool landscape) {
     const FigureFrame& f = kit.frame;

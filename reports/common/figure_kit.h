@@ -110,6 +110,10 @@ int label_cells(std::string_view cp932);
 // Width of a label of cells half-width cells in page units.
 double label_width(const FigureKit& kit, int cells);
 
+// Printed width of a label text of the kit's text size in page units: the
+// one measure of a text's width every figure places by.
+double printed_width(const FigureKit& kit, std::string_view cp932);
+
 // Writes the frame (Q), the title-band line and the title in page
 // coordinates, not through the sheet stage.
 void draw_figure_frame(DrawingFile& file, const FigureKit& kit, std::string_view title,

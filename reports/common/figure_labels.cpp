@@ -1,5 +1,6 @@
 #include "figure_labels.h"
 
+#include "figure_drawing.h"
 #include "figure_placement.h"
 
 #include <algorithm>
@@ -16,28 +17,21 @@ constexpr double kSandyFrictionAngle = 0.0001;
 constexpr double kOpenLayerLabelDepth = 2.5;
 // How far a value label may move to stay clear: along its underline, in
 // half-width cells, and down, in text lines.
-constexpr double kValueLabelAlongCells = 16.0;
-constexpr double kValueLabelFreeLines = 4.0;
+constexpr double kValueLabelAlongCells = 40.0;
+constexpr double kValueLabelFreeLines = 8.0;
 // How far a soil label may move: along its layer, in half-width cells, and
 // down within it, in text lines.
 constexpr double kSoilLabelAlongCells = 8.0;
 constexpr double kSoilLabelFreeLines = 2.0;
-
-void sheet_line(DrawingFile& file, const FigureKit& kit, double x1, double y1, double x2,
-                double y2) {
-    const PagePoint a = to_sheet(kit, x1, y1);
-    const PagePoint b = to_sheet(kit, x2, y2);
-    file.line(a.x, a.y, b.x, b.y, 0, 2);
-    note_line(kit, x1, y1, x2, y2);
-}
-
-void sheet_label(DrawingFile& file, const FigureKit& kit, double x, double y,
-                 std::string_view text) {
-    const PagePoint p = to_sheet(kit, x, y);
-    file.text(p.x, p.y, kit.text_height, kit.text_width, static_cast<int>(kit.sheet_angle),
-              AngleField::padded, 2, text);
-    note_box(kit, text_box(kit, x, y, text));
-}
+// How far the label of a layer too thin to hold it may stand off the layer,
+// in text lines.
+constexpr double kThinLayerLabelLines = 10.0;
+constexpr double kThinLayerLabelAlongCells = 16.0;
+// How far an area's number may move to stay clear of the area's sides in a
+// thin area: up or down, in text lines, and toward the diagram's open side,
+// in half-width cells.
+constexpr double kNumberUpDownLines = 3.0;
+constexpr double kNumberAsideCells = 8.0;
 
 // The leader of a value label from its anchor to the underline's near end
 // at (x, y): from half a cell beside the anchor to half a cell before the
@@ -72,10 +66,15 @@ PagePoint clear_value_label(FigureKit& kit, PagePoint anchor, PagePoint at, std:
     const FigureInk& ink = *kit.ink;
     auto marks_clear = [&](const LabelShift& shift) {
         const LabelBox strip = shifted(underline, shift);
-        const InkLine leader =
-            label_leader(kit, anchor, at.x + shift.dx, at.y + shift.dy, width, side);
+        const double x = at.x + shift.dx;
+        const double y = at.y + shift.dy;
+        const InkLine leader = label_leader(kit, anchor, x, y, width, side);
+        // The joint from the leader's end to the underline's near end.
+        const InkLine joint{leader.b, {side == LabelSide::right ? x : x + width, y}};
         for (const LabelBox& other : ink.boxes)
-            if (boxes_overlap(strip, other) || line_strikes_box(leader, other)) return false;
+            if (boxes_overlap(strip, other) || line_strikes_box(leader, other) ||
+                line_strikes_box(joint, other))
+                return false;
         return true;
     };
     LabelMoves moves = label_moves(kit, {side == LabelSide::right ? 1.0 : -1.0, 0.0},
@@ -124,24 +123,77 @@ void draw_soil_label(DrawingFile& file, const FigureKit& kit, const InputRecord&
     const double second_y = centre_y + 1.25 * kit.text_height;
     // Clear of the lines and marks about it (a water mark at the level of
     // the label): along its layer, or down within it; where nothing there is
-    // clear (a water level just above the layer's bottom), up within it.
+    // clear (a water level just above the layer's bottom), up within it. A
+    // layer too thin to hold its label has it outside, above or below, as
+    // one block, tied by a leader to the layer's middle.
     LabelShift shift;
+    LevelTextPlace tied;
     if (kit.ink != nullptr) {
         LabelBox box = text_box(kit, text_x, first_y, first);
         if (!sandy) {
             box.right = std::max(box.right, text_box(kit, text_x, 0, second).right);
             box.lower = second_y;
         }
-        shift = clear_label_shift(
-            *kit.ink, box,
-            label_moves(kit, {1.0, 0.0}, kSoilLabelAlongCells, {0.0, 1.0}, kSoilLabelFreeLines));
-        if (shift.dx == 0.0 && shift.dy == 0.0 && !box_is_clear(*kit.ink, box))
+        const double layer_top = std::min(place.y_top, place.y_bottom);
+        const double layer_bottom = std::max(place.y_top, place.y_bottom);
+        auto within_layer = [&](const LabelShift& s) {
+            const LabelBox b = shifted(box, s);
+            return b.upper >= layer_top - 1.0 &&
+                   (!place.has_lower_line || b.lower <= layer_bottom + 1.0);
+        };
+        auto placed = [&](const LabelShift& s) {
+            return box_is_clear(*kit.ink, shifted(box, s)) && within_layer(s);
+        };
+        for (const double side : {1.0, -1.0}) {
             shift = clear_label_shift(*kit.ink, box,
                                       label_moves(kit, {1.0, 0.0}, kSoilLabelAlongCells,
-                                                  {0.0, -1.0}, kSoilLabelFreeLines));
+                                                  {0.0, side}, kSoilLabelFreeLines),
+                                      within_layer);
+            if (placed(shift)) break;
+        }
+        if (!placed(shift)) {
+            shift = {};
+            for (const double side : {1.0, -1.0}) {
+                tied = place_level_text(kit, box, centre_y,
+                                        label_moves(kit, {1.0, 0.0}, kThinLayerLabelAlongCells,
+                                                    {0.0, side}, kThinLayerLabelLines));
+                if (box_is_clear(*kit.ink, shifted(box, tied.shift))) break;
+            }
+            shift = tied.shift;
+        }
     }
-    sheet_label(file, kit, text_x + shift.dx, first_y + shift.dy, first);
-    if (!sandy) sheet_label(file, kit, text_x + shift.dx, second_y + shift.dy, second);
+    draw_level_leader(file, kit, tied);
+    sheet_text(file, kit, text_x + shift.dx, first_y + shift.dy, first);
+    if (!sandy) sheet_text(file, kit, text_x + shift.dx, second_y + shift.dy, second);
+}
+
+bool soil_label_fits(const FigureKit& kit, const InputRecord& input, SoilSide side, int layer,
+                     const SoilLabelPlace& place) {
+    if (!place.has_lower_line) return true;
+    const SoilLayerRow& row =
+        side == SoilSide::land ? input.land_layers.at(layer) : input.sea_layers.at(layer);
+    const bool sandy = row.friction_angle >= kSandyFrictionAngle;
+    // One text line, or two lines 1.5 apart, with room over and under.
+    const double needed = (sandy ? 1.5 : 3.0) * kit.text_height;
+    return std::abs(place.y_bottom - place.y_top) >= needed;
+}
+
+void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centroid,
+                      std::string_view number, double away_x) {
+    double x = centroid.x - 0.25 * kit.text_width;
+    double y = centroid.y + 0.5 * kit.text_width;
+    if (kit.ink != nullptr) {
+        LabelMoves moves;
+        moves.along = {0.0, 1.0};
+        moves.along_reach = kNumberUpDownLines * kit.text_height;
+        moves.free_side = {away_x, 0.0};
+        moves.free_reach = label_width(kit, 1) * kNumberAsideCells;
+        moves.step = 0.25 * kit.text_height;
+        const LabelShift shift = clear_label_shift(*kit.ink, text_box(kit, x, y, number), moves);
+        x += shift.dx;
+        y += shift.dy;
+    }
+    sheet_text(file, kit, x, y, number);
 }
 
 PagePoint avoid_label_overlap(FigureKit& kit, double x, double y, int cells, bool two_lines) {
@@ -194,9 +246,9 @@ int place_value_label(DrawingFile& file, FigureKit& kit, std::string_view text1,
     const PagePoint at = clear_value_label(
         kit, {static_cast<double>(anchor_x), static_cast<double>(anchor_y)},
         avoid_label_overlap(kit, x, y, cells, two_lines), text1, text2, cells, side);
-    sheet_label(file, kit, at.x, at.y - 0.25 * kit.text_height, text1);
+    sheet_text(file, kit, at.x, at.y - 0.25 * kit.text_height, text1);
     draw_label_leader(file, kit, anchor_x, anchor_y, at.x, at.y, cells, side);
-    if (two_lines) sheet_label(file, kit, at.x, at.y + 1.25 * kit.text_height, text2);
+    if (two_lines) sheet_text(file, kit, at.x, at.y + 1.25 * kit.text_height, text2);
     return 0;
 }
 

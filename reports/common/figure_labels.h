@@ -38,6 +38,13 @@ void draw_model_line(DrawingFile& file, const FigureKit& kit, const FigureLine& 
 void draw_soil_label(DrawingFile& file, const FigureKit& kit, const InputRecord& input,
                      SoilSide side, int layer, const SoilLabelPlace& place);
 
+// True when the layer is thick enough to hold its label (one line for a
+// sandy layer, two for a cohesive one) between its lines. Figures place
+// these labels first: a thinner layer's label, placed outside its layer,
+// then keeps clear of them.
+bool soil_label_fits(const FigureKit& kit, const InputRecord& input, SoilSide side, int layer,
+                     const SoilLabelPlace& place);
+
 // Where a label of cells half-width cells, wanted with its underline starting
 // at (x, y), is placed so it does not overlap the label placed last; updates
 // the kit's last_label_box.
@@ -47,6 +54,13 @@ PagePoint avoid_label_overlap(FigureKit& kit, double x, double y, int cells, boo
 // (x, y).
 void draw_label_leader(DrawingFile& file, const FigureKit& kit, int anchor_x, int anchor_y,
                        double x, double y, int cells, LabelSide side);
+
+// An area's number, centred on its centroid: a thin area's sides (or a
+// dashed diagonal) would strike it, so it moves the least that clears it, up
+// or down first, then toward the diagram's open side (away_x +1 right, -1
+// left). The number that finds no clear place stays centred.
+void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centroid,
+                      std::string_view number, double away_x);
 
 // A value label for the anchor point: at pos, or beside the anchor when pos
 // is the anchor itself; text2, when it differs from text1, goes below the

@@ -1,6 +1,7 @@
 #include "figure_placement.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -20,6 +21,16 @@ constexpr double kRaisedHeadroom = 0.15;
 constexpr double kWaterMarkHalfWidth = 75.0;
 constexpr double kWaterMarkHeight = 50.0;
 constexpr double kWaterMarkDepth = 30.0;
+// A text whose edge lies within this part of a text height of its line still
+// stands on (or hangs under) the line; further off it needs a leader.
+constexpr double kOnLineReach = 0.25;
+// Another level's line this close (in text heights) to a moved text's foot
+// or head makes the text read as that level's.
+constexpr double kBesideReach = 0.5;
+// A line this flat (rise over run) is a level's line.
+constexpr double kLevelLineSlope = 0.05;
+// The leader's stroke stands this part of a full-width cell before the text.
+constexpr double kLeaderInset = 0.25;
 
 LabelBox inner(const LabelBox& box) {
     return {box.left + kEdgeClearance, box.right - kEdgeClearance, box.lower - kEdgeClearance,
@@ -41,6 +52,11 @@ bool clip(double p, double q, double& t0, double& t1) {
 }
 
 } // namespace
+
+FigureInkScope::FigureInkScope(FigureKit& kit, bool landscape) : kit_(kit) {
+    add_frame_ink(ink_, kit, landscape);
+    kit_.ink = &ink_;
+}
 
 void add_ink_line(FigureInk& ink, double x1, double y1, double x2, double y2) {
     ink.lines.push_back({{x1, y1}, {x2, y2}});
@@ -94,6 +110,166 @@ double highest_ink(const FigureInk& ink, double x1, double x2, double none_found
     return highest;
 }
 
+namespace {
+
+bool is_level_line(const InkLine& line) {
+    return std::fabs(line.b.y - line.a.y) <= kLevelLineSlope * std::fabs(line.b.x - line.a.x);
+}
+
+// True when a level's line other than the one at own_y runs along the foot
+// or the head of box, over the box's width and a cell either side, or when
+// another text or mark stands within half a text height above or below it.
+bool beside_other_level(const FigureKit& kit, const FigureInk& ink, const LabelBox& box,
+                        double own_y) {
+    const double reach = kBesideReach * kit.text_height;
+    const double cell = label_width(kit, 2);
+    for (const InkLine& line : ink.lines) {
+        if (!is_level_line(line)) continue;
+        const double y = 0.5 * (line.a.y + line.b.y);
+        if (std::fabs(y - own_y) < 1.0) continue;
+        if (std::max(line.a.x, line.b.x) < box.left - cell ||
+            std::min(line.a.x, line.b.x) > box.right + cell)
+            continue;
+        if (y > box.upper - reach && y < box.lower + reach) return true;
+    }
+    // A text or mark right above or below it would pair with it.
+    const LabelBox grown{box.left, box.right, box.lower + reach, box.upper - reach};
+    for (const LabelBox& other : ink.boxes)
+        if (boxes_overlap(grown, other)) return true;
+    return false;
+}
+
+// True when a vertical line of ink runs within half a full-width cell of
+// the vertical leader over part of its length: the two would read as one.
+bool runs_along_a_line(const FigureKit& kit, const FigureInk& ink, const InkLine& leader) {
+    const double near = 0.5 * kit.text_width;
+    const double top = std::min(leader.a.y, leader.b.y);
+    const double bottom = std::max(leader.a.y, leader.b.y);
+    for (const InkLine& line : ink.lines) {
+        if (std::fabs(line.a.x - line.b.x) > 1.0) continue;
+        if (std::fabs(line.a.x - leader.a.x) >= near) continue;
+        if (std::max(line.a.y, line.b.y) > top && std::min(line.a.y, line.b.y) < bottom)
+            return true;
+    }
+    return false;
+}
+
+// The underline and leader of a text in box off its level at level_y.
+void level_leader(const FigureKit& kit, const LabelBox& box, double level_y,
+                  LevelTextPlace& place) {
+    const double x = box.left - kLeaderInset * kit.text_width;
+    // Above its line the text stands on its underline; below, the underline
+    // runs over its head.
+    const double y = box.lower < level_y ? box.lower : box.upper;
+    place.has_leader = true;
+    place.underline = {{x, y}, {box.right, y}};
+    place.leader = {{x, y}, {x, level_y}};
+}
+
+} // namespace
+
+LevelTextPlace place_level_text(const FigureKit& kit, const LabelBox& wanted, double level_y,
+                                const LabelMoves& moves) {
+    LevelTextPlace place;
+    if (kit.ink == nullptr) return place;
+    const FigureInk& ink = *kit.ink;
+    const double on_line = kOnLineReach * kit.text_height;
+    auto legible = [&](const LabelShift& shift) {
+        if (shift.dy == 0.0) return true;
+        const LabelBox box = shifted(wanted, shift);
+        if (beside_other_level(kit, ink, box, level_y)) return false;
+        const bool touches =
+            std::fabs(box.lower - level_y) <= on_line || std::fabs(box.upper - level_y) <= on_line;
+        if (touches) return true;
+        LevelTextPlace tied;
+        level_leader(kit, box, level_y, tied);
+        const LabelBox leader_box{tied.leader.a.x, tied.underline.b.x,
+                                  std::max(tied.leader.a.y, tied.leader.b.y),
+                                  std::min(tied.leader.a.y, tied.leader.b.y)};
+        // A leader close beside a text reads as striking its first glyph:
+        // it keeps a quarter cell off every text.
+        const double margin = kEdgeClearance + kLeaderInset * kit.text_width;
+        for (const LabelBox& other : ink.boxes)
+            if (line_strikes_box(tied.leader, {other.left - margin, other.right + margin,
+                                               other.lower + margin, other.upper - margin}))
+                return false;
+        return within_frame(ink, leader_box) && !line_strikes_any_box(tied.underline, ink.boxes) &&
+               !runs_along_a_line(kit, ink, tied.leader);
+    };
+    place.shift = clear_label_shift(ink, wanted, moves, legible);
+    if (!box_is_clear(ink, shifted(wanted, place.shift))) {
+        // Nothing legible on its free side: the other side.
+        LabelMoves other = moves;
+        other.free_side = {-moves.free_side.x, -moves.free_side.y};
+        place.shift = clear_label_shift(ink, wanted, other, legible);
+    }
+    const LabelBox box = shifted(wanted, place.shift);
+    if (!box_is_clear(ink, box)) return place;
+    if (std::fabs(box.lower - level_y) > on_line && std::fabs(box.upper - level_y) > on_line)
+        level_leader(kit, box, level_y, place);
+    return place;
+}
+
+WaterLabelPlace place_water_label(const FigureKit& kit, double mark_x, double text_x, double y,
+                                  std::string_view text, double along_cells, double free_side,
+                                  double free_lines) {
+    WaterLabelPlace place{mark_x, text_x, y, {}};
+    if (kit.ink == nullptr) return place;
+    const LabelBox mark = water_mark_box(mark_x, y);
+    const LabelBox words = text_box(kit, text_x, y, text);
+    const FigureInk& ink = *kit.ink;
+    // The mark sits on its own line: only the other lines and the boxes
+    // count against it.
+    auto mark_clear = [&](const LabelShift& shift) {
+        const LabelBox moved = shifted(mark, shift);
+        if (!within_frame(ink, moved)) return false;
+        for (const InkLine& line : ink.lines)
+            if (!(is_level_line(line) && std::fabs(0.5 * (line.a.y + line.b.y) - y) < 1.0) &&
+                line_strikes_box(line, moved))
+                return false;
+        for (const LabelBox& other : ink.boxes)
+            if (boxes_overlap(moved, other)) return false;
+        return true;
+    };
+    const LabelMoves along = label_moves(kit, {1.0, 0.0}, along_cells, {0.0, free_side}, 0.0);
+    const LabelShift shift = clear_label_shift(ink, words, along, mark_clear);
+    if (box_is_clear(ink, shifted(words, shift)) && mark_clear(shift)) {
+        place.mark_x += shift.dx;
+        place.text_x += shift.dx;
+        return place;
+    }
+    // The line holds no clear place for both: the mark alone moves the
+    // least along its line that clears it (or stays where wanted), and the
+    // text, kept clear of it, leaves the line.
+    LabelMoves mark_moves = along;
+    mark_moves.free_reach = 0.0;
+    LabelShift mark_shift = clear_label_shift({}, mark, mark_moves, mark_clear);
+    if (!mark_clear(mark_shift)) {
+        // Another level's line runs through the mark wherever it stands on
+        // its line (a level close above): the mark keeps clear of the texts
+        // and marks at least.
+        auto clear_of_boxes = [&](const LabelShift& s) {
+            const LabelBox moved = shifted(mark, s);
+            if (!within_frame(ink, moved)) return false;
+            for (const LabelBox& other : ink.boxes)
+                if (boxes_overlap(moved, other)) return false;
+            return true;
+        };
+        mark_shift = clear_label_shift({}, mark, mark_moves, clear_of_boxes);
+        if (!clear_of_boxes(mark_shift)) mark_shift = {};
+    }
+    place.mark_x += mark_shift.dx;
+    kit.ink->boxes.push_back(water_mark_box(place.mark_x, y));
+    place.text =
+        place_level_text(kit, shifted(words, {place.mark_x - mark_x, 0.0}), y,
+                         label_moves(kit, {1.0, 0.0}, along_cells, {0.0, free_side}, free_lines));
+    place.text.shift.dx += place.mark_x - mark_x;
+    kit.ink->boxes.pop_back();
+    place.text_x += place.text.shift.dx;
+    place.text_y += place.text.shift.dy;
+    return place;
+}
+
 LabelBox text_box(const FigureKit& kit, double x, double y, std::string_view text) {
     std::size_t first = 0;
     while (first < text.size() && text[first] == ' ')
@@ -103,8 +279,9 @@ LabelBox text_box(const FigureKit& kit, double x, double y, std::string_view tex
         --end;
     const double cell = label_width(kit, 1);
     const double left = x + cell * static_cast<double>(first);
+    const bool raised = text.find("\\U") != std::string_view::npos;
     return {left, left + cell * label_cells(text.substr(first, end - first)), y,
-            y - (1.0 + kRaisedHeadroom) * kit.text_height};
+            y - (1.0 + (raised ? kRaisedHeadroom : 0.0)) * kit.text_height};
 }
 
 bool segment_part_in_box(PagePoint start, PagePoint delta, const LabelBox& box, double& t0,
@@ -125,6 +302,12 @@ bool line_strikes_box(const InkLine& line, const LabelBox& box) {
     double t1 = 1.0;
     return segment_part_in_box(line.a, {line.b.x - line.a.x, line.b.y - line.a.y}, b, t0, t1) &&
            t0 <= t1;
+}
+
+bool line_strikes_any_box(const InkLine& line, const std::vector<LabelBox>& boxes) {
+    for (const LabelBox& box : boxes)
+        if (line_strikes_box(line, box)) return true;
+    return false;
 }
 
 std::vector<InkLine> line_pieces_outside(const InkLine& line, const std::vector<LabelBox>& boxes) {
@@ -159,7 +342,25 @@ bool boxes_overlap(const LabelBox& a, const LabelBox& b) {
     return p.left < b.right && b.left < p.right && p.upper < b.lower && b.upper < p.lower;
 }
 
+bool within_frame(const FigureInk& ink, const LabelBox& box) {
+    if (ink.frame.empty()) return true;
+    double left = ink.frame[0].a.x, right = left, top = ink.frame[0].a.y, bottom = top;
+    for (const InkLine& side : ink.frame)
+        for (const PagePoint& p : {side.a, side.b}) {
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            top = std::min(top, p.y);
+            bottom = std::max(bottom, p.y);
+        }
+    // A frame without area (a figure drawn in page units as they are) bounds
+    // nothing.
+    if (right <= left || bottom <= top) return true;
+    return box.left >= left && box.right <= right && box.upper >= top && box.lower <= bottom;
+}
+
 bool box_is_clear(const FigureInk& ink, const LabelBox& box) {
+    // Inside the frame: a text beyond it would be cut off.
+    if (!within_frame(ink, inner(box))) return false;
     for (const InkLine& line : ink.lines)
         if (line_strikes_box(line, box)) return false;
     for (const InkLine& line : ink.frame)
@@ -178,6 +379,15 @@ LabelMoves label_moves(const FigureKit& kit, PagePoint along, double along_cells
     m.free_reach = kit.text_height * free_lines;
     m.step = 0.25 * kit.text_height;
     return m;
+}
+
+LabelBox hatching_box(int x, int y, double angle) {
+    const std::array<DrawPoint, 4> corners = hatching_band(x, y, angle);
+    LabelBox box{corners[0].x, corners[0].x, corners[0].y, corners[0].y};
+    for (const DrawPoint& corner : corners)
+        box = {std::min(box.left, corner.x), std::max(box.right, corner.x),
+               std::max(box.lower, corner.y), std::min(box.upper, corner.y)};
+    return box;
 }
 
 LabelBox shifted(const LabelBox& box, const LabelShift& shift) {

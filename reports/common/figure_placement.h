@@ -28,6 +28,21 @@ struct FigureInk {
     std::vector<InkLine> frame;
 };
 
+// The ink of one figure while it is drawn: set up with the frame, kept by
+// the kit while the scope lives, so that every label keeps clear of the
+// lines, texts and marks drawn before it.
+class FigureInkScope {
+  public:
+    FigureInkScope(FigureKit& kit, bool landscape);
+    ~FigureInkScope() { kit_.ink = nullptr; }
+    FigureInkScope(const FigureInkScope&) = delete;
+    FigureInkScope& operator=(const FigureInkScope&) = delete;
+
+  private:
+    FigureKit& kit_;
+    FigureInk ink_;
+};
+
 void add_ink_line(FigureInk& ink, double x1, double y1, double x2, double y2);
 void add_ink_box(FigureInk& ink, const LabelBox& box);
 
@@ -55,6 +70,9 @@ bool segment_part_in_box(PagePoint start, PagePoint delta, const LabelBox& box, 
 // first shrunk by kEdgeClearance on every side.
 bool line_strikes_box(const InkLine& line, const LabelBox& box);
 
+// True when the line strikes any of the boxes.
+bool line_strikes_any_box(const InkLine& line, const std::vector<LabelBox>& boxes);
+
 // The pieces of the line left outside every box it strikes, in order from
 // its start; a box it only touches along an edge leaves it whole.
 std::vector<InkLine> line_pieces_outside(const InkLine& line, const std::vector<LabelBox>& boxes);
@@ -62,7 +80,12 @@ std::vector<InkLine> line_pieces_outside(const InkLine& line, const std::vector<
 // True when the insides of the two boxes meet.
 bool boxes_overlap(const LabelBox& a, const LabelBox& b);
 
-// True when no line and no box of ink meets the box.
+// True when the box lies inside the figure's frame (always, for a figure
+// whose frame has no area).
+bool within_frame(const FigureInk& ink, const LabelBox& box);
+
+// True when no line and no box of ink meets the box, and it lies inside the
+// frame.
 bool box_is_clear(const FigureInk& ink, const LabelBox& box);
 
 // How a label may move: along its own line (a unit direction; both ways
@@ -98,6 +121,43 @@ struct LabelShift {
 LabelShift clear_label_shift(const FigureInk& ink, const LabelBox& wanted, const LabelMoves& moves,
                              const std::function<bool(const LabelShift&)>& also_clear = {});
 
+// Where a level's text stands and, when it left its line, the leader that
+// ties it to its line: an underline under the text and a stroke from the
+// underline's start to the line.
+struct LevelTextPlace {
+    LabelShift shift;
+    bool has_leader = false;
+    InkLine underline;
+    InkLine leader;
+};
+
+// The place of a level's text wanted at wanted (a box standing on its line
+// at page Y level_y, or hanging under it): on its line, moved the least
+// along it; else off its line to its free side (up or down, moves.free_side),
+// the least that clears it, with a leader to its line once it no longer
+// touches the line (the other side where its free side holds no legible
+// place). A text off its line never stands where another level's
+// line runs along its foot or its head (it would read as that level's), and
+// its leader strikes no text. No move when none within reach is legible.
+LevelTextPlace place_level_text(const FigureKit& kit, const LabelBox& wanted, double level_y,
+                                const LabelMoves& moves);
+
+// A water level's mark and text, wanted with the mark's tip at (mark_x, y)
+// on the level's line and the text at (text_x, y): moved along the line
+// together, the least that clears both (the mark's tip stays on the line);
+// where the line holds no clear place within along_cells half-width cells,
+// the mark stays where wanted and the text leaves its line to free_side (+1
+// down, -1 up) by place_level_text, at most free_lines text lines.
+struct WaterLabelPlace {
+    double mark_x = 0.0;
+    double text_x = 0.0;
+    double text_y = 0.0;
+    LevelTextPlace text;
+};
+WaterLabelPlace place_water_label(const FigureKit& kit, double mark_x, double text_x, double y,
+                                  std::string_view text, double along_cells, double free_side,
+                                  double free_lines);
+
 // The strip of a label's underline at y under the label's box: it reaches
 // past the underline by the edge clearance, so that a text it passes through
 // meets it and a line along it does not count.
@@ -110,6 +170,10 @@ double highest_ink(const FigureInk& ink, double x1, double x2, double none_found
 
 // The box of the water-level mark whose tip stands at (x, y).
 LabelBox water_mark_box(double x, double y);
+
+// The upright box around the hatching drawn under a level at (x, y) at the
+// given angle (radians).
+LabelBox hatching_box(int x, int y, double angle = 0.0);
 
 // The box moved by shift.
 LabelBox shifted(const LabelBox& box, const LabelShift& shift);

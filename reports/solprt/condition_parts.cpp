@@ -23,66 +23,47 @@ constexpr double kLevelSeabed = 0.0001;
 // How far a level's text may move to stay clear, in half-width cells along
 // its line and in text lines to its free side.
 constexpr double kLevelAlongCells = 16.0;
-constexpr double kLevelFreeLines = 2.0;
-
-int text_bytes(const std::string& text) {
-    return static_cast<int>(text.size());
-}
+constexpr double kLevelFreeLines = 5.0;
 
 // X of a level text that ends two characters short of a line's end.
 double before_line_end(const FigureKit& kit, double x_end, const std::string& text) {
-    return x_end - 2 * kit.text_width - (text_bytes(text) * kit.text_width) / 2;
+    return x_end - 2 * kit.text_width - printed_width(kit, text);
 }
 
-// Where a level's text wanted at (x, y) on its line is clear of the figure
-// drawn so far: along its line, or to the free side given (up or down).
-LabelShift clear_level_text(const FigureKit& kit, double x, double y, const std::string& text,
-                            double free_side) {
-    if (kit.ink == nullptr) return {};
-    return clear_label_shift(
-        *kit.ink, text_box(kit, x, y, text),
-        label_moves(kit, {1.0, 0.0}, kLevelAlongCells, {0.0, free_side}, kLevelFreeLines));
+LabelMoves level_moves(const FigureKit& kit, double free_side) {
+    return label_moves(kit, {1.0, 0.0}, kLevelAlongCells, {0.0, free_side}, kLevelFreeLines);
 }
 
-// The water line with its text and mark: line, mark two characters beyond
-// the line's end, text one and a half characters after the mark. A text that
-// would stand on another level's line or text moves to the free side (the
-// H.W.L. up, the L.W.L. down); its mark stays on its line.
+// The water line with its mark and text: mark two characters beyond the
+// line's end, text one and a half characters after the mark. Where another
+// level's line or text is in the way, mark and text move along the line
+// together; where the line holds no clear place, the text leaves it to the
+// free side (the H.W.L. up, the L.W.L. down) with a leader, its mark staying
+// on its line.
 void water_level_after_end(DrawingFile& file, const FigureKit& kit, const FigureLine& line,
                            const std::string& text, double free_side) {
     sheet_line(file, kit, line);
     const double a = line.x2 + 2.0 * kit.text_width;
-    draw_water_mark(file.stream(), sheet_transform(kit), file.page_unit(a), line.y2);
-    note_box(kit, water_mark_box(a, line.y2));
-    const double x = a + 1.5 * kit.text_width;
-    const LabelShift shift = clear_level_text(kit, x, line.y2, text, free_side);
-    sheet_text(file, kit, x + shift.dx, line.y2 + shift.dy, text);
+    const WaterLabelPlace place = place_water_label(kit, a, a + 1.5 * kit.text_width, line.y2, text,
+                                                    kLevelAlongCells, free_side, kLevelFreeLines);
+    draw_water_mark(file.stream(), sheet_transform(kit), file.page_unit(place.mark_x), line.y2);
+    note_box(kit, water_mark_box(place.mark_x, line.y2));
+    draw_level_leader(file, kit, place.text);
+    sheet_text(file, kit, place.text_x, place.text_y, text);
 }
 
-// A level on its mark line; where the crown and the ground top share a
-// level, the second one stands above the first.
+// A level on its mark line; where the crown and the ground top stand close,
+// the second one moves along or up off its line, tied to it by a leader.
 void level_mark(DrawingFile& file, const FigureKit& kit, const FigureLine& mark, double level) {
     sheet_line(file, kit, mark);
-    const std::string text = level_text(level);
-    const double x = mark.x2 + 0.5 * kit.text_width;
-    const LabelShift shift = clear_level_text(kit, x, mark.y2, text, -1.0);
-    sheet_text(file, kit, x + shift.dx, mark.y2 + shift.dy, text);
+    draw_level_text(file, kit, mark.x2 + 0.5 * kit.text_width, mark.y2, level_text(level), mark.y2,
+                    level_moves(kit, -1.0));
 }
 
-// A level's text at (x, y) of its line drawn clear of the figure so far.
+// A level's text at (x, y) of its line drawn legibly.
 void clear_level_label(DrawingFile& file, const FigureKit& kit, double x, double y,
                        const std::string& text, double free_side) {
-    const LabelShift shift = clear_level_text(kit, x, y, text, free_side);
-    sheet_text(file, kit, x + shift.dx, y + shift.dy, text);
-}
-
-// The upright box around a turned band's corners.
-LabelBox box_around(const std::array<DrawPoint, 4>& corners) {
-    LabelBox box{corners[0].x, corners[0].x, corners[0].y, corners[0].y};
-    for (const DrawPoint& corner : corners)
-        box = {std::min(box.left, corner.x), std::max(box.right, corner.x),
-               std::max(box.lower, corner.y), std::min(box.upper, corner.y)};
-    return box;
+    draw_level_text(file, kit, x, y, text, y, level_moves(kit, free_side));
 }
 
 SoilLabelPlace label_place(int x_top, int y_top, int x_bottom, int y_bottom) {
@@ -128,12 +109,15 @@ void draw_land_layers(DrawingFile& file, const EarthPressureReport& report) {
     const std::string text = level_text(input.joken.soil_bottom);
     // The lowest level has the frame under it: it moves up if anywhere.
     clear_level_label(file, kit, before_line_end(kit, bottom.x2, text), bottom.y2, text, -1.0);
-    for (int i = f.first_land; i < n; ++i) {
-        const FigureLine& top = f.land[static_cast<std::size_t>(i)];
-        const FigureLine& below = f.land[static_cast<std::size_t>(i) + 1];
-        draw_soil_label(file, kit, input, SoilSide::land, i,
-                        label_place(top.x1, top.y1, below.x1, below.y1));
-    }
+    // The labels of the layers that hold them first, then the thinner ones.
+    for (const bool fitting : {true, false})
+        for (int i = f.first_land; i < n; ++i) {
+            const FigureLine& top = f.land[static_cast<std::size_t>(i)];
+            const FigureLine& below = f.land[static_cast<std::size_t>(i) + 1];
+            const SoilLabelPlace place = label_place(top.x1, top.y1, below.x1, below.y1);
+            if (soil_label_fits(kit, input, SoilSide::land, i, place) == fitting)
+                draw_soil_label(file, kit, input, SoilSide::land, i, place);
+        }
 }
 
 void draw_sea_layers(DrawingFile& file, const EarthPressureReport& report) {
@@ -151,12 +135,14 @@ void draw_sea_layers(DrawingFile& file, const EarthPressureReport& report) {
     sheet_line(file, kit, bottom);
     clear_level_label(file, kit, bottom.x2 + 2.0 * kit.text_width, bottom.y2,
                       level_text(input.joken.soil_bottom), 1.0);
-    for (int i = f.first_sea; i < m; ++i) {
-        const FigureLine& top = f.sea[static_cast<std::size_t>(i)];
-        const FigureLine& below = f.sea[static_cast<std::size_t>(i) + 1];
-        draw_soil_label(file, kit, input, SoilSide::sea, i,
-                        label_place(top.x2, top.y2, below.x2, below.y2));
-    }
+    for (const bool fitting : {true, false})
+        for (int i = f.first_sea; i < m; ++i) {
+            const FigureLine& top = f.sea[static_cast<std::size_t>(i)];
+            const FigureLine& below = f.sea[static_cast<std::size_t>(i) + 1];
+            const SoilLabelPlace place = label_place(top.x2, top.y2, below.x2, below.y2);
+            if (soil_label_fits(kit, input, SoilSide::sea, i, place) == fitting)
+                draw_soil_label(file, kit, input, SoilSide::sea, i, place);
+        }
 }
 
 void note_land_layer_lines(const EarthPressureReport& report) {
@@ -164,6 +150,15 @@ void note_land_layer_lines(const EarthPressureReport& report) {
     const ConditionFigure& f = report.figures.condition;
     for (int i = f.first_land + 1; i <= report.input.land_layer_count; ++i) {
         const FigureLine& line = f.land[static_cast<std::size_t>(i)];
+        note_line(kit, line.x1, line.y1, line.x2, line.y2);
+    }
+}
+
+void note_sea_layer_lines(const EarthPressureReport& report) {
+    const FigureKit& kit = report.kit;
+    const ConditionFigure& f = report.figures.condition;
+    for (int i = f.first_sea + 1; i <= report.input.sea_layer_count; ++i) {
+        const FigureLine& line = f.sea[static_cast<std::size_t>(i)];
         note_line(kit, line.x1, line.y1, line.x2, line.y2);
     }
 }
@@ -176,14 +171,22 @@ RwlLabel note_rwl_label(const EarthPressureReport& report, const FigureLine& lin
     l.text_y = line.y2;
     l.mark_x = l.text_x - 1.5 * kit.text_width;
     // Off a layer line or level close above it: along its line, the mark
-    // with it, or down under its line, the mark staying on it.
+    // with it, or down off its line with a leader, the mark staying on it.
     note_line(kit, line.x1, line.y1, line.x2, line.y2);
-    const LabelShift shift = clear_level_text(kit, l.text_x, l.text_y, l.text, 1.0);
-    l.text_x += shift.dx;
-    l.text_y += shift.dy;
-    l.mark_x += shift.dx;
+    const WaterLabelPlace place = place_water_label(kit, l.mark_x, l.text_x, l.text_y, l.text,
+                                                    kLevelAlongCells, 1.0, kLevelFreeLines);
+    l.text_x = place.text_x;
+    l.text_y = place.text_y;
+    l.mark_x = place.mark_x;
+    l.place = place.text;
     note_box(kit, text_box(kit, l.text_x, l.text_y, l.text));
     note_box(kit, water_mark_box(l.mark_x, line.y2));
+    if (l.place.has_leader) {
+        note_line(kit, l.place.underline.a.x, l.place.underline.a.y, l.place.underline.b.x,
+                  l.place.underline.b.y);
+        note_line(kit, l.place.leader.a.x, l.place.leader.a.y, l.place.leader.b.x,
+                  l.place.leader.b.y);
+    }
     return l;
 }
 
@@ -191,6 +194,7 @@ void draw_rwl_line(DrawingFile& file, const EarthPressureReport& report, const F
                    const RwlLabel& l) {
     const FigureKit& kit = report.kit;
     sheet_line(file, kit, line);
+    draw_level_leader(file, kit, l.place);
     sheet_text(file, kit, l.text_x, l.text_y, l.text);
     draw_water_mark(file.stream(), sheet_transform(kit), file.page_unit(l.mark_x), line.y2);
     note_box(kit, water_mark_box(l.mark_x, line.y2));
@@ -203,29 +207,66 @@ double seabed_far_y(double angle_degrees, const FigureLine& line) {
     return line.y2 + std::tan(theta) * (line.x1 - line.x2);
 }
 
-void note_seabed_line(const EarthPressureReport& report, double angle_degrees,
-                      const FigureLine& line) {
-    note_line(report.kit, line.x1, line.y1, line.x2, seabed_far_y(angle_degrees, line));
+// Where the hatching under the design seabed's text starts: two characters
+// beyond the line's far end along the seabed.
+PagePoint seabed_hatching_point(const FigureKit& kit, double angle_degrees,
+                                const FigureLine& line) {
+    const double theta = angle_degrees * std::numbers::pi / 180.0;
+    return {line.x2 + 2.0 * std::cos(theta) * kit.text_width,
+            seabed_far_y(angle_degrees, line) - 2.0 * std::sin(theta) * kit.text_width};
 }
 
-void draw_seabed_line(DrawingFile& file, const EarthPressureReport& report, double level,
-                      double angle_degrees, const FigureLine& line) {
+SeabedLabel note_seabed_line(const EarthPressureReport& report, double level, double angle_degrees,
+                             const FigureLine& line) {
     const FigureKit& kit = report.kit;
-    const std::string text = format_text("D.L. %+1.2lf", level);
+    note_line(kit, line.x1, line.y1, line.x2, seabed_far_y(angle_degrees, line));
+    // Its hatching too: the sea layers' levels drawn before it keep clear.
+    const PagePoint h = seabed_hatching_point(kit, angle_degrees, line);
+    note_box(kit, hatching_box(static_cast<int>(h.x), static_cast<int>(h.y),
+                               angle_degrees * std::numbers::pi / 180.0));
+    SeabedLabel l;
+    l.text = format_text("D.L. %+1.2lf", level);
+    // A sloping seabed's level line under its text.
+    if (std::fabs(angle_degrees * std::numbers::pi / 180.0) >= kLevelSeabed)
+        note_line(kit, line.x2 + 2 * kit.text_width + printed_width(kit, l.text), line.y1, line.x2,
+                  line.y2);
+    // Its text on the level's end, clear of the water levels' lines: along
+    // it, or up off it with a leader (the hatching is under it).
+    l.x = line.x2 + 0.5 * kit.text_width;
+    l.y = line.y2;
+    l.place = place_level_text(
+        kit, text_box(kit, l.x, l.y, l.text), line.y2,
+        label_moves(kit, {1.0, 0.0}, kLevelAlongCells, {0.0, -1.0}, kLevelFreeLines));
+    l.x += l.place.shift.dx;
+    l.y += l.place.shift.dy;
+    note_box(kit, text_box(kit, l.x, l.y, l.text));
+    if (l.place.has_leader) {
+        note_line(kit, l.place.underline.a.x, l.place.underline.a.y, l.place.underline.b.x,
+                  l.place.underline.b.y);
+        note_line(kit, l.place.leader.a.x, l.place.leader.a.y, l.place.leader.b.x,
+                  l.place.leader.b.y);
+    }
+    return l;
+}
+
+void draw_seabed_line(DrawingFile& file, const EarthPressureReport& report, double angle_degrees,
+                      const FigureLine& line, const SeabedLabel& label) {
+    const FigureKit& kit = report.kit;
     const double theta = angle_degrees * std::numbers::pi / 180.0;
     const double y_end = seabed_far_y(angle_degrees, line);
     sheet_line(file, kit, line.x1, line.y1, line.x2, y_end);
-    const int hatch_x = file.page_unit(line.x2 + 2.0 * std::cos(theta) * kit.text_width);
-    const int hatch_y = file.page_unit(y_end - 2.0 * std::sin(theta) * kit.text_width);
+    const PagePoint hatch = seabed_hatching_point(kit, angle_degrees, line);
+    const int hatch_x = file.page_unit(hatch.x);
+    const int hatch_y = file.page_unit(hatch.y);
     draw_hatching(file.stream(), sheet_transform(kit), hatch_x, hatch_y, theta);
     // The water levels' texts drawn after it keep clear of its strokes.
-    note_box(kit, box_around(hatching_band(hatch_x, hatch_y, theta)));
-    sheet_text(file, kit, line.x2 + 0.5 * kit.text_width, line.y2, text);
+    note_box(kit, hatching_box(hatch_x, hatch_y, theta));
+    draw_level_leader(file, kit, label.place);
+    sheet_text(file, kit, label.x, label.y, label.text);
     // A sloping seabed keeps a level line under its text.
     if (std::fabs(theta) >= kLevelSeabed)
-        sheet_line(file, kit,
-                   line.x2 + 2 * kit.text_width + (text_bytes(text) * kit.text_width) / 2, line.y1,
-                   line.x2, line.y2);
+        sheet_line(file, kit, line.x2 + 2 * kit.text_width + printed_width(kit, label.text),
+                   line.y1, line.x2, line.y2);
 }
 
 void draw_hwl_line(DrawingFile& file, const EarthPressureReport& report) {
@@ -244,8 +285,16 @@ void draw_crown_mark(DrawingFile& file, const EarthPressureReport& report) {
 }
 
 void draw_ground_top_mark(DrawingFile& file, const EarthPressureReport& report) {
-    level_mark(file, report.kit, report.figures.condition.ground_mark,
-               report.input.joken.ground_crown);
+    const ConditionFigure& f = report.figures.condition;
+    const double ground = report.input.joken.ground_crown;
+    // A ground top at the crown's printed level on the crown's own mark line
+    // is the crown's level: its line is drawn, its level printed once.
+    if (f.ground_mark.y2 == f.crown_mark.y2 &&
+        level_text(ground) == level_text(report.input.tjkn1.superstructure_crown)) {
+        sheet_line(file, report.kit, f.ground_mark);
+        return;
+    }
+    level_mark(file, report.kit, f.ground_mark, ground);
 }
 
 void draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& report) {
@@ -258,11 +307,16 @@ void draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& report)
     note_land_layer_lines(report);
     const RwlLabel rwl = note_rwl_label(report, f.rwl);
     draw_land_layers(file, report);
-    // The sea layers' levels keep clear of the design seabed drawn after them.
-    note_seabed_line(report, input.joken.seabed_angle, f.seabed);
+    // The sea layers' levels keep clear of the lines below them, of the
+    // water levels' lines and of the design seabed drawn after them.
+    note_sea_layer_lines(report);
+    note_line(report.kit, f.hwl.x1, f.hwl.y1, f.hwl.x2, f.hwl.y2);
+    note_line(report.kit, f.lwl.x1, f.lwl.y1, f.lwl.x2, f.lwl.y2);
+    const SeabedLabel seabed =
+        note_seabed_line(report, input.joken.design_seabed, input.joken.seabed_angle, f.seabed);
     draw_sea_layers(file, report);
     draw_rwl_line(file, report, f.rwl, rwl);
-    draw_seabed_line(file, report, input.joken.design_seabed, input.joken.seabed_angle, f.seabed);
+    draw_seabed_line(file, report, input.joken.seabed_angle, f.seabed, seabed);
     draw_hwl_line(file, report);
     draw_lwl_line(file, report, input.joken.lwl, f.lwl);
     draw_surcharge_blocks(file, report, c);

@@ -7,6 +7,7 @@
 
 #include "drawing_file.h"
 #include "earth_pressure_report.h"
+#include "figure_placement.h"
 
 #include <string>
 
@@ -24,21 +25,32 @@ struct RwlLabel {
     double text_x = 0.0;
     double text_y = 0.0;
     double mark_x = 0.0;
+    LevelTextPlace place; // its leader when the text left its line
 };
 
 // The land layers' lines in the figure's ink ahead of their drawing, so that
 // the R.W.L. text placed before them keeps clear.
 void note_land_layer_lines(const EarthPressureReport& report);
+// The same for the sea layers' lines, so that a level's text moved off its
+// line keeps clear of the lines below it.
+void note_sea_layer_lines(const EarthPressureReport& report);
 // The R.W.L. text and mark placed clear of the ink so far and noted in it
 // ahead of their drawing, so that texts drawn before them keep clear.
 RwlLabel note_rwl_label(const EarthPressureReport& report, const FigureLine& line);
 void draw_rwl_line(DrawingFile& file, const EarthPressureReport& report, const FigureLine& line,
                    const RwlLabel& label);
-// The design seabed's line in the figure's ink ahead of its drawing.
-void note_seabed_line(const EarthPressureReport& report, double angle_degrees,
-                      const FigureLine& line);
-void draw_seabed_line(DrawingFile& file, const EarthPressureReport& report, double level,
-                      double angle_degrees, const FigureLine& line);
+// The design seabed's line, hatching and text in the figure's ink ahead of
+// their drawing, the text placed clear of the water levels' lines.
+struct SeabedLabel {
+    std::string text;
+    double x = 0.0;
+    double y = 0.0;
+    LevelTextPlace place; // its leader when the text left its line
+};
+SeabedLabel note_seabed_line(const EarthPressureReport& report, double level, double angle_degrees,
+                             const FigureLine& line);
+void draw_seabed_line(DrawingFile& file, const EarthPressureReport& report, double angle_degrees,
+                      const FigureLine& line, const SeabedLabel& label);
 void draw_hwl_line(DrawingFile& file, const EarthPressureReport& report);
 void draw_lwl_line(DrawingFile& file, const EarthPressureReport& report, double level,
                    const FigureLine& line);

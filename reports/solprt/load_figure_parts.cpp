@@ -20,11 +20,6 @@ constexpr double kCurveStep = 0.01;    // m between points of the hydrodynamic c
 constexpr double kCurveEnd = 0.001;    // the curve stops this short of the seabed
 constexpr double kLabelInset = 100.0;  // net labels end this far inside the frame
 constexpr double kWestergaard = 0.875; // p = 7/8 k gamma_w sqrt(H y)
-// How far an area's number may move to stay clear of the area's sides in a
-// thin area: up or down, in text lines, and toward the diagram's open side,
-// in half-width cells.
-constexpr double kNumberUpDownLines = 1.5;
-constexpr double kNumberAsideCells = 4.0;
 
 std::size_t at(int i) {
     return static_cast<std::size_t>(i);
@@ -53,8 +48,7 @@ void outline_line(DrawingFile& file, const FigureKit& kit, double x1, double y1,
 // the wall on its own side.
 void caption_under(DrawingFile& file, const FigureKit& kit, double wall_x, const FigureLine& last,
                    const char* caption, LabelSide side) {
-    const double bytes = static_cast<double>(std::string_view(caption).size());
-    const double width = bytes * kCaptionSize * 0.5;
+    const double width = label_cells(caption) * kCaptionSize * 0.5;
     const double gap = 0.5 * kCaptionSize;
     double x = (wall_x + last.x2) * 0.5 - width * 0.5;
     if (side == LabelSide::right) x = std::max(x, wall_x + gap);
@@ -149,29 +143,11 @@ void draw_net_diagram(DrawingFile& file, const EarthPressureReport& report, int 
 }
 
 void draw_load_force_numbers(DrawingFile& file, const EarthPressureReport& report, int c) {
-    const FigureKit& kit = report.kit;
     const int pieces = report.common.net_segment_count[at(c)];
-    for (int k = 0; k < pieces && k < kNetSegmentRoom; ++k) {
-        const FigurePoint p = report.figures.load.forces[at(k)];
-        const std::string number = format_text("%d", k + 1);
-        double x = p.x - 0.25 * kit.text_width;
-        double y = p.y + 0.5 * kit.text_width;
-        // A thin area's sides would strike its number: it moves the least
-        // that clears it, up or down first, then away from the wall.
-        if (kit.ink != nullptr) {
-            LabelMoves moves;
-            moves.along = {0.0, 1.0};
-            moves.along_reach = kNumberUpDownLines * kit.text_height;
-            moves.free_side = {1.0, 0.0};
-            moves.free_reach = label_width(kit, 1) * kNumberAsideCells;
-            moves.step = 0.25 * kit.text_height;
-            const LabelShift shift =
-                clear_label_shift(*kit.ink, text_box(kit, x, y, number), moves);
-            x += shift.dx;
-            y += shift.dy;
-        }
-        sheet_text(file, kit, x, y, number);
-    }
+    // The net diagram stands right of the wall.
+    for (int k = 0; k < pieces && k < kNetSegmentRoom; ++k)
+        draw_area_number(file, report.kit, report.figures.load.forces[at(k)],
+                         format_text("%d", k + 1), 1.0);
 }
 
 void draw_net_labels(DrawingFile& file, EarthPressureReport& report, int c) {
@@ -285,11 +261,13 @@ void draw_load_parts(int c, DrawingFile& file, EarthPressureReport& report) {
     draw_active_water_diagram(file, report, c);
     draw_load_passive_diagram(file, report, c);
     draw_net_diagram(file, report, c);
-    draw_load_force_numbers(file, report, c);
     draw_net_labels(file, report, c);
     draw_hydrodynamic_pressure(file, report, c);
     draw_load_level_labels(file, report, c);
     draw_model_figure(file, report, c);
+    // The value labels' leaders start at the diagram's corners, where a thin
+    // area's number may stand: the numbers go last and keep clear of them.
+    draw_load_force_numbers(file, report, c);
 }
 
 } // namespace wtn

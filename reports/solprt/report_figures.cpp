@@ -46,23 +46,6 @@ class FigureFile {
     DrawingFile file_;
 };
 
-// The ink of one figure while it is drawn: its labels keep clear of the
-// lines, texts and marks drawn before them.
-class FigureInkScope {
-  public:
-    FigureInkScope(FigureKit& kit, bool landscape) : kit_(kit) {
-        add_frame_ink(ink_, kit, landscape);
-        kit_.ink = &ink_;
-    }
-    ~FigureInkScope() { kit_.ink = nullptr; }
-    FigureInkScope(const FigureInkScope&) = delete;
-    FigureInkScope& operator=(const FigureInkScope&) = delete;
-
-  private:
-    FigureKit& kit_;
-    FigureInk ink_;
-};
-
 } // namespace
 
 std::string condition_figure_name(int c) {

@@ -30,6 +30,8 @@ constexpr double kMaxArrows = 1e6;
 // from the wall, in half-width cells, and up, in text lines.
 constexpr double kZoneLabelAlongCells = 2.0;
 constexpr double kZoneLabelFreeLines = 3.0;
+// Block tops closer than this on the page are one height.
+constexpr double kSameTop = 1.0;
 
 double intensity(const SurchargePoint& p, int c) {
     return c == kSeismicCase ? p.seismic : p.normal;
@@ -45,9 +47,8 @@ std::string zone_label(int c, bool narrow, int zone, double q) {
                              : format_text("ｗ\\D%d =%8.2lf kN/m\\U2", zone, q);
 }
 
-// Printed half width of a label whose two escape bytes take no room.
 double half_label(const FigureKit& kit, const std::string& text) {
-    return (static_cast<double>(text.size()) - 2.0) * 0.5 * kit.text_width * 0.5;
+    return printed_width(kit, text) * 0.5;
 }
 
 void straight_blocks(DrawingFile& file, const EarthPressureReport& report, int c) {
@@ -171,9 +172,19 @@ void zone_block_label(DrawingFile& file, const ProfileOnPage& on_page, double q,
     const double half = half_label(kit, text);
     double x = centre - half;
     x = std::max(x, static_cast<double>(page[0].x));
-    const double top =
-        std::min(highest, highest_top_under(kit, on_page.profile, page, on_page.end_distance,
-                                            on_page.c, x, x + 2.0 * half, kNoBlockTop));
+    auto top_under = [&](double left) {
+        return std::min(highest,
+                        highest_top_under(kit, on_page.profile, page, on_page.end_distance,
+                                          on_page.c, left, left + 2.0 * half, kNoBlockTop));
+    };
+    double top = top_under(x);
+    // A label standing over a higher block beside its own would read as that
+    // block's: in the design-condition figure it ends at its own block's end
+    // instead, reaching back over the wall to the sea side.
+    if (top < highest - kSameTop && !on_page.in_surcharge_figure) {
+        x = std::max(block_end - 2.0 * half, kit.win_x1);
+        top = top_under(x);
+    }
     double y = top - 0.25 * kit.text_height;
     if (x < run.previous_right && std::fabs(y - run.previous_y) < kit.text_height)
         y = run.previous_y - kit.text_height;
@@ -186,6 +197,13 @@ void zone_block_label(DrawingFile& file, const ProfileOnPage& on_page, double q,
         x += shift.dx;
         y += shift.dy;
     }
+    // Still over a higher block beside its own (in a surcharge figure the
+    // wall is the frame): a leader down to its own block's top ties it.
+    const double leader_x = std::clamp(centre, x, x + 2.0 * half);
+    const InkLine leader{{leader_x, y}, {leader_x, highest}};
+    if (top_under(x) < highest - kSameTop && kit.ink != nullptr &&
+        !line_strikes_any_box(leader, kit.ink->boxes))
+        sheet_line(file, kit, leader.a.x, leader.a.y, leader.b.x, leader.b.y, 0, kBlockPen);
     sheet_text(file, kit, x, y, text);
     run.previous_right = x + 2.0 * half;
     run.previous_y = y;

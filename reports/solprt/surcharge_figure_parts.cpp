@@ -28,10 +28,10 @@ constexpr int kHighestTier = 4;
 constexpr double kDimensionClearance = 0.75;
 // How far a text may move to stay clear, in half-width cells along its line
 // and in text lines to its free side.
-constexpr double kLevelAlongCells = 14.0;
-constexpr double kLevelFreeLines = 2.0;
-constexpr double kAngleAlongCells = 8.0;
-constexpr double kAngleFreeLines = 2.0;
+constexpr double kLevelAlongCells = 32.0;
+constexpr double kLevelFreeLines = 4.0;
+constexpr double kAngleAlongCells = 16.0;
+constexpr double kAngleFreeLines = 3.0;
 constexpr double kPointAlongCells = 2.0;
 constexpr double kPointFreeLines = 2.0;
 constexpr double kWidthAlongCells = 8.0;
@@ -86,39 +86,68 @@ void draw_layer_levels(DrawingFile& file, const EarthPressureReport& report) {
         const FigureLine& line = report.figures.surcharge.layers[at(p)];
         sheet_line(file, kit, line);
         const std::string text = level_text(top);
-        // A level the ground line runs through goes under its own line,
-        // back along it (it ends short of the line's end).
+        // A level the ground line runs through goes back along its own line
+        // (it ends short of the line's end) or off it, down, with a leader.
         LabelMoves moves =
             label_moves(kit, {-1.0, 0.0}, kLevelAlongCells, {0.0, 1.0}, kLevelFreeLines);
         moves.one_way = true;
-        clear_text(file, kit,
-                   line.x2 - 2 * kit.text_width -
-                       (static_cast<int>(text.size()) * kit.text_width) / 2,
-                   line.y2, text, moves);
+        draw_level_text(file, kit, line.x2 - 2 * kit.text_width - printed_width(kit, text), line.y2,
+                        text, line.y2, moves);
     }
 }
 
-void draw_failure_wedge(DrawingFile& file, const EarthPressureReport& report, int a) {
+namespace {
+
+// The slip line of layer a's wedge: from the bottom of the layer at the wall
+// up through each layer at its failure angle to where it leaves the ground.
+std::vector<PagePoint> failure_wedge_points(const EarthPressureReport& report, int a) {
     const FigureKit& kit = report.kit;
     const LoadModel& model = report.model;
     const FigureLine& below = report.figures.surcharge.layers[at(a + 1)];
     // Each layer's step is cut to whole page units before it is added.
-    double sx = below.x1;
-    double sy = below.y1;
+    std::vector<PagePoint> points{{static_cast<double>(below.x1), static_cast<double>(below.y1)}};
     for (int i = a; i >= model.index.ground_crown; --i) {
         const LandLayerCalc& layer = model.land_calc[at(i)];
         const double zeta = layer.wedge_angles[at(a)];
-        const double nx = sx + std::trunc(layer.thickness / std::tan(zeta) * kit.page_scale);
-        const double ny = sy - std::trunc(layer.thickness * kit.page_scale);
-        sheet_line(file, kit, sx, sy, nx, ny, 0, kWedgePen);
-        draw_angle_mark(file, kit, sx, sy, zeta);
-        draw_angle_text(file, kit, sx, sy, zeta);
-        sx = nx;
-        sy = ny;
+        const PagePoint s = points.back();
+        points.push_back({s.x + std::trunc(layer.thickness / std::tan(zeta) * kit.page_scale),
+                          s.y - std::trunc(layer.thickness * kit.page_scale)});
     }
     const LandLayerCalc& layer = model.land_calc[at(a)];
     const PagePoint exit = model_to_page(kit, layer.crossing_x_bottom, layer.crossing_z_bottom);
-    sheet_line(file, kit, sx, sy, std::trunc(exit.x), std::trunc(exit.y), 0, kWedgePen);
+    points.push_back({std::trunc(exit.x), std::trunc(exit.y)});
+    return points;
+}
+
+void note_failure_wedge(const EarthPressureReport& report, int a) {
+    const std::vector<PagePoint> p = failure_wedge_points(report, a);
+    for (std::size_t i = 0; i + 1 < p.size(); ++i)
+        note_line(report.kit, p[i].x, p[i].y, p[i + 1].x, p[i + 1].y);
+}
+
+void note_layer_lines(const EarthPressureReport& report) {
+    const LoadModel& model = report.model;
+    for (int p = 0; p < model.land_count; ++p) {
+        if (!has_boundary_level(model.land_calc[at(p)].top)) continue;
+        const FigureLine& line = report.figures.surcharge.layers[at(p)];
+        note_line(report.kit, line.x1, line.y1, line.x2, line.y2);
+    }
+}
+
+} // namespace
+
+void draw_failure_wedge(DrawingFile& file, const EarthPressureReport& report, int a) {
+    const FigureKit& kit = report.kit;
+    const LoadModel& model = report.model;
+    const std::vector<PagePoint> p = failure_wedge_points(report, a);
+    std::size_t k = 0;
+    for (int i = a; i >= model.index.ground_crown; --i, ++k) {
+        const double zeta = model.land_calc[at(i)].wedge_angles[at(a)];
+        sheet_line(file, kit, p[k].x, p[k].y, p[k + 1].x, p[k + 1].y, 0, kWedgePen);
+        draw_angle_mark(file, kit, p[k].x, p[k].y, zeta);
+        draw_angle_text(file, kit, p[k].x, p[k].y, zeta);
+    }
+    sheet_line(file, kit, p[k].x, p[k].y, p[k + 1].x, p[k + 1].y, 0, kWedgePen);
 }
 
 void draw_angle_mark(DrawingFile& file, const FigureKit& kit, double x, double y, double angle) {
@@ -159,8 +188,8 @@ PagePoint check_dimension_labels(const FigureKit& kit, int k, DimensionTiers& ti
                                  std::string_view text, double length, double start, double base) {
     const double w = kit.text_width;
     const double h = kit.text_height;
-    const int bytes = static_cast<int>(text.size());
-    const double label_x = start + length * kit.page_scale * 0.5 - bytes * w * 0.5 * 0.5;
+    const int bytes = label_cells(text);
+    const double label_x = start + length * kit.page_scale * 0.5 - printed_width(kit, text) * 0.5;
     int tier = kHighestTier;
     for (int t = 1; t < kHighestTier; ++t) {
         bool taken = false;
@@ -231,8 +260,7 @@ void draw_wedge_width(DrawingFile& file, const EarthPressureReport& report, int 
     const double length = kit.page_scale * width;
     dimension(file, kit, x0, x0 + length, y0);
     const std::string text = format_text("%1.4lfm", width);
-    clear_text(file, kit,
-               x0 + length * 0.5 - static_cast<double>(text.size()) * kit.text_width * 0.25,
+    clear_text(file, kit, x0 + length * 0.5 - printed_width(kit, text) * 0.5,
                y0 + 1.5 * kit.text_height, text,
                label_moves(kit, {1.0, 0.0}, kWidthAlongCells, {0.0, 1.0}, kWidthFreeLines));
 }
@@ -241,6 +269,10 @@ void draw_surcharge_parts(int c, DrawingFile& file, EarthPressureReport& report,
     const SurchargeFigure& f = report.figures.surcharge;
     draw_model_line(file, report.kit, f.wall);
     draw_profile_line(file, report);
+    // The layer lines and the slip line are known before the R.W.L. text
+    // and the levels are placed, so that none of them strikes a text.
+    note_layer_lines(report);
+    note_failure_wedge(report, a);
     const RwlLabel rwl = note_rwl_label(report, f.rwl);
     draw_layer_levels(file, report);
     draw_rwl_line(file, report, f.rwl, rwl);

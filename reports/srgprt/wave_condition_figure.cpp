@@ -2,6 +2,7 @@
 
 #include "drawing_primitives.h"
 #include "error_messages.h"
+#include "figure_drawing.h"
 #include "figure_labels.h"
 #include "figure_placement.h"
 #include "format_values.h"
@@ -33,6 +34,14 @@ constexpr double kMinLevelRange = 0.0001;
 constexpr double kBelowSeabed = 0.0001;
 // The land-side hatching stands this far inside the text's start.
 constexpr int kLandHatchingInset = 240;
+// How far the crest's text may move to stay clear of the tide levels' lines:
+// away from the wall, in half-width cells, and up, in text lines.
+constexpr double kCrestAlongCells = 8.0;
+constexpr double kCrestFreeLines = 2.0;
+// How far a layer's level may move to stay legible: along its line, in
+// half-width cells, and down, in text lines.
+constexpr double kLevelAlongCells = 16.0;
+constexpr double kLevelFreeLines = 5.0;
 
 void set_wave_condition_layout(FigureKit& kit) {
     kit.frame = {};
@@ -118,31 +127,15 @@ WaveConditionRecord fit_wave_condition_scale(FigureKit& kit, const WaveReport& r
     return map_wave_condition_figure(kit, report);
 }
 
-void sheet_line(DrawingFile& file, const FigureKit& kit, const FigureLine& l) {
-    const PagePoint a = to_sheet(kit, l.x1, l.y1);
-    const PagePoint b = to_sheet(kit, l.x2, l.y2);
-    file.line(a.x, a.y, b.x, b.y, 0, 2);
-}
-
-void sheet_text(DrawingFile& file, const FigureKit& kit, double x, double y, int angle,
-                std::string_view text) {
-    const PagePoint p = to_sheet(kit, x, y);
-    file.text(p.x, p.y, kit.text_height, kit.text_width, angle, AngleField::padded, 2, text);
-}
-
-// Half the printed width of a text of b bytes, in whole page units.
-int text_span(const FigureKit& kit, const std::string& text) {
-    return label_cells(text) * kit.text_width / 2;
-}
-
 void draw_sea_seabed(DrawingFile& file, const FigureKit& kit, const WaveConditionRecord& rec,
                      double seabed) {
     sheet_line(file, kit, rec.sea_seabed);
     const int w = kit.text_width;
     const int x = rec.sea_seabed.x2 + 2 * w;
     const int y = rec.sea_seabed.y2;
-    sheet_text(file, kit, x, y, 0, format_text("D.L. %+1.2f", seabed));
+    sheet_text(file, kit, x, y, format_text("D.L. %+1.2f", seabed));
     draw_hatching(file.stream(), sheet_transform(kit), x, y, 0.0);
+    note_box(kit, hatching_box(x, y));
 }
 
 void draw_land_seabed(DrawingFile& file, const FigureKit& kit, const WaveConditionRecord& rec,
@@ -152,10 +145,15 @@ void draw_land_seabed(DrawingFile& file, const FigureKit& kit, const WaveConditi
     const int w = kit.text_width;
     const int x2 = rec.land_seabed.x2;
     const int y = rec.land_seabed.y2;
-    sheet_text(file, kit, x2 - 2 * w - text_span(kit, text), y, 0, text);
+    sheet_text(file, kit, x2 - 2 * w - printed_width(kit, text), y, text);
     draw_hatching(file.stream(), sheet_transform(kit), x2 - 2 * w - kLandHatchingInset, y, 0.0);
+    note_box(kit, hatching_box(x2 - 2 * w - kLandHatchingInset, y));
 }
 
+// The crest's text on a short line at the crest level beside the wall top.
+// Where a tide level's line runs through it (a crest just above a tide
+// level), the text and its line move the least up or away from the wall
+// that clears them, and a leader ties them to the wall top.
 void draw_crest_label(DrawingFile& file, const FigureKit& kit, const WaveConditionRecord& rec,
                       const WaveReport& report) {
     const char* format = report.system_switch == 0 ? "矢板天端 %+1.2f" : "上部工天端 %+1.2f";
@@ -163,11 +161,20 @@ void draw_crest_label(DrawingFile& file, const FigureKit& kit, const WaveConditi
     const double w = kit.text_width;
     const double x = rec.wall.x1;
     const double y = rec.wall.y1;
-    sheet_line(file, kit,
-               FigureLine{static_cast<int>(x + w),
-                          static_cast<int>(x + w + text_span(kit, text) + w), static_cast<int>(y),
-                          static_cast<int>(y)});
-    sheet_text(file, kit, x + 1.5 * w, y, 0, text);
+    LabelShift shift;
+    if (kit.ink != nullptr)
+        shift = clear_label_shift(
+            *kit.ink, text_box(kit, x + 1.5 * w, y, text),
+            label_moves(kit, {1.0, 0.0}, kCrestAlongCells, {0.0, -1.0}, kCrestFreeLines));
+    const double line_y = y + shift.dy;
+    const double line_x = x + w + shift.dx;
+    sheet_line(file, kit, line_x, line_y, line_x + printed_width(kit, text) + w, line_y);
+    if (shift.dx != 0.0 || shift.dy != 0.0) sheet_line(file, kit, x, y, line_x, line_y);
+    sheet_text(file, kit, x + 1.5 * w + shift.dx, line_y, text);
+}
+
+LabelMoves level_moves(const FigureKit& kit, double free_side) {
+    return label_moves(kit, {1.0, 0.0}, kLevelAlongCells, {0.0, free_side}, kLevelFreeLines);
 }
 
 // A tide level's mark on its line and its text after the mark.
@@ -248,16 +255,14 @@ void draw_tide_lines(DrawingFile& file, const FigureKit& kit, const WaveConditio
         }
         const InkLine whole{{static_cast<double>(l.x1), static_cast<double>(l.y1)},
                             {static_cast<double>(l.x2), static_cast<double>(l.y2)}};
-        for (const InkLine& piece : line_pieces_outside(whole, others)) {
-            const PagePoint a = to_sheet(kit, piece.a.x, piece.a.y);
-            const PagePoint b = to_sheet(kit, piece.b.x, piece.b.y);
-            file.line(a.x, a.y, b.x, b.y, 0, 2);
-        }
+        for (const InkLine& piece : line_pieces_outside(whole, others))
+            sheet_line(file, kit, piece.a.x, piece.a.y, piece.b.x, piece.b.y);
         const TideLabel& label = labels[k];
         const PagePoint mark = to_sheet(kit, label.mark_x, label.y);
         draw_water_mark(file.stream(), sheet_transform(kit), static_cast<int>(mark.x),
                         static_cast<int>(mark.y));
-        sheet_text(file, kit, label.text_x, label.y, static_cast<int>(kit.sheet_angle), label.text);
+        note_box(kit, label.mark);
+        sheet_text(file, kit, label.text_x, label.y, label.text);
     }
 }
 
@@ -265,7 +270,12 @@ void draw_layer_lines(DrawingFile& file, const FigureKit& kit, const WaveConditi
                       const InputRecord& input) {
     const double seabed = input.tjkn1.construction_seabed;
     const int w = kit.text_width;
-    const int angle = static_cast<int>(kit.sheet_angle);
+    // Every boundary below the seabed is known before any level or soil
+    // label is placed: a text moved off its line keeps clear of the next.
+    for (int j = 0; j < land_layer_count(input); ++j) {
+        const FigureLine& l = rec.boundaries[j + 1];
+        if (layer_bottom(input, j) < seabed - kBelowSeabed) note_line(kit, l.x1, l.y1, l.x2, l.y2);
+    }
     bool first = true;
     for (int j = 0; j < land_layer_count(input); ++j) {
         const double bottom = layer_bottom(input, j);
@@ -273,8 +283,11 @@ void draw_layer_lines(DrawingFile& file, const FigureKit& kit, const WaveConditi
         const std::string text = format_text("%+1.2f", bottom);
         const FigureLine& l = rec.boundaries[j + 1];
         sheet_line(file, kit, l);
-        sheet_text(file, kit, l.x1 + 2 * w, l.y1, angle, text);
-        sheet_text(file, kit, l.x2 - 2 * w - text_span(kit, text), l.y2, angle, text);
+        // At both ends of its line, placed legibly (off the line, down, with
+        // a leader, where the level above is too close).
+        draw_level_text(file, kit, l.x1 + 2 * w, l.y1, text, l.y1, level_moves(kit, 1.0));
+        draw_level_text(file, kit, l.x2 - 2 * w - printed_width(kit, text), l.y2, text, l.y2,
+                        level_moves(kit, 1.0));
         SoilLabelPlace place;
         place.x_top = rec.wall.x1;
         place.y_top = first ? rec.land_seabed.y1 : rec.boundaries[j].y1;
@@ -302,13 +315,14 @@ void write_wave_condition_figure(WaveReport& report) {
 
     DrawingFile file(kWaveConditionFigure, "設計条件図", kDrawingColumns, kDrawingLines);
     draw_figure_frame(file, kit, "（設計条件図）", false);
+    const FigureInkScope ink(kit, false);
     const int xs[2] = {rec.wall.x1, rec.wall.x2};
     const int ys[2] = {rec.wall.y1, rec.wall.y2};
     draw_model_line(file, kit, xs, ys);
     draw_sea_seabed(file, kit, rec, seabed);
     draw_land_seabed(file, kit, rec, seabed);
-    draw_crest_label(file, kit, rec, report);
     draw_tide_lines(file, kit, rec, input);
+    draw_crest_label(file, kit, rec, report);
     draw_layer_lines(file, kit, rec, input);
     file.close();
 }

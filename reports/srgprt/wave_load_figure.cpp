@@ -2,7 +2,9 @@
 
 #include "drawing_primitives.h"
 #include "error_messages.h"
+#include "figure_drawing.h"
 #include "figure_labels.h"
+#include "figure_placement.h"
 #include "format_values.h"
 #include "user_text.h"
 #include "wave_inputs.h"
@@ -33,6 +35,10 @@ constexpr double kMinLevelRange = 0.0001;
 constexpr double kArrowHalfCells = 2.75; // half length of the WAVE arrow in full-width cells
 constexpr int kArrowDrop = 30;           // the arrow stands this far below the window
 constexpr int kArrowTextGap = 10;
+// How far the sketch's tide text may move to stay clear: left along its
+// stroke, in half-width cells, and up, in text lines.
+constexpr double kTideTextAlongCells = 6.0;
+constexpr double kTideTextFreeLines = 2.0;
 
 // The sketch of the resultant stands at fixed page X, further left when the
 // still-water triangle takes the room.
@@ -157,16 +163,7 @@ WaveLoadRecord map_wave_load_figure(const Layout& l, const WaveBlock& b, double 
 // sheet stage as every figure's do.
 void sheet_line(DrawingFile& file, const FigureKit& kit, FigurePoint a, FigurePoint b, int type,
                 int pen) {
-    const PagePoint p = to_sheet(kit, a.x, a.y);
-    const PagePoint q = to_sheet(kit, b.x, b.y);
-    file.line(p.x, p.y, q.x, q.y, type, pen);
-}
-
-void sheet_text(DrawingFile& file, const FigureKit& kit, double x, double y, int pen,
-                std::string_view text) {
-    const PagePoint p = to_sheet(kit, x, y);
-    file.text(p.x, p.y, kit.text_height, kit.text_width, static_cast<int>(kit.sheet_angle),
-              AngleField::padded, pen, text);
+    sheet_line(file, kit, a.x, a.y, b.x, b.y, type, pen);
 }
 
 // Line types of segment r: dashed (1) above the wall top and from the h' row
@@ -208,12 +205,9 @@ void draw_wave_diagram(DrawingFile& file, const FigureKit& kit, const WaveLoadRe
     const double centre = still ? rec.wave_centre_x : (kit.win_x1 + kit.win_x2) / 2.0;
     const double y = kit.win_y2 + kArrowDrop;
     const double half = kArrowHalfCells * kit.text_width;
-    const PagePoint left = to_sheet(kit, centre - half, y);
-    const PagePoint right = to_sheet(kit, centre + half, y);
-    file.arrow(left.x, left.y, right.x, right.y, 1);
-    file.text(std::trunc(left.x), std::trunc(left.y) + kit.text_height + kArrowTextGap,
-              kit.text_height, kit.text_width, static_cast<int>(kit.sheet_angle),
-              AngleField::padded, 2, " ＷＡＶＥ ");
+    sheet_arrow(file, kit, centre - half, y, centre + half, y, 1);
+    sheet_text(file, kit, std::trunc(centre - half),
+               std::trunc(y) + kit.text_height + kArrowTextGap, " ＷＡＶＥ ");
 
     if (!still) return;
     const SegmentTypes t = d.count > 0 ? segment_types(d, d.count - 1) : SegmentTypes{};
@@ -227,15 +221,11 @@ void draw_wave_diagram(DrawingFile& file, const FigureKit& kit, const WaveLoadRe
 
 void draw_force_numbers(DrawingFile& file, const FigureKit& kit, const WaveLoadRecord& rec,
                         const WaveBlock& b, bool still) {
-    const double w = kit.text_width;
-    for (int f = 0; f < b.forces.count; ++f) {
-        const FigurePoint p = rec.force_number[f];
-        sheet_text(file, kit, p.x - 0.25 * w, p.y + 0.5 * w, 2, format_text("%d", f + 1));
-    }
-    if (still) {
-        const FigurePoint p = rec.still_number;
-        sheet_text(file, kit, p.x - 0.25 * w, p.y + 0.5 * w, 2, "1");
-    }
+    // The diagrams stand left of the wall: a number too thin for its area
+    // moves away from the wall.
+    for (int f = 0; f < b.forces.count; ++f)
+        draw_area_number(file, kit, rec.force_number[f], format_text("%d", f + 1), -1.0);
+    if (still) draw_area_number(file, kit, rec.still_number, "1", -1.0);
 }
 
 void draw_level_labels(DrawingFile& file, FigureKit& kit, const WaveLoadRecord& rec,
@@ -305,28 +295,36 @@ void draw_resultant_sketch(DrawingFile& file, const FigureKit& kit, const WaveLo
 
     sketch_stroke(file, kit, c.stroke_x1, c.stroke_x2, seabed_y);
     draw_hatching(file.stream(), sheet, c.arm_x, seabed_y, 0.0);
-    PagePoint p = to_sheet(kit, c.arm_x, seabed_y);
-    PagePoint q = to_sheet(kit, c.arm_x, resultant_y);
-    file.arrow(p.x, p.y, q.x, q.y, 2);
-    p = to_sheet(kit, c.stroke_x1, resultant_y);
-    q = to_sheet(kit, c.stroke_x2, resultant_y);
-    file.arrow(p.x, p.y, q.x, q.y, 1);
-    sheet_text(file, kit, c.stroke_x1, resultant_y - 0.25 * h, 0,
-               format_text(" P=%8.3fkN/m", b.resultant.total_force));
-    sheet_text(file, kit, c.arm_x, (seabed_y + resultant_y) / 2.0 + 0.5 * h, 2,
-               format_text("  h=%6.3fm", b.resultant.resultant_height));
+    note_box(kit, hatching_box(c.arm_x, seabed_y));
+    sheet_arrow(file, kit, c.arm_x, seabed_y, c.arm_x, resultant_y, 2);
+    sheet_arrow(file, kit, c.stroke_x1, resultant_y, c.stroke_x2, resultant_y, 1);
+    sheet_text(file, kit, c.stroke_x1, resultant_y - 0.25 * h,
+               format_text(" P=%8.3fkN/m", b.resultant.total_force), 0);
+    sheet_text(file, kit, c.arm_x, (seabed_y + resultant_y) / 2.0 + 0.5 * h,
+               format_text("  h=%6.3fm", b.resultant.resultant_height), 2);
     sketch_stroke(file, kit, c.level_x1, c.level_x2, resultant_y);
-    sheet_text(file, kit, c.level_x1, resultant_y - 0.25 * h, 0,
-               format_text(" %+7.3fm", seabed + b.resultant.resultant_height));
+    sheet_text(file, kit, c.level_x1, resultant_y - 0.25 * h,
+               format_text(" %+7.3fm", seabed + b.resultant.resultant_height), 0);
     sketch_stroke(file, kit, c.level_x1, c.level_x2, seabed_y);
-    sheet_text(file, kit, c.level_x1, seabed_y - 0.25 * h, 0, format_text(" %+7.3fm", seabed));
+    sheet_text(file, kit, c.level_x1, seabed_y - 0.25 * h, format_text(" %+7.3fm", seabed), 0);
     sketch_stroke(file, kit, c.tide_x1, c.tide_x2, tide_y);
     static constexpr const char* kTideTexts[] = {"H.H.W.L.", "H.W.L.  ", "L.W.L.  "};
     const std::string name = level == kTideUser ? user_field(report.input.wavsw.user_tide_name, 8)
                                                 : std::string(kTideTexts[level]);
-    sheet_text(file, kit, c.tide_text_x, tide_y - 0.25 * h, 0,
-               name + format_text("%+7.3fm", b.common.tide_level));
+    // The tide level's text keeps clear of the levels' texts (a resultant at
+    // the tide level): left along its stroke, or up.
+    const std::string tide_text = name + format_text("%+7.3fm", b.common.tide_level);
+    LabelShift shift;
+    if (kit.ink != nullptr) {
+        LabelMoves moves =
+            label_moves(kit, {-1.0, 0.0}, kTideTextAlongCells, {0.0, -1.0}, kTideTextFreeLines);
+        moves.one_way = true;
+        shift = clear_label_shift(
+            *kit.ink, text_box(kit, c.tide_text_x, tide_y - 0.25 * h, tide_text), moves);
+    }
+    sheet_text(file, kit, c.tide_text_x + shift.dx, tide_y - 0.25 * h + shift.dy, tide_text, 0);
     draw_water_mark(file.stream(), sheet, c.water_mark_x, tide_y);
+    note_box(kit, water_mark_box(c.water_mark_x, tide_y));
 }
 
 } // namespace
@@ -352,11 +350,13 @@ std::string write_wave_load_figure(WaveReport& report, const ReportedBlock& repo
     const WaveLoadRecord rec = map_wave_load_figure(layout, b, report.crest, seabed, name);
 
     DrawingFile file(name, "波圧荷重図", kDrawingColumns, kDrawingLines);
+    const FigureInkScope ink(kit, false);
     draw_wave_diagram(file, kit, rec, b, still);
-    draw_force_numbers(file, kit, rec, b, still);
     draw_level_labels(file, kit, rec, b);
     draw_intensity_labels(file, kit, rec, b, still);
     draw_resultant_sketch(file, kit, rec, report, b, reported.level, still);
+    // The numbers last: they keep clear of the labels' leaders.
+    draw_force_numbers(file, kit, rec, b, still);
     file.close();
     return name;
 }

@@ -3,6 +3,7 @@
 #include "chart_labels.h"
 #include "drawing_file.h"
 #include "drawing_primitives.h"
+#include "figure_drawing.h"
 #include "format_values.h"
 #include "math_constants.h"
 
@@ -95,13 +96,14 @@ class SectionChartWriter {
 
         const DrawPoint low = page(line_.t1.minimum, line_.z.minimum);
         const DrawPoint high = page(line_.t1.maximum, line_.z.maximum);
-        file_.rectangle(low.x, low.y, high.x, high.y);
+        sheet_rectangle(file_, kit_, low.x, low.y, high.x, high.y);
         vertical_grid(marks.labels);
         horizontal_grid(marks.labels);
         captions();
         ratio_axis(z0);
         for (const RatioLine& r : ratios) {
-            file_.line(r.line.from.x, r.line.from.y, r.line.to.x, r.line.to.y, 0, kLinePen);
+            sheet_line(file_, kit_, r.line.from.x, r.line.from.y, r.line.to.x, r.line.to.y, 0,
+                       kLinePen);
             text(r.place.anchor.x, r.place.anchor.y, kLabelSize, r.place.angle, kLabelPen, r.label);
         }
         pile_points(zones, pile, places);
@@ -117,11 +119,11 @@ class SectionChartWriter {
     void line(DrawPoint from, DrawPoint to, int pen) {
         const DrawPoint a = page(from.x, from.y);
         const DrawPoint b = page(to.x, to.y);
-        file_.line(a.x, a.y, b.x, b.y, 0, pen);
+        sheet_line(file_, kit_, a.x, a.y, b.x, b.y, 0, pen);
     }
 
     void text(double x, double y, int size, int angle, int pen, const std::string& text) {
-        file_.text(x, y, size, size, angle, AngleField::plain, pen, text);
+        sheet_text_sized(file_, kit_, x, y, {size, size}, angle, AngleField::plain, pen, text);
     }
 
     // The grid steps of an axis in floating point: the installed t1 grids
@@ -133,7 +135,7 @@ class SectionChartWriter {
     // The grid lines, the frame's edges among them, give way to the labels;
     // a label never stands on the frame, so the edges stay whole.
     void grid_line(DrawPoint from, DrawPoint to, const std::vector<ChartLabel>& labels) {
-        write_grid_line(file_, {page(from.x, from.y), page(to.x, to.y)}, labels, kGridPen);
+        write_grid_line(file_, kit_, {page(from.x, from.y), page(to.x, to.y)}, labels, kGridPen);
     }
 
     void vertical_grid(const std::vector<ChartLabel>& labels) {
@@ -177,10 +179,10 @@ class SectionChartWriter {
 
     // Z / Z0 in per cent from 100 down, as far as the Z axis reaches.
     void ratio_axis(double z0) {
-        file_.line(kRatioAxisX, page(0.0, z0).y, kRatioAxisX, kBottom, 0, kLinePen);
+        sheet_line(file_, kit_, kRatioAxisX, page(0.0, z0).y, kRatioAxisX, kBottom, 0, kLinePen);
         for (int p = 100; p >= 0 && p * z0 / 100.0 >= line_.z.minimum; p -= kRatioStep) {
             const double y = page(0.0, p * z0 / 100.0).y;
-            file_.line(kRatioTickX, y, kRatioAxisX, y, 0, kLinePen);
+            sheet_line(file_, kit_, kRatioTickX, y, kRatioAxisX, y, 0, kLinePen);
             const std::string label = std::to_string(p);
             text(kRatioTickX - 30.0 * static_cast<double>(label.size()) - 15.0, y + 30.0,
                  kLabelSize, 0, kLabelPen, label);
@@ -292,12 +294,14 @@ class SectionChartWriter {
             }
             line({zone.t1, static_cast<double>(line_.z.minimum)}, {zone.t1, z}, kLinePen);
             line({static_cast<double>(line_.t1.minimum), z}, {zone.t1, z}, kLinePen);
-            write_point_label(file_, places[placed++], kLabelPen, point_label(zone, pile));
+            write_point_label(file_, kit_, places[placed++], kLabelPen, point_label(zone, pile));
         }
     }
 
     const CorrosionChartLine& line_;
     DrawingFile file_;
+    FigureKit kit_ = page_kit();
+    FigureInkScope ink_{kit_, false};
     PointTransform transform_;
 };
 

@@ -3,6 +3,7 @@
 #include "chart_labels.h"
 #include "drawing_file.h"
 #include "drawing_primitives.h"
+#include "figure_drawing.h"
 #include "format_values.h"
 
 #include <cmath>
@@ -167,11 +168,12 @@ class ChartWriter {
     void line(DrawPoint from, DrawPoint to, int type, int pen) {
         const DrawPoint a = page(from.x, from.y);
         const DrawPoint b = page(to.x, to.y);
-        file_.line(a.x, a.y, b.x, b.y, type, pen);
+        sheet_line(file_, kit_, a.x, a.y, b.x, b.y, type, pen);
     }
 
     void text(double x, double y, int size, int angle, const std::string& text) {
-        file_.text(x, y, size, size, angle, AngleField::plain, kLabelPen, text);
+        sheet_text_sized(file_, kit_, x, y, {size, size}, angle, AngleField::plain, kLabelPen,
+                         text);
     }
 
     int border_pen(double v, double minimum, double maximum) const {
@@ -185,7 +187,7 @@ class ChartWriter {
             line(from, to, 0, pen);
             return;
         }
-        write_grid_line(file_, {page(from.x, from.y), page(to.x, to.y)}, labels, pen);
+        write_grid_line(file_, kit_, {page(from.x, from.y), page(to.x, to.y)}, labels, pen);
     }
 
     void vertical_grid(const std::vector<ChartLabel>& labels) {
@@ -215,7 +217,7 @@ class ChartWriter {
 
     void captions() {
         const double middle = (kLeft + kRight) / 2.0;
-        if (chart_.bar_over_x_caption) file_.line(1680, 2786, 1750, 2786, 0, 1);
+        if (chart_.bar_over_x_caption) sheet_line(file_, kit_, 1680, 2786, 1750, 2786, 0, 1);
         text(middle + chart_.x_caption_shift, kBottom + 170.0, kCaptionSize, 0, "Ｎ  値");
         text(chart_.y_caption_x, (kTop + kBottom) / 2.0 - 70.0, kCaptionSize, 90, chart_.y_caption);
     }
@@ -257,11 +259,13 @@ class ChartWriter {
     void point(const ChartPoint& p, const PointLabelPlace& place) {
         line({p.x, chart_.y_min}, {p.x, p.y}, 0, kFramePen);
         line({chart_.x_min, p.y}, {p.x, p.y}, 0, kFramePen);
-        write_point_label(file_, place, kLabelPen, p.label);
+        write_point_label(file_, kit_, place, kLabelPen, p.label);
     }
 
     const LogChart& chart_;
     DrawingFile file_;
+    FigureKit kit_ = page_kit();
+    FigureInkScope ink_{kit_, false};
     PointTransform transform_;
 };
 

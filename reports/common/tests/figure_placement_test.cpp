@@ -8,8 +8,8 @@ namespace wtn {
 namespace {
 
 // Text 70 high, a half-width cell 37.5 wide: the six-cell label "+12.50" is
-// 225 wide and stands on its Y, 80.5 high with the room of a raised
-// character; every box is tested 4 inside its edges.
+// 225 wide and stands on its Y, 70 high (80.5 with the room of a raised
+// character, as in "kN/m\U2"); every box is tested 4 inside its edges.
 FigureKit label_kit() {
     FigureKit kit;
     kit.text_height = 70;
@@ -19,7 +19,8 @@ FigureKit label_kit() {
 
 TEST(FigurePlacement, LinesAlongTheEdgesLeaveALabelClearLinesThroughItStrikeIt) {
     const FigureKit kit = label_kit();
-    const LabelBox box = text_box(kit, 1000, 2000, "+12.50"); // 1000..1225, 1919.5..2000
+    const LabelBox box = text_box(kit, 1000, 2000, "+12.50"); // 1000..1225, 1930..2000
+    EXPECT_DOUBLE_EQ(text_box(kit, 1000, 2000, "1kN/m\\U2").upper, 1919.5);
     struct Case {
         const char* what;
         InkLine line;
@@ -27,7 +28,7 @@ TEST(FigurePlacement, LinesAlongTheEdgesLeaveALabelClearLinesThroughItStrikeIt) 
     };
     const Case cases[] = {
         {"its own level line under it", {{800, 2000}, {1400, 2000}}, false},
-        {"the line of the label above, on its top edge", {{800, 1919}, {1400, 1919}}, false},
+        {"the line of the label above, on its top edge", {{800, 1930}, {1400, 1930}}, false},
         {"a level line through its middle", {{800, 1965}, {1400, 1965}}, true},
         {"a wall beside it", {{990, 1500}, {990, 2500}}, false},
         {"a slope crossing its corner", {{1100, 2100}, {1300, 1900}}, true},
@@ -58,13 +59,18 @@ TEST(FigurePlacement, ALabelMovesTheLeastThatClearsItAlongItsLineFirst) {
          {-35.0, 0.0}},
         {"a level line through it moves it down",
          {{{{0, 1965}, {3000, 1965}}}, {}, {}},
-         {0.0, 52.5}},
+         {0.0, 35.0}},
         {"a text printed where it stands moves it down",
          {{}, {text_box(kit, 900, 1990, "+12.50  +3.00")}, {}},
          {0.0, 70.0}},
-        // Clear of the mark 121 along, 106.5 down: along first at 122.5.
-        {"a water mark over its start moves it on along its line",
+        // Clear of the mark 121 along (seven steps), 96 down (six steps):
+        // the fewest steps win.
+        {"a water mark over its start moves it down under the mark",
          {{}, {water_mark_box(1050, 2000)}, {}},
+         {0.0, 105.0}},
+        // Clear of the mark 121 along or 186 up: along at 122.5.
+        {"a water mark over its start moves it on along its line",
+         {{}, {water_mark_box(1050, 2000), LabelBox{0, 3000, 2500, 2040}}, {}},
          {122.5, 0.0}},
         {"boxed in everywhere within reach stays",
          {{}, {LabelBox{0, 3000, 3000, 0}}, {}},
@@ -88,7 +94,7 @@ TEST(FigurePlacement, AOneWayLabelNeverCrossesToTheOtherSideOfItsAnchor) {
     add_ink_line(ink, 1200, 2000, 1260, 1900);
     const LabelShift got = clear_label_shift(ink, wanted, moves);
     EXPECT_DOUBLE_EQ(got.dx, 0.0);
-    EXPECT_DOUBLE_EQ(got.dy, 87.5);
+    EXPECT_DOUBLE_EQ(got.dy, 70.0);
 }
 
 TEST(FigurePlacement, ALineGivesWayOnlyBehindTheBoxesItStrikes) {
@@ -122,6 +128,69 @@ TEST(FigurePlacement, ALineGivesWayOnlyBehindTheBoxesItStrikes) {
     const std::vector<InkLine> whole = line_pieces_outside(level, {on_its_top_edge});
     ASSERT_EQ(whole.size(), 1u);
     EXPECT_DOUBLE_EQ(whole[0].b.x, 1000.0);
+}
+
+// A level's text whose line holds no clear place (another level's line 40
+// above strikes it everywhere along) goes down off its line: hanging under
+// it where that leaves it clear of the next level; where the next level is
+// closer, further down, tied to its line by a leader, and never with a level
+// line along its foot or head.
+TEST(FigurePlacement, ALevelTextOffItsLineHangsUnderItOrKeepsALeader) {
+    FigureKit kit = label_kit();
+    const LabelBox wanted = text_box(kit, 1000, 2000, "+12.50");
+    const LabelMoves moves = label_moves(kit, {1.0, 0.0}, 4.0, {0.0, 1.0}, 3.0);
+    struct Case {
+        const char* what;
+        double next_level_y;
+        double expected_dy;
+        bool leader;
+    };
+    const Case cases[] = {
+        {"the next level well below: hangs under its own line", 2150.0, 70.0, false},
+        {"the next level at its foot: below it, with a leader", 2090.0, 210.0, true},
+    };
+    for (const Case& c : cases) {
+        FigureInk ink;
+        add_ink_line(ink, 0, 2000, 3000, 2000);
+        add_ink_line(ink, 0, 1960, 3000, 1960);
+        add_ink_line(ink, 0, c.next_level_y, 3000, c.next_level_y);
+        kit.ink = &ink;
+        const LevelTextPlace got = place_level_text(kit, wanted, 2000, moves);
+        EXPECT_DOUBLE_EQ(got.shift.dx, 0.0) << c.what;
+        EXPECT_DOUBLE_EQ(got.shift.dy, c.expected_dy) << c.what;
+        ASSERT_EQ(got.has_leader, c.leader) << c.what;
+        if (!c.leader) continue;
+        // From the underline over its head up to its own level.
+        EXPECT_DOUBLE_EQ(got.leader.a.y, wanted.upper + c.expected_dy) << c.what;
+        EXPECT_DOUBLE_EQ(got.leader.b.y, 2000.0) << c.what;
+        EXPECT_DOUBLE_EQ(got.leader.a.x, got.leader.b.x) << c.what;
+        EXPECT_LT(got.leader.a.x, wanted.left) << c.what;
+    }
+}
+
+// A water level's mark and text move along their line together; where the
+// line holds no clear place the mark stays and the text leaves the line.
+TEST(FigurePlacement, AWaterLevelsMarkAndTextMoveAlongTheirLineTogether) {
+    FigureKit kit = label_kit();
+    FigureInk ink;
+    add_ink_line(ink, 0, 2000, 3000, 2000);
+    // The mark of the level above, its strokes reaching down to 1960.
+    add_ink_box(ink, water_mark_box(1000, 1930));
+    kit.ink = &ink;
+    const WaterLabelPlace along =
+        place_water_label(kit, 1000, 1112.5, 2000, "L.W.L. +0.00", 16.0, 1.0, 2.0);
+    EXPECT_GT(along.mark_x, 1000.0 + 150.0 - 8.0);
+    EXPECT_DOUBLE_EQ(along.text_x - along.mark_x, 112.5);
+    EXPECT_DOUBLE_EQ(along.text_y, 2000.0);
+
+    // A level line 40 above all along: it runs through the mark wherever the
+    // mark stands, which still moves clear of the other mark; the text, with
+    // no clear place on the line, goes under it.
+    add_ink_line(ink, 0, 1960, 3000, 1960);
+    const WaterLabelPlace off =
+        place_water_label(kit, 1000, 1112.5, 2000, "L.W.L. +0.00", 16.0, 1.0, 2.0);
+    EXPECT_GT(off.mark_x, 1000.0 + 150.0 - 8.0);
+    EXPECT_GT(off.text_y, 2000.0);
 }
 
 } // namespace

@@ -187,8 +187,13 @@ struct ZoneBlocksFixture : ReportFixture {
         const double wall = store_model_point(k, 0.0, 3.0, "T.PZK").x;
         const double xa = store_model_point(k, a, 3.0, "T.PZK").x;
         const double xb = store_model_point(k, b, 3.0, "T.PZK").x;
-        return static_cast<int>(
-            std::max(wall, (xa + xb) / 2.0 - (text.size() - 2.0) * 0.5 * k.text_width * 0.5));
+        return static_cast<int>(std::max(wall, (xa + xb) / 2.0 - printed_width(k, text) * 0.5));
+    }
+    // X of a label that ends at its block's end b (a block narrower than its
+    // label beside a higher one).
+    int label_x_ending_at(double b, const std::string& text) {
+        const FigureKit& k = report->kit;
+        return static_cast<int>(store_model_point(k, b, 3.0, "T.PZK").x - printed_width(k, text));
     }
 };
 
@@ -213,7 +218,10 @@ TEST(SurchargeBlocks, EachLabelCentredOverItsBlock) {
     const auto normal = drawing(f, [&](DrawingFile& d) { draw_surcharge_blocks(d, *f.report, 0); });
     const std::string w1 = "ｗ\\D1 =   10.00 kN/m\\U2";
     const std::string w2 = "ｗ\\D2 =   20.00 kN/m\\U2";
-    EXPECT_EQ(k_x(k_line_of(normal, w1)), f.label_x(0.0, 2.0, w1));
+    // The first block is narrower than its label and the second is higher:
+    // centred at the wall the label would stand over the second block, so it
+    // ends at its own block's end, reaching over the wall to the sea side.
+    EXPECT_EQ(k_x(k_line_of(normal, w1)), f.label_x_ending_at(2.0, w1));
     EXPECT_EQ(k_x(k_line_of(normal, w2)), f.label_x(6.0, 14.0, w2));
     EXPECT_EQ(test::count_of(normal, "ｗ\\D3 =   20.00 kN/m\\U2"), 0);
 
@@ -221,14 +229,15 @@ TEST(SurchargeBlocks, EachLabelCentredOverItsBlock) {
         drawing(f, [&](DrawingFile& d) { draw_surcharge_blocks(d, *f.report, kSeismicCase); });
     const std::string s2 = "ｗ\\D2'=    8.00 kN/m\\U2";
     const std::string s3 = "ｗ\\D3'=   10.00 kN/m\\U2";
-    EXPECT_EQ(k_x(k_line_of(seismic, s2)), f.label_x(2.0, 6.0, s2));
+    EXPECT_EQ(k_x(k_line_of(seismic, s2)), f.label_x_ending_at(6.0, s2));
     EXPECT_EQ(k_x(k_line_of(seismic, s3)), f.label_x(6.0, 14.0, s3));
 }
 
-// Zones close together: a label wider than its block stands above the
-// higher block beside it, and the second label, which would run into the
-// first, stands one text line above it; its X stays centred over its block.
-// Equal intensities, and a low zone beside a high one.
+// Zones close together. Equal intensities: a label wider than its block
+// reaches over the block beside it, and the second label, which would run
+// into the first, stands one text line above it, its X centred over its
+// block. A low zone beside a high one: the first label ends at its own
+// block's end instead of standing over the higher block.
 TEST(SurchargeBlocks, LabelsOfZonesCloseTogetherDoNotOverlap) {
     for (const double second : {10.0, 20.0}) {
         SCOPED_TRACE(second);
@@ -248,8 +257,17 @@ TEST(SurchargeBlocks, LabelsOfZonesCloseTogetherDoNotOverlap) {
         ASSERT_EQ(std::sscanf(k_line_of(lines, w1).c_str(), "K %d %d", &x1, &y1), 2);
         ASSERT_EQ(std::sscanf(k_line_of(lines, w2).c_str(), "K %d %d", &x2, &y2), 2);
         EXPECT_EQ(x2, f.label_x(3.0, 5.0, w2));
-        EXPECT_LT(x2, x1 + static_cast<int>((w1.size() - 2) * 0.5 * f.report->kit.text_width));
-        EXPECT_NEAR(std::abs(y2 - y1), f.report->kit.text_height, 1);
+        const int width1 = static_cast<int>(printed_width(f.report->kit, w1));
+        if (second == 10.0) {
+            EXPECT_LT(x2, x1 + width1);
+            EXPECT_NEAR(std::abs(y2 - y1), f.report->kit.text_height, 1);
+        } else {
+            // Over the higher block it would read as that block's: it ends at
+            // its own block's end; the second, starting at the wall over its
+            // higher block, stands clear above it.
+            EXPECT_EQ(x1, f.label_x_ending_at(2.0, w1));
+            EXPECT_GE(std::abs(y2 - y1), f.report->kit.text_height);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "chart_labels.h"
 
+#include "figure_drawing.h"
 #include "figure_kit.h"
 #include "figure_placement.h"
 #include "math_constants.h"
@@ -226,24 +227,25 @@ std::vector<ChartSegment> grid_line_pieces(const ChartSegment& line,
     return pieces;
 }
 
-void write_grid_line(DrawingFile& file, const ChartSegment& line,
+void write_grid_line(DrawingFile& file, const FigureKit& kit, const ChartSegment& line,
                      const std::vector<ChartLabel>& labels, int pen) {
     for (const ChartSegment& piece : grid_line_pieces(line, labels)) {
         // A sliver left between two labels would print as a dot.
         if (std::hypot(piece.to.x - piece.from.x, piece.to.y - piece.from.y) < kShortestPiece)
             continue;
-        file.line(piece.from.x, piece.from.y, piece.to.x, piece.to.y, 0, pen);
+        sheet_line(file, kit, piece.from.x, piece.from.y, piece.to.x, piece.to.y, 0, pen);
     }
 }
 
-void write_point_label(DrawingFile& file, const PointLabelPlace& place, int pen,
-                       const std::string& text) {
+void write_point_label(DrawingFile& file, const FigureKit& kit, const PointLabelPlace& place,
+                       int pen, const std::string& text) {
     if (place.has_leader)
-        file.line(place.leader.from.x, place.leader.from.y, place.leader.to.x, place.leader.to.y,
-                  kLeaderType, kLeaderPen);
+        sheet_line(file, kit, place.leader.from.x, place.leader.from.y, place.leader.to.x,
+                   place.leader.to.y, kLeaderType, kLeaderPen);
     const ChartLabel& l = place.label;
-    file.text(l.anchor.x, l.anchor.y, static_cast<int>(l.height), static_cast<int>(l.height),
-              l.angle, AngleField::plain, pen, text);
+    const int size = static_cast<int>(l.height);
+    sheet_text_sized(file, kit, l.anchor.x, l.anchor.y, {size, size}, l.angle, AngleField::plain,
+                     pen, text);
 }
 
 } // namespace wtn

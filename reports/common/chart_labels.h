@@ -1,6 +1,8 @@
-// Labels of the report's charts kept legible: the page area a label's text
-// covers, a place for a point's label clear of the chart's drawn marks and of
-// the labels placed before it, and the grid lines broken behind the labels.
+// Labels of the report's charts kept legible, the chart form of the figure
+// kit's placement rule: the page area a label's text covers, a place for a
+// point's label clear of the chart's drawn marks and of the labels placed
+// before it (the least move off the point, along its level with a leader
+// when it leaves it), and the grid lines broken behind the labels.
 // A chart's grid is too dense for a label to stand between its lines, so the
 // thin grid gives way to the labels; the marks that carry meaning (frame,
 // reference, guide and ratio lines) never do, and a label moves off them.
@@ -8,6 +10,7 @@
 
 #include "drawing_file.h"
 #include "drawing_primitives.h"
+#include "figure_kit.h"
 
 #include <string>
 #include <vector>
@@ -82,11 +85,11 @@ std::vector<ChartSegment> grid_line_pieces(const ChartSegment& line,
                                            const std::vector<ChartLabel>& labels);
 
 // A thin grid line of the given pen, broken behind the labels.
-void write_grid_line(DrawingFile& file, const ChartSegment& line,
+void write_grid_line(DrawingFile& file, const FigureKit& kit, const ChartSegment& line,
                      const std::vector<ChartLabel>& labels, int pen);
 
 // The point's label as placed, after its leader when it has one.
-void write_point_label(DrawingFile& file, const PointLabelPlace& place, int pen,
-                       const std::string& text);
+void write_point_label(DrawingFile& file, const FigureKit& kit, const PointLabelPlace& place,
+                       int pen, const std::string& text);
 
 } // namespace wtn
