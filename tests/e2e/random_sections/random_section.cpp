@@ -118,8 +118,10 @@ void fill_frame(Dice& dice, DesignData& d) {
 
 void fill_piles(Dice& dice, DesignData& d) {
     YaitaData& y = d.yaita_dat;
-    const bool concrete = dice.chance(0.15);
-    y.yaita_kind = concrete ? PileType::Pc : PileType::U;
+    const int kind = dice.integer(0, 19);
+    const bool concrete = kind < 3;
+    const bool pipe = kind >= 3 && kind < 6;
+    y.yaita_kind = concrete ? PileType::Pc : pipe ? PileType::SteelPipe : PileType::U;
     y.u_kind = USection::Improved;
     y.steel_grade = dice.chance(0.7) ? SteelGrade::SY295 : SteelGrade::SY390;
     y.young_e = concrete ? 34.8 : 200.0;
@@ -134,6 +136,16 @@ void fill_piles(Dice& dice, DesignData& d) {
     int n = 0;
     for (int id : concrete ? kConcreteIds : kSteelIds)
         (concrete ? y.pcyaita_sel : y.yaita_sel)[static_cast<std::size_t>(n++)].catalogue_id = id;
+    y.kokan_tbl = {};
+    if (pipe) {
+        // Steel-pipe sheet piles with P-T joints, SKK400, with the check of
+        // the pipe wall's secondary stress.
+        y.stress_allow = {140.0, 210.0, 140.0, 0.0};
+        y.second_sw = YesNo::Yes;
+        y.yaita_sel = {};
+        y.kokan_tbl[0] = KokanRec{dice.real(500.0, 1200.0, 100.0), dice.real(9.0, 16.0, 1.0),
+                                  PipeJoint::PT, 0.0};
+    }
     FsyokData& f = y.fsyok_dat;
     f.range_sw = CorrosionRange::SeaWaterAndMud;
     const bool corroded = !concrete && dice.chance(0.5);
@@ -319,6 +331,8 @@ std::string random_section_summary(const DesignData& d) {
     std::string text = std::to_string(land) + " land, " + std::to_string(sea) + " sea layers (" +
                        std::to_string(clay) + " clay), method " +
                        std::to_string(to_file_value(d.sekkei_dat.neire_sw));
+    const PileType pile = d.yaita_dat.yaita_kind;
+    text += pile == PileType::SteelPipe ? ", steel pipe" : pile == PileType::Pc ? ", PC" : ", U";
     text += d.kanseiji_dat.shape_sw == GroundShape::Embankment ? ", embankment" : ", straight";
     if (d.sekkei_dat.kanseiji_sw == CheckBox::Checked)
         text += d.kanseiji_dat.jis_sw == CheckBox::Checked ? ", normal and seismic" : ", normal";
