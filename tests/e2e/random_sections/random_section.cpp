@@ -145,6 +145,7 @@ void fill_piles(Dice& dice, DesignData& d) {
         y.yaita_sel = {};
         y.kokan_tbl[0] = KokanRec{dice.real(500.0, 1200.0, 100.0), dice.real(9.0, 16.0, 1.0),
                                   PipeJoint::PT, 0.0};
+        y.kh_lm = dice.real(5000.0, 40000.0, 1000.0);
     }
     FsyokData& f = y.fsyok_dat;
     f.range_sw = CorrosionRange::SeaWaterAndMud;

@@ -1,7 +1,8 @@
 // Runs the random sections of a range of seeds through the chain and the
 // viewer's lint and prints one line per section, then each lint warning and
 // each stop with the seed it came from:
-//   random_sections_sweep FIRST_SEED COUNT
+//   random_sections_sweep FIRST_SEED COUNT [KEEP_FOLDER]
+// KEEP_FOLDER: each section's program folder is copied to KEEP_FOLDER/SEED.
 // Exit code 1 when a section crashed, drew a sanitizer report or stopped
 // without a message. Not a test: a tool to try fresh samples.
 #include "random_section.h"
@@ -9,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -28,8 +30,8 @@ const char* end_word(wtn::test::ChainEnd end) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: random_sections_sweep FIRST_SEED COUNT\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: random_sections_sweep FIRST_SEED COUNT [KEEP_FOLDER]\n");
         return 2;
     }
     const unsigned long first = std::strtoul(argv[1], nullptr, 10);
@@ -47,6 +49,14 @@ int main(int argc, char** argv) {
             std::printf("  lint seed %lu: %s\n", seed, w.c_str());
         std::fflush(stdout);
         if (run.end == wtn::test::ChainEnd::failed) ++failures;
+        if (argc == 4) {
+            const std::filesystem::path keep =
+                std::filesystem::path(argv[3]) / std::to_string(seed);
+            std::filesystem::create_directories(keep);
+            std::filesystem::copy(folder.path(), keep,
+                                  std::filesystem::copy_options::recursive |
+                                      std::filesystem::copy_options::overwrite_existing);
+        }
     }
     return failures == 0 ? 0 : 1;
 }
