@@ -140,6 +140,8 @@ void expect_section_runs_clean(std::uint32_t seed) {
     const ProgramFolder folder;
     const ChainRun run = run_section_chain(data, folder);
     EXPECT_NE(run.end, ChainEnd::failed) << run.program << ": " << run.message;
+    // Without the viewer (a build without Qt) the chain runs unlinted.
+    if (!viewer_lints()) return;
     for (const std::string& warning : unexpected_warnings(seed, run.lint_warnings))
         ADD_FAILURE() << warning;
 }

@@ -73,6 +73,10 @@ std::vector<std::string> lines_of(const std::string& text) {
 
 } // namespace
 
+bool viewer_lints() {
+    return kViewerBuilt;
+}
+
 ChainRun run_section_chain(DesignData data, const ProgramFolder& folder) {
     ChainRun run;
     write_cal_file(data, folder.file(kInputFileName));

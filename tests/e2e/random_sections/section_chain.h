@@ -26,6 +26,9 @@ struct ChainRun {
     std::vector<std::string> lint_warnings; // the viewer's lint, line by line
 };
 
+// True when the viewer is built, so the chain's pages are linted.
+bool viewer_lints();
+
 // Runs data in folder. The lint runs when the viewer is built and the chain
 // wrote pages (also after a refusal, on the pages written so far).
 ChainRun run_section_chain(DesignData data, const ProgramFolder& folder);
