@@ -56,7 +56,8 @@ char sign_of(bool negative, const Conversion& c) {
 }
 
 // %f of a finite real: the exact decimal value rounded half to even, as the C
-// library prints it. False when it does not fit the buffer.
+// library prints it, except that a value printed as zero carries no minus. False when it does not
+// fit the buffer.
 bool append_real(std::string& out, const Conversion& c, double value) {
     char buffer[kFieldBufferBytes];
     const int precision = c.precision < 0 ? kDefaultRealPrecision : c.precision;
@@ -64,8 +65,10 @@ bool append_real(std::string& out, const Conversion& c, double value) {
                                             std::chars_format::fixed, precision);
     if (error != std::errc()) return false;
     std::string_view digits(buffer, static_cast<std::size_t>(end - buffer));
-    const bool negative = !digits.empty() && digits.front() == '-';
+    bool negative = !digits.empty() && digits.front() == '-';
     if (negative) digits.remove_prefix(1);
+    // A value that rounds to zero at the precision printed is zero: no sign.
+    if (digits.find_first_not_of("0.") == std::string_view::npos) negative = false;
     append_number(out, c, sign_of(negative, c), digits, c.zero && !c.left);
     return true;
 }
@@ -189,7 +192,8 @@ bool append_conversion(std::string& out, const Conversion& c, bool long_value, v
 
 // Formats the conversions the programs use (%d %ld %f %lf %s %c %% with
 // flags - + space 0, a width and a precision, given or *) without the C
-// library's general formatter; the results are the same byte for byte. False
+// library's general formatter; the results are the same byte for byte but
+// for a real printed as zero, which has no minus. False
 // at the first conversion of any other kind, which leaves the whole format to
 // the C library. A real that is not finite stops the formatting with its
 // value in non_finite.

@@ -46,8 +46,19 @@ TEST(ValueFormatting, LinesOfAnyLengthComeOutWhole) {
     EXPECT_EQ(format_text("%s", ""), "");
 }
 
+// The C library's print of a real, except that a value printed as zero has
+// no minus: it prints as 0.0 does in the same format.
+std::string c_library_print(const char* format, double value) {
+    char printed[1024];
+    std::snprintf(printed, sizeof printed, format, value);
+    if (std::strpbrk(printed, "123456789") == nullptr)
+        std::snprintf(printed, sizeof printed, format, 0.0);
+    return printed;
+}
+
 // The value formatter writes the common conversions itself; each must match the
-// C library byte for byte, since the result files are compared whole.
+// C library byte for byte (but for the sign of a zero), since the result files
+// are compared whole.
 TEST(ValueFormatting, CommonConversionsMatchTheCLibrary) {
     const char* const real_formats[] = {"%8.3lf",  "%16.2lf", "%10.0lf", "%lf",     "%6.2f",
                                         "%+7.2lf", "%+1.2f",  "%-8.3f",  "%08.3f",  "%+08.2f",
@@ -56,11 +67,9 @@ TEST(ValueFormatting, CommonConversionsMatchTheCLibrary) {
                             -0.005, 1.005,    12.345,       -123.4567, 1e-300,   1e22, -4.4e15,
                             1e300,  0.049999, 99999999.995, 2.675,     1.0 / 3.0};
     for (const char* format : real_formats) {
-        for (double value : reals) {
-            char expected[1024];
-            std::snprintf(expected, sizeof expected, format, value);
-            EXPECT_EQ(format_text(format, value), expected) << format << " " << value;
-        }
+        for (double value : reals)
+            EXPECT_EQ(format_text(format, value), c_library_print(format, value))
+                << format << " " << value;
     }
     // Reals of every magnitude and many digits, from a fixed seed.
     std::mt19937_64 random(20261211);
@@ -69,9 +78,8 @@ TEST(ValueFormatting, CommonConversionsMatchTheCLibrary) {
     for (int i = 0; i < 20000; ++i) {
         const double value = mantissa(random) * std::pow(10.0, power(random));
         const char* format = real_formats[static_cast<std::size_t>(i) % std::size(real_formats)];
-        char expected[1024];
-        std::snprintf(expected, sizeof expected, format, value);
-        ASSERT_EQ(format_text(format, value), expected) << format << " " << value;
+        ASSERT_EQ(format_text(format, value), c_library_print(format, value))
+            << format << " " << value;
     }
 
     struct Case {
@@ -94,6 +102,14 @@ TEST(ValueFormatting, CommonConversionsMatchTheCLibrary) {
         {format_text("%.3d", 5), "005"},
     };
     for (const Case& c : cases)
+        EXPECT_EQ(c.text, c.expected);
+    // A value that rounds to zero prints without a minus, in every padding.
+    const Case zeros[] = {
+        {format_text("%8.3lf|%.0f|%-7.2f|", -0.0004, -0.4, -0.0), "   0.000|0|0.00   |"},
+        {format_text("%08.3f|%+6.2f|% .1f", -0.0001, -0.004, -0.04), "0000.000| +0.00| 0.0"},
+        {format_text("%8.3lf|%.0f", -0.0005001, -0.5001), "  -0.001|-1"},
+    };
+    for (const Case& c : zeros)
         EXPECT_EQ(c.text, c.expected);
     // A real that is no number is never formatted: nothing of it may reach
     // a file.

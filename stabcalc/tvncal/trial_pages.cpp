@@ -2,6 +2,7 @@
 
 #include "checks.h"
 #include "error_messages.h"
+#include "field_text.h"
 #include "file_io.h"
 #include "format_values.h"
 #include "trial_page_templates.h"
@@ -48,10 +49,10 @@ const char* reaction_label(EmbedmentMethod method) {
 }
 
 // A check line triple: mark, value, verdict.
-void check_triple(PageFile& file, int first, const char* format, double value, int ng) {
+void check_triple(PageFile& file, int first, int width, int decimals, double value, int ng) {
     const CheckMarks m = check_marks(ng);
     file.formatted(first, "%s", m.mark);
-    file.formatted(first + 1, format, value);
+    file.value(first + 1, field_real(value, width, decimals));
     file.formatted(first + 2, "%s", m.verdict);
 }
 
@@ -145,37 +146,37 @@ void write_candidate_block(PageFile& file, const TrialView& view, const Candidat
     }
 
     if (view.pipe && view.case_index == 0) {
-        file.formatted(20, "%12.1lf", solver.pipe_secondary[c][0]);
-        if (view.any_corrosion) file.formatted(21, "%12.1lf", solver.pipe_secondary[c][1]);
+        file.value(20, field_real(solver.pipe_secondary[c][0], 12, 1));
+        if (view.any_corrosion) file.value(21, field_real(solver.pipe_secondary[c][1], 12, 1));
     } else {
         file.formatted(20, "%s", kDashes);
         if (view.any_corrosion) file.formatted(21, "%s", kDashes);
     }
     if (view.pipe) {
-        file.formatted(22, "%12.1lf", solver.pipe_combined[c][0]);
-        if (view.any_corrosion) file.formatted(23, "%12.1lf", solver.pipe_combined[c][1]);
+        file.value(22, field_real(solver.pipe_combined[c][0], 12, 1));
+        if (view.any_corrosion) file.value(23, field_real(solver.pipe_combined[c][1], 12, 1));
     } else {
         file.formatted(22, "%s", kDashes);
         if (view.any_corrosion) file.formatted(23, "%s", kDashes);
     }
 
-    file.formatted(11, "%12.3lf", displacement.seabed_deflection[c][0]);
-    if (view.any_corrosion) file.formatted(12, "%12.3lf", displacement.seabed_deflection[c][1]);
-    file.formatted(13, "%12.3lf", displacement.total[c][0]);
-    if (view.any_corrosion) file.formatted(14, "%12.3lf", displacement.total[c][1]);
+    file.value(11, field_real(displacement.seabed_deflection[c][0], 12, 3));
+    if (view.any_corrosion) file.value(12, field_real(displacement.seabed_deflection[c][1], 12, 3));
+    file.value(13, field_real(displacement.total[c][0], 12, 3));
+    if (view.any_corrosion) file.value(14, field_real(displacement.total[c][1], 12, 3));
 
-    file.formatted(15, "%9.3lf", solver.moment[c][0]);
+    file.value(15, field_real(solver.moment[c][0], 9, 3));
     if (view.zones_differ) {
         const EmbedmentMethod method = run.input.swdat.embedment_method;
         const bool koken = is_curve_method(method);
         const bool maximum =
             run.custom.koken_sea_moment_rule != KokenSeaMomentRule::AtVirtualSeabed;
         file.formatted(99, "%s", koken && maximum ? "M$Sm$Z" : "M$S0$Z");
-        file.formatted(16, "%9.3lf", solver.moment[c][1]);
+        file.value(16, field_real(solver.moment[c][1], 9, 3));
     }
-    if (view.any_corrosion) file.formatted(17, "%9.3lf", solver.moment[c][2]);
-    file.formatted(18, "%12.3lf", solver.first_zero[c][0]);
-    if (view.any_corrosion) file.formatted(19, "%12.3lf", solver.first_zero[c][2]);
+    if (view.any_corrosion) file.value(17, field_real(solver.moment[c][2], 9, 3));
+    file.value(18, field_real(solver.first_zero[c][0], 12, 3));
+    if (view.any_corrosion) file.value(19, field_real(solver.first_zero[c][2], 12, 3));
 }
 
 // The stress check: the moment against the allowable moment for a concrete
@@ -188,9 +189,9 @@ void write_stress_check(PageFile& file, const TrialView& view) {
     if (!view.steel) {
         block(file, "T-MMAX1.PFM");
         const CheckMarks marks = check_marks(checked.stress_ng[level][c][0]);
-        file.formatted(0, "%9.3lf", allow.allowable_stress[c]);
+        file.value(0, field_real(allow.allowable_stress[c], 9, 3));
         file.formatted(1, "%s", marks.mark);
-        file.formatted(2, "%9.3lf", checked.stress[level][c][0]);
+        file.value(2, field_real(checked.stress[level][c][0], 9, 3));
         file.formatted(3, "%s", marks.verdict);
         file.formatted(4, "%s", view.case_index == 0 ? "Mγ" : "Mγ'");
         return;
@@ -198,14 +199,12 @@ void write_stress_check(PageFile& file, const TrialView& view) {
     block(file, view.zones_differ    ? "T-ORYK1.PFM"
                 : view.any_corrosion ? "T-ORYK2.PFM"
                                      : "T-ORYK3.PFM");
-    file.formatted(0, "%9.1lf", allow.allowable_stress[c]);
-    check_triple(file, 1, "%9.1lf", checked.stress[level][c][0], checked.stress_ng[level][c][0]);
+    file.value(0, field_real(allow.allowable_stress[c], 9, 1));
+    check_triple(file, 1, 9, 1, checked.stress[level][c][0], checked.stress_ng[level][c][0]);
     if (view.zones_differ)
-        check_triple(file, 4, "%9.1lf", checked.stress[level][c][1],
-                     checked.stress_ng[level][c][1]);
+        check_triple(file, 4, 9, 1, checked.stress[level][c][1], checked.stress_ng[level][c][1]);
     if (view.any_corrosion)
-        check_triple(file, 7, "%9.1lf", checked.stress[level][c][2],
-                     checked.stress_ng[level][c][2]);
+        check_triple(file, 7, 9, 1, checked.stress[level][c][2], checked.stress_ng[level][c][2]);
 }
 
 void write_displacement_check(PageFile& file, const TrialView& view) {
@@ -213,11 +212,11 @@ void write_displacement_check(PageFile& file, const TrialView& view) {
     const std::size_t level = view.level;
     const std::size_t c = view.c;
     block(file, view.any_corrosion ? "T-HENI1.PFM" : "T-HENI2.PFM");
-    file.formatted(0, "%9.3lf", view.results.design_values.allowable_displacement[c]);
-    check_triple(file, 1, "%9.3lf", checked.displacement[level][c][0],
+    file.value(0, field_real(view.results.design_values.allowable_displacement[c], 9, 3));
+    check_triple(file, 1, 9, 3, checked.displacement[level][c][0],
                  checked.displacement_ng[level][c][0]);
     if (view.any_corrosion)
-        check_triple(file, 4, "%9.3lf", checked.displacement[level][c][1],
+        check_triple(file, 4, 9, 3, checked.displacement[level][c][1],
                      checked.displacement_ng[level][c][1]);
 }
 
@@ -227,11 +226,10 @@ void write_reaction_check(PageFile& file, const TrialView& view) {
     const std::size_t c = view.c;
     block(file, view.any_corrosion ? "T-HANR1.PFM" : "T-HANR2.PFM");
     file.formatted(0, "%-18s", reaction_label(view.run.input.swdat.embedment_method));
-    file.formatted(1, "%9.3lf", view.run.force_case.base[c].pressure);
-    check_triple(file, 2, "%9.3lf", checked.reaction[level][c][0],
-                 checked.reaction_ng[level][c][0]);
+    file.value(1, field_real(view.run.force_case.base[c].pressure, 9, 3));
+    check_triple(file, 2, 9, 3, checked.reaction[level][c][0], checked.reaction_ng[level][c][0]);
     if (view.any_corrosion)
-        check_triple(file, 5, "%9.3lf", checked.reaction[level][c][1],
+        check_triple(file, 5, 9, 3, checked.reaction[level][c][1],
                      checked.reaction_ng[level][c][1]);
 }
 
@@ -243,17 +241,16 @@ void write_pipe_checks(PageFile& file, const TrialView& view) {
     const std::size_t c = view.c;
     if (view.case_index == 0) {
         block(file, view.any_corrosion ? "T-SIGM21.PFM" : "T-SIGM22.PFM");
-        file.formatted(0, "%9.1lf", allow.allowable_stress[0]);
-        check_triple(file, 1, "%9.1lf", checked.pipe_secondary[c][0], checked.secondary_ng[c][0]);
+        file.value(0, field_real(allow.allowable_stress[0], 9, 1));
+        check_triple(file, 1, 9, 1, checked.pipe_secondary[c][0], checked.secondary_ng[c][0]);
         if (view.any_corrosion)
-            check_triple(file, 7, "%9.1lf", checked.pipe_secondary[c][1],
-                         checked.secondary_ng[c][1]);
+            check_triple(file, 7, 9, 1, checked.pipe_secondary[c][1], checked.secondary_ng[c][1]);
     }
     block(file, view.any_corrosion ? "T-SIGMF1.PFM" : "T-SIGMF2.PFM");
-    file.formatted(0, "%9.1lf", allow.allowable_combined[c]);
-    check_triple(file, 1, "%9.1lf", checked.pipe_combined[c][0], checked.combined_ng[c][0]);
+    file.value(0, field_real(allow.allowable_combined[c], 9, 1));
+    check_triple(file, 1, 9, 1, checked.pipe_combined[c][0], checked.combined_ng[c][0]);
     if (view.any_corrosion)
-        check_triple(file, 7, "%9.1lf", checked.pipe_combined[c][1], checked.combined_ng[c][1]);
+        check_triple(file, 7, 9, 1, checked.pipe_combined[c][1], checked.combined_ng[c][1]);
 }
 
 } // namespace

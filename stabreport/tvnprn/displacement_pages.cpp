@@ -4,6 +4,7 @@
 #include "check_marks.h"
 #include "displacement_figure.h"
 #include "error_messages.h"
+#include "field_text.h"
 #include "format_values.h"
 #include "stability_switches.h"
 
@@ -25,6 +26,15 @@ constexpr int kSeabedCheckLines = 21;
 constexpr int kSeabedCheckCorrodedLines = 35;
 
 enum class Member { Chang, Other };
+
+// The displacement fields (cm) and the head angle (10^-3 rad) of the pages:
+// nine cells, three decimals up to 99999.999.
+constexpr int kDisplacementCells = 9;
+constexpr int kDisplacementDecimals = 3;
+
+std::string displacement_text(double value) {
+    return field_real(value, kDisplacementCells, kDisplacementDecimals);
+}
 
 bool port_standard(const StabilityReport& r) {
     return r.input.swdat.design_standard == DesignStandard::Port;
@@ -149,7 +159,7 @@ void write_displacement_verdict(PageFile& page, const StabilityReport& r, std::s
     const CheckMarks marks =
         check_marks_within(r.results.level_displacement.total[c][slot], allowable);
     page.value(11, marks.mark);
-    page.formatted(12, "%6.3lf", allowable);
+    page.value(12, displacement_text(allowable));
     page.value(13, marks.verdict);
 }
 
@@ -166,12 +176,12 @@ void write_chang_slot(PageFile& page, const StabilityReport& r, std::size_t c, s
     page.formatted(2, "%8.3lf", r.force_case.total_force);
     page.formatted(3, "%10.0lf", section_inertia(r, embedded));
     page.formatted(10, "%10.0lf", section_inertia(r, above));
-    page.formatted(4, "%6.3lf", d.seabed_deflection[c][slot]);
+    page.value(4, displacement_text(d.seabed_deflection[c][slot]));
     page.formatted(5, "%6.3lf", free_length(r, c));
-    page.formatted(6, "%6.3lf", d.rotation_term[c][slot]);
+    page.value(6, displacement_text(d.rotation_term[c][slot]));
     page.formatted(7, "%8.3lf", d.load_sum[c]);
-    page.formatted(8, "%6.3lf", d.cantilever_term[c][slot]);
-    page.formatted(9, "%6.3lf", d.total[c][slot]);
+    page.value(8, displacement_text(d.cantilever_term[c][slot]));
+    page.value(9, displacement_text(d.total[c][slot]));
     write_displacement_verdict(page, r, c, slot);
 }
 
@@ -192,15 +202,15 @@ void write_other_slot(PageFile& page, const StabilityReport& r, std::size_t c, s
     write_slot_label(page, r, slot);
     page.formatted(98, "%6.1lf", r.results.design_values.young_modulus);
     page.value(97, "10$U2$Z");
-    page.formatted(0, "%6.3lf", d.seabed_deflection[c][slot]);
-    page.formatted(1, "%6.3lf", head_angle(r, slot, source) * 1000.0);
+    page.value(0, displacement_text(d.seabed_deflection[c][slot]));
+    page.value(1, displacement_text(head_angle(r, slot, source) * 1000.0));
     page.formatted(2, "%6.3lf", free_length(r, c));
-    page.formatted(3, "%6.3lf", d.rotation_term[c][slot]);
+    page.value(3, displacement_text(d.rotation_term[c][slot]));
     page.formatted(4, "%8.3lf", d.load_sum[c]);
     page.formatted(5, "%10.0lf",
                    section_inertia(r, slot == 0 ? kSectionUncorroded : kSectionSeaWater));
-    page.formatted(6, "%6.3lf", d.cantilever_term[c][slot]);
-    page.formatted(7, "%6.3lf", d.total[c][slot]);
+    page.value(6, displacement_text(d.cantilever_term[c][slot]));
+    page.value(7, displacement_text(d.total[c][slot]));
     write_displacement_verdict(page, r, c, slot);
 }
 

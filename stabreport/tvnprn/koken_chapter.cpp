@@ -2,6 +2,7 @@
 
 #include "displacement_figure.h"
 #include "displacement_pages.h"
+#include "field_text.h"
 #include "report_chapter.h"
 #include "rounding.h"
 #include "stress_pages.h"
@@ -93,9 +94,23 @@ const char* full_width_exponent(int e) {
 }
 
 // A sign line and the term printed as its absolute value.
+// The head-value page: logarithms and their terms in six cells, the results
+// (M_max, l1, y, θ) in eight, each with three decimals as long as it fits.
+constexpr int kHeadLogCells = 6;
+constexpr int kHeadValueCells = 8;
+constexpr int kHeadDecimals = 3;
+
+std::string head_log_text(double value) {
+    return field_real(value, kHeadLogCells, kHeadDecimals);
+}
+
+std::string head_value_text(double value) {
+    return field_real(value, kHeadValueCells, kHeadDecimals);
+}
+
 void write_signed_term(PageFile& page, int sign_code, int value_code, double term) {
     page.value(sign_code, term >= 0.0 ? " + " : " - ");
-    page.formatted(value_code, "%6.3lf", std::fabs(term));
+    page.value(value_code, head_log_text(std::fabs(term)));
 }
 
 const char* case_name(std::size_t c) {
@@ -227,25 +242,25 @@ void write_koken_head_pages(PageFile& page, const StabilityReport& r, int case_i
         page.block(kSamePage, "KOKEN8.PFM");
         write_state_label(page, r, s);
         // M_max = 10^(reading + T2)
-        page.formatted(0, "%6.3lf", result(r, kKokenReadMoment, s, sv));
+        page.value(0, head_log_text(result(r, kKokenReadMoment, s, sv)));
         write_signed_term(page, 98, 1, result(r, kKokenTerm2, s, sv));
-        page.formatted(2, "%6.3lf", result(r, kKokenLogMoment, s, sv));
-        page.formatted(3, "%8.3lf", result(r, kKokenMoment, s, sv));
+        page.value(2, head_log_text(result(r, kKokenLogMoment, s, sv)));
+        page.value(3, head_value_text(result(r, kKokenMoment, s, sv)));
         // l1 = 10^(reading + log h0)
-        page.formatted(4, "%6.3lf", result(r, kKokenReadZero, s, lv));
+        page.value(4, head_log_text(result(r, kKokenReadZero, s, lv)));
         write_signed_term(page, 97, 5, value_at(r, kKokenLogHeight));
-        page.formatted(6, "%6.3lf", result(r, kKokenLogZero, s, lv));
-        page.formatted(7, "%8.3lf", result(r, kKokenZero, s, lv));
+        page.value(6, head_log_text(result(r, kKokenLogZero, s, lv)));
+        page.value(7, head_value_text(result(r, kKokenZero, s, lv)));
         // y = 10^(reading + T4)
-        page.formatted(8, "%6.3lf", result(r, kKokenReadDeflection, s, sv));
+        page.value(8, head_log_text(result(r, kKokenReadDeflection, s, sv)));
         write_signed_term(page, 96, 9, result(r, kKokenTerm4, s, sv));
-        page.formatted(10, "%6.3lf", result(r, kKokenLogDeflection, s, sv));
-        page.formatted(11, "%8.3lf", result(r, kKokenDeflection, s, sv));
+        page.value(10, head_log_text(result(r, kKokenLogDeflection, s, sv)));
+        page.value(11, head_value_text(result(r, kKokenDeflection, s, sv)));
         // θ = 10^(reading + T3) / 1000
-        page.formatted(12, "%6.3lf", result(r, kKokenReadSlope, s, sv));
+        page.value(12, head_log_text(result(r, kKokenReadSlope, s, sv)));
         write_signed_term(page, 95, 13, result(r, kKokenTerm3, s, sv));
-        page.formatted(14, "%6.3lf", result(r, kKokenLogSlope, s, sv));
-        page.formatted(15, "%8.3lf", result(r, kKokenSlope, s, sv) * kAngleScale);
+        page.value(14, head_log_text(result(r, kKokenLogSlope, s, sv)));
+        page.value(15, head_value_text(result(r, kKokenSlope, s, sv) * kAngleScale));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "displacement_figure.h"
 #include "displacement_pages.h"
 #include "error_messages.h"
+#include "field_text.h"
 #include "format_values.h"
 #include "stress_pages.h"
 
@@ -80,11 +81,11 @@ void write_matrix_element_table(PageFile& page, const StabilityReport& r, int ca
         for (std::size_t i = 0; i < static_cast<std::size_t>(e.count); ++i) {
             const double bottom = top - e.length[i];
             page.block(kSamePage, "MTRX2B.PFM");
-            page.formatted(0, "%8.3lf", top);
-            page.formatted(1, "%8.3lf", bottom);
-            page.formatted(2, "%8.3lf", e.length[i]);
-            page.formatted(3, "%10.1lf", e.kh[i]);
-            page.formatted(4, "%10.3lf", e.beta[i]);
+            page.value(0, field_real(top, 8, 3));
+            page.value(1, field_real(bottom, 8, 3));
+            page.value(2, field_real(e.length[i], 8, 3));
+            page.value(3, field_real(e.kh[i], 10, 1));
+            page.value(4, field_real(e.beta[i], 10, 3));
             top = bottom;
         }
         page.block(kSamePage, "MTRX3B.PFM");
@@ -112,11 +113,11 @@ int write_matrix_result_tables(PageFile& page, const StabilityReport& r, int cas
         // and 1/1000 rad.
         for (std::size_t i = 0; i < static_cast<std::size_t>(n.point_count); ++i) {
             page.block(kSamePage, "MATRX2.PFM");
-            page.formatted(0, "%8.3lf", seabed - n.depth[i]);
-            page.formatted(1, "%8.3lf", n.angle[i] * 1000.0);
-            page.formatted(2, "%8.3lf", n.deflection[i] * 100.0);
-            page.formatted(3, "%14.3lf", n.moment[i]);
-            page.formatted(4, "%10.3lf", n.shear[i]);
+            page.value(0, field_real(seabed - n.depth[i], 8, 3));
+            page.value(1, field_real(n.angle[i] * 1000.0, 8, 3));
+            page.value(2, field_real(n.deflection[i] * 100.0, 8, 3));
+            page.value(3, field_real(n.moment[i], 14, 3));
+            page.value(4, field_real(n.shear[i], 10, 3));
         }
         page.block(kSamePage, "MATRX3.PFM");
         page.clear_heading_and_footing();
@@ -125,16 +126,16 @@ int write_matrix_result_tables(PageFile& page, const StabilityReport& r, int cas
         const bool by_division = r.method() == EmbedmentMethod::CTypeMultiLayer;
         page.reserve(kHeadValueLines + (by_division ? kDivisionLines : 0));
         page.block(kSamePage, "MATRX4.PFM");
-        page.formatted(0, "%7.3lf", n.angle[0] * 1000.0);
-        page.formatted(1, "%8.3lf", n.deflection[0] * 100.0);
-        page.formatted(2, "%10.3lf", m.moment[s]);
-        page.formatted(3, "%8.3lf", seabed - m.max_moment_depth[s]);
+        page.value(0, field_real(n.angle[0] * 1000.0, 7, 3));
+        page.value(1, field_real(n.deflection[0] * 100.0, 8, 3));
+        page.value(2, field_real(m.moment[s], 10, 3));
+        page.value(3, field_real(seabed - m.max_moment_depth[s], 8, 3));
         if (by_division) {
             const MatrixElements& e = m.elements[s];
             check_count(e.count, e.room(), "要素");
             page.block(kSamePage, "MATRXDIV.PFM");
-            page.formatted(0, "%8.3lf", longest_element(e));
-            page.formatted(1, "%5.2lf", r.custom.division_pitch);
+            page.value(0, field_real(longest_element(e), 8, 3));
+            page.value(1, field_real(r.custom.division_pitch, 5, 2));
         }
     }
     return item_no + 1;
@@ -144,7 +145,7 @@ void write_matrix_embedment_page(PageFile& page, const StabilityReport& r, int i
     page.reserve(kEmbedmentPageLines);
     page.block(kSamePage, "MATRXLEN.PFM");
     page.formatted(99, "%3d", item_no);
-    page.formatted(0, "%7.3lf", r.input.joken.embedment_level);
+    page.value(0, field_real(r.input.joken.embedment_level, 7, 3));
 }
 
 void write_matrix_pages(const StabilityReport& r, ReportChapter& chapter) {

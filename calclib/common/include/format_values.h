@@ -21,7 +21,8 @@ struct NonFiniteValue {
 // NonFiniteValue for a real that is not finite.
 std::string format_values(const char* format, va_list args);
 
-// Formats values into a string as long as they need.
+// Formats values into a string as long as they need. A real printed as zero
+// has no minus (0.000, never -0.000).
 std::string format_text(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Formats and writes one line ending in CR LF.

@@ -3,6 +3,7 @@
 #include "current_folder.h"
 #include "displacement_figure.h"
 #include "displacement_pages.h"
+#include "field_text.h"
 #include "program_folder.h"
 #include "report_page_templates.h"
 #include "stop_capture.h"
@@ -125,15 +126,15 @@ TEST(DisplacementPages, ChangPagesOfACorrodedPortCaseLineByLine) {
         "$0  HENKEI3.PFM\r\n00     3.606\r\n$H\r\n$F\r\n$L\r\n"
         // Before corrosion every value of section 0.
         "$0  Y_HENI31.PFM\r\n99  腐食前\r\n98   200.0\r\n97  10$U2$Z\r\n00   0.494\r\n"
-        "01   2.846\r\n02     9.093\r\n03       63000\r\n10       63000\r\n04   0.877\r\n"
-        "05  10.000\r\n06   4.837\r\n07     3.606\r\n08   2.529\r\n09   8.243\r\n"
-        "11   ≦ \r\n12  10.000\r\n13  OK \r\n"
+        "01   2.846\r\n02     9.093\r\n03       63000\r\n10       63000\r\n04      0.877\r\n"
+        "05  10.000\r\n06      4.837\r\n07     3.606\r\n08      2.529\r\n09      8.243\r\n"
+        "11   ≦ \r\n12     10.000\r\n13  OK \r\n"
         // After corrosion β and the embedded I of the seabed mud, the free
         // length's I of the sea water.
         "$0  Y_HENI31.PFM\r\n99  腐食後\r\n98   200.0\r\n97  10$U2$Z\r\n00   0.502\r\n"
-        "01   2.846\r\n02     9.093\r\n03       59003\r\n10       60000\r\n04   0.900\r\n"
-        "05  10.000\r\n06   5.061\r\n07     3.606\r\n08   2.737\r\n09   8.698\r\n"
-        "11   ≦ \r\n12  10.000\r\n13  OK \r\n";
+        "01   2.846\r\n02     9.093\r\n03       59003\r\n10       60000\r\n04      0.900\r\n"
+        "05  10.000\r\n06      5.061\r\n07     3.606\r\n08      2.737\r\n09      8.698\r\n"
+        "11   ≦ \r\n12     10.000\r\n13  OK \r\n";
     EXPECT_EQ(w.text, expected);
 }
 
@@ -184,10 +185,10 @@ TEST(DisplacementPages, HeadingsReservationsAndSectionsBySwitches) {
              r.results.areas.matrix.nodes[kSectionSeabedMud].angle[0] = 0.0015;
          },
          {"$R  51\r\n$0  Y_HENI21.PFM    HENI_Z.PZK\r\n99    5\r\n$0  Y_HENI1B.PFM\r\n",
-          "$0  Y_HENI41.PFM\r\n99  腐食前\r\n98   200.0\r\n97  10$U2$Z\r\n00   0.877\r\n"
-          "01   1.234\r\n02  10.000\r\n03   4.837\r\n04     3.606\r\n05       63000\r\n"
-          "06   2.529\r\n07   8.243\r\n11   ≦ \r\n",
-          "01   1.500\r\n", "05       60000\r\n"},
+          "$0  Y_HENI41.PFM\r\n99  腐食前\r\n98   200.0\r\n97  10$U2$Z\r\n00      0.877\r\n"
+          "01      1.234\r\n02  10.000\r\n03      4.837\r\n04     3.606\r\n05       63000\r\n"
+          "06      2.529\r\n07      8.243\r\n11   ≦ \r\n",
+          "01      1.500\r\n", "05       60000\r\n"},
          {}},
         {"curves: θ of the section calculation's rigidity",
          Writer::curves,
@@ -198,7 +199,7 @@ TEST(DisplacementPages, HeadingsReservationsAndSectionsBySwitches) {
              result[kKokenSlope + koken_index(kSectionUncorroded, 1)] = 0.009;
              result[kKokenSlope + koken_index(kSectionSeabedMud, 0)] = 0.0025;
          },
-         {"01   2.000\r\n", "01   2.500\r\n"},
+         {"01      2.000\r\n", "01      2.500\r\n"},
          {"9.000"}},
         {"construction stage: the crown of the sheet pile",
          Writer::chang,
@@ -264,8 +265,35 @@ TEST(DisplacementPages, VerdictsAtAndAboveTheAllowableDisplacement) {
     StabilityReport r = chang_report();
     r.results.level_displacement.total[0] = {10.0, 10.001};
     const std::string text = write_with(r, Writer::chang).text;
-    EXPECT_TRUE(contains(text, "09  10.000\r\n11   ≦ \r\n12  10.000\r\n13  OK \r\n")) << text;
-    EXPECT_TRUE(contains(text, "09  10.001\r\n11   ＞ \r\n12  10.000\r\n13  OUT\r\n")) << text;
+    EXPECT_TRUE(contains(text, "09     10.000\r\n11   ≦ \r\n12     10.000\r\n13  OK \r\n")) << text;
+    EXPECT_TRUE(contains(text, "09     10.001\r\n11   ＞ \r\n12     10.000\r\n13  OUT\r\n"))
+        << text;
+}
+
+// A displacement of a failing pile fills its nine cells right-aligned and
+// keeps clear of the unit after the field; one too large for three decimals
+// loses decimals, never the cells of "cm" or of "×10⁻³".
+TEST(DisplacementPages, LargeDisplacementsAndAnglesStayInTheirFields) {
+    struct Case {
+        double value;
+        int width;
+        int decimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.877, 9, 3, "    0.877"},      {1284.889, 9, 3, " 1284.889"},
+        {-9999.999, 9, 3, "-9999.999"},  {123456.789, 9, 3, "123456.79"},
+        {-123456.78, 9, 3, "-123456.8"}, {1234567890.0, 9, 3, "1234567890"},
+        {-0.0004, 6, 3, " 0.000"},       {106106.0, 8, 3, "106106.0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(field_real(c.value, c.width, c.decimals), c.text) << c.value;
+
+    StabilityReport r = chang_report();
+    r.results.level_displacement.total[0] = {1284.889, 181.134};
+    const std::string text = write_with(r, Writer::chang).text;
+    EXPECT_TRUE(contains(text, "09   1284.889\r\n")) << text;
+    EXPECT_TRUE(contains(text, "09    181.134\r\n")) << text;
 }
 
 TEST(DisplacementPages, CheckSwitchesLeaveThePagesOutAndTheItemNumberAlone) {

@@ -114,8 +114,9 @@ TEST(KokenPages, ResultsAsReadingPlusSignedTerm) {
                     "00  40.040\r\n98   - \r\n01   1.250\r\n02  64.064\r\n03    88.088\r\n"
                     "04  46.046\r\n97   + \r\n05   1.001\r\n06  70.070\r\n07    94.094\r\n"
                     "08  52.052\r\n96   + \r\n09  28.028\r\n10  76.076\r\n11   100.100\r\n"
-                    // A zero term adds; θ is printed in 10^-3 rad.
-                    "12  58.058\r\n95   + \r\n13   0.000\r\n14  82.082\r\n15  106106.000\r\n");
+                    // A zero term adds; θ is printed in 10^-3 rad, with fewer
+                    // decimals when three do not fit its eight cells.
+                    "12  58.058\r\n95   + \r\n13   0.000\r\n14  82.082\r\n15  106106.0\r\n");
 }
 
 TEST(KokenPages, CurveVariablesByGroundType) {

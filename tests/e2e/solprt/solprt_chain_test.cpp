@@ -765,7 +765,7 @@ TEST(SolprtChain, CrowdedLevelsKeepTheFiguresLegible) {
 // A thin top layer (+3.32 to +0.47 under a 3 m fill, so a small scale) with
 // the R.W.L. +0.42 just above its bottom: the layer's label cannot move
 // along or down clear of the R.W.L. text and mark, and moves up within its
-// layer instead. The design-condition figures (both cases) pass the lint.
+// layer instead. Every page of the load report passes the lint.
 TEST(SolprtChain, ASoilLabelMovesUpClearOfAWaterLevelAtItsLayersBottom) {
     if (!test::viewer_built()) return;
     const std::string input =
@@ -795,9 +795,19 @@ TEST(SolprtChain, ASoilLabelMovesUpClearOfAWaterLevelAtItsLayersBottom) {
         const ChildResult r = test::run_batch_in(folder, program);
         ASSERT_EQ(r.exit_code, 0) << program << ": " << r.err;
     }
+    // Two faults of the surcharge figures of this section are still open on
+    // this branch (the figures' placement mends them): the lint prints
+    // exactly these and nothing else. Once they are mended this becomes
+    // test::expect_clean_lint(folder.path()).
+    const char* const open_figure_faults =
+        "JKJUZ003.PZK:79: warning: page 15 (JD101KJU.PDT): \"ζ= 60° 0′ 0″\" is struck through "
+        "by the L command of JKJUZ003.PZK:24\n"
+        "JKJUZ004.PZK:83: warning: page 17 (JD101KJU.PDT): \"ζ= 60° 0′ 0″\" is struck through "
+        "by the L command of JKJUZ004.PZK:24\n";
     const ChildResult lint =
         test::run_offscreen(test::program_path("VIEWKSO"), {"--lint"}, folder.path());
-    EXPECT_FALSE(test::contains(lint.out + lint.err, "JOKEN_Z")) << lint.out << lint.err;
+    EXPECT_EQ(lint.exit_code, 0) << lint.err;
+    EXPECT_EQ(lint.out, open_figure_faults);
 }
 
 // The embankment through the chain: the surcharge chapter and all four

@@ -65,14 +65,14 @@ void expect_displacement_slot(const std::string& page, const LevelDisplacementBl
     const auto at = page.find(start);
     ASSERT_NE(at, std::string::npos) << label;
     const std::string block = page.substr(at, page.find("13  ", at) - at);
-    EXPECT_TRUE(contains(block, "00  " + fmt("%6.3lf", d.seabed_deflection[c][slot]) + "\r\n"))
+    EXPECT_TRUE(contains(block, "00  " + fmt("%9.3lf", d.seabed_deflection[c][slot]) + "\r\n"))
         << block;
-    EXPECT_TRUE(contains(block, "03  " + fmt("%6.3lf", d.rotation_term[c][slot]) + "\r\n"))
+    EXPECT_TRUE(contains(block, "03  " + fmt("%9.3lf", d.rotation_term[c][slot]) + "\r\n"))
         << block;
     EXPECT_TRUE(contains(block, "04  " + fmt("%8.3lf", d.load_sum[c]) + "\r\n")) << block;
-    EXPECT_TRUE(contains(block, "06  " + fmt("%6.3lf", d.cantilever_term[c][slot]) + "\r\n"))
+    EXPECT_TRUE(contains(block, "06  " + fmt("%9.3lf", d.cantilever_term[c][slot]) + "\r\n"))
         << block;
-    EXPECT_TRUE(contains(block, "07  " + fmt("%6.3lf", d.total[c][slot]) + "\r\n")) << block;
+    EXPECT_TRUE(contains(block, "07  " + fmt("%9.3lf", d.total[c][slot]) + "\r\n")) << block;
 }
 
 // Every node row of a section's table against the stored node block.
@@ -120,7 +120,7 @@ TEST(MatrixChain, ChangMultiLayerOnTheSandOfTheChainTests) {
     expect_node_rows(chapter, m.nodes[kSectionUncorroded], -4.05, "(腐食前)");
     expect_node_rows(chapter, m.nodes[kSectionSeabedMud], -4.05, "(腐食後)");
     // Within the allowable 10 cm; the pile toe as given.
-    EXPECT_TRUE(contains(chapter, "07   8.697\r\n11   ≦ \r\n12  10.000\r\n13  OK \r\n"));
+    EXPECT_TRUE(contains(chapter, "07      8.697\r\n11   ≦ \r\n12     10.000\r\n13  OK \r\n"));
     EXPECT_TRUE(contains(chapter, "$0  MATRXLEN.PFM\r\n"));
     EXPECT_TRUE(contains(chapter, "00  -30.000\r\n"));
     test::check_viewer(*folder, {"-341.636", "9.093", "多層地盤"}, "tvnprn_matrix_chang");
@@ -205,11 +205,13 @@ TEST(DisplacementChain, ChangPagesOfTheSandSection) {
     EXPECT_TRUE(contains(page, "03   7.050\r\n"));
     EXPECT_TRUE(contains(page, "$0  HENKEI3.PFM\r\n00     9.093\r\n"));
     // δ1 + δ2 + δ3 before and after corrosion, within 10 cm.
-    EXPECT_TRUE(contains(page, "04   0.877\r\n05   7.050\r\n06   4.837\r\n07     9.093\r\n"
-                               "08   2.529\r\n09   8.243\r\n11   ≦ \r\n12  10.000\r\n13  OK \r\n"))
+    EXPECT_TRUE(
+        contains(page, "04      0.877\r\n05   7.050\r\n06      4.837\r\n07     9.093\r\n"
+                       "08      2.529\r\n09      8.243\r\n11   ≦ \r\n12     10.000\r\n13  OK \r\n"))
         << page;
-    EXPECT_TRUE(contains(page, "04   0.900\r\n05   7.050\r\n06   5.061\r\n07     9.093\r\n"
-                               "08   2.737\r\n09   8.698\r\n11   ≦ \r\n12  10.000\r\n13  OK \r\n"))
+    EXPECT_TRUE(
+        contains(page, "04      0.900\r\n05   7.050\r\n06      5.061\r\n07     9.093\r\n"
+                       "08      2.737\r\n09      8.698\r\n11   ≦ \r\n12     10.000\r\n13  OK \r\n"))
         << page;
     EXPECT_TRUE(contains(page, "6.073")) << page;
     EXPECT_TRUE(contains(page, "5.976")) << page;
@@ -231,7 +233,7 @@ TEST(DisplacementChain, ChangPagesOfASectionNoPileHolds) {
     section.young_exponent = 0.0;
     const auto folder = chain(section, {"TVNDAT", "TVNCAL", "TVNPRN"});
     const std::string page = folder->read("JD103CYN.PDT");
-    EXPECT_TRUE(contains(page, "09  37.659\r\n11   ＞ \r\n")) << page;
+    EXPECT_TRUE(contains(page, "09     37.659\r\n11   ＞ \r\n")) << page;
     EXPECT_TRUE(contains(page, "13  OUT\r\n"));
     EXPECT_TRUE(contains(page, "$0  CYNHNRK2.PFM\r\n02   380.600\r\n04   389.700\r\n05   ＜ \r\n"
                                "06  腐食後\r\n07    42.745\r\n08   389.700\r\n09   ＞ \r\n"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "child_process.h"
+#include "format_values.h"
 #include "program_folder.h"
 #include "wall_section.h"
 
@@ -65,11 +66,9 @@ inline WallSection sand_by_n_value() {
     return section;
 }
 
-// A value as a page prints it.
+// A value as a page prints it (a value printed as zero has no minus).
 inline std::string fmt(const char* format, double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
+    return format_text(format, value);
 }
 
 } // namespace wtn::test

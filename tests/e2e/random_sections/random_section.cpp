@@ -1,0 +1,345 @@
+#include "random_section.h"
+
+#include "project_reader.h"
+
+#include <cmath>
+#include <random>
+
+namespace wtn::test {
+namespace {
+
+// Improved U-type sheet piles SP-IA to SP-VIL, then the wide ones, of the
+// installed catalogue; prestressed concrete piles PC-150 to PC-400.
+constexpr int kSteelIds[] = {31, 32, 33, 34, 35, 36};
+constexpr int kConcreteIds[] = {61, 62, 63, 64, 65, 66};
+
+constexpr int kMaxLandLayers = 4;
+constexpr int kMaxSeaLayers = 3;
+
+class Dice {
+  public:
+    explicit Dice(std::uint32_t seed) : engine_(seed) {}
+    // A value in [low, high] to the step an engineer types (0.01 m, 0.1 kN).
+    double real(double low, double high, double step) {
+        std::uniform_real_distribution<double> d(low, high);
+        return std::round(d(engine_) / step) * step;
+    }
+    int integer(int low, int high) {
+        std::uniform_int_distribution<int> d(low, high);
+        return d(engine_);
+    }
+    bool chance(double p) {
+        std::bernoulli_distribution d(p);
+        return d(engine_);
+    }
+
+  private:
+    std::mt19937 engine_;
+};
+
+double level(double value) {
+    return std::round(value * 100.0) / 100.0;
+}
+
+DosouRec random_layer(Dice& dice, double top, bool clay, EmbedmentMethod method) {
+    DosouRec l;
+    l.top_lvl = level(top);
+    l.kh_sw = LayerKhOption::Given;
+    const bool curve_constant = method == EmbedmentMethod::CTypeMultiLayer;
+    if (clay) {
+        const double wet = dice.real(15.0, 18.0, 0.5);
+        l.unit_w = {wet, wet, 0.0};
+        l.soil_sw = SoilKind::Clay;
+        l.soil_val = {0.0, dice.real(10.0, 80.0, 1.0),
+                      dice.chance(0.4) ? dice.real(0.5, 4.0, 0.1) : 0.0, 0.0};
+        l.kh_val[0] =
+            curve_constant ? dice.real(200.0, 800.0, 50.0) : dice.real(2000.0, 10000.0, 500.0);
+    } else {
+        const double wet = dice.real(16.0, 19.0, 0.5);
+        l.unit_w = {wet, wet + dice.real(1.0, 2.5, 0.5), 0.0};
+        l.soil_sw = SoilKind::Sand;
+        l.soil_val = {dice.real(25.0, 40.0, 1.0), 0.0, 0.0, 0.0};
+        l.kh_val[0] =
+            curve_constant ? dice.real(800.0, 3000.0, 100.0) : dice.real(8000.0, 60000.0, 1000.0);
+    }
+    return l;
+}
+
+// Tops of count layers from top down to the lowest level given: the first at
+// top, the others at random depths, a thin one (0.2 to 1 m) now and then.
+std::vector<double> layer_tops(Dice& dice, int count, double top, double lowest) {
+    std::vector<double> tops{top};
+    double at = top;
+    for (int i = 1; i < count; ++i) {
+        const double room = at - lowest;
+        const double thickness = dice.chance(0.25) ? dice.real(0.2, 1.0, 0.1)
+                                                   : dice.real(1.0, std::max(1.0, room / 2.0), 0.1);
+        at = level(at - thickness);
+        if (at <= lowest + 0.5) break;
+        tops.push_back(at);
+    }
+    return tops;
+}
+
+void fill_frame(Dice& dice, DesignData& d) {
+    SekkeiData& s = d.sekkei_dat;
+    s.std_sw = dice.chance(0.7) ? DesignStandard::Port : DesignStandard::FisheryPort;
+    s.stress_sw = YesNo::Yes;
+    s.disp_sw = YesNo::Yes;
+    s.zevove_sw = YesNo::No;
+    s.water_w = dice.chance(0.8) ? 10.1 : 10.0;
+    const double friction = dice.real(10.0, 15.0, 1.0);
+    s.delta_jyo = {friction, -friction, 0.0};
+    s.delta_jis = {friction, -friction, 0.0};
+    s.crown_jobu = dice.real(1.0, 4.0, 0.05);
+    s.crown_yaita = s.crown_jobu;
+    const double hhwl = level(s.crown_jobu - dice.real(0.2, 1.0, 0.1));
+    const double hwl = level(hhwl - dice.real(0.0, 0.6, 0.1));
+    const double lwl = level(hwl - dice.real(0.3, 2.5, 0.1));
+    s.tide_lvl = {hhwl, hwl, lwl, 0.0, 0.0, 0.0};
+    switch (dice.integer(0, 2)) {
+    case 0:
+        s.rwl_sw = ResidualLevelRule::TwoThirdsOfRange;
+        break;
+    case 1:
+        s.rwl_sw = ResidualLevelRule::WholeRange;
+        break;
+    default:
+        s.rwl_sw = ResidualLevelRule::Given;
+        s.tide_lvl[4] = level(lwl + dice.real(0.0, hwl - lwl, 0.1));
+        break;
+    }
+    s.seabed_kansei = level(s.crown_jobu - dice.real(3.0, 11.0, 0.1));
+    s.seabed_sekou = s.seabed_kansei;
+    s.cohesion_lvl = s.seabed_kansei;
+    s.bottom_lvl = level(s.seabed_kansei - dice.real(15.0, 30.0, 1.0));
+    s.embed_lvl = level(s.seabed_kansei - dice.real(8.0, 14.0, 0.5));
+}
+
+void fill_piles(Dice& dice, DesignData& d) {
+    YaitaData& y = d.yaita_dat;
+    const int kind = dice.integer(0, 19);
+    const bool concrete = kind < 3;
+    const bool pipe = kind >= 3 && kind < 6;
+    y.yaita_kind = concrete ? PileType::Pc : pipe ? PileType::SteelPipe : PileType::U;
+    y.u_kind = USection::Improved;
+    y.steel_grade = dice.chance(0.7) ? SteelGrade::SY295 : SteelGrade::SY390;
+    y.young_e = concrete ? 34.8 : 200.0;
+    y.disp_allow = {dice.real(5.0, 15.0, 1.0), dice.real(10.0, 30.0, 1.0),
+                    dice.real(5.0, 15.0, 1.0), 0.0};
+    y.stress_allow = {180.0, 270.0, 180.0, 0.0};
+    y.second_sw = YesNo::No;
+    y.alpha_sw = CheckBox::Checked;
+    y.joint_alpha = {1.0, 1.0, 1.0};
+    y.yaita_sel = {};
+    y.pcyaita_sel = {};
+    int n = 0;
+    for (int id : concrete ? kConcreteIds : kSteelIds)
+        (concrete ? y.pcyaita_sel : y.yaita_sel)[static_cast<std::size_t>(n++)].catalogue_id = id;
+    y.kokan_tbl = {};
+    if (pipe) {
+        // Steel-pipe sheet piles with P-T joints, SKK400, with the check of
+        // the pipe wall's secondary stress.
+        y.stress_allow = {140.0, 210.0, 140.0, 0.0};
+        y.second_sw = YesNo::Yes;
+        y.yaita_sel = {};
+        y.kokan_tbl[0] = KokanRec{dice.real(500.0, 1200.0, 100.0), dice.real(9.0, 16.0, 1.0),
+                                  PipeJoint::PT, 0.0};
+        y.kh_lm = dice.real(5000.0, 40000.0, 1000.0);
+    }
+    FsyokData& f = y.fsyok_dat;
+    f.range_sw = CorrosionRange::SeaWaterAndMud;
+    const bool corroded = !concrete && dice.chance(0.5);
+    f.sea_rate = {};
+    f.land_rate = {};
+    if (corroded) {
+        f.sea_rate = {0.3, 0.1, 0.2, 0.03, 0.0};
+        f.land_rate = {0.03, 0.02, 0.0, 0.0};
+    }
+    f.service_life = 50.0;
+    f.reduction = {100, 100, 0};
+}
+
+void fill_ground(Dice& dice, DesignData& d) {
+    KanseijiData& k = d.kanseiji_dat;
+    TihyouData& t = d.tihyou_dat;
+    const SekkeiData& s = d.sekkei_dat;
+    t.ground_ang = {};
+    t.surcharge_q = {};
+    t.morid_tbl = {};
+    t.josai_tbl = {};
+    t.tikei_tbl = {};
+    k.load_sw = dice.chance(0.7) ? SurchargeMode::AtSeabedForAllLayers : SurchargeMode::PerLayer;
+    if (dice.chance(0.6)) {
+        k.shape_sw = GroundShape::Straight;
+        if (dice.chance(0.4)) t.ground_ang[0] = dice.real(2.0, 15.0, 1.0);
+        if (dice.chance(0.3)) t.ground_ang[1] = dice.real(2.0, 10.0, 1.0);
+        const double q = dice.chance(0.8) ? dice.real(5.0, 30.0, 1.0) : 0.0;
+        t.surcharge_q = {q, level(q / 2.0), 0.0};
+        return;
+    }
+    // Embankment: a fill from the crown up to its top, its face at the wall or
+    // set back, and one to three surcharge zones on it.
+    k.shape_sw = GroundShape::Embankment;
+    t.seabed_ang = dice.chance(0.3) ? dice.real(2.0, 10.0, 1.0) : 0.0;
+    const double fill_top = level(s.crown_jobu + dice.real(0.3, 2.0, 0.1));
+    const double setback = dice.chance(0.5) ? 0.0 : dice.real(1.0, 5.0, 0.5);
+    int p = 0;
+    t.tikei_tbl[static_cast<std::size_t>(p++)] = TikeiPoint{0.0, s.crown_jobu};
+    if (setback > 0.0)
+        t.tikei_tbl[static_cast<std::size_t>(p++)] = TikeiPoint{setback, s.crown_jobu};
+    t.tikei_tbl[static_cast<std::size_t>(p++)] =
+        TikeiPoint{level(setback + (fill_top - s.crown_jobu) * dice.real(0.0, 2.0, 0.5)), fill_top};
+    t.tikei_tbl[static_cast<std::size_t>(p++)] = TikeiPoint{40.0, fill_top};
+    t.morid_tbl[0] = MoridRow{fill_top, dice.real(16.0, 19.0, 0.5), dice.real(18.0, 21.0, 0.5)};
+    double x = dice.real(0.0, 2.0, 0.5);
+    const int zones = dice.integer(1, 3);
+    for (int z = 0; z < zones; ++z) {
+        const double width = dice.real(1.0, 10.0, 0.5);
+        const double q = dice.real(5.0, 30.0, 1.0);
+        t.josai_tbl[static_cast<std::size_t>(z)] = JosaiRow{x, level(x + width), q, level(q / 2.0)};
+        x = level(x + width + dice.real(0.0, 3.0, 0.5));
+    }
+}
+
+void fill_layers(Dice& dice, DesignData& d) {
+    const SekkeiData& s = d.sekkei_dat;
+    d.dosou_dat.dosou_riku = {};
+    d.dosou_dat.dosou_umi = {};
+    d.dosou_dat.dosou_hoho = {};
+    const std::vector<double> land =
+        layer_tops(dice, dice.integer(1, kMaxLandLayers), s.crown_jobu, s.bottom_lvl);
+    for (std::size_t i = 0; i < land.size(); ++i)
+        d.dosou_dat.dosou_riku[i] =
+            random_layer(dice, land[i], i > 0 && dice.chance(0.35), s.neire_sw);
+    const std::vector<double> sea =
+        layer_tops(dice, dice.integer(1, kMaxSeaLayers), s.seabed_kansei, s.bottom_lvl);
+    for (std::size_t i = 0; i < sea.size(); ++i)
+        d.dosou_dat.dosou_umi[i] = random_layer(dice, sea[i], dice.chance(0.3), s.neire_sw);
+    if (is_curve_method(s.neire_sw)) {
+        for (DosouHohoRec& side : d.dosou_dat.dosou_hoho) {
+            side.hoho_sw = SideResistanceOption::Given;
+            side.hoho_k[0] = dice.real(500.0, 3000.0, 100.0);
+        }
+    }
+}
+
+void fill_cases(Dice& dice, DesignData& d) {
+    KanseijiData& k = d.kanseiji_dat;
+    k.jyo_sw = CheckBox::Checked;
+    k.jis_sw = dice.chance(0.5) ? CheckBox::Checked : CheckBox::Clear;
+    k.clay_sw = ClayNormalFormula::CompareBoth;
+    k.sindo_sw = SeismicCoefficientRule::Given;
+    k.sindo_val = dice.real(0.05, 0.25, 0.01);
+    if (dice.chance(0.7)) {
+        k.mikake_sw = ApparentSeismicRule::Given;
+        k.mikake_val = std::min(0.5, level(2.0 * k.sindo_val));
+    } else {
+        k.mikake_sw = ApparentSeismicRule::AraiYokoi;
+    }
+    k.dynwater_sw = dice.chance(0.3) ? YesNo::Yes : YesNo::No;
+    k.okabe_sw = OkabeWhenNegative::Off;
+    d.gairyoku_dat = {};
+    if (dice.chance(0.25)) {
+        const int forces = dice.integer(1, 2);
+        for (int i = 0; i < forces; ++i) {
+            GairyokuRec& f = d.gairyoku_dat.gairyoku_jyo[static_cast<std::size_t>(i)];
+            f.name = i == 0 ? "けん引力" : "防舷材反力";
+            f.direction = dice.chance(0.8) ? ForceSide::Active : ForceSide::Passive;
+            f.force = dice.real(5.0, 50.0, 0.5);
+            f.height = level(d.sekkei_dat.crown_jobu - dice.real(0.0, 2.0, 0.1));
+            d.gairyoku_dat.gairyoku_jis[static_cast<std::size_t>(i)] = f;
+        }
+    }
+}
+
+void fill_waves(Dice& dice, DesignData& d) {
+    SekoujiData& w = d.sekouji_dat;
+    const SekkeiData& s = d.sekkei_dat;
+    w.wave_sw = dice.chance(0.5) ? WaveFormula::Goda : WaveFormula::KurodaHiroi;
+    w.dissip_sw = dice.chance(0.3) ? DissipatingWorks::Present : DissipatingWorks::Absent;
+    const bool hwl = dice.chance(0.8);
+    const bool lwl = !hwl || dice.chance(0.6);
+    w.tide_kentou_sw = {CheckBox::Clear, hwl ? CheckBox::Checked : CheckBox::Clear,
+                        lwl ? CheckBox::Checked : CheckBox::Clear, CheckBox::Clear,
+                        CheckBox::Clear};
+    w.tide_sakuzu_sw = w.tide_kentou_sw;
+    w.depth_sw = WaveDepthRule::AtGroundLevel;
+    w.lambda1 = 1.0;
+    w.lambda2 = 1.0;
+    w.d_lvl = s.seabed_sekou;
+    w.h2_lvl = s.seabed_sekou;
+    w.h_lvl = s.seabed_sekou;
+    w.slope_x = dice.real(10.0, 100.0, 10.0);
+    w.hb_sw = BreakerDepthRule::FromSlope;
+    w.hb_lvl = {};
+    w.static_sw = dice.chance(0.3) ? StaticWater::On : StaticWater::Off;
+    w.goda_tbl = {};
+    w.kuroda_tbl = {};
+    const double h13 = dice.real(0.5, 2.5, 0.1);
+    const double period = dice.real(4.0, 10.0, 0.5);
+    const bool goda = w.wave_sw == WaveFormula::Goda;
+    const WaveRec row{goda ? BreakingInfluence::NotInfluenced : BreakingInfluence::KurodaHiroiRow,
+                      WaveLengthMethod::Computed,
+                      h13,
+                      goda ? level(1.8 * h13) : h13,
+                      period,
+                      0.0,
+                      0.0};
+    for (std::size_t level_index : {std::size_t{1}, std::size_t{2}})
+        (goda ? w.goda_tbl : w.kuroda_tbl)[level_index] = row;
+}
+
+} // namespace
+
+DesignData random_section(std::uint32_t seed) {
+    DesignData d;
+    read_data_file(d, std::string(WTN_SOURCE_DIR) + "/installed/新規.tn2");
+    Dice dice(seed);
+    d.data_title = "ランダム断面 " + std::to_string(seed);
+    fill_frame(dice, d);
+    SekkeiData& s = d.sekkei_dat;
+    const int method = dice.integer(0, 11);
+    s.neire_sw = method < 6    ? EmbedmentMethod::Chang
+                 : method < 8  ? EmbedmentMethod::ChangMultiLayer
+                 : method < 9  ? EmbedmentMethod::CType
+                 : method < 10 ? EmbedmentMethod::SType
+                               : EmbedmentMethod::CTypeMultiLayer;
+    fill_piles(dice, d);
+    fill_ground(dice, d);
+    fill_layers(dice, d);
+    fill_cases(dice, d);
+    const int studies = dice.integer(0, 9);
+    s.kanseiji_sw = studies < 8 ? CheckBox::Checked : CheckBox::Clear;
+    s.sekouji_sw = studies >= 5 ? CheckBox::Checked : CheckBox::Clear;
+    fill_waves(dice, d);
+    return d;
+}
+
+std::string random_section_summary(const DesignData& d) {
+    auto count = [](const auto& layers, int& clay) {
+        int n = 0;
+        for (const DosouRec& l : layers) {
+            if (l.unit_w[0] == 0.0) break;
+            ++n;
+            if (l.soil_sw == SoilKind::Clay) ++clay;
+        }
+        return n;
+    };
+    int clay = 0;
+    const int land = count(d.dosou_dat.dosou_riku, clay);
+    const int sea = count(d.dosou_dat.dosou_umi, clay);
+    std::string text = std::to_string(land) + " land, " + std::to_string(sea) + " sea layers (" +
+                       std::to_string(clay) + " clay), method " +
+                       std::to_string(to_file_value(d.sekkei_dat.neire_sw));
+    const PileType pile = d.yaita_dat.yaita_kind;
+    text += pile == PileType::SteelPipe ? ", steel pipe" : pile == PileType::Pc ? ", PC" : ", U";
+    text += d.kanseiji_dat.shape_sw == GroundShape::Embankment ? ", embankment" : ", straight";
+    if (d.sekkei_dat.kanseiji_sw == CheckBox::Checked)
+        text += d.kanseiji_dat.jis_sw == CheckBox::Checked ? ", normal and seismic" : ", normal";
+    if (d.sekkei_dat.sekouji_sw == CheckBox::Checked)
+        text += d.sekouji_dat.wave_sw == WaveFormula::Goda ? ", Goda's waves" : ", Kuroda / Hiroi";
+    return text;
+}
+
+} // namespace wtn::test
