@@ -159,9 +159,9 @@ void SheetPileScreen::build_basic_page(ui::Frame& page) {
         const int l = alpha_labels[k];
         lbl_gm8[l] = &label(*fra_gm8[8], "lbl_gm8", l, {120, top + 30, 2280, kLabelHeight},
                             alpha_captions[k]);
-        txt_gm8[9 + k] = &number_box(*fra_gm8[8], "txt_gm8", 9 + k,
-                                     {kBoxLeft, top, kBoxWidth, kBoxHeight}, status, "###0.00", 9,
-                                     kTugitItems[k].range);
+        txt_gm8[9 + k] =
+            &number_box(*fra_gm8[8], "txt_gm8", 9 + k, {kBoxLeft, top, kBoxWidth, kBoxHeight},
+                        status, "###0.00", 9, kTugitItems[k].range);
     }
 
     // Column 3: secondary stress with the kh frame inside.

@@ -106,7 +106,9 @@ ChainRun run_section_chain(DesignData data, const ProgramFolder& folder) {
         }
         going = go_on(folder, b.report_program, run) && go_on(folder, "TVNPRN", run);
     }
-    if (kViewerBuilt && any_pages(folder)) {
+    // A chain that stopped shows its message and no report: the pages of a
+    // program that did not finish are the viewer's to refuse, not to lint.
+    if (kViewerBuilt && run.end == ChainEnd::reported && any_pages(folder)) {
         const ChildResult lint = run_offscreen(program_path("VIEWKSO"), {"--lint"}, folder.path());
         run.lint_warnings = lines_of(lint.out);
         if (lint.exit_code != 0)

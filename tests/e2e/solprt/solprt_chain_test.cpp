@@ -800,9 +800,9 @@ TEST(SolprtChain, ASoilLabelMovesUpClearOfAWaterLevelAtItsLayersBottom) {
     // exactly these and nothing else. Once they are mended this becomes
     // test::expect_clean_lint(folder.path()).
     const char* const open_figure_faults =
-        "JKJUZ003.PZK:79: warning: page 15 (JD101KJU.PDT): \"ζ= 60° 0′ 0″\" is struck through "
+        "JKJUZ003.PZK:81: warning: page 15 (JD101KJU.PDT): \"ζ= 60° 0′ 0″\" is struck through "
         "by the L command of JKJUZ003.PZK:24\n"
-        "JKJUZ004.PZK:83: warning: page 17 (JD101KJU.PDT): \"ζ= 60° 0′ 0″\" is struck through "
+        "JKJUZ004.PZK:85: warning: page 17 (JD101KJU.PDT): \"ζ= 60° 0′ 0″\" is struck through "
         "by the L command of JKJUZ004.PZK:24\n";
     const ChildResult lint =
         test::run_offscreen(test::program_path("VIEWKSO"), {"--lint"}, folder.path());
