@@ -25,7 +25,7 @@ bool LineReader::failed() const {
     return std::ferror(file_) != 0;
 }
 
-bool read_lines(const std::string& path, std::vector<std::string>& lines) {
+bool read_lines(const std::string& path, std::vector<std::string>& lines, bool* last_line_ended) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
                                                          &std::fclose);
     if (!file) return false;
@@ -34,6 +34,7 @@ bool read_lines(const std::string& path, std::vector<std::string>& lines) {
     std::string line;
     while (reader.next(line))
         lines.push_back(line);
+    if (last_line_ended) *last_line_ended = reader.line_ended();
     return !reader.failed();
 }
 

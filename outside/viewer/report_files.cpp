@@ -181,16 +181,9 @@ PageDocument parse_page_file(const std::string& file_name, const std::vector<std
 
 bool read_resource_lines(const std::string& path, const std::string& name,
                          std::vector<std::string>& lines, Problems& problems) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                         &std::fclose);
-    if (!file) return false;
-    lines.clear();
-    LineReader reader(file.get());
-    std::string line;
-    while (reader.next(line))
-        lines.push_back(line);
-    if (reader.failed()) return false;
-    if (!reader.line_ended())
+    bool ended = true;
+    if (!read_lines(path, lines, &ended)) return false;
+    if (!ended)
         problems.push_back({name, static_cast<int>(lines.size()), true,
                             "the last line has no line end: the file was cut short"});
     return true;

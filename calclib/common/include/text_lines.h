@@ -26,8 +26,10 @@ class LineReader {
     bool line_ended_ = true;
 };
 
-// Reads a whole file as lines; false when it cannot be opened or read.
-bool read_lines(const std::string& path, std::vector<std::string>& lines);
+// Reads a whole file as lines; false when it cannot be opened or read. When
+// last_line_ended is given it tells whether the file's last line was ended.
+bool read_lines(const std::string& path, std::vector<std::string>& lines,
+                bool* last_line_ended = nullptr);
 
 // Writes text followed by CR LF.
 void write_crlf_line(std::FILE* file, std::string_view text);
