@@ -143,9 +143,16 @@ void draw_failure_wedge(DrawingFile& file, const EarthPressureReport& report, in
     std::size_t k = 0;
     for (int i = a; i >= model.index.ground_crown; --i, ++k) {
         const double zeta = model.land_calc[at(i)].wedge_angles[at(a)];
+        // The point stands on the bottom of layer i, found by steps cut to
+        // whole page units: a few units off the line drawn for that level.
+        // Its angle stands on the line itself, so that the line runs along
+        // the text's foot and not through its glyphs.
+        const double level_y = has_boundary_level(model.land_calc[at(i + 1)].top)
+                                   ? report.figures.surcharge.layers[at(i + 1)].y2
+                                   : p[k].y;
         sheet_line(file, kit, p[k].x, p[k].y, p[k + 1].x, p[k + 1].y, 0, kWedgePen);
         draw_angle_mark(file, kit, p[k].x, p[k].y, zeta);
-        draw_angle_text(file, kit, p[k].x, p[k].y, zeta);
+        draw_angle_text(file, kit, p[k].x, level_y, zeta);
     }
     sheet_line(file, kit, p[k].x, p[k].y, p[k + 1].x, p[k + 1].y, 0, kWedgePen);
 }
@@ -162,11 +169,24 @@ void draw_angle_mark(DrawingFile& file, const FigureKit& kit, double x, double y
 
 void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y, double angle) {
     const DegreesMinutesSeconds d = to_degrees_minutes_seconds(angle);
-    // On along its level away from the wedge, or down under the level.
+    // On its level beside the mark; struck there, on along its level away
+    // from the wedge, or off it (down first) with a leader back to it.
     LabelMoves moves = label_moves(kit, {1.0, 0.0}, kAngleAlongCells, {0.0, 1.0}, kAngleFreeLines);
     moves.one_way = true;
-    clear_text(file, kit, x + 1.5 * kit.text_width, y,
-               format_text("ζ=%3d°%2d′%2d″", d.degrees, d.minutes, d.seconds), moves);
+    const std::string text = format_text("ζ=%3d°%2d′%2d″", d.degrees, d.minutes, d.seconds);
+    const double text_x = x + 1.5 * kit.text_width;
+    const LabelBox wanted = text_box(kit, text_x, y, text);
+    const LevelTextPlace place = place_level_text(kit, wanted, y, moves);
+    if (kit.ink != nullptr && !box_is_clear(*kit.ink, shifted(wanted, place.shift))) {
+        // No legible place off its level (a layer thinner than a text
+        // between close levels, or the water level's own text beside it):
+        // the nearest place clear of the figure, down or up, without a
+        // leader.
+        clear_text(file, kit, text_x, y, text, moves, true);
+        return;
+    }
+    draw_level_leader(file, kit, place);
+    sheet_text(file, kit, text_x + place.shift.dx, y + place.shift.dy, text);
 }
 
 void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int a) {

@@ -19,6 +19,8 @@ void draw_profile_line(DrawingFile& file, const EarthPressureReport& report);
 void draw_layer_levels(DrawingFile& file, const EarthPressureReport& report);
 void draw_failure_wedge(DrawingFile& file, const EarthPressureReport& report, int a);
 void draw_angle_mark(DrawingFile& file, const FigureKit& kit, double x, double y, double angle);
+// The failure angle of the wedge point at page X x, on the line of its level
+// at page Y y.
 void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y, double angle);
 void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int a);
 void draw_zone_dimensions(DrawingFile& file, const EarthPressureReport& report, int a);

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,39 +22,6 @@ constexpr std::uint32_t kFirstSeed = 1;
 constexpr int kShards = 10;
 constexpr int kSectionsPerShard = 5;
 
-// Figure faults of the sample still open on this branch: the section's seed
-// and the lint's warning, word for word. Each must still be found; none other
-// is let through. The list goes once the figures' placement is mended.
-struct KnownFault {
-    std::uint32_t seed;
-    const char* warning;
-};
-// clang-format off
-const KnownFault kOpenFigureFaults[] = {
-    {50, R"w(JKJUZ004.PZK:79: warning: page 23 (JD101KJU.PDT): "ζ= 55°54′28″" is struck through by the L command of JKJUZ004.PZK:33)w"},
-    {50, R"w(JKJUZ104.PZK:78: warning: page 48 (JD201KJU.PDT): "ζ= 50°25′12″" is struck through by the L command of JKJUZ104.PZK:33)w"},
-};
-// clang-format on
-
-// The lint's warnings of a section less its known figure faults; a known
-// fault not found any more is reported too, so the list shrinks with the
-// mends.
-std::vector<std::string> unexpected_warnings(std::uint32_t seed,
-                                             const std::vector<std::string>& warnings) {
-    std::vector<std::string> left = warnings;
-    std::vector<std::string> out;
-    for (const KnownFault& k : kOpenFigureFaults) {
-        if (k.seed != seed) continue;
-        const auto at = std::find(left.begin(), left.end(), k.warning);
-        if (at == left.end())
-            out.push_back(std::string("known figure fault no longer found: ") + k.warning);
-        else
-            left.erase(at);
-    }
-    out.insert(out.end(), left.begin(), left.end());
-    return out;
-}
-
 void expect_section_runs_clean(std::uint32_t seed) {
     const DesignData data = random_section(seed);
     SCOPED_TRACE("seed " + std::to_string(seed) + ": " + random_section_summary(data));
@@ -64,7 +30,7 @@ void expect_section_runs_clean(std::uint32_t seed) {
     EXPECT_NE(run.end, ChainEnd::failed) << run.program << ": " << run.message;
     // Without the viewer (a build without Qt) the chain runs unlinted.
     if (!viewer_lints()) return;
-    for (const std::string& warning : unexpected_warnings(seed, run.lint_warnings))
+    for (const std::string& warning : run.lint_warnings)
         ADD_FAILURE() << warning;
 }
 

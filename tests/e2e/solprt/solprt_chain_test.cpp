@@ -795,19 +795,10 @@ TEST(SolprtChain, ASoilLabelMovesUpClearOfAWaterLevelAtItsLayersBottom) {
         const ChildResult r = test::run_batch_in(folder, program);
         ASSERT_EQ(r.exit_code, 0) << program << ": " << r.err;
     }
-    // Two faults of the surcharge figures of this section are still open on
-    // this branch (the figures' placement mends them): the lint prints
-    // exactly these and nothing else. Once they are mended this becomes
-    // test::expect_clean_lint(folder.path()).
-    const char* const open_figure_faults =
-        "JKJUZ003.PZK:81: warning: page 15 (JD101KJU.PDT): \"ζ= 60° 0′ 0″\" is struck through "
-        "by the L command of JKJUZ003.PZK:24\n"
-        "JKJUZ004.PZK:85: warning: page 17 (JD101KJU.PDT): \"ζ= 60° 0′ 0″\" is struck through "
-        "by the L command of JKJUZ004.PZK:24\n";
-    const ChildResult lint =
-        test::run_offscreen(test::program_path("VIEWKSO"), {"--lint"}, folder.path());
-    EXPECT_EQ(lint.exit_code, 0) << lint.err;
-    EXPECT_EQ(lint.out, open_figure_faults);
+    // The wedge meets the +0.47 boundary and the R.W.L. +0.42 a few page
+    // units apart: each angle stands on its own level's line, the second
+    // moved off it with a leader, neither struck by the other line.
+    test::expect_clean_lint(folder.path());
 }
 
 // The embankment through the chain: the surcharge chapter and all four
