@@ -39,6 +39,19 @@ void check_standing_wave_bottom(const WaveBlock& block, int tide_level) {
     stop_with_wave_error(text);
 }
 
+// Goda's alpha2 is negative where h_b is shallower than d (a seabed that
+// rises seaward of the wall); deep enough below d it outweighs alpha1 and p1
+// comes out negative. The force pieces take each pressure by its magnitude,
+// so that suction would be added to the load as a push on the wall; the
+// formula gives no pressure there, so the input is refused.
+void check_goda_pressure(const WaveBlock& block, int tide_level) {
+    if (!(block.goda.p1 < 0.0)) return;
+    std::string text = "(ERROR)-";
+    text += tide_level_name(tide_level);
+    text += ":合田式の波圧p1が負になります.水深ｈｂとｄを確認して下さい.";
+    stop_with_wave_error(text);
+}
+
 } // namespace
 
 void compute_wave_level(const InputRecord& input, int tide_level, double wall_top,
@@ -53,6 +66,7 @@ void compute_wave_level(const InputRecord& input, int tide_level, double wall_to
     if (block.formula == WaveFormula::Goda) {
         goda_pressure(wave, {input.wavsw.lambda1, input.nir_t.lambda2, input.version_number},
                       block.goda);
+        check_goda_pressure(block, tide_level);
         goda_distribution(wave, block.goda, wall_top, z_h_dash, input.wlvl.h, diagram);
         diagram.wall_top_row = wall_top_row(diagram, wall_top, tide_level);
     } else {

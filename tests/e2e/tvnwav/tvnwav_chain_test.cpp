@@ -337,6 +337,15 @@ TEST(TvnwavChain, RefusedInputStopsBeforeAnyFileIsWritten) {
              return f;
          }(),
          "L.W.L.:重複波の波圧がh'までに負になります.水深Ｄとh'を確認して下さい."},
+        // h_b 0.10 at the H.W.L. +2.00 over d 8.00 (H 4.23): alpha2a =
+        // (0.1 - 8) / 0.3 x (4.23 / 8)^2 = -7.362 outweighs alpha1, so p1 < 0.
+        {"Goda's pressure below zero from a shallow h_b",
+         [] {
+             Fixture f;
+             f.wlvl = "wlvl_, 1 , -6 , -6 , -8 , 2 , 0 , -5 , 1.9 , -9 , -20 ";
+             return f;
+         }(),
+         "H.W.L.:合田式の波圧p1が負になります.水深ｈｂとｄを確認して下さい."},
         {"still water under a seabed above the tide",
          [] {
              Fixture f;
