@@ -74,9 +74,18 @@ void hydrodynamic_label(DrawingFile& file, FigureKit& kit, double p, double leve
     const int n = label_cells(t);
     const int ax = file.page_unit(x);
     const int ay = file.page_unit(y);
-    place_value_label(file, kit, t, t, ax, ay, ax, ay, n, LabelSide::left);
     const double w = kit.text_width;
-    const double hx = std::trunc(x - 1.5 * w - n * w * 0.5 + 0.5 * w);
+    // Beside the value, left of it; a value near the frame's left side
+    // would put the label outside the frame, so the label then starts half
+    // a cell inside the frame, its underline running on along the value's
+    // line.
+    const double wanted_x = x - 1.5 * w - n * w * 0.5;
+    const double label_x = std::max(wanted_x, kit.frame.x1 + 0.5 * w);
+    if (label_x > wanted_x)
+        place_value_label(file, kit, t, t, ax, ay, file.page_unit(label_x), ay, n, LabelSide::left);
+    else
+        place_value_label(file, kit, t, t, ax, ay, ax, ay, n, LabelSide::left);
+    const double hx = std::trunc(label_x + 0.5 * w);
     const double hy = std::trunc(y - 1.5 * w);
     file.line(hx, hy, hx + 3 * w, hy, 0, 2);
     file.line(hx, hy, hx + 25, hy - 15, 0, 2);
@@ -89,7 +98,6 @@ void draw_active_water_diagram(DrawingFile& file, const EarthPressureReport& rep
     const LoadFigure& f = report.figures.load;
     const DiagramTable& rows = report.tables.net.active_split;
     const DiagramTable& net = report.tables.net.net;
-    int last = -1;
     rows_down_to(rows, virtual_seabed(report, c), [&](int i) {
         const FigureLine& l = f.active[at(i)];
         const double top = rows[i].top;
@@ -100,10 +108,16 @@ void draw_active_water_diagram(DrawingFile& file, const EarthPressureReport& rep
             outline_line(file, kit, f.wall.x1, l.y2, l.x2, l.y2);
         if (top > net[i].top || bottom > net[i].bottom)
             outline_line(file, kit, l.x1, l.y1, l.x2, l.y2);
-        last = i;
     });
+}
+
+void draw_active_water_caption(DrawingFile& file, const EarthPressureReport& report, int c) {
+    const LoadFigure& f = report.figures.load;
+    int last = -1;
+    rows_down_to(report.tables.net.active_split, virtual_seabed(report, c),
+                 [&](int i) { last = i; });
     if (last >= 0)
-        caption_under(file, kit, f.wall.x1, f.active[at(last)], "（主働土圧＋残留水圧図）",
+        caption_under(file, report.kit, f.wall.x1, f.active[at(last)], "（主働土圧＋残留水圧図）",
                       LabelSide::right);
 }
 
@@ -262,6 +276,10 @@ void draw_load_parts(int c, DrawingFile& file, EarthPressureReport& report) {
     draw_load_passive_diagram(file, report, c);
     draw_net_diagram(file, report, c);
     draw_net_labels(file, report, c);
+    // The caption under the active diagram is written after the net labels:
+    // the lowest of them, at the foot of the diagram on the frame's side,
+    // reaches down into the caption's line, and the caption moves clear.
+    draw_active_water_caption(file, report, c);
     draw_hydrodynamic_pressure(file, report, c);
     draw_load_level_labels(file, report, c);
     draw_model_figure(file, report, c);

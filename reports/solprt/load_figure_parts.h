@@ -10,6 +10,8 @@
 namespace wtn {
 
 void draw_active_water_diagram(DrawingFile& file, const EarthPressureReport& report, int c);
+// The caption of the active-plus-water diagram, placed clear of the net labels.
+void draw_active_water_caption(DrawingFile& file, const EarthPressureReport& report, int c);
 void draw_load_passive_diagram(DrawingFile& file, const EarthPressureReport& report, int c);
 void draw_net_diagram(DrawingFile& file, const EarthPressureReport& report, int c);
 void draw_load_force_numbers(DrawingFile& file, const EarthPressureReport& report, int c);

@@ -5,6 +5,9 @@
 #include "format_values.h"
 
 #include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
 
 namespace wtn {
 
@@ -34,8 +37,47 @@ void side_diagram(DrawingFile& file, const FigureKit& kit, const FigureLine& wal
                   end.y2 + 1.5 * kCaptionSize, kCaptionSize, caption, 2);
 }
 
+// The outermost point of the diagram's outline between page Y y_top and
+// y_bottom, as sign x page X (sign +1 for a diagram to the right of the
+// wall, -1 to the left); -infinity when the outline does not reach the band.
+double outline_reach(const std::array<FigureLine, kLayerRoom>& c, int first, int last, double y_top,
+                     double y_bottom, double sign) {
+    double reach = -std::numeric_limits<double>::infinity();
+    for (int a = first; a <= last; ++a) {
+        const FigureLine& l = c[at(a)];
+        const double ya = std::min(l.y1, l.y2);
+        const double yb = std::max(l.y1, l.y2);
+        if (yb < y_top || ya > y_bottom) continue;
+        auto x_at = [&l](double y) {
+            if (l.y2 == l.y1) return static_cast<double>(std::max(l.x1, l.x2));
+            return l.x1 + (l.x2 - l.x1) * (y - l.y1) / static_cast<double>(l.y2 - l.y1);
+        };
+        if (l.y2 == l.y1) {
+            reach = std::max({reach, sign * l.x1, sign * l.x2});
+            continue;
+        }
+        reach = std::max(
+            {reach, sign * x_at(std::max(ya, y_top)), sign * x_at(std::min(yb, y_bottom))});
+    }
+    return reach;
+}
+
+// One value label of a side: its anchor and its one or two texts.
+struct SideLabel {
+    FigurePoint anchor;
+    std::string text1;
+    std::string text2;
+};
+
 // Values at every layer boundary: one line where the pressure goes on, two
 // where it jumps (the label at the corner further out), and the last bottom.
+// Labels of thin layers stack down the figure, each under the one before;
+// where the outline runs outward with depth (a long passive line), a label
+// beside its anchor would stand over the outline further down. So each run
+// of stacked labels stands in one column clear of the outline over the
+// depth the run covers: the leaders of the run then pass under the labels
+// before them instead of through them. A label whose outline does not run
+// out beside it keeps its place beside its anchor.
 void side_labels(DrawingFile& file, FigureKit& kit, const std::array<FigureLine, kLayerRoom>& c,
                  int first, int last, const double* top, const double* bottom, bool passive,
                  LabelSide side) {
@@ -45,20 +87,56 @@ void side_labels(DrawingFile& file, FigureKit& kit, const std::array<FigureLine,
         return passive ? format_text(" pp=%8.3lfkN/m\\U2 ", v)
                        : format_text(" pa=%8.3lfkN/m\\U2 ", v);
     };
+    std::vector<SideLabel> labels;
     double previous = top[first];
     FigurePoint point{c[at(first)].x1, c[at(first)].y1};
     for (int a = first; a <= last; ++a) {
         const FigurePoint corner{c[at(a)].x1, c[at(a)].y1};
-        const FigurePoint anchor = previous < top[a] ? corner : point;
-        const std::string t1 = text_of(previous);
-        const std::string t2 = text_of(top[a]);
-        place_value_label(file, kit, t1, t2, anchor.x, anchor.y, anchor.x, anchor.y,
-                          label_cells(t1), side);
+        labels.push_back({previous < top[a] ? corner : point, text_of(previous), text_of(top[a])});
         previous = bottom[a];
         point = {c[at(a)].x2, c[at(a)].y2};
     }
-    const std::string t = text_of(previous);
-    place_value_label(file, kit, t, t, point.x, point.y, point.x, point.y, label_cells(t), side);
+    labels.push_back({point, text_of(previous), text_of(previous)});
+
+    // The depths the labels stack to (a label under the one before when it
+    // would reach up into it) and the runs of labels that stack.
+    const double h = kit.text_height;
+    const double w = kit.text_width;
+    const double sign = side == LabelSide::right ? 1.0 : -1.0;
+    std::vector<double> y(labels.size());
+    std::vector<double> foot(labels.size());
+    std::vector<std::size_t> run_start(labels.size());
+    double lower = -std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const double wanted = labels[i].anchor.y;
+        const bool stacked = wanted - 1.5 * h <= lower;
+        y[i] = stacked ? lower + 1.5 * h : wanted;
+        run_start[i] = stacked && i > 0 ? run_start[i - 1] : i;
+        lower = y[i] + (labels[i].text1 != labels[i].text2 ? 1.5 * h : 0.0);
+        foot[i] = lower;
+    }
+    std::size_t i = 0;
+    while (i < labels.size()) {
+        std::size_t end = i + 1;
+        while (end < labels.size() && run_start[end] == i)
+            ++end;
+        const double band_top = y[i] - 1.5 * h;
+        const double band_bottom = foot[end - 1] + 0.25 * h;
+        double reach = outline_reach(c, first, last, band_top, band_bottom, sign);
+        for (std::size_t k = i; k < end; ++k)
+            reach = std::max(reach, sign * labels[k].anchor.x);
+        for (std::size_t k = i; k < end; ++k) {
+            const SideLabel& l = labels[k];
+            const int cells = label_cells(l.text1);
+            const double near_end = sign * (reach + 1.5 * w);
+            const double x =
+                side == LabelSide::right ? near_end : near_end - label_width(kit, cells);
+            const bool beside = sign * l.anchor.x >= reach;
+            place_value_label(file, kit, l.text1, l.text2, l.anchor.x, l.anchor.y,
+                              beside ? l.anchor.x : static_cast<int>(x), l.anchor.y, cells, side);
+        }
+        i = end;
+    }
 }
 
 struct SideValues {

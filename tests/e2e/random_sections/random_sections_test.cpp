@@ -86,5 +86,22 @@ TEST(RandomSectionFaults, LargeValuesKeepTheirUnitsAndTheTemplateText) {
         expect_kept_section(k);
 }
 
+TEST(RandomSectionFaults, DiagramLabelsStayClearOfTheirDiagrams) {
+    const KeptSection kept[] = {
+        // Earth-pressure figure, seismic case: the labels of thin sea layers
+        // stacked down beside the top of a long passive line, which ran out
+        // through "pp= 23.900".
+        {"passive labels beside a long passive line", 1024, {"pp=23.900kN/m"}},
+        // External-force figure: the lowest net label, at the foot of the
+        // diagram, stood in the caption's line.
+        {"net label over the active caption", 1121, {"（主働土圧＋残留水圧図）"}},
+        // External-force figure, seismic case: the hydrodynamic pressure's
+        // label left of a value near the frame's left side stood outside it.
+        {"hydrodynamic label at the frame", 1069, {"動水圧=4.489kN/m"}},
+    };
+    for (const KeptSection& k : kept)
+        expect_kept_section(k);
+}
+
 } // namespace
 } // namespace wtn::test
