@@ -127,27 +127,37 @@ WaveConditionRecord fit_wave_condition_scale(FigureKit& kit, const WaveReport& r
     return map_wave_condition_figure(kit, report);
 }
 
+LabelMoves level_moves(const FigureKit& kit, double free_side) {
+    return label_moves(kit, {1.0, 0.0}, kLevelAlongCells, {0.0, free_side}, kLevelFreeLines);
+}
+
+// The design seabed's line on one side with its level and hatching. The
+// tide levels are drawn before it: a tide level just above the seabed would
+// strike its text, which then moves by the level-text rule (along its line,
+// else hanging under it clear of the hatching).
+void draw_seabed_level(DrawingFile& file, const FigureKit& kit, const FigureLine& line,
+                       double text_x, int hatching_x, double seabed) {
+    sheet_line(file, kit, line);
+    const int y = line.y2;
+    note_box(kit, hatching_box(hatching_x, y));
+    draw_level_text(file, kit, text_x, y, format_text("D.L. %+1.2f", seabed), y,
+                    level_moves(kit, 1.0));
+    draw_hatching(file.stream(), sheet_transform(kit), hatching_x, y, 0.0);
+}
+
 void draw_sea_seabed(DrawingFile& file, const FigureKit& kit, const WaveConditionRecord& rec,
                      double seabed) {
-    sheet_line(file, kit, rec.sea_seabed);
-    const int w = kit.text_width;
-    const int x = rec.sea_seabed.x2 + 2 * w;
-    const int y = rec.sea_seabed.y2;
-    sheet_text(file, kit, x, y, format_text("D.L. %+1.2f", seabed));
-    draw_hatching(file.stream(), sheet_transform(kit), x, y, 0.0);
-    note_box(kit, hatching_box(x, y));
+    const int x = rec.sea_seabed.x2 + 2 * kit.text_width;
+    draw_seabed_level(file, kit, rec.sea_seabed, x, x, seabed);
 }
 
 void draw_land_seabed(DrawingFile& file, const FigureKit& kit, const WaveConditionRecord& rec,
                       double seabed) {
-    sheet_line(file, kit, rec.land_seabed);
     const std::string text = format_text("D.L. %+1.2f", seabed);
     const int w = kit.text_width;
     const int x2 = rec.land_seabed.x2;
-    const int y = rec.land_seabed.y2;
-    sheet_text(file, kit, x2 - 2 * w - printed_width(kit, text), y, text);
-    draw_hatching(file.stream(), sheet_transform(kit), x2 - 2 * w - kLandHatchingInset, y, 0.0);
-    note_box(kit, hatching_box(x2 - 2 * w - kLandHatchingInset, y));
+    draw_seabed_level(file, kit, rec.land_seabed, x2 - 2 * w - printed_width(kit, text),
+                      x2 - 2 * w - kLandHatchingInset, seabed);
 }
 
 // The crest's text on a short line at the crest level beside the wall top.
@@ -171,10 +181,6 @@ void draw_crest_label(DrawingFile& file, const FigureKit& kit, const WaveConditi
     sheet_line(file, kit, line_x, line_y, line_x + printed_width(kit, text) + w, line_y);
     if (shift.dx != 0.0 || shift.dy != 0.0) sheet_line(file, kit, x, y, line_x, line_y);
     sheet_text(file, kit, x + 1.5 * w + shift.dx, line_y, text);
-}
-
-LabelMoves level_moves(const FigureKit& kit, double free_side) {
-    return label_moves(kit, {1.0, 0.0}, kLevelAlongCells, {0.0, free_side}, kLevelFreeLines);
 }
 
 // A tide level's mark on its line and its text after the mark.
@@ -319,9 +325,9 @@ void write_wave_condition_figure(WaveReport& report) {
     const int xs[2] = {rec.wall.x1, rec.wall.x2};
     const int ys[2] = {rec.wall.y1, rec.wall.y2};
     draw_model_line(file, kit, xs, ys);
+    draw_tide_lines(file, kit, rec, input);
     draw_sea_seabed(file, kit, rec, seabed);
     draw_land_seabed(file, kit, rec, seabed);
-    draw_tide_lines(file, kit, rec, input);
     draw_crest_label(file, kit, rec, report);
     draw_layer_lines(file, kit, rec, input);
     file.close();

@@ -39,6 +39,13 @@ constexpr int kArrowTextGap = 10;
 // stroke, in half-width cells, and up, in text lines.
 constexpr double kTideTextAlongCells = 6.0;
 constexpr double kTideTextFreeLines = 2.0;
+// How far the tide level's mark may move along its stroke, in half-width
+// cells.
+constexpr double kTideMarkAlongCells = 8.0;
+// How far a level's text of the sketch may move: along its stroke, in
+// half-width cells, and up, in text lines.
+constexpr double kSketchLevelAlongCells = 2.0;
+constexpr double kSketchLevelFreeLines = 2.0;
 
 // The sketch of the resultant stands at fixed page X, further left when the
 // still-water triangle takes the room.
@@ -283,6 +290,45 @@ void sketch_stroke(DrawingFile& file, const FigureKit& kit, int x1, int x2, int 
     sheet_line(file, kit, {x1, y}, {x2, y}, 0, 2);
 }
 
+// How far the tide level's mark, wanted with its tip at (x, y) on the tide
+// stroke, moves along the stroke to stand clear of the texts, marks and
+// other lines drawn so far (its own stroke does not count), at most
+// kTideMarkAlongCells half-width cells either way; 0 where it is clear or no
+// place within reach is.
+double tide_mark_shift(const FigureKit& kit, double x, double y) {
+    if (kit.ink == nullptr) return 0.0;
+    const FigureInk& ink = *kit.ink;
+    const LabelBox mark = water_mark_box(x, y);
+    auto mark_clear = [&](const LabelShift& shift) {
+        const LabelBox moved = shifted(mark, shift);
+        if (!within_frame(ink, moved)) return false;
+        for (const InkLine& line : ink.lines) {
+            const bool own_stroke = line.a.y == line.b.y && std::abs(line.a.y - y) < 1.0;
+            if (!own_stroke && line_strikes_box(line, moved)) return false;
+        }
+        for (const LabelBox& other : ink.boxes)
+            if (boxes_overlap(moved, other)) return false;
+        return true;
+    };
+    LabelMoves moves = label_moves(kit, {1.0, 0.0}, kTideMarkAlongCells, {0.0, 1.0}, 0.0);
+    const LabelShift shift = clear_label_shift({}, mark, moves, mark_clear);
+    return mark_clear(shift) ? shift.dx : 0.0;
+}
+
+// A level's text of the sketch standing on its stroke at level_y, placed by
+// the level-text rule: along its stroke, else up with a leader to it.
+void sketch_level_text(DrawingFile& file, const FigureKit& kit, int x, int level_y,
+                       const std::string& text) {
+    const double y = level_y - 0.25 * kit.text_height;
+    LevelTextPlace place;
+    if (kit.ink != nullptr)
+        place = place_level_text(kit, text_box(kit, x, y, text), level_y,
+                                 label_moves(kit, {1.0, 0.0}, kSketchLevelAlongCells, {0.0, -1.0},
+                                             kSketchLevelFreeLines));
+    draw_level_leader(file, kit, place);
+    sheet_text(file, kit, x + place.shift.dx, y + place.shift.dy, text, 0);
+}
+
 void draw_resultant_sketch(DrawingFile& file, const FigureKit& kit, const WaveLoadRecord& rec,
                            const WaveReport& report, const WaveBlock& b, int level, bool still) {
     const SketchColumns& c = still ? kSketchWithStill : kSketchAlone;
@@ -300,14 +346,18 @@ void draw_resultant_sketch(DrawingFile& file, const FigureKit& kit, const WaveLo
     sheet_arrow(file, kit, c.stroke_x1, resultant_y, c.stroke_x2, resultant_y, 1);
     sheet_text(file, kit, c.stroke_x1, resultant_y - 0.25 * h,
                format_text(" P=%8.3fkN/m", b.resultant.total_force), 0);
-    sheet_text(file, kit, c.arm_x, (seabed_y + resultant_y) / 2.0 + 0.5 * h,
-               format_text("  h=%6.3fm", b.resultant.resultant_height), 2);
-    sketch_stroke(file, kit, c.level_x1, c.level_x2, resultant_y);
-    sheet_text(file, kit, c.level_x1, resultant_y - 0.25 * h,
-               format_text(" %+7.3fm", seabed + b.resultant.resultant_height), 0);
-    sketch_stroke(file, kit, c.level_x1, c.level_x2, seabed_y);
-    sheet_text(file, kit, c.level_x1, seabed_y - 0.25 * h, format_text(" %+7.3fm", seabed), 0);
     sketch_stroke(file, kit, c.tide_x1, c.tide_x2, tide_y);
+    // The tide level's mark stands on its stroke, clear of the P text and
+    // the arrows, moved the least along the stroke; the levels' texts then
+    // keep clear of it (a resultant just under the tide level).
+    const double mark_x = c.water_mark_x + tide_mark_shift(kit, c.water_mark_x, tide_y);
+    draw_water_mark(file.stream(), sheet, static_cast<int>(mark_x), tide_y);
+    note_box(kit, water_mark_box(static_cast<int>(mark_x), tide_y));
+    sketch_stroke(file, kit, c.level_x1, c.level_x2, resultant_y);
+    sketch_level_text(file, kit, c.level_x1, resultant_y,
+                      format_text(" %+7.3fm", seabed + b.resultant.resultant_height));
+    sketch_stroke(file, kit, c.level_x1, c.level_x2, seabed_y);
+    sketch_level_text(file, kit, c.level_x1, seabed_y, format_text(" %+7.3fm", seabed));
     static constexpr const char* kTideTexts[] = {"H.H.W.L.", "H.W.L.  ", "L.W.L.  "};
     const std::string name = level == kTideUser ? user_field(report.input.wavsw.user_tide_name, 8)
                                                 : std::string(kTideTexts[level]);
@@ -323,8 +373,20 @@ void draw_resultant_sketch(DrawingFile& file, const FigureKit& kit, const WaveLo
             *kit.ink, text_box(kit, c.tide_text_x, tide_y - 0.25 * h, tide_text), moves);
     }
     sheet_text(file, kit, c.tide_text_x + shift.dx, tide_y - 0.25 * h + shift.dy, tide_text, 0);
-    draw_water_mark(file.stream(), sheet, c.water_mark_x, tide_y);
-    note_box(kit, water_mark_box(c.water_mark_x, tide_y));
+    // The lever arm's text last, at the arm's middle, or moved along the arm
+    // the least that clears the tide level's stroke and text (a tide level
+    // near the middle of the arm).
+    const std::string arm_text = format_text("  h=%6.3fm", b.resultant.resultant_height);
+    const double arm_y = (seabed_y + resultant_y) / 2.0 + 0.5 * h;
+    LabelShift arm_shift;
+    if (kit.ink != nullptr) {
+        LabelMoves moves;
+        moves.along = {0.0, 1.0};
+        moves.along_reach = std::max(0.0, std::abs(seabed_y - resultant_y) / 2.0 - h);
+        moves.step = 0.25 * h;
+        arm_shift = clear_label_shift(*kit.ink, text_box(kit, c.arm_x, arm_y, arm_text), moves);
+    }
+    sheet_text(file, kit, c.arm_x, arm_y + arm_shift.dy, arm_text, 2);
 }
 
 } // namespace

@@ -98,6 +98,13 @@ TEST(RandomSectionFaults, DiagramLabelsStayClearOfTheirDiagrams) {
         // External-force figure, seismic case: the hydrodynamic pressure's
         // label left of a value near the frame's left side stood outside it.
         {"hydrodynamic label at the frame", 1069, {"動水圧=4.489kN/m"}},
+        // Wave report, Kuroda / Hiroi: the L.W.L. 0.30 m above the seabed
+        // struck the seabed's "D.L. +0.25" on the design-condition figure,
+        // and the lever arm's "h=" stood over the L.W.L. text of the sketch.
+        {"seabed level under a tide level", 1048, {"D.L.+0.25", "h=0.698m"}},
+        // Wave report: a resultant just above the L.W.L.: the tide level's
+        // mark stood over the resultant's level text.
+        {"resultant's level over the tide mark", 1128, {"+0.677m"}},
     };
     for (const KeptSection& k : kept)
         expect_kept_section(k);
