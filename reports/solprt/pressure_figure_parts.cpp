@@ -48,14 +48,13 @@ double outline_reach(const std::array<FigureLine, kLayerRoom>& c, int first, int
         const double ya = std::min(l.y1, l.y2);
         const double yb = std::max(l.y1, l.y2);
         if (yb < y_top || ya > y_bottom) continue;
-        auto x_at = [&l](double y) {
-            if (l.y2 == l.y1) return static_cast<double>(std::max(l.x1, l.x2));
-            return l.x1 + (l.x2 - l.x1) * (y - l.y1) / static_cast<double>(l.y2 - l.y1);
-        };
         if (l.y2 == l.y1) {
             reach = std::max({reach, sign * l.x1, sign * l.x2});
             continue;
         }
+        auto x_at = [&l](double y) {
+            return l.x1 + (l.x2 - l.x1) * (y - l.y1) / static_cast<double>(l.y2 - l.y1);
+        };
         reach = std::max(
             {reach, sign * x_at(std::max(ya, y_top)), sign * x_at(std::min(yb, y_bottom))});
     }
