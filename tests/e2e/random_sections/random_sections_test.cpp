@@ -53,6 +53,12 @@ struct KeptSection {
     std::vector<std::string> texts;
 };
 
+// The kept sections are about their printed pages, which only the viewer
+// reads; some need the virtual-seabed chooser, a Qt program too.
+bool kept_sections_can_run() {
+    return viewer_lints();
+}
+
 void expect_kept_section(const KeptSection& k) {
     const DesignData data = random_section(k.seed);
     SCOPED_TRACE(std::string(k.name) + ", seed " + std::to_string(k.seed) + ": " +
@@ -67,6 +73,8 @@ void expect_kept_section(const KeptSection& k) {
 }
 
 TEST(RandomSectionFaults, LargeValuesKeepTheirUnitsAndTheTemplateText) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
     const KeptSection kept[] = {
         // Chang's method, seismic case: δ3 of 1007.666 cm and δ of 1268.759
         // cm covered the "c" of their unit.
@@ -87,6 +95,8 @@ TEST(RandomSectionFaults, LargeValuesKeepTheirUnitsAndTheTemplateText) {
 }
 
 TEST(RandomSectionFaults, DiagramLabelsStayClearOfTheirDiagrams) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
     const KeptSection kept[] = {
         // Earth-pressure figure, seismic case: the labels of thin sea layers
         // stacked down beside the top of a long passive line, which ran out
