@@ -13,6 +13,9 @@ namespace {
 // against it: a line along the box's edge, or a label stacked right on the
 // one before, still leaves both legible.
 constexpr double kEdgeClearance = 4.0;
+// A line along a text's foot (its base line) stands at most this many page
+// units inside the box and still leaves the characters whole.
+constexpr double kFootClearance = 1.0;
 // A raised character (a unit's exponent) stands this part of a text height
 // above the line's other characters.
 constexpr double kRaisedHeadroom = 0.15;
@@ -31,6 +34,9 @@ constexpr double kBesideReach = 0.5;
 constexpr double kLevelLineSlope = 0.05;
 // The leader's stroke stands this part of a full-width cell before the text.
 constexpr double kLeaderInset = 0.25;
+// A level's text with no legible place within its reach along its line
+// tries again this many times as far.
+constexpr double kFarAlongReach = 2.0;
 
 LabelBox inner(const LabelBox& box) {
     return {box.left + kEdgeClearance, box.right - kEdgeClearance, box.lower - kEdgeClearance,
@@ -196,12 +202,17 @@ LevelTextPlace place_level_text(const FigureKit& kit, const LabelBox& wanted, do
         return within_frame(ink, leader_box) && !line_strikes_any_box(tied.underline, ink.boxes) &&
                !runs_along_a_line(kit, ink, tied.leader);
     };
-    place.shift = clear_label_shift(ink, wanted, moves, legible);
-    if (!box_is_clear(ink, shifted(wanted, place.shift))) {
-        // Nothing legible on its free side: the other side.
-        LabelMoves other = moves;
-        other.free_side = {-moves.free_side.x, -moves.free_side.y};
-        place.shift = clear_label_shift(ink, wanted, other, legible);
+    // Its free side first, then the other side; where neither holds a
+    // legible place (a level close above whose text and mark fill the
+    // reach), both again with twice the reach along the line.
+    for (const double reach : {1.0, kFarAlongReach}) {
+        LabelMoves tried = moves;
+        tried.along_reach = reach * moves.along_reach;
+        place.shift = clear_label_shift(ink, wanted, tried, legible);
+        if (box_is_clear(ink, shifted(wanted, place.shift))) break;
+        tried.free_side = {-moves.free_side.x, -moves.free_side.y};
+        place.shift = clear_label_shift(ink, wanted, tried, legible);
+        if (box_is_clear(ink, shifted(wanted, place.shift))) break;
     }
     const LabelBox box = shifted(wanted, place.shift);
     if (!box_is_clear(ink, box)) return place;
@@ -296,7 +307,10 @@ bool segment_part_in_box(PagePoint start, PagePoint delta, const LabelBox& box, 
 }
 
 bool line_strikes_box(const InkLine& line, const LabelBox& box) {
-    const LabelBox b = inner(box);
+    // The characters stand on the box's foot: a line a few units above it
+    // runs through their lower strokes, so the foot keeps only a unit.
+    LabelBox b = inner(box);
+    b.lower = box.lower - kFootClearance;
     if (b.left >= b.right || b.upper >= b.lower) return false;
     double t0 = 0.0;
     double t1 = 1.0;

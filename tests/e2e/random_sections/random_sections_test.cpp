@@ -86,5 +86,19 @@ TEST(RandomSectionFaults, LargeValuesKeepTheirUnitsAndTheTemplateText) {
         expect_kept_section(k);
 }
 
+TEST(RandomSectionFaults, DesignConditionLevelsAndThinLayerLabelsStandClear) {
+    const KeptSection kept[] = {
+        // An L.W.L. 0.9 m under the H.W.L.: the H.W.L.'s line ran through the
+        // L.W.L.'s text and the two texts printed over each other.
+        {"L.W.L. close under the H.W.L.", 1032, {"H.W.L.+0.85", "L.W.L.-0.05"}},
+        // A 0.5 m sand layer under the ground's slope: its label squeezed
+        // between the layer's lines, the lower one through the characters'
+        // feet.
+        {"thin sand layer's label", 1092, {"γ=18.000,γ'=10.000,φ=39.0ﾟ", "+2.20"}},
+    };
+    for (const KeptSection& k : kept)
+        expect_kept_section(k);
+}
+
 } // namespace
 } // namespace wtn::test
