@@ -100,5 +100,23 @@ TEST(RandomSectionFaults, DesignConditionLevelsAndThinLayerLabelsStandClear) {
         expect_kept_section(k);
 }
 
+TEST(RandomSectionFaults, SurchargeFigureTextsStandClearOfTheWedgeAndTheBlocks) {
+    const KeptSection kept[] = {
+        // A wedge point's number inside the arc of the angle mark at the
+        // wedge's foot.
+        {"point number in the angle's arc", 1040, {"1.4391m"}},
+        // The wedge width's dimension line through the R.W.L. text close
+        // under the ground top; the top layer's angle written past the frame
+        // where the wedge leaves the ground at its edge.
+        {"R.W.L. under the ground top, wedge at the frame",
+         1139,
+         {"R.W.L.+0.55", "ζ=43°46′44″", "39.6347m"}},
+        // Close zones: each zone's label struck by the next block's side.
+        {"zone labels beside the next block", 1141, {"5.00kN/m", "9.00kN/m", "15.00kN/m"}},
+    };
+    for (const KeptSection& k : kept)
+        expect_kept_section(k);
+}
+
 } // namespace
 } // namespace wtn::test
