@@ -10,6 +10,7 @@
 #include "model_extent.h"
 #include "surcharge_blocks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -38,6 +39,9 @@ constexpr double kPointAlongCells = 2.0;
 constexpr double kPointFreeLines = 2.0;
 constexpr double kWidthAlongCells = 8.0;
 constexpr double kWidthFreeLines = 2.0;
+// A text with no clear place within its reach tries again this many times as
+// far.
+constexpr double kFarReach = 2.0;
 
 std::size_t at(int i) {
     return static_cast<std::size_t>(i);
@@ -59,11 +63,18 @@ void clear_text(DrawingFile& file, const FigureKit& kit, double x, double y,
     LabelShift shift;
     if (kit.ink != nullptr) {
         const LabelBox box = text_box(kit, x, y, text);
-        shift = clear_label_shift(*kit.ink, box, moves);
-        if (other_side && !box_is_clear(*kit.ink, shifted(box, shift))) {
-            LabelMoves other = moves;
-            other.free_side = {-moves.free_side.x, -moves.free_side.y};
-            shift = clear_label_shift(*kit.ink, box, other);
+        // Within its reach first; where the figure is too crowded there,
+        // again twice as far each way.
+        for (const double reach : {1.0, kFarReach}) {
+            LabelMoves tried = moves;
+            tried.along_reach = reach * moves.along_reach;
+            tried.free_reach = reach * moves.free_reach;
+            shift = clear_label_shift(*kit.ink, box, tried);
+            if (box_is_clear(*kit.ink, shifted(box, shift))) break;
+            if (!other_side) continue;
+            tried.free_side = {-moves.free_side.x, -moves.free_side.y};
+            shift = clear_label_shift(*kit.ink, box, tried);
+            if (box_is_clear(*kit.ink, shifted(box, shift))) break;
         }
     }
     sheet_text(file, kit, x + shift.dx, y + shift.dy, text);
@@ -268,8 +279,17 @@ void draw_zone_dimensions(DrawingFile& file, const EarthPressureReport& report, 
     // under it (the stacked labels rise from it).
     double base = kDimensionLineY;
     if (kit.ink != nullptr) {
-        const double highest =
-            highest_ink(*kit.ink, dimensions.front().x1, dimensions.back().x2, kFrameHeight);
+        // Over the lines and their texts, centred on them and as wide as
+        // they print.
+        double left = dimensions.front().x1;
+        double right = dimensions.back().x2;
+        for (const Dimension& d : dimensions) {
+            const double half = 0.5 * printed_width(kit, format_text("%1.4lfm", d.end - d.start));
+            const double centre = d.x1 + (d.end - d.start) * kit.page_scale * 0.5;
+            left = std::min(left, centre - half);
+            right = std::max(right, centre + half);
+        }
+        const double highest = highest_ink(*kit.ink, left, right, kFrameHeight);
         base = std::max(kDimensionLineY, highest - kDimensionClearance * kit.text_height);
     }
     DimensionTiers tiers;
@@ -310,8 +330,10 @@ void draw_wedge_width(DrawingFile& file, const EarthPressureReport& report, int 
     const double length = line.b.x - line.a.x;
     dimension(file, kit, x0, x0 + length, y0);
     const std::string text = format_text("%1.4lfm", width);
-    clear_text(file, kit, x0 + length * 0.5 - printed_width(kit, text) * 0.5,
-               y0 + 1.5 * kit.text_height, text,
+    // Centred under the dimension; a text wider than a narrow wedge starts
+    // at the wall instead of reaching across it.
+    const double text_x = std::max(x0, x0 + length * 0.5 - printed_width(kit, text) * 0.5);
+    clear_text(file, kit, text_x, y0 + 1.5 * kit.text_height, text,
                label_moves(kit, {1.0, 0.0}, kWidthAlongCells, {0.0, 1.0}, kWidthFreeLines));
 }
 

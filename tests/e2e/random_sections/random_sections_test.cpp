@@ -113,6 +113,12 @@ TEST(RandomSectionFaults, SurchargeFigureTextsStandClearOfTheWedgeAndTheBlocks) 
          {"R.W.L.+0.55", "ζ=43°46′44″", "39.6347m"}},
         // Close zones: each zone's label struck by the next block's side.
         {"zone labels beside the next block", 1141, {"5.00kN/m", "9.00kN/m", "15.00kN/m"}},
+        // A wedge narrower than its width's text, close layers under the
+        // ground top: the text reached across the wall.
+        {"narrow wedge's width", 1202, {"2.2313m"}},
+        // A zone's width printed wider than its dimension line, over the
+        // zone label beside it.
+        {"zone width over the next zone's label", 1372, {"0.4872m", "24.00kN/m"}},
     };
     for (const KeptSection& k : kept)
         expect_kept_section(k);
