@@ -95,6 +95,9 @@ TEST(RandomSectionFaults, DesignConditionLevelsAndThinLayerLabelsStandClear) {
         // between the layer's lines, the lower one through the characters'
         // feet.
         {"thin sand layer's label", 1092, {"γ=18.000,γ'=10.000,φ=39.0ﾟ", "+2.20"}},
+        // A thin top layer under surcharge blocks: its label, moved up out of
+        // the layer, was struck by the blocks drawn after it.
+        {"thin top layer under the blocks", 1455, {"γ=18.000,γ'=9.500,φ=39.0ﾟ", "6.00kN/m"}},
     };
     for (const KeptSection& k : kept)
         expect_kept_section(k);
