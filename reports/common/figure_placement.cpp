@@ -252,23 +252,32 @@ WaterLabelPlace place_water_label(const FigureKit& kit, double mark_x, double te
     // The line holds no clear place for both: the mark alone moves the
     // least along its line that clears it (or stays where wanted), and the
     // text, kept clear of it, leaves the line.
-    LabelMoves mark_moves = along;
-    mark_moves.free_reach = 0.0;
-    LabelShift mark_shift = clear_label_shift({}, mark, mark_moves, mark_clear);
-    if (!mark_clear(mark_shift)) {
-        // Another level's line runs through the mark wherever it stands on
-        // its line (a level close above): the mark keeps clear of the texts
-        // and marks at least.
-        auto clear_of_boxes = [&](const LabelShift& s) {
-            const LabelBox moved = shifted(mark, s);
-            if (!within_frame(ink, moved)) return false;
-            for (const LabelBox& other : ink.boxes)
-                if (boxes_overlap(moved, other)) return false;
-            return true;
-        };
-        mark_shift = clear_label_shift({}, mark, mark_moves, clear_of_boxes);
-        if (!clear_of_boxes(mark_shift)) mark_shift = {};
+    // Another level's line may run through the mark wherever it stands on
+    // its line (a level close above): the mark keeps clear of the texts and
+    // marks at least. Where the texts and marks of the levels about it fill
+    // its reach, it looks twice as far.
+    auto clear_of_boxes = [&](const LabelShift& s) {
+        const LabelBox moved = shifted(mark, s);
+        if (!within_frame(ink, moved)) return false;
+        for (const LabelBox& other : ink.boxes)
+            if (boxes_overlap(moved, other)) return false;
+        return true;
+    };
+    LabelShift mark_shift;
+    bool mark_placed = false;
+    for (const double reach : {1.0, kFarAlongReach}) {
+        LabelMoves mark_moves = along;
+        mark_moves.free_reach = 0.0;
+        mark_moves.along_reach = reach * along.along_reach;
+        for (const auto& clear : {std::function<bool(const LabelShift&)>(mark_clear),
+                                  std::function<bool(const LabelShift&)>(clear_of_boxes)}) {
+            mark_shift = clear_label_shift({}, mark, mark_moves, clear);
+            mark_placed = clear(mark_shift);
+            if (mark_placed) break;
+        }
+        if (mark_placed) break;
     }
+    if (!mark_placed) mark_shift = {};
     place.mark_x += mark_shift.dx;
     kit.ink->boxes.push_back(water_mark_box(place.mark_x, y));
     place.text =

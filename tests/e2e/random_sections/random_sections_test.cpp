@@ -95,6 +95,10 @@ TEST(RandomSectionFaults, DesignConditionLevelsAndThinLayerLabelsStandClear) {
         // between the layer's lines, the lower one through the characters'
         // feet.
         {"thin sand layer's label", 1092, {"γ=18.000,γ'=10.000,φ=39.0ﾟ", "+2.20"}},
+        // The design seabed 2.0 m under the H.W.L., the L.W.L. between: the
+        // L.W.L.'s mark, with no room within its reach, stood on the D.L.
+        // text.
+        {"L.W.L. mark between the H.W.L. and the D.L.", 1462, {"D.L.-1.90", "L.W.L.-0.50"}},
         // A thin top layer under surcharge blocks: its label, moved up out of
         // the layer, was struck by the blocks drawn after it.
         {"thin top layer under the blocks", 1455, {"γ=18.000,γ'=9.500,φ=39.0ﾟ", "6.00kN/m"}},
