@@ -13,6 +13,9 @@ namespace {
 // against it: a line along the box's edge, or a label stacked right on the
 // one before, still leaves both legible.
 constexpr double kEdgeClearance = 4.0;
+// A line along a text's foot (its base line) stands at most this many page
+// units inside the box and still leaves the characters whole.
+constexpr double kFootClearance = 1.0;
 // A raised character (a unit's exponent) stands this part of a text height
 // above the line's other characters.
 constexpr double kRaisedHeadroom = 0.15;
@@ -31,6 +34,9 @@ constexpr double kBesideReach = 0.5;
 constexpr double kLevelLineSlope = 0.05;
 // The leader's stroke stands this part of a full-width cell before the text.
 constexpr double kLeaderInset = 0.25;
+// A level's text with no legible place within its reach along its line
+// tries again this many times as far.
+constexpr double kFarAlongReach = 2.0;
 
 LabelBox inner(const LabelBox& box) {
     return {box.left + kEdgeClearance, box.right - kEdgeClearance, box.lower - kEdgeClearance,
@@ -196,12 +202,17 @@ LevelTextPlace place_level_text(const FigureKit& kit, const LabelBox& wanted, do
         return within_frame(ink, leader_box) && !line_strikes_any_box(tied.underline, ink.boxes) &&
                !runs_along_a_line(kit, ink, tied.leader);
     };
-    place.shift = clear_label_shift(ink, wanted, moves, legible);
-    if (!box_is_clear(ink, shifted(wanted, place.shift))) {
-        // Nothing legible on its free side: the other side.
-        LabelMoves other = moves;
-        other.free_side = {-moves.free_side.x, -moves.free_side.y};
-        place.shift = clear_label_shift(ink, wanted, other, legible);
+    // Its free side first, then the other side; where neither holds a
+    // legible place (a level close above whose text and mark fill the
+    // reach), both again with twice the reach along the line.
+    for (const double reach : {1.0, kFarAlongReach}) {
+        LabelMoves tried = moves;
+        tried.along_reach = reach * moves.along_reach;
+        place.shift = clear_label_shift(ink, wanted, tried, legible);
+        if (box_is_clear(ink, shifted(wanted, place.shift))) break;
+        tried.free_side = {-moves.free_side.x, -moves.free_side.y};
+        place.shift = clear_label_shift(ink, wanted, tried, legible);
+        if (box_is_clear(ink, shifted(wanted, place.shift))) break;
     }
     const LabelBox box = shifted(wanted, place.shift);
     if (!box_is_clear(ink, box)) return place;
@@ -241,23 +252,32 @@ WaterLabelPlace place_water_label(const FigureKit& kit, double mark_x, double te
     // The line holds no clear place for both: the mark alone moves the
     // least along its line that clears it (or stays where wanted), and the
     // text, kept clear of it, leaves the line.
-    LabelMoves mark_moves = along;
-    mark_moves.free_reach = 0.0;
-    LabelShift mark_shift = clear_label_shift({}, mark, mark_moves, mark_clear);
-    if (!mark_clear(mark_shift)) {
-        // Another level's line runs through the mark wherever it stands on
-        // its line (a level close above): the mark keeps clear of the texts
-        // and marks at least.
-        auto clear_of_boxes = [&](const LabelShift& s) {
-            const LabelBox moved = shifted(mark, s);
-            if (!within_frame(ink, moved)) return false;
-            for (const LabelBox& other : ink.boxes)
-                if (boxes_overlap(moved, other)) return false;
-            return true;
-        };
-        mark_shift = clear_label_shift({}, mark, mark_moves, clear_of_boxes);
-        if (!clear_of_boxes(mark_shift)) mark_shift = {};
+    // Another level's line may run through the mark wherever it stands on
+    // its line (a level close above): the mark keeps clear of the texts and
+    // marks at least. Where the texts and marks of the levels about it fill
+    // its reach, it looks twice as far.
+    auto clear_of_boxes = [&](const LabelShift& s) {
+        const LabelBox moved = shifted(mark, s);
+        if (!within_frame(ink, moved)) return false;
+        for (const LabelBox& other : ink.boxes)
+            if (boxes_overlap(moved, other)) return false;
+        return true;
+    };
+    LabelShift mark_shift;
+    bool mark_placed = false;
+    for (const double reach : {1.0, kFarAlongReach}) {
+        LabelMoves mark_moves = along;
+        mark_moves.free_reach = 0.0;
+        mark_moves.along_reach = reach * along.along_reach;
+        for (const auto& clear : {std::function<bool(const LabelShift&)>(mark_clear),
+                                  std::function<bool(const LabelShift&)>(clear_of_boxes)}) {
+            mark_shift = clear_label_shift({}, mark, mark_moves, clear);
+            mark_placed = clear(mark_shift);
+            if (mark_placed) break;
+        }
+        if (mark_placed) break;
     }
+    if (!mark_placed) mark_shift = {};
     place.mark_x += mark_shift.dx;
     kit.ink->boxes.push_back(water_mark_box(place.mark_x, y));
     place.text =
@@ -296,7 +316,10 @@ bool segment_part_in_box(PagePoint start, PagePoint delta, const LabelBox& box, 
 }
 
 bool line_strikes_box(const InkLine& line, const LabelBox& box) {
-    const LabelBox b = inner(box);
+    // The characters stand on the box's foot: a line a few units above it
+    // runs through their lower strokes, so the foot keeps only a unit.
+    LabelBox b = inner(box);
+    b.lower = box.lower - kFootClearance;
     if (b.left >= b.right || b.upper >= b.lower) return false;
     double t0 = 0.0;
     double t1 = 1.0;

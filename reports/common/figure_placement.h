@@ -67,7 +67,8 @@ bool segment_part_in_box(PagePoint start, PagePoint delta, const LabelBox& box, 
 
 // True when the line passes through the inside of the box. A line along an
 // edge (an underline, the line a level stands on) does not count: the box is
-// first shrunk by kEdgeClearance on every side.
+// first shrunk by kEdgeClearance on its head and sides, by kFootClearance on
+// its foot, where the characters stand.
 bool line_strikes_box(const InkLine& line, const LabelBox& box);
 
 // True when the line strikes any of the boxes.

@@ -306,6 +306,9 @@ void draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& report)
     // and labels of the R.W.L. text and mark drawn after them.
     note_land_layer_lines(report);
     const RwlLabel rwl = note_rwl_label(report, f.rwl);
+    // The surcharge blocks before the land layers' labels: a thin top
+    // layer's label that leaves its layer upward keeps clear of them.
+    draw_surcharge_blocks(file, report, c);
     draw_land_layers(file, report);
     // The sea layers' levels keep clear of the lines below them, of the
     // water levels' lines and of the design seabed drawn after them.
@@ -319,7 +322,6 @@ void draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& report)
     draw_seabed_line(file, report, input.joken.seabed_angle, f.seabed, seabed);
     draw_hwl_line(file, report);
     draw_lwl_line(file, report, input.joken.lwl, f.lwl);
-    draw_surcharge_blocks(file, report, c);
     draw_crown_mark(file, report);
     draw_ground_top_mark(file, report);
 }

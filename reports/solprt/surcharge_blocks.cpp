@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace wtn {
 
@@ -220,7 +221,15 @@ void profile_blocks(DrawingFile& file, const FigureKit& kit, const SurchargeProf
     double carried = 0.0;
     bool in_block = false;
     double block_start = 0.0;
-    ZoneLabelRun labels;
+    // The zones' labels go on once every block is drawn, clear of the
+    // blocks and arrows beside them as well as their own.
+    struct ZoneBlock {
+        double q;
+        double start;
+        double end;
+        double highest;
+    };
+    std::vector<ZoneBlock> zones;
     for (int b = 0; b + 1 < profile.count; ++b) {
         const SurchargePoint& p = profile.points[static_cast<std::size_t>(b)];
         const SurchargePoint& next = profile.points[static_cast<std::size_t>(b) + 1];
@@ -256,8 +265,7 @@ void profile_blocks(DrawingFile& file, const FigureKit& kit, const SurchargeProf
         const SegmentArrows arrows = segment_arrows(file, kit, p, next, start, q, carried);
         if (q_next != q || at_end) {
             carried = 0.0;
-            zone_block_label(file, {kit, profile, page, end_distance, c, in_surcharge_figure}, q,
-                             block_start, end.x, highest, labels);
+            zones.push_back({q, block_start, static_cast<double>(end.x), highest});
             highest = kNoBlockTop;
             in_block = false;
             if (at_end) break;
@@ -268,6 +276,10 @@ void profile_blocks(DrawingFile& file, const FigureKit& kit, const SurchargeProf
         }
         previous = q;
     }
+    ZoneLabelRun labels;
+    for (const ZoneBlock& z : zones)
+        zone_block_label(file, {kit, profile, page, end_distance, c, in_surcharge_figure}, z.q,
+                         z.start, z.end, z.highest, labels);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "model_extent.h"
 #include "surcharge_blocks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -23,6 +24,8 @@ constexpr double kDimensionTick = 20.0;
 constexpr int kDimensionPen = 2;
 constexpr int kWedgePen = 1;
 constexpr int kHighestTier = 4;
+// Chords that stand for the arc of an angle mark in the figure's ink.
+constexpr int kAngleArcChords = 8;
 // The zone dimension line stands this many text heights above the highest
 // block, label or line under it, and never higher than kDimensionLineY.
 constexpr double kDimensionClearance = 0.75;
@@ -36,6 +39,9 @@ constexpr double kPointAlongCells = 2.0;
 constexpr double kPointFreeLines = 2.0;
 constexpr double kWidthAlongCells = 8.0;
 constexpr double kWidthFreeLines = 2.0;
+// A text with no clear place within its reach tries again this many times as
+// far.
+constexpr double kFarReach = 2.0;
 
 std::size_t at(int i) {
     return static_cast<std::size_t>(i);
@@ -57,11 +63,18 @@ void clear_text(DrawingFile& file, const FigureKit& kit, double x, double y,
     LabelShift shift;
     if (kit.ink != nullptr) {
         const LabelBox box = text_box(kit, x, y, text);
-        shift = clear_label_shift(*kit.ink, box, moves);
-        if (other_side && !box_is_clear(*kit.ink, shifted(box, shift))) {
-            LabelMoves other = moves;
-            other.free_side = {-moves.free_side.x, -moves.free_side.y};
-            shift = clear_label_shift(*kit.ink, box, other);
+        // Within its reach first; where the figure is too crowded there,
+        // again twice as far each way.
+        for (const double reach : {1.0, kFarReach}) {
+            LabelMoves tried = moves;
+            tried.along_reach = reach * moves.along_reach;
+            tried.free_reach = reach * moves.free_reach;
+            shift = clear_label_shift(*kit.ink, box, tried);
+            if (box_is_clear(*kit.ink, shifted(box, shift))) break;
+            if (!other_side) continue;
+            tried.free_side = {-moves.free_side.x, -moves.free_side.y};
+            shift = clear_label_shift(*kit.ink, box, tried);
+            if (box_is_clear(*kit.ink, shifted(box, shift))) break;
         }
     }
     sheet_text(file, kit, x + shift.dx, y + shift.dy, text);
@@ -165,6 +178,14 @@ void draw_angle_mark(DrawingFile& file, const FigureKit& kit, double x, double y
     file.angle_mark(p1.x, p1.y, p2.x, p2.y, p3.x, p3.y, kWedgePen);
     note_line(kit, x, y, x + leg, y);
     note_line(kit, x, y, x + leg * std::cos(angle), y - leg * std::sin(angle));
+    // The arc between the legs, as chords: the point numbers and texts
+    // placed after it keep clear of it.
+    for (int i = 0; i < kAngleArcChords; ++i) {
+        const double a0 = angle * i / kAngleArcChords;
+        const double a1 = angle * (i + 1) / kAngleArcChords;
+        note_line(kit, x + leg * std::cos(a0), y - leg * std::sin(a0), x + leg * std::cos(a1),
+                  y - leg * std::sin(a1));
+    }
 }
 
 void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y, double angle) {
@@ -176,7 +197,13 @@ void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y
     const std::string text = format_text("ζ=%3d°%2d′%2d″", d.degrees, d.minutes, d.seconds);
     const double text_x = x + 1.5 * kit.text_width;
     const LabelBox wanted = text_box(kit, text_x, y, text);
-    const LevelTextPlace place = place_level_text(kit, wanted, y, moves);
+    LevelTextPlace place = place_level_text(kit, wanted, y, moves);
+    if (kit.ink != nullptr && !box_is_clear(*kit.ink, shifted(wanted, place.shift))) {
+        // No room away from the wedge (a wedge leaving the ground at the
+        // frame's edge): back along its level, past the mark, too.
+        moves.one_way = false;
+        place = place_level_text(kit, wanted, y, moves);
+    }
     if (kit.ink != nullptr && !box_is_clear(*kit.ink, shifted(wanted, place.shift))) {
         // No legible place off its level (a layer thinner than a text
         // between close levels, or the water level's own text beside it):
@@ -252,8 +279,17 @@ void draw_zone_dimensions(DrawingFile& file, const EarthPressureReport& report, 
     // under it (the stacked labels rise from it).
     double base = kDimensionLineY;
     if (kit.ink != nullptr) {
-        const double highest =
-            highest_ink(*kit.ink, dimensions.front().x1, dimensions.back().x2, kFrameHeight);
+        // Over the lines and their texts, centred on them and as wide as
+        // they print.
+        double left = dimensions.front().x1;
+        double right = dimensions.back().x2;
+        for (const Dimension& d : dimensions) {
+            const double half = 0.5 * printed_width(kit, format_text("%1.4lfm", d.end - d.start));
+            const double centre = d.x1 + (d.end - d.start) * kit.page_scale * 0.5;
+            left = std::min(left, centre - half);
+            right = std::max(right, centre + half);
+        }
+        const double highest = highest_ink(*kit.ink, left, right, kFrameHeight);
         base = std::max(kDimensionLineY, highest - kDimensionClearance * kit.text_height);
     }
     DimensionTiers tiers;
@@ -268,20 +304,36 @@ void draw_zone_dimensions(DrawingFile& file, const EarthPressureReport& report, 
     }
 }
 
-void draw_wedge_width(DrawingFile& file, const EarthPressureReport& report, int a) {
+namespace {
+
+// The wedge width's dimension line: half a text height under the level of
+// the ground top at the wall, on the soil side of that level (above it stand
+// the ground line and the surcharge blocks), from the wall as long as the
+// wedge is wide.
+InkLine wedge_width_line(const EarthPressureReport& report, int a) {
     const FigureKit& kit = report.kit;
     const SurchargeFigure& f = report.figures.surcharge;
     const double width = report.model.land_calc[at(a)].wedge_width_bottom;
-    // Half a text height under the level of the ground top at the wall, on
-    // the soil side of that level: above it stand the ground line and the
-    // surcharge blocks.
     const double x0 = f.profile[0].x;
     const double y0 = f.profile[0].y + 0.5 * kit.text_height;
-    const double length = kit.page_scale * width;
+    return {{x0, y0}, {x0 + kit.page_scale * width, y0}};
+}
+
+} // namespace
+
+void draw_wedge_width(DrawingFile& file, const EarthPressureReport& report, int a) {
+    const FigureKit& kit = report.kit;
+    const double width = report.model.land_calc[at(a)].wedge_width_bottom;
+    const InkLine line = wedge_width_line(report, a);
+    const double x0 = line.a.x;
+    const double y0 = line.a.y;
+    const double length = line.b.x - line.a.x;
     dimension(file, kit, x0, x0 + length, y0);
     const std::string text = format_text("%1.4lfm", width);
-    clear_text(file, kit, x0 + length * 0.5 - printed_width(kit, text) * 0.5,
-               y0 + 1.5 * kit.text_height, text,
+    // Centred under the dimension; a text wider than a narrow wedge starts
+    // at the wall instead of reaching across it.
+    const double text_x = std::max(x0, x0 + length * 0.5 - printed_width(kit, text) * 0.5);
+    clear_text(file, kit, text_x, y0 + 1.5 * kit.text_height, text,
                label_moves(kit, {1.0, 0.0}, kWidthAlongCells, {0.0, 1.0}, kWidthFreeLines));
 }
 
@@ -293,6 +345,10 @@ void draw_surcharge_parts(int c, DrawingFile& file, EarthPressureReport& report,
     // and the levels are placed, so that none of them strikes a text.
     note_layer_lines(report);
     note_failure_wedge(report, a);
+    // The wedge width's dimension line too: the R.W.L. and level texts
+    // close under the ground top keep clear of it.
+    const InkLine width_line = wedge_width_line(report, a);
+    note_line(report.kit, width_line.a.x, width_line.a.y, width_line.b.x, width_line.b.y);
     const RwlLabel rwl = note_rwl_label(report, f.rwl);
     draw_layer_levels(file, report);
     draw_rwl_line(file, report, f.rwl, rwl);

@@ -30,6 +30,9 @@ TEST(FigurePlacement, LinesAlongTheEdgesLeaveALabelClearLinesThroughItStrikeIt) 
         {"its own level line under it", {{800, 2000}, {1400, 2000}}, false},
         {"the line of the label above, on its top edge", {{800, 1930}, {1400, 1930}}, false},
         {"a level line through its middle", {{800, 1965}, {1400, 1965}}, true},
+        // The characters stand on the foot: a line a few units above it runs
+        // through their lower strokes.
+        {"a level line three units above its foot", {{800, 1997}, {1400, 1997}}, true},
         {"a wall beside it", {{990, 1500}, {990, 2500}}, false},
         {"a slope crossing its corner", {{1100, 2100}, {1300, 1900}}, true},
         {"a slope ending short of it", {{1300, 2100}, {1240, 1990}}, false},
@@ -166,6 +169,26 @@ TEST(FigurePlacement, ALevelTextOffItsLineHangsUnderItOrKeepsALeader) {
         EXPECT_DOUBLE_EQ(got.leader.a.x, got.leader.b.x) << c.what;
         EXPECT_LT(got.leader.a.x, wanted.left) << c.what;
     }
+}
+
+// A level close above (its line through the text wherever it stands on its
+// own line) and texts over and under the whole reach: the text looks twice
+// as far along its line and hangs under it there.
+TEST(FigurePlacement, ALevelTextWithNoPlaceWithinReachLooksTwiceAsFar) {
+    FigureKit kit = label_kit();
+    const LabelBox wanted = text_box(kit, 1000, 2000, "+12.50"); // 1000..1225
+    FigureInk ink;
+    add_ink_line(ink, 0, 2000, 3000, 2000);
+    add_ink_line(ink, 0, 1960, 3000, 1960);
+    add_ink_box(ink, {780, 1300, 1960, 1600});
+    add_ink_box(ink, {780, 1300, 2300, 2000});
+    kit.ink = &ink;
+    const LevelTextPlace got =
+        place_level_text(kit, wanted, 2000, label_moves(kit, {1.0, 0.0}, 4.0, {0.0, 1.0}, 3.0));
+    EXPECT_DOUBLE_EQ(got.shift.dx, 17 * 17.5);
+    EXPECT_DOUBLE_EQ(got.shift.dy, 70.0);
+    EXPECT_FALSE(got.has_leader);
+    EXPECT_TRUE(box_is_clear(ink, shifted(wanted, got.shift)));
 }
 
 // A water level's mark and text move along their line together; where the

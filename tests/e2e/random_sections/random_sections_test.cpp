@@ -120,5 +120,54 @@ TEST(RandomSectionFaults, DiagramLabelsStayClearOfTheirDiagrams) {
         expect_kept_section(k);
 }
 
+TEST(RandomSectionFaults, DesignConditionLevelsAndThinLayerLabelsStandClear) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    const KeptSection kept[] = {
+        // An L.W.L. 0.9 m under the H.W.L.: the H.W.L.'s line ran through the
+        // L.W.L.'s text and the two texts printed over each other.
+        {"L.W.L. close under the H.W.L.", 1032, {"H.W.L.+0.85", "L.W.L.-0.05"}},
+        // A 0.5 m sand layer under the ground's slope: its label squeezed
+        // between the layer's lines, the lower one through the characters'
+        // feet.
+        {"thin sand layer's label", 1092, {"γ=18.000,γ'=10.000,φ=39.0ﾟ", "+2.20"}},
+        // The design seabed 2.0 m under the H.W.L., the L.W.L. between: the
+        // L.W.L.'s mark, with no room within its reach, stood on the D.L.
+        // text.
+        {"L.W.L. mark between the H.W.L. and the D.L.", 1462, {"D.L.-1.90", "L.W.L.-0.50"}},
+        // A thin top layer under surcharge blocks: its label, moved up out of
+        // the layer, was struck by the blocks drawn after it.
+        {"thin top layer under the blocks", 1455, {"γ=18.000,γ'=9.500,φ=39.0ﾟ", "6.00kN/m"}},
+    };
+    for (const KeptSection& k : kept)
+        expect_kept_section(k);
+}
+
+TEST(RandomSectionFaults, SurchargeFigureTextsStandClearOfTheWedgeAndTheBlocks) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    const KeptSection kept[] = {
+        // A wedge point's number inside the arc of the angle mark at the
+        // wedge's foot.
+        {"point number in the angle's arc", 1040, {"1.4391m"}},
+        // The wedge width's dimension line through the R.W.L. text close
+        // under the ground top; the top layer's angle written past the frame
+        // where the wedge leaves the ground at its edge.
+        {"R.W.L. under the ground top, wedge at the frame",
+         1139,
+         {"R.W.L.+0.55", "ζ=43°46′44″", "39.6347m"}},
+        // Close zones: each zone's label struck by the next block's side.
+        {"zone labels beside the next block", 1141, {"5.00kN/m", "9.00kN/m", "15.00kN/m"}},
+        // A wedge narrower than its width's text, close layers under the
+        // ground top: the text reached across the wall.
+        {"narrow wedge's width", 1202, {"2.2313m"}},
+        // A zone's width printed wider than its dimension line, over the
+        // zone label beside it.
+        {"zone width over the next zone's label", 1372, {"0.4872m", "24.00kN/m"}},
+    };
+    for (const KeptSection& k : kept)
+        expect_kept_section(k);
+}
+
 } // namespace
 } // namespace wtn::test
