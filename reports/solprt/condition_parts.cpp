@@ -315,6 +315,10 @@ void draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& report)
     note_sea_layer_lines(report);
     note_line(report.kit, f.hwl.x1, f.hwl.y1, f.hwl.x2, f.hwl.y2);
     note_line(report.kit, f.lwl.x1, f.lwl.y1, f.lwl.x2, f.lwl.y2);
+    // The water levels' texts keep clear of the crown's and the ground
+    // top's mark lines drawn after them.
+    note_line(report.kit, f.crown_mark.x1, f.crown_mark.y1, f.crown_mark.x2, f.crown_mark.y2);
+    note_line(report.kit, f.ground_mark.x1, f.ground_mark.y1, f.ground_mark.x2, f.ground_mark.y2);
     const SeabedLabel seabed =
         note_seabed_line(report, input.joken.design_seabed, input.joken.seabed_angle, f.seabed);
     draw_sea_layers(file, report);

@@ -138,6 +138,9 @@ TEST(RandomSectionFaults, DesignConditionLevelsAndThinLayerLabelsStandClear) {
         // A thin top layer under surcharge blocks: its label, moved up out of
         // the layer, was struck by the blocks drawn after it.
         {"thin top layer under the blocks", 1455, {"γ=18.000,γ'=9.500,φ=39.0ﾟ", "6.00kN/m"}},
+        // An L.W.L. 0.3 m under the H.W.L.: the H.W.L.'s text, moved along its
+        // line, was struck by the crown's mark line drawn after it.
+        {"H.W.L. text beside the crown's mark", 5045, {"H.W.L.+0.45", "+1.15"}},
     };
     for (const KeptSection& k : kept)
         expect_kept_section(k);
