@@ -75,6 +75,25 @@ SoilLabelPlace label_place(int x_top, int y_top, int x_bottom, int y_bottom) {
     return p;
 }
 
+// The soil labels of layers first to count - 1 of one side, between their
+// boundary lines: the labels of the layers that hold them first, then the
+// thinner ones. Each label stands at the start of the land side's lines and
+// at the end of the sea side's, as the figure draws them.
+void draw_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord& input,
+                      SoilSide side, const std::array<FigureLine, kBoundaryLineRoom>& lines,
+                      int first, int count) {
+    for (const bool fitting : {true, false})
+        for (int i = first; i < count; ++i) {
+            const FigureLine& top = lines[static_cast<std::size_t>(i)];
+            const FigureLine& below = lines[static_cast<std::size_t>(i) + 1];
+            const SoilLabelPlace place = side == SoilSide::land
+                                             ? label_place(top.x1, top.y1, below.x1, below.y1)
+                                             : label_place(top.x2, top.y2, below.x2, below.y2);
+            if (soil_label_fits(kit, input, side, i, place) == fitting)
+                draw_soil_label(file, kit, input, side, i, place);
+        }
+}
+
 } // namespace
 
 void draw_ground_surface(DrawingFile& file, const EarthPressureReport& report) {
@@ -109,15 +128,7 @@ void draw_land_layers(DrawingFile& file, const EarthPressureReport& report) {
     const std::string text = level_text(input.joken.soil_bottom);
     // The lowest level has the frame under it: it moves up if anywhere.
     clear_level_label(file, kit, before_line_end(kit, bottom.x2, text), bottom.y2, text, -1.0);
-    // The labels of the layers that hold them first, then the thinner ones.
-    for (const bool fitting : {true, false})
-        for (int i = f.first_land; i < n; ++i) {
-            const FigureLine& top = f.land[static_cast<std::size_t>(i)];
-            const FigureLine& below = f.land[static_cast<std::size_t>(i) + 1];
-            const SoilLabelPlace place = label_place(top.x1, top.y1, below.x1, below.y1);
-            if (soil_label_fits(kit, input, SoilSide::land, i, place) == fitting)
-                draw_soil_label(file, kit, input, SoilSide::land, i, place);
-        }
+    draw_soil_labels(file, kit, input, SoilSide::land, f.land, f.first_land, n);
 }
 
 void draw_sea_layers(DrawingFile& file, const EarthPressureReport& report) {
@@ -135,14 +146,7 @@ void draw_sea_layers(DrawingFile& file, const EarthPressureReport& report) {
     sheet_line(file, kit, bottom);
     clear_level_label(file, kit, bottom.x2 + 2.0 * kit.text_width, bottom.y2,
                       level_text(input.joken.soil_bottom), 1.0);
-    for (const bool fitting : {true, false})
-        for (int i = f.first_sea; i < m; ++i) {
-            const FigureLine& top = f.sea[static_cast<std::size_t>(i)];
-            const FigureLine& below = f.sea[static_cast<std::size_t>(i) + 1];
-            const SoilLabelPlace place = label_place(top.x2, top.y2, below.x2, below.y2);
-            if (soil_label_fits(kit, input, SoilSide::sea, i, place) == fitting)
-                draw_soil_label(file, kit, input, SoilSide::sea, i, place);
-        }
+    draw_soil_labels(file, kit, input, SoilSide::sea, f.sea, f.first_sea, m);
 }
 
 void note_land_layer_lines(const EarthPressureReport& report) {
