@@ -96,6 +96,13 @@ void note_box(const FigureKit& kit, const LabelBox& box) {
     if (kit.ink != nullptr) add_ink_box(*kit.ink, box);
 }
 
+void note_level_leader(const FigureKit& kit, const LevelTextPlace& place) {
+    if (!place.has_leader) return;
+    note_line(kit, place.underline.a.x, place.underline.a.y, place.underline.b.x,
+              place.underline.b.y);
+    note_line(kit, place.leader.a.x, place.leader.a.y, place.leader.b.x, place.leader.b.y);
+}
+
 LabelBox water_mark_box(double x, double y) {
     return {x - kWaterMarkHalfWidth, x + kWaterMarkHalfWidth, y + kWaterMarkDepth,
             y - kWaterMarkHeight};

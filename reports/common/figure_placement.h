@@ -149,6 +149,10 @@ LevelTextPlace place_level_text(const FigureKit& kit, const LabelBox& wanted, do
 // where the line holds no clear place within along_cells half-width cells,
 // the mark stays where wanted and the text leaves its line to free_side (+1
 // down, -1 up) by place_level_text, at most free_lines text lines.
+// The underline and leader of a level's text moved off its line, noted into
+// the kit's ink before they are drawn, so labels placed later keep clear.
+void note_level_leader(const FigureKit& kit, const LevelTextPlace& place);
+
 struct WaterLabelPlace {
     double mark_x = 0.0;
     double text_x = 0.0;

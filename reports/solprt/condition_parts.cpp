@@ -185,12 +185,7 @@ RwlLabel note_rwl_label(const EarthPressureReport& report, const FigureLine& lin
     l.place = place.text;
     note_box(kit, text_box(kit, l.text_x, l.text_y, l.text));
     note_box(kit, water_mark_box(l.mark_x, line.y2));
-    if (l.place.has_leader) {
-        note_line(kit, l.place.underline.a.x, l.place.underline.a.y, l.place.underline.b.x,
-                  l.place.underline.b.y);
-        note_line(kit, l.place.leader.a.x, l.place.leader.a.y, l.place.leader.b.x,
-                  l.place.leader.b.y);
-    }
+    note_level_leader(kit, l.place);
     return l;
 }
 
@@ -244,12 +239,7 @@ SeabedLabel note_seabed_line(const EarthPressureReport& report, double level, do
     l.x += l.place.shift.dx;
     l.y += l.place.shift.dy;
     note_box(kit, text_box(kit, l.x, l.y, l.text));
-    if (l.place.has_leader) {
-        note_line(kit, l.place.underline.a.x, l.place.underline.a.y, l.place.underline.b.x,
-                  l.place.underline.b.y);
-        note_line(kit, l.place.leader.a.x, l.place.leader.a.y, l.place.leader.b.x,
-                  l.place.leader.b.y);
-    }
+    note_level_leader(kit, l.place);
     return l;
 }
 
