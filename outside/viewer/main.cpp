@@ -5,7 +5,8 @@
 // "VIEWKSO --pdf FILE" writes the report as a PDF without a window, only
 // when the lint finds no error; "VIEWKSO --lint [FILE...]" checks the run
 // record, page files, templates and drawings, and that no text of the
-// laid-out pages is struck through or printed over.
+// laid-out pages is struck through or printed over, nor a figure's text
+// printed outside its frame.
 // WTN_VIEWKSO_AUTOCLOSE=1 closes the window as soon as it has been shown,
 // so a test sees a real window come and go.
 #include "font_ink.h"

@@ -58,6 +58,18 @@ struct PrintedText {
     Bounds bounds;
     int row = -1; // index of the page row it stands on; -1 for a drawing's text
     Shift shift = Shift::normal;
+    int frame = -1; // index of its drawing's frame; -1 for a page text
+};
+
+// What a drawing's texts must stand inside: the frame a figure opens with,
+// or else the drawing's box on the page, beyond which a text runs over the
+// page's own text or off the paper.
+struct TextFrame {
+    std::string name; // how a message names it
+    double left = 0.0;
+    double top = 0.0;
+    double right = 0.0;
+    double bottom = 0.0;
 };
 
 struct DrawnLine {
@@ -209,11 +221,48 @@ void add_line(const Where& where, char letter, BodyPoint a, BodyPoint b,
     lines.push_back(line);
 }
 
-// The texts and lines of a drawing laid out at box.
+// A figure opens with its frame (Q) and the title band across it (a line
+// from one side of the frame to the opposite one). A chart's frame has no
+// band: its scale and captions stand outside it, within the drawing's box.
+bool opens_with_figure_frame(const Drawing& drawing) {
+    const std::vector<DrawCommand>& c = drawing.commands;
+    if (c.size() < 2 || c[0].letter != 'Q' || c[1].letter != 'L') return false;
+    const std::vector<int>& q = c[0].numbers;
+    const std::vector<int>& band = c[1].numbers;
+    const int left = std::min(q[0], q[2]);
+    const int right = std::max(q[0], q[2]);
+    const int top = std::min(q[1], q[3]);
+    const int bottom = std::max(q[1], q[3]);
+    const bool across = band[1] == band[3] && top < band[1] && band[1] < bottom &&
+                        std::min(band[0], band[2]) == left && std::max(band[0], band[2]) == right;
+    const bool down = band[0] == band[2] && left < band[0] && band[0] < right &&
+                      std::min(band[1], band[3]) == top && std::max(band[1], band[3]) == bottom;
+    return across || down;
+}
+
+TextFrame drawing_frame(const DrawingBox& box, double ox, double oy) {
+    const Drawing& drawing = *box.drawing;
+    if (opens_with_figure_frame(drawing)) {
+        const DrawCommand& q = drawing.commands.front();
+        return {
+            "the frame of " + drawing.name + " (Q command of " + drawing.name + ":" +
+                std::to_string(q.line) + ")",
+            ox + std::min(q.numbers[0], q.numbers[2]), oy + std::min(q.numbers[1], q.numbers[3]),
+            ox + std::max(q.numbers[0], q.numbers[2]), oy + std::max(q.numbers[1], q.numbers[3])};
+    }
+    return {"the box of " + drawing.name, 0.0, oy, double(kBodyCells * kUnitsPerCell),
+            oy + drawing.lines * kUnitsPerLine};
+}
+
+// The texts and lines of a drawing laid out at box, its texts tied to the
+// frame they must stand inside.
 void add_drawing(const DrawingBox& box, const GlyphInk& ink, double margin,
-                 std::vector<PrintedText>& texts, std::vector<DrawnLine>& lines) {
+                 std::vector<PrintedText>& texts, std::vector<DrawnLine>& lines,
+                 std::vector<TextFrame>& frames) {
     const double ox = kDrawingOffsetX;
     const double oy = box.line * kUnitsPerLine;
+    frames.push_back(drawing_frame(box, ox, oy));
+    const int frame = static_cast<int>(frames.size()) - 1;
     for (const DrawCommand& c : box.drawing->commands) {
         auto at = [&](int i) {
             return BodyPoint{ox + c.numbers[2 * i], oy + c.numbers[2 * i + 1]};
@@ -245,6 +294,7 @@ void add_drawing(const DrawingBox& box, const GlyphInk& ink, double margin,
             const MarkedText decoded = decode_drawing_text(c.text);
             PrintedText text;
             text.where = {box.drawing->name, c.line + 1};
+            text.frame = frame;
             const std::vector<GlyphFrame> frames = drawing_glyph_frames(c, decoded.glyphs, ox, oy);
             for (std::size_t i = 0; i < decoded.glyphs.size(); ++i) {
                 text.text += decoded.glyphs[i].text;
@@ -262,6 +312,7 @@ void add_drawing(const DrawingBox& box, const GlyphInk& ink, double margin,
 struct PageContent {
     std::vector<PrintedText> texts;
     std::vector<DrawnLine> lines;
+    std::vector<TextFrame> frames;
 };
 
 PageContent page_content(const LaidPage& page, const std::string& page_file, const GlyphInk& ink,
@@ -270,13 +321,28 @@ PageContent page_content(const LaidPage& page, const std::string& page_file, con
     for (std::size_t r = 0; r < page.rows.size(); ++r)
         add_row_texts(page.rows[r], static_cast<int>(r), page_file, ink, margin, content.texts);
     for (const DrawingBox& box : page.drawings) {
-        if (box.drawing) add_drawing(box, ink, margin, content.texts, content.lines);
+        if (box.drawing)
+            add_drawing(box, ink, margin, content.texts, content.lines, content.frames);
     }
     return content;
 }
 
 std::string page_text(int number, const std::string& page_file) {
     return "page " + std::to_string(number) + " (" + page_file + "): ";
+}
+
+// How a drawing's text stands to its frame: inside, partly or wholly out.
+enum class FrameFit { inside, partly_out, out };
+
+FrameFit frame_fit(const PrintedText& text, const TextFrame& frame) {
+    const Bounds& b = text.bounds;
+    if (b.right < frame.left || b.left > frame.right || b.bottom < frame.top ||
+        b.top > frame.bottom)
+        return FrameFit::out;
+    if (b.left < frame.left || b.right > frame.right || b.top < frame.top ||
+        b.bottom > frame.bottom)
+        return FrameFit::partly_out;
+    return FrameFit::inside;
 }
 
 // Runs of one row and one size stand side by side as the font spaces them.
@@ -305,6 +371,16 @@ Problems overlap_problems(const Report& report, const GlyphInk& ink) {
                                         where_text(line.where)});
                 break;
             }
+        }
+        for (const PrintedText& text : struck.texts) {
+            if (text.frame < 0) continue;
+            const TextFrame& frame = struck.frames[static_cast<std::size_t>(text.frame)];
+            const FrameFit fit = frame_fit(text, frame);
+            if (fit == FrameFit::inside) continue;
+            problems.push_back({text.where.file, text.where.line, false,
+                                head + "\"" + text.text + "\" " +
+                                    (fit == FrameFit::out ? "stands outside " : "runs out of ") +
+                                    frame.name});
         }
         const PageContent over = page_content(page, page_file, ink, kOverlapMargin);
         for (std::size_t i = 0; i < over.texts.size(); ++i) {

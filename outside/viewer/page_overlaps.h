@@ -1,6 +1,8 @@
 // The check that nothing on a laid-out page is unreadable: a text struck
 // through by a drawn line (line, rectangle edge, arrow, angle mark), or two
-// texts printed over each other, on template text and in drawings alike.
+// texts printed over each other, on template text and in drawings alike,
+// and a drawing's text printed partly or wholly outside its figure's frame
+// (the frame a figure opens with, else the drawing's box on the page).
 // Texts are runs of page glyphs of one size on one line and the texts of
 // the drawings' K commands; their ink comes from the report font, so the
 // check sees the glyphs as they are printed.
@@ -27,8 +29,9 @@ struct InkBox {
 using GlyphInk = std::function<std::optional<InkBox>(const Glyph&)>;
 
 // A problem (a warning, as it depends on the data) for every text of report
-// struck through by a drawn line and every two texts printed over each
-// other, each naming the page, the file and line of both elements.
+// struck through by a drawn line, every two texts printed over each other,
+// each naming the page, the file and line of both elements, and every
+// drawing's text outside its frame, naming the frame.
 Problems overlap_problems(const Report& report, const GlyphInk& ink);
 
 } // namespace wtn::viewer

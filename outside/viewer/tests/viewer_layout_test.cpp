@@ -329,5 +329,65 @@ TEST(Lint, TextsStruckThroughOrPrintedOverOneAnotherAreNamed) {
     EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 4) << report;
 }
 
+// A figure's texts stand inside the frame it opens with (frame and title
+// band); a drawing without one, like a chart whose frame has no band and
+// whose scale stands below it, keeps its texts inside its box: the body's
+// width by its lines. Each case draws one text in a drawing of its own.
+TEST(Lint, AFiguresTextOutsideItsFrameIsNamed) {
+    const std::string framed = "46 20\r\nQ    0    0 3900 1900 0 3\r\n"
+                               "L    0  300 3900  300 0 3\r\n";
+    const std::string landscape = "46 20\r\nQ    0 1900 3900    0 0 3\r\n"
+                                  "L  300 1900  300    0 0 3\r\n";
+    const std::string chart = "46 20\r\nQ  500 1500 3800  300 0 3\r\n"
+                              "L  500 1500  500  300 0 2\r\n";
+    struct Case {
+        const char* what;
+        std::string drawing; // size line and the commands before the text
+        const char* text;    // K command and its text
+        const char* message; // expected after "D.PZK:N: warning: page 1 (X.PDT): "; "" none
+    };
+    const Case cases[] = {
+        {"inside the frame", framed, "K 3600 1000 100 100 0 2\r\nAB", ""},
+        {"past the frame's right side", framed, "K 3850 1000 100 100 0 2\r\nAB",
+         "\"AB\" runs out of the frame of D.PZK (Q command of D.PZK:3)"},
+        {"under the frame, within the box", framed, "K 1000 2000 100 100 0 2\r\nAB",
+         "\"AB\" stands outside the frame of D.PZK (Q command of D.PZK:3)"},
+        {"written upward along the landscape frame", landscape, "K  200 1800 100 100 90 2\r\nABCD",
+         ""},
+        {"upward past the landscape frame's top", landscape, "K  200  250 100 100 90 2\r\nABCDEF",
+         "\"ABCDEF\" runs out of the frame of D.PZK (Q command of D.PZK:3)"},
+        {"a chart's scale under its frame", chart, "K  485 1575 60 60 0 2\r\n0", ""},
+        {"a chart's caption below the box", chart, "K 1000 2050 100 100 0 2\r\nAB",
+         "\"AB\" runs out of the box of D.PZK"},
+        {"off the body's left side", "46 20\r\n", "K -400  500 100 100 0 2\r\nABCD",
+         "\"ABCD\" runs out of the box of D.PZK"},
+        {"over the template's text above the box", "46 20\r\n", "K 1000  -50 100 100 0 2\r\nAB",
+         "\"AB\" stands outside the box of D.PZK"},
+    };
+    const GlyphInk ink = [](const Glyph& g) -> std::optional<InkBox> {
+        return InkBox{0.0, -0.88, g.cells * 0.5, 0.12};
+    };
+    for (const Case& c : cases) {
+        test::ProgramFolder folder(false);
+        folder.write("T.PFM", "T.PFM\r\n#FORM 1\r\ntemplate\r\n");
+        folder.write("D.PZK", "D.PZK  t\r\n" + c.drawing + c.text + "\r\n");
+        folder.write("X.PDT", kHead + "$0  T.PFM           D.PZK\r\n");
+        std::string report;
+        for (const Problem& p : lint_report(folder.path(), folder.path(), {}, ink)) {
+            if (problem_text(p).find("command reaches outside") == std::string::npos)
+                report += problem_text(p) + "\n";
+        }
+        if (*c.message == '\0') {
+            EXPECT_EQ(report, "") << c.what;
+            continue;
+        }
+        EXPECT_NE(report.find(std::string("warning: page 1 (X.PDT): ") + c.message),
+                  std::string::npos)
+            << c.what << "\n"
+            << report;
+        EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << c.what << "\n" << report;
+    }
+}
+
 } // namespace
 } // namespace wtn::viewer

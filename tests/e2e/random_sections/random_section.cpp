@@ -1,5 +1,6 @@
 #include "random_section.h"
 
+#include "derived_values.h"
 #include "project_reader.h"
 
 #include <cmath>
@@ -253,6 +254,30 @@ void fill_cases(Dice& dice, DesignData& d) {
     }
 }
 
+// The depths of Goda's formula besides h: the crown d of toe works, when
+// there are any, 0.5 to 1.5 m above the ground in front of the wall and at
+// most halfway up to the L.W.L.; and the ground level at five significant
+// wave heights out from the wall, whose water depth is the breaker depth
+// hb. That ground lies at or below the ground in front of the wall, so hb is
+// never shallower than h or d. Mostly the engineer lets the screen derive it
+// from the seabed slope (its store does so, as here); now and then it is
+// read off the chart and typed.
+void set_goda_depths(Dice& dice, const SekkeiData& s, SekoujiData& w) {
+    if (dice.chance(0.3)) {
+        const double half_lwl_depth = std::floor((s.tide_lvl[2] - w.h_lvl) * 5.0) / 10.0;
+        w.d_lvl =
+            level(w.h_lvl + std::max(0.0, std::min(dice.real(0.5, 1.5, 0.1), half_lwl_depth)));
+    }
+    if (dice.chance(0.75)) {
+        derive_hb_levels(w);
+        return;
+    }
+    w.hb_sw = BreakerDepthRule::Given;
+    const double ground = level(w.h_lvl - dice.real(0.0, 2.0, 0.1));
+    for (int j = 0; j < kStudiedTideLevels; ++j)
+        w.hb_lvl[static_cast<std::size_t>(j)] = ground;
+}
+
 void fill_waves(Dice& dice, DesignData& d) {
     SekoujiData& w = d.sekouji_dat;
     const SekkeiData& s = d.sekkei_dat;
@@ -288,6 +313,7 @@ void fill_waves(Dice& dice, DesignData& d) {
                       0.0};
     for (std::size_t level_index : {std::size_t{1}, std::size_t{2}})
         (goda ? w.goda_tbl : w.kuroda_tbl)[level_index] = row;
+    if (goda) set_goda_depths(dice, s, w);
 }
 
 } // namespace

@@ -44,6 +44,36 @@ TEST_P(RandomSections, RunThroughTheChainAndLintClean) {
 
 INSTANTIATE_TEST_SUITE_P(Sample, RandomSections, ::testing::Range(0, kShards));
 
+// Goda's depths as the engineer enters them: the ground at five significant
+// wave heights out (hb) at or below the ground h in front of the wall, the
+// crown d of toe works at or above it and under a wet L.W.L., so that no
+// section is spent on a negative p1 or an hb at or above the water; hb both
+// derived from the slope and typed, toe works now and then.
+TEST(RandomSectionData, GodasDepthsStandAsOnTheSeabed) {
+    int goda = 0;
+    int typed = 0;
+    int toe_works = 0;
+    for (std::uint32_t seed = 1; seed <= 400; ++seed) {
+        const DesignData d = random_section(seed);
+        const SekoujiData& w = d.sekouji_dat;
+        if (w.wave_sw != WaveFormula::Goda) continue;
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        ++goda;
+        for (std::size_t k : {std::size_t{1}, std::size_t{2}})
+            EXPECT_LE(w.hb_lvl[k], w.h_lvl);
+        EXPECT_GE(w.d_lvl, w.h_lvl);
+        const double lwl = d.sekkei_dat.tide_lvl[2];
+        if (w.h_lvl < lwl) {
+            EXPECT_LT(w.d_lvl, lwl);
+        }
+        typed += w.hb_sw == BreakerDepthRule::Given ? 1 : 0;
+        toe_works += w.d_lvl > w.h_lvl ? 1 : 0;
+    }
+    EXPECT_GT(typed, 0);
+    EXPECT_GT(goda - typed, 0);
+    EXPECT_GT(toe_works, 0);
+}
+
 // Sections that found a fault of a page, kept by their seeds: each runs to
 // its report with a clean lint, prints the texts given (blanks left out), and
 // keeps its pages as PNG.
