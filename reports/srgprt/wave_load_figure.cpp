@@ -349,18 +349,76 @@ PagePoint away_from_nearest_level(int level_y, std::initializer_list<int> others
     return {0.0, nearest < level_y ? 1.0 : -1.0};
 }
 
-// A text of the sketch wanted on its stroke at level_y (its foot a quarter
-// text height over it), placed by the level-text rule once every line and
-// mark of the sketch is drawn: along its stroke, else to its free side, with
-// an underline and a leader once it no longer touches its stroke.
-void sketch_level_text(DrawingFile& file, const FigureKit& kit, int x, int level_y,
-                       const std::string& text, const LabelMoves& moves) {
+// Where a text of the sketch wanted on its stroke at level_y (its foot a
+// quarter text height over it) goes by the level-text rule, once every line
+// and mark of the sketch is drawn: along its stroke, else to its free side,
+// with an underline and a leader once it no longer touches its stroke. It
+// keeps clear of the ink of placing (the figure's kit, or a copy whose ink
+// lacks a line that may run through the text's blanks).
+LevelTextPlace place_sketch_text(const FigureKit& placing, int x, int level_y,
+                                 const std::string& text, const LabelMoves& moves) {
+    if (placing.ink == nullptr) return {};
+    const double y = level_y - 0.25 * placing.text_height;
+    return place_level_text(placing, text_box(placing, x, y, text), level_y, moves);
+}
+
+void draw_sketch_text(DrawingFile& file, const FigureKit& kit, int x, int level_y,
+                      const std::string& text, const LevelTextPlace& place) {
     const double y = level_y - 0.25 * kit.text_height;
-    LevelTextPlace place;
-    if (kit.ink != nullptr)
-        place = place_level_text(kit, text_box(kit, x, y, text), level_y, moves);
     draw_level_leader(file, kit, place);
     sheet_text(file, kit, x + place.shift.dx, y + place.shift.dy, text, 0);
+}
+
+void sketch_level_text(DrawingFile& file, const FigureKit& kit, int x, int level_y,
+                       const std::string& text, const LabelMoves& moves) {
+    draw_sketch_text(file, kit, x, level_y, text, place_sketch_text(kit, x, level_y, text, moves));
+}
+
+// True when a vertical line at line_x runs through a blank between the
+// words of text written at text_x (the tide level's name and its value), a
+// quarter cell clear of the characters either side.
+bool runs_between_words(const FigureKit& kit, int text_x, const std::string& text, double line_x) {
+    const std::size_t first = text.find_first_not_of(' ');
+    const std::size_t last = text.find_last_not_of(' ');
+    if (first == std::string::npos) return false;
+    const double cell = label_width(kit, 1);
+    const double margin = 0.25 * cell;
+    for (std::size_t i = first; i < last; ++i) {
+        if (text[i] != ' ') continue;
+        const double left = text_x + cell * static_cast<double>(i);
+        const double right = left + cell;
+        if (line_x > left + (text[i - 1] != ' ' ? margin : 0.0) &&
+            line_x < right - (text[i + 1] != ' ' ? margin : 0.0))
+            return true;
+    }
+    return false;
+}
+
+// The tide level's text. With still water the columns put the lever arm
+// through the blanks between the level's name and its value: the text then
+// keeps its column, moving up or down only, and the arm does not count
+// against it; only where no such place is clear does it move as any level's
+// text, the arm counting.
+void sketch_tide_text(DrawingFile& file, const FigureKit& kit, int x, int tide_y,
+                      const std::string& text, const LabelMoves& moves, const InkLine& arm) {
+    if (kit.ink != nullptr && runs_between_words(kit, x, text, arm.a.x)) {
+        FigureInk without_arm = *kit.ink;
+        std::erase_if(without_arm.lines, [&](const InkLine& line) {
+            return line.a.x == arm.a.x && line.b.x == arm.b.x && line.a.y == arm.a.y &&
+                   line.b.y == arm.b.y;
+        });
+        FigureKit placing = kit;
+        placing.ink = &without_arm;
+        LabelMoves up_or_down = moves;
+        up_or_down.along_reach = 0.0;
+        const LevelTextPlace place = place_sketch_text(placing, x, tide_y, text, up_or_down);
+        const LabelBox wanted = text_box(kit, x, tide_y - 0.25 * kit.text_height, text);
+        if (box_is_clear(without_arm, shifted(wanted, place.shift))) {
+            draw_sketch_text(file, kit, x, tide_y, text, place);
+            return;
+        }
+    }
+    sketch_level_text(file, kit, x, tide_y, text, moves);
 }
 
 void draw_resultant_sketch(DrawingFile& file, const FigureKit& kit, const WaveLoadRecord& rec,
@@ -410,9 +468,11 @@ void draw_resultant_sketch(DrawingFile& file, const FigureKit& kit, const WaveLo
     static constexpr const char* kTideTexts[] = {"H.H.W.L.", "H.W.L.  ", "L.W.L.  "};
     const std::string name = level == kTideUser ? user_field(report.input.wavsw.user_tide_name, 8)
                                                 : std::string(kTideTexts[level]);
-    const LabelMoves tide_moves = level_moves(tide_y, kTideTextAlongCells);
-    sketch_level_text(file, kit, c.tide_text_x, tide_y,
-                      name + format_text("%+7.3fm", b.common.tide_level), tide_moves);
+    sketch_tide_text(file, kit, c.tide_text_x, tide_y,
+                     name + format_text("%+7.3fm", b.common.tide_level),
+                     level_moves(tide_y, kTideTextAlongCells),
+                     {{static_cast<double>(c.arm_x), static_cast<double>(seabed_y)},
+                      {static_cast<double>(c.arm_x), static_cast<double>(resultant_y)}});
     // The lever arm's text last, at the arm's middle, or moved along the arm
     // the least that clears the tide level's stroke and text (a tide level
     // near the middle of the arm).

@@ -195,6 +195,19 @@ TEST(WaveLoadFigure, SketchTextsLeaveTheirStrokesAwayFromACloseTideLevel) {
     EXPECT_TRUE(has_line(pzk, " -11.000m"));
     EXPECT_TRUE(has_line(pzk, "K  220 1735   60   60    0 0"));
     EXPECT_TRUE(has_line(pzk, "H.W.L.  -10.500m"));
+
+    // With still water, the H.W.L. at -11.20 (Y 1820), 0.2 m under the
+    // resultant: the resultant's stroke and the force arrow run along the
+    // tide text's foot. The lever arm (X 420) runs through the blanks between
+    // "H.W.L." and its value (X 400 to 460) wherever the text stands in its
+    // column: the text hangs under its stroke in the same column rather than
+    // moving along past the arm, its head (1835) half a text height under
+    // the resultant's stroke.
+    f.blocks[0].common.tide_level = -11.2;
+    pzk = run_report(f).read("HMOMNTZ0.PZK");
+    EXPECT_TRUE(has_line(pzk, "L    0 1820  730 1820 0 2"));
+    EXPECT_TRUE(has_line(pzk, "K  220 1895   60   60    0 0"));
+    EXPECT_TRUE(has_line(pzk, "H.W.L.  -11.200m"));
 }
 
 } // namespace
