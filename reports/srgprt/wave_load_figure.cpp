@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace wtn {
 namespace {
@@ -35,17 +36,19 @@ constexpr double kMinLevelRange = 0.0001;
 constexpr double kArrowHalfCells = 2.75; // half length of the WAVE arrow in full-width cells
 constexpr int kArrowDrop = 30;           // the arrow stands this far below the window
 constexpr int kArrowTextGap = 10;
-// How far the sketch's tide text may move to stay clear: left along its
-// stroke, in half-width cells, and up, in text lines.
+// How far the sketch's tide text may move along its stroke to stay clear,
+// in half-width cells.
 constexpr double kTideTextAlongCells = 6.0;
-constexpr double kTideTextFreeLines = 2.0;
 // How far the tide level's mark may move along its stroke, in half-width
 // cells.
 constexpr double kTideMarkAlongCells = 8.0;
-// How far a level's text of the sketch may move: along its stroke, in
-// half-width cells, and up, in text lines.
+// How far a text of the sketch may move: along its stroke, in half-width
+// cells, and off it, in text lines.
 constexpr double kSketchLevelAlongCells = 2.0;
 constexpr double kSketchLevelFreeLines = 2.0;
+// The force's text may move further along its arrow: hanging under the
+// arrow it must clear the lever arm's tip at the arrow's start.
+constexpr double kSketchForceAlongCells = 3.0;
 
 // The sketch of the resultant stands at fixed page X, further left when the
 // still-water triangle takes the room.
@@ -315,18 +318,107 @@ double tide_mark_shift(const FigureKit& kit, double x, double y) {
     return mark_clear(shift) ? shift.dx : 0.0;
 }
 
-// A level's text of the sketch standing on its stroke at level_y, placed by
-// the level-text rule: along its stroke, else up with a leader to it.
-void sketch_level_text(DrawingFile& file, const FigureKit& kit, int x, int level_y,
-                       const std::string& text) {
+// An arrow of the sketch with its head's two sides in the figure's ink: the
+// head stands half its width either side of the shaft, so a text hanging
+// under the force arrow or beside the lever arm's tip keeps clear of it.
+void sketch_arrow(DrawingFile& file, const FigureKit& kit, double x1, double y1, double x2,
+                  double y2, int pen) {
+    sheet_arrow(file, kit, x1, y1, x2, y2, pen);
+    const double length = std::hypot(x2 - x1, y2 - y1);
+    if (!(length > 0.0)) return;
+    const double ux = (x2 - x1) / length;
+    const double uy = (y2 - y1) / length;
+    const double base_x = x2 - ux * kArrowHeadLength;
+    const double base_y = y2 - uy * kArrowHeadLength;
+    const double half = 0.5 * kArrowHeadWidth;
+    for (const double side : {1.0, -1.0})
+        note_line(kit, x2, y2, base_x - side * uy * half, base_y + side * ux * half);
+}
+
+// The side a text of the sketch standing on its stroke at level_y leaves it
+// to when it must: away from the nearest of the sketch's other levels, so
+// that a tide level close above the resultant sends the resultant's texts
+// under their line and the tide level's text over its own (up where the
+// nearest lies below or no other level is drawn).
+PagePoint away_from_nearest_level(int level_y, std::initializer_list<int> others) {
+    int nearest = level_y;
+    for (const int y : others)
+        if (y != level_y &&
+            (nearest == level_y || std::abs(y - level_y) < std::abs(nearest - level_y)))
+            nearest = y;
+    return {0.0, nearest < level_y ? 1.0 : -1.0};
+}
+
+// Where a text of the sketch wanted on its stroke at level_y (its foot a
+// quarter text height over it) goes by the level-text rule, once every line
+// and mark of the sketch is drawn: along its stroke, else to its free side,
+// with an underline and a leader once it no longer touches its stroke. It
+// keeps clear of the ink of placing (the figure's kit, or a copy whose ink
+// lacks a line that may run through the text's blanks).
+LevelTextPlace place_sketch_text(const FigureKit& placing, int x, int level_y,
+                                 const std::string& text, const LabelMoves& moves) {
+    if (placing.ink == nullptr) return {};
+    const double y = level_y - 0.25 * placing.text_height;
+    return place_level_text(placing, text_box(placing, x, y, text), level_y, moves);
+}
+
+void draw_sketch_text(DrawingFile& file, const FigureKit& kit, int x, int level_y,
+                      const std::string& text, const LevelTextPlace& place) {
     const double y = level_y - 0.25 * kit.text_height;
-    LevelTextPlace place;
-    if (kit.ink != nullptr)
-        place = place_level_text(kit, text_box(kit, x, y, text), level_y,
-                                 label_moves(kit, {1.0, 0.0}, kSketchLevelAlongCells, {0.0, -1.0},
-                                             kSketchLevelFreeLines));
     draw_level_leader(file, kit, place);
     sheet_text(file, kit, x + place.shift.dx, y + place.shift.dy, text, 0);
+}
+
+void sketch_level_text(DrawingFile& file, const FigureKit& kit, int x, int level_y,
+                       const std::string& text, const LabelMoves& moves) {
+    draw_sketch_text(file, kit, x, level_y, text, place_sketch_text(kit, x, level_y, text, moves));
+}
+
+// True when a vertical line at line_x runs through a blank between the
+// words of text written at text_x (the tide level's name and its value), a
+// quarter cell clear of the characters either side.
+bool runs_between_words(const FigureKit& kit, int text_x, const std::string& text, double line_x) {
+    const std::size_t first = text.find_first_not_of(' ');
+    const std::size_t last = text.find_last_not_of(' ');
+    if (first == std::string::npos) return false;
+    const double cell = label_width(kit, 1);
+    const double margin = 0.25 * cell;
+    for (std::size_t i = first; i < last; ++i) {
+        if (text[i] != ' ') continue;
+        const double left = text_x + cell * static_cast<double>(i);
+        const double right = left + cell;
+        if (line_x > left + (text[i - 1] != ' ' ? margin : 0.0) &&
+            line_x < right - (text[i + 1] != ' ' ? margin : 0.0))
+            return true;
+    }
+    return false;
+}
+
+// The tide level's text. With still water the columns put the lever arm
+// through the blanks between the level's name and its value: the text then
+// keeps its column, moving up or down only, and the arm does not count
+// against it; only where no such place is clear does it move as any level's
+// text, the arm counting.
+void sketch_tide_text(DrawingFile& file, const FigureKit& kit, int x, int tide_y,
+                      const std::string& text, const LabelMoves& moves, const InkLine& arm) {
+    if (kit.ink != nullptr && runs_between_words(kit, x, text, arm.a.x)) {
+        FigureInk without_arm = *kit.ink;
+        std::erase_if(without_arm.lines, [&](const InkLine& line) {
+            return line.a.x == arm.a.x && line.b.x == arm.b.x && line.a.y == arm.a.y &&
+                   line.b.y == arm.b.y;
+        });
+        FigureKit placing = kit;
+        placing.ink = &without_arm;
+        LabelMoves up_or_down = moves;
+        up_or_down.along_reach = 0.0;
+        const LevelTextPlace place = place_sketch_text(placing, x, tide_y, text, up_or_down);
+        const LabelBox wanted = text_box(kit, x, tide_y - 0.25 * kit.text_height, text);
+        if (box_is_clear(without_arm, shifted(wanted, place.shift))) {
+            draw_sketch_text(file, kit, x, tide_y, text, place);
+            return;
+        }
+    }
+    sketch_level_text(file, kit, x, tide_y, text, moves);
 }
 
 void draw_resultant_sketch(DrawingFile& file, const FigureKit& kit, const WaveLoadRecord& rec,
@@ -339,40 +431,48 @@ void draw_resultant_sketch(DrawingFile& file, const FigureKit& kit, const WaveLo
     const double seabed = report.input.tjkn1.construction_seabed;
     const SheetTransform sheet = sheet_transform(kit);
 
+    // Every stroke, arrow and mark first: a text placed before a line that
+    // is drawn later cannot keep clear of it (a tide level within a text
+    // height of the resultant's level runs its stroke through the P text).
     sketch_stroke(file, kit, c.stroke_x1, c.stroke_x2, seabed_y);
     draw_hatching(file.stream(), sheet, c.arm_x, seabed_y, 0.0);
     note_box(kit, hatching_box(c.arm_x, seabed_y));
-    sheet_arrow(file, kit, c.arm_x, seabed_y, c.arm_x, resultant_y, 2);
-    sheet_arrow(file, kit, c.stroke_x1, resultant_y, c.stroke_x2, resultant_y, 1);
-    sheet_text(file, kit, c.stroke_x1, resultant_y - 0.25 * h,
-               format_text(" P=%8.3fkN/m", b.resultant.total_force), 0);
+    sketch_arrow(file, kit, c.arm_x, seabed_y, c.arm_x, resultant_y, 2);
+    sketch_arrow(file, kit, c.stroke_x1, resultant_y, c.stroke_x2, resultant_y, 1);
     sketch_stroke(file, kit, c.tide_x1, c.tide_x2, tide_y);
-    // The tide level's mark stands on its stroke, clear of the P text and
-    // the arrows, moved the least along the stroke; the levels' texts then
-    // keep clear of it (a resultant just under the tide level).
+    sketch_stroke(file, kit, c.level_x1, c.level_x2, resultant_y);
+    sketch_stroke(file, kit, c.level_x1, c.level_x2, seabed_y);
+    // The tide level's mark stands on its stroke, clear of the other strokes
+    // and the arrows, moved the least along the stroke; the texts then keep
+    // clear of it (a resultant just under the tide level).
     const double mark_x = c.water_mark_x + tide_mark_shift(kit, c.water_mark_x, tide_y);
     draw_water_mark(file.stream(), sheet, static_cast<int>(mark_x), tide_y);
     note_box(kit, water_mark_box(static_cast<int>(mark_x), tide_y));
-    sketch_stroke(file, kit, c.level_x1, c.level_x2, resultant_y);
+
+    // Then the texts, each on its stroke or moved the least away from the
+    // level nearest to it: the force first, on its arrow, then the levels'
+    // values, then the tide level's name and value.
+    auto level_moves = [&](int level_y, double along_cells) {
+        return label_moves(kit, {1.0, 0.0}, along_cells,
+                           away_from_nearest_level(level_y, {seabed_y, resultant_y, tide_y}),
+                           kSketchLevelFreeLines);
+    };
+    sketch_level_text(file, kit, c.stroke_x1, resultant_y,
+                      format_text(" P=%8.3fkN/m", b.resultant.total_force),
+                      level_moves(resultant_y, kSketchForceAlongCells));
     sketch_level_text(file, kit, c.level_x1, resultant_y,
-                      format_text(" %+7.3fm", seabed + b.resultant.resultant_height));
-    sketch_stroke(file, kit, c.level_x1, c.level_x2, seabed_y);
-    sketch_level_text(file, kit, c.level_x1, seabed_y, format_text(" %+7.3fm", seabed));
+                      format_text(" %+7.3fm", seabed + b.resultant.resultant_height),
+                      level_moves(resultant_y, kSketchLevelAlongCells));
+    sketch_level_text(file, kit, c.level_x1, seabed_y, format_text(" %+7.3fm", seabed),
+                      level_moves(seabed_y, kSketchLevelAlongCells));
     static constexpr const char* kTideTexts[] = {"H.H.W.L.", "H.W.L.  ", "L.W.L.  "};
     const std::string name = level == kTideUser ? user_field(report.input.wavsw.user_tide_name, 8)
                                                 : std::string(kTideTexts[level]);
-    // The tide level's text keeps clear of the levels' texts (a resultant at
-    // the tide level): left along its stroke, or up.
-    const std::string tide_text = name + format_text("%+7.3fm", b.common.tide_level);
-    LabelShift shift;
-    if (kit.ink != nullptr) {
-        LabelMoves moves =
-            label_moves(kit, {-1.0, 0.0}, kTideTextAlongCells, {0.0, -1.0}, kTideTextFreeLines);
-        moves.one_way = true;
-        shift = clear_label_shift(
-            *kit.ink, text_box(kit, c.tide_text_x, tide_y - 0.25 * h, tide_text), moves);
-    }
-    sheet_text(file, kit, c.tide_text_x + shift.dx, tide_y - 0.25 * h + shift.dy, tide_text, 0);
+    sketch_tide_text(file, kit, c.tide_text_x, tide_y,
+                     name + format_text("%+7.3fm", b.common.tide_level),
+                     level_moves(tide_y, kTideTextAlongCells),
+                     {{static_cast<double>(c.arm_x), static_cast<double>(seabed_y)},
+                      {static_cast<double>(c.arm_x), static_cast<double>(resultant_y)}});
     // The lever arm's text last, at the arm's middle, or moved along the arm
     // the least that clears the tide level's stroke and text (a tide level
     // near the middle of the arm).

@@ -156,5 +156,59 @@ TEST(WaveLoadFigure, StillWaterTriangleBesideTheDiagram) {
     EXPECT_TRUE(has_line(pzk, "L    0  700  730  700 0 2"));
 }
 
+// The sketch with the tide level within a text height of the resultant's
+// level (-11.00 at Y 1800). Each text that a close stroke or mark would
+// strike leaves its stroke away from the close level, hanging under its own
+// stroke (its head a unit or more under it), and the others stay where the
+// columns put them.
+TEST(WaveLoadFigure, SketchTextsLeaveTheirStrokesAwayFromACloseTideLevel) {
+    // Without still water, the H.W.L. at -11.60 (Y 1860), 0.6 m under the
+    // resultant: the resultant's stroke (X 620 to 920, Y 1800) ran through
+    // the tide text's box (X 410 to 890, Y 1785 to 1845). It hangs under its
+    // own stroke: its head at 1860, its foot at 1920.
+    ReportFixture f = hand_fixture();
+    f.blocks[0].common.tide_level = -11.6;
+    std::string pzk = run_report(f).read("HMOMNTZ0.PZK");
+    EXPECT_TRUE(has_line(pzk, "L  190 1860  920 1860 0 2"));
+    EXPECT_TRUE(has_line(pzk, "K  410 1920   60   60    0 0"));
+    EXPECT_FALSE(has_line(pzk, "K  410 1845   60   60    0 0"));
+    EXPECT_TRUE(has_line(pzk, "H.W.L.  -11.600m"));
+    EXPECT_TRUE(has_line(pzk, "K  950 1785   60   60    0 0")); // P on its arrow
+    EXPECT_TRUE(has_line(pzk, "K  620 1785   60   60    0 0")); // -11.000 on its stroke
+
+    // With still water, the H.W.L. at -10.50 (Y 1750), 0.5 m over the
+    // resultant: the tide stroke (X 0 to 730) ran through the P text (X 360
+    // to 780, Y 1725 to 1785) and the resultant's level text, which the tide
+    // mark (X 30 to 180) covered too. The P text hangs under its arrow past
+    // the lever arm's tip (its right side reaches X 430 at Y 1830) and the
+    // force arrow's head (down to Y 1810): moved 75 right and 90 down. The
+    // level text hangs under its stroke, its head half a text height under
+    // the mark's foot (Y 1780): 90 down. The tide text stays.
+    f.input.static_water = StaticWater::On;
+    f.blocks[0].common.tide_level = -10.5;
+    f.blocks[0].still = {0, 15.667, -14.667, 7.333, 47.0, 22.0, 517.0, 3791.0};
+    pzk = run_report(f).read("HMOMNTZ0.PZK");
+    EXPECT_TRUE(has_line(pzk, "L    0 1750  730 1750 0 2"));
+    EXPECT_TRUE(has_line(pzk, "K  405 1875   60   60    0 0"));
+    EXPECT_TRUE(has_line(pzk, " P= 286.000kN/m"));
+    EXPECT_TRUE(has_line(pzk, "K    0 1875   60   60    0 0"));
+    EXPECT_TRUE(has_line(pzk, " -11.000m"));
+    EXPECT_TRUE(has_line(pzk, "K  220 1735   60   60    0 0"));
+    EXPECT_TRUE(has_line(pzk, "H.W.L.  -10.500m"));
+
+    // With still water, the H.W.L. at -11.20 (Y 1820), 0.2 m under the
+    // resultant: the resultant's stroke and the force arrow run along the
+    // tide text's foot. The lever arm (X 420) runs through the blanks between
+    // "H.W.L." and its value (X 400 to 460) wherever the text stands in its
+    // column: the text hangs under its stroke in the same column rather than
+    // moving along past the arm, its head (1835) half a text height under
+    // the resultant's stroke.
+    f.blocks[0].common.tide_level = -11.2;
+    pzk = run_report(f).read("HMOMNTZ0.PZK");
+    EXPECT_TRUE(has_line(pzk, "L    0 1820  730 1820 0 2"));
+    EXPECT_TRUE(has_line(pzk, "K  220 1895   60   60    0 0"));
+    EXPECT_TRUE(has_line(pzk, "H.W.L.  -11.200m"));
+}
+
 } // namespace
 } // namespace wtn::test

@@ -145,6 +145,12 @@ TEST(RandomSectionFaults, DiagramLabelsStayClearOfTheirDiagrams) {
         // Wave report: a resultant just above the L.W.L.: the tide level's
         // mark stood over the resultant's level text.
         {"resultant's level over the tide mark", 1128, {"+0.677m"}},
+        // Wave report: an L.W.L. 0.1 m under the resultant: the resultant's
+        // level stroke ran through the L.W.L. text of the sketch.
+        {"tide text under the resultant's stroke", 7358, {"L.W.L.+0.800m", "+0.900m"}},
+        // Wave report with still water: an L.W.L. 0.08 m over the resultant:
+        // the tide stroke ran through the P text on the force arrow.
+        {"P text under the tide stroke", 7362, {"P=85.042kN/m", "L.W.L.+0.850m", "+0.773m"}},
     };
     for (const KeptSection& k : kept)
         expect_kept_section(k);
