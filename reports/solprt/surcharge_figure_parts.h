@@ -17,7 +17,10 @@ namespace wtn {
 
 void draw_profile_line(DrawingFile& file, const EarthPressureReport& report);
 void draw_layer_levels(DrawingFile& file, const EarthPressureReport& report);
+// The slip line of layer a's wedge with the angle mark at each of its
+// points; the angles' texts are written by draw_wedge_angles.
 void draw_failure_wedge(DrawingFile& file, const EarthPressureReport& report, int a);
+void draw_wedge_angles(DrawingFile& file, const EarthPressureReport& report, int a);
 void draw_angle_mark(DrawingFile& file, const FigureKit& kit, double x, double y, double angle);
 // The failure angle of the wedge point at page X x, on the line of its level
 // at page Y y.

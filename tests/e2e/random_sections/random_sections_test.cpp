@@ -167,6 +167,18 @@ TEST(RandomSectionFaults, SurchargeFigureTextsStandClearOfTheWedgeAndTheBlocks) 
         // A zone's width printed wider than its dimension line, over the
         // zone label beside it.
         {"zone width over the next zone's label", 1372, {"0.4872m", "24.00kN/m"}},
+        // Steep ground, a wedge narrower than its width's text between close
+        // layers, the top layer's angle text beside it: no clear place under
+        // the dimension line, so the text stayed where the slip line struck
+        // it; it now stands past the dimension's end.
+        {"narrow wedge's width among close layers", 1409, {"2.4120m", "3.6120m", "3.0519m"}},
+        {"narrow wedge's width under the ground top's layer line", 7550, {"2.0738m", "2.2663m"}},
+        // The wedge width's text moved back along its row until only its
+        // last character, "m", stood over the wall.
+        {"wedge width's text at the wall", 7494, {"3.1526m"}},
+        // The top layer's angle text, written before the wedge width, left
+        // the width's text no room but under the angle's own level line.
+        {"angle text beside the wedge width", 8361, {"ζ=38°3′33″", "8.2034m"}},
     };
     for (const KeptSection& k : kept)
         expect_kept_section(k);
