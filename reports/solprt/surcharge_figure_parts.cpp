@@ -27,8 +27,14 @@ constexpr int kHighestTier = 4;
 // Chords that stand for the arc of an angle mark in the figure's ink.
 constexpr int kAngleArcChords = 8;
 // The zone dimension line stands this many text heights above the highest
-// block, label or line under it, and never higher than kDimensionLineY.
+// block, label or line under it, and never higher than kDimensionLineY
+// unless what stands under it reaches higher.
 constexpr double kDimensionClearance = 0.75;
+// Text heights from the line to the head of its first tier's label and from
+// one tier's head to the next; text heights its labels keep under the title
+// band.
+constexpr double kDimensionTierRise = 1.25;
+constexpr double kDimensionBandGap = 0.25;
 // How far a text may move to stay clear, in half-width cells along its line
 // and in text lines to its free side.
 constexpr double kLevelAlongCells = 32.0;
@@ -256,11 +262,13 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
 }
 
 PagePoint check_dimension_labels(const FigureKit& kit, int k, DimensionTiers& tiers,
-                                 std::string_view text, double length, double start, double base) {
+                                 std::string_view text, double length, double start, double base,
+                                 double leftmost) {
     const double w = kit.text_width;
     const double h = kit.text_height;
     const int bytes = label_cells(text);
-    const double label_x = start + length * kit.page_scale * 0.5 - printed_width(kit, text) * 0.5;
+    const double label_x =
+        std::max(leftmost, start + length * kit.page_scale * 0.5 - printed_width(kit, text) * 0.5);
     int tier = kHighestTier;
     for (int t = 1; t < kHighestTier; ++t) {
         bool taken = false;
@@ -299,6 +307,7 @@ void draw_zone_dimensions(DrawingFile& file, const EarthPressureReport& report, 
                               std::trunc(model_to_page(kit, end, 0.0).x)});
     }
     if (dimensions.empty()) return;
+    const double wall_x = report.figures.surcharge.profile[0].x;
     // One dimension line for the zones, just above the blocks and labels
     // under it (the stacked labels rise from it).
     double base = kDimensionLineY;
@@ -314,7 +323,28 @@ void draw_zone_dimensions(DrawingFile& file, const EarthPressureReport& report, 
             right = std::max(right, centre + half);
         }
         const double highest = highest_ink(*kit.ink, left, right, kFrameHeight);
-        base = std::max(kDimensionLineY, highest - kDimensionClearance * kit.text_height);
+        const double over_ink = highest - kDimensionClearance * kit.text_height;
+        base = std::max(kDimensionLineY, over_ink);
+        if (over_ink < kDimensionLineY) {
+            // A label under the line stands higher than the line's highest
+            // place (a large zone's label stacked over its neighbour's): the
+            // line rises over it as far as its own labels' tiers stay under
+            // the title band.
+            DimensionTiers trial;
+            int top_tier = 1;
+            for (std::size_t k = 0; k < dimensions.size(); ++k) {
+                const Dimension& d = dimensions[k];
+                check_dimension_labels(kit, static_cast<int>(k), trial,
+                                       format_text("%1.4lfm", d.end - d.start), d.end - d.start,
+                                       d.x1, 0.0, wall_x);
+                top_tier = std::max(top_tier, trial.entries[k].tier);
+            }
+            const double band = kit.surcharge_landscape == 1 ? kit.frame.band_x : kit.frame.band_y;
+            // The head of a tier-t label stands 1.25 t text heights over
+            // the line.
+            const double top_label_rise = kDimensionTierRise * top_tier * kit.text_height;
+            base = std::max(over_ink, band + kDimensionBandGap * kit.text_height + top_label_rise);
+        }
     }
     DimensionTiers tiers;
     int k = 0;
@@ -322,7 +352,7 @@ void draw_zone_dimensions(DrawingFile& file, const EarthPressureReport& report, 
         dimension(file, kit, d.x1, d.x2, base);
         const std::string text = format_text("%1.4lfm", d.end - d.start);
         const PagePoint p =
-            check_dimension_labels(kit, k, tiers, text, d.end - d.start, d.x1, base);
+            check_dimension_labels(kit, k, tiers, text, d.end - d.start, d.x1, base, wall_x);
         sheet_text(file, kit, p.x, p.y, text);
         ++k;
     }

@@ -179,6 +179,12 @@ TEST(RandomSectionFaults, SurchargeFigureTextsStandClearOfTheWedgeAndTheBlocks) 
         // The top layer's angle text, written before the wedge width, left
         // the width's text no room but under the angle's own level line.
         {"angle text beside the wedge width", 8361, {"ζ=38°3′33″", "8.2034m"}},
+        // A narrow zone at the wall: its width centred on its dimension
+        // reached past the frame.
+        {"narrow zone's width at the wall", 8462, {"0.3980m", "0.4515m"}},
+        // A large zone's label stacked over its neighbour's stood higher
+        // than the zone dimension line's highest place, which ran through it.
+        {"zone dimension line over a stacked zone label", 8458, {"25.00kN/m", "1.5000m"}},
     };
     for (const KeptSection& k : kept)
         expect_kept_section(k);
