@@ -317,10 +317,11 @@ void draw_zone_dimensions(DrawingFile& file, const EarthPressureReport& report, 
         double left = dimensions.front().x1;
         double right = dimensions.back().x2;
         for (const Dimension& d : dimensions) {
-            const double half = 0.5 * printed_width(kit, format_text("%1.4lfm", d.end - d.start));
-            const double centre = d.x1 + (d.end - d.start) * kit.page_scale * 0.5;
-            left = std::min(left, centre - half);
-            right = std::max(right, centre + half);
+            const double width = printed_width(kit, format_text("%1.4lfm", d.end - d.start));
+            const double start =
+                std::max(wall_x, d.x1 + (d.end - d.start) * kit.page_scale * 0.5 - 0.5 * width);
+            left = std::min(left, start);
+            right = std::max(right, start + width);
         }
         const double highest = highest_ink(*kit.ink, left, right, kFrameHeight);
         const double over_ink = highest - kDimensionClearance * kit.text_height;
