@@ -27,8 +27,14 @@ constexpr int kHighestTier = 4;
 // Chords that stand for the arc of an angle mark in the figure's ink.
 constexpr int kAngleArcChords = 8;
 // The zone dimension line stands this many text heights above the highest
-// block, label or line under it, and never higher than kDimensionLineY.
+// block, label or line under it, and never higher than kDimensionLineY
+// unless what stands under it reaches higher.
 constexpr double kDimensionClearance = 0.75;
+// Text heights from the line to the head of its first tier's label and from
+// one tier's head to the next; text heights its labels keep under the title
+// band.
+constexpr double kDimensionTierRise = 1.25;
+constexpr double kDimensionBandGap = 0.25;
 // How far a text may move to stay clear, in half-width cells along its line
 // and in text lines to its free side.
 constexpr double kLevelAlongCells = 32.0;
@@ -39,6 +45,14 @@ constexpr double kPointAlongCells = 2.0;
 constexpr double kPointFreeLines = 2.0;
 constexpr double kWidthAlongCells = 8.0;
 constexpr double kWidthFreeLines = 2.0;
+// Page units a width text's box reaches past its cells each side.
+constexpr double kWidthSideInk = 3.0;
+// A width text past its dimension's far end: its gap to the end's tick, in
+// full-width cells, and how far it may move over or under the line, in text
+// lines (twice that at most when the figure is crowded: half a line, so that
+// the line still meets its row).
+constexpr double kWidthEndGap = 0.25;
+constexpr double kWidthEndFreeLines = 0.25;
 // A text with no clear place within its reach tries again this many times as
 // far.
 constexpr double kFarReach = 2.0;
@@ -54,29 +68,36 @@ void dimension(DrawingFile& file, const FigureKit& kit, double x1, double x2, do
     sheet_line(file, kit, x2, y - kDimensionTick, x2, y + kDimensionTick, 0, kWedgePen);
 }
 
+// The least move of a text wanted in box that leaves it clear of what the
+// figure holds already: within the moves' reach first; where the figure is
+// too crowded there, again twice as far each way. When those moves find no
+// clear place, the other free side is tried (other_side true). False, and
+// no move, when no place is clear.
+bool find_clear_place(const FigureInk& ink, const LabelBox& box, const LabelMoves& moves,
+                      bool other_side, LabelShift& shift) {
+    for (const double reach : {1.0, kFarReach}) {
+        LabelMoves tried = moves;
+        tried.along_reach = reach * moves.along_reach;
+        tried.free_reach = reach * moves.free_reach;
+        shift = clear_label_shift(ink, box, tried);
+        if (box_is_clear(ink, shifted(box, shift))) return true;
+        if (!other_side) continue;
+        tried.free_side = {-moves.free_side.x, -moves.free_side.y};
+        shift = clear_label_shift(ink, box, tried);
+        if (box_is_clear(ink, shifted(box, shift))) return true;
+    }
+    shift = {};
+    return false;
+}
+
 // Writes text wanted at (x, y), moved as little as moves allow to keep it
-// clear of what the figure holds already.
-// When those moves find no clear place, the other free side is tried
-// (other_side true).
+// clear of what the figure holds already (find_clear_place); where nothing
+// is clear, where wanted.
 void clear_text(DrawingFile& file, const FigureKit& kit, double x, double y,
                 const std::string& text, const LabelMoves& moves, bool other_side = false) {
     LabelShift shift;
-    if (kit.ink != nullptr) {
-        const LabelBox box = text_box(kit, x, y, text);
-        // Within its reach first; where the figure is too crowded there,
-        // again twice as far each way.
-        for (const double reach : {1.0, kFarReach}) {
-            LabelMoves tried = moves;
-            tried.along_reach = reach * moves.along_reach;
-            tried.free_reach = reach * moves.free_reach;
-            shift = clear_label_shift(*kit.ink, box, tried);
-            if (box_is_clear(*kit.ink, shifted(box, shift))) break;
-            if (!other_side) continue;
-            tried.free_side = {-moves.free_side.x, -moves.free_side.y};
-            shift = clear_label_shift(*kit.ink, box, tried);
-            if (box_is_clear(*kit.ink, shifted(box, shift))) break;
-        }
-    }
+    if (kit.ink != nullptr)
+        find_clear_place(*kit.ink, text_box(kit, x, y, text), moves, other_side, shift);
     sheet_text(file, kit, x + shift.dx, y + shift.dy, text);
 }
 
@@ -156,6 +177,17 @@ void draw_failure_wedge(DrawingFile& file, const EarthPressureReport& report, in
     std::size_t k = 0;
     for (int i = a; i >= model.index.ground_crown; --i, ++k) {
         const double zeta = model.land_calc[at(i)].wedge_angles[at(a)];
+        sheet_line(file, kit, p[k].x, p[k].y, p[k + 1].x, p[k + 1].y, 0, kWedgePen);
+        draw_angle_mark(file, kit, p[k].x, p[k].y, zeta);
+    }
+    sheet_line(file, kit, p[k].x, p[k].y, p[k + 1].x, p[k + 1].y, 0, kWedgePen);
+}
+
+void draw_wedge_angles(DrawingFile& file, const EarthPressureReport& report, int a) {
+    const LoadModel& model = report.model;
+    const std::vector<PagePoint> p = failure_wedge_points(report, a);
+    std::size_t k = 0;
+    for (int i = a; i >= model.index.ground_crown; --i, ++k) {
         // The point stands on the bottom of layer i, found by steps cut to
         // whole page units: a few units off the line drawn for that level.
         // Its angle stands on the line itself, so that the line runs along
@@ -163,11 +195,9 @@ void draw_failure_wedge(DrawingFile& file, const EarthPressureReport& report, in
         const double level_y = has_boundary_level(model.land_calc[at(i + 1)].top)
                                    ? report.figures.surcharge.layers[at(i + 1)].y2
                                    : p[k].y;
-        sheet_line(file, kit, p[k].x, p[k].y, p[k + 1].x, p[k + 1].y, 0, kWedgePen);
-        draw_angle_mark(file, kit, p[k].x, p[k].y, zeta);
-        draw_angle_text(file, kit, p[k].x, level_y, zeta);
+        draw_angle_text(file, report.kit, p[k].x, level_y,
+                        model.land_calc[at(i)].wedge_angles[at(a)]);
     }
-    sheet_line(file, kit, p[k].x, p[k].y, p[k + 1].x, p[k + 1].y, 0, kWedgePen);
 }
 
 void draw_angle_mark(DrawingFile& file, const FigureKit& kit, double x, double y, double angle) {
@@ -232,11 +262,13 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
 }
 
 PagePoint check_dimension_labels(const FigureKit& kit, int k, DimensionTiers& tiers,
-                                 std::string_view text, double length, double start, double base) {
+                                 std::string_view text, double length, double start, double base,
+                                 double leftmost) {
     const double w = kit.text_width;
     const double h = kit.text_height;
     const int bytes = label_cells(text);
-    const double label_x = start + length * kit.page_scale * 0.5 - printed_width(kit, text) * 0.5;
+    const double label_x =
+        std::max(leftmost, start + length * kit.page_scale * 0.5 - printed_width(kit, text) * 0.5);
     int tier = kHighestTier;
     for (int t = 1; t < kHighestTier; ++t) {
         bool taken = false;
@@ -275,6 +307,7 @@ void draw_zone_dimensions(DrawingFile& file, const EarthPressureReport& report, 
                               std::trunc(model_to_page(kit, end, 0.0).x)});
     }
     if (dimensions.empty()) return;
+    const double wall_x = report.figures.surcharge.profile[0].x;
     // One dimension line for the zones, just above the blocks and labels
     // under it (the stacked labels rise from it).
     double base = kDimensionLineY;
@@ -284,13 +317,35 @@ void draw_zone_dimensions(DrawingFile& file, const EarthPressureReport& report, 
         double left = dimensions.front().x1;
         double right = dimensions.back().x2;
         for (const Dimension& d : dimensions) {
-            const double half = 0.5 * printed_width(kit, format_text("%1.4lfm", d.end - d.start));
-            const double centre = d.x1 + (d.end - d.start) * kit.page_scale * 0.5;
-            left = std::min(left, centre - half);
-            right = std::max(right, centre + half);
+            const double width = printed_width(kit, format_text("%1.4lfm", d.end - d.start));
+            const double start =
+                std::max(wall_x, d.x1 + (d.end - d.start) * kit.page_scale * 0.5 - 0.5 * width);
+            left = std::min(left, start);
+            right = std::max(right, start + width);
         }
         const double highest = highest_ink(*kit.ink, left, right, kFrameHeight);
-        base = std::max(kDimensionLineY, highest - kDimensionClearance * kit.text_height);
+        const double over_ink = highest - kDimensionClearance * kit.text_height;
+        base = std::max(kDimensionLineY, over_ink);
+        if (over_ink < kDimensionLineY) {
+            // A label under the line stands higher than the line's highest
+            // place (a large zone's label stacked over its neighbour's): the
+            // line rises over it as far as its own labels' tiers stay under
+            // the title band.
+            DimensionTiers trial;
+            int top_tier = 1;
+            for (std::size_t k = 0; k < dimensions.size(); ++k) {
+                const Dimension& d = dimensions[k];
+                check_dimension_labels(kit, static_cast<int>(k), trial,
+                                       format_text("%1.4lfm", d.end - d.start), d.end - d.start,
+                                       d.x1, 0.0, wall_x);
+                top_tier = std::max(top_tier, trial.entries[k].tier);
+            }
+            const double band = kit.surcharge_landscape == 1 ? kit.frame.band_x : kit.frame.band_y;
+            // The head of a tier-t label stands 1.25 t text heights over
+            // the line.
+            const double top_label_rise = kDimensionTierRise * top_tier * kit.text_height;
+            base = std::max(over_ink, band + kDimensionBandGap * kit.text_height + top_label_rise);
+        }
     }
     DimensionTiers tiers;
     int k = 0;
@@ -298,7 +353,7 @@ void draw_zone_dimensions(DrawingFile& file, const EarthPressureReport& report, 
         dimension(file, kit, d.x1, d.x2, base);
         const std::string text = format_text("%1.4lfm", d.end - d.start);
         const PagePoint p =
-            check_dimension_labels(kit, k, tiers, text, d.end - d.start, d.x1, base);
+            check_dimension_labels(kit, k, tiers, text, d.end - d.start, d.x1, base, wall_x);
         sheet_text(file, kit, p.x, p.y, text);
         ++k;
     }
@@ -333,8 +388,50 @@ void draw_wedge_width(DrawingFile& file, const EarthPressureReport& report, int 
     // Centred under the dimension; a text wider than a narrow wedge starts
     // at the wall instead of reaching across it.
     const double text_x = std::max(x0, x0 + length * 0.5 - printed_width(kit, text) * 0.5);
-    clear_text(file, kit, text_x, y0 + 1.5 * kit.text_height, text,
-               label_moves(kit, {1.0, 0.0}, kWidthAlongCells, {0.0, 1.0}, kWidthFreeLines));
+    const double text_y = y0 + 1.5 * kit.text_height;
+    if (kit.ink == nullptr) {
+        sheet_text(file, kit, text_x, text_y, text);
+        return;
+    }
+    const FigureInk& ink = *kit.ink;
+    // The width's last character, "m", fills its cell nearly to the side: a
+    // line (the wall, the slip line) must pass the text's ends outside its
+    // cells, not within the few units the placement lets a line run along a
+    // text's side.
+    LabelBox box = text_box(kit, text_x, text_y, text);
+    box.left -= kWidthSideInk;
+    box.right += kWidthSideInk;
+    // Under the dimension line, moved the least along it while the text
+    // stays over the dimension: not back past the wall, its middle not on
+    // past the dimension's end (a narrow wedge's text at the wall stays
+    // where it is).
+    const double middle = 0.5 * (box.left + box.right);
+    const double last_middle = std::max(middle, x0 + length);
+    auto over_dimension = [&](const LabelShift& s) {
+        return box.left + s.dx >= x0 - kWidthSideInk && middle + s.dx <= last_middle;
+    };
+    LabelShift shift = clear_label_shift(
+        ink, box, label_moves(kit, {1.0, 0.0}, kWidthAlongCells, {0.0, 1.0}, 0.0), over_dimension);
+    if (!box_is_clear(ink, shifted(box, shift)) || !over_dimension(shift)) {
+        // No clear place there (a wedge narrower than its text between close
+        // layers): past the dimension's far end, on its line as a drafter
+        // writes a narrow dimension, or a little over or under it; else
+        // under the line again, further along and down, or up.
+        const LabelShift past_end{x0 + length + kWidthEndGap * kit.text_width - box.left,
+                                  y0 + 0.5 * kit.text_height - text_y};
+        LabelMoves beside =
+            label_moves(kit, {1.0, 0.0}, kWidthAlongCells, {0.0, 1.0}, kWidthEndFreeLines);
+        beside.one_way = true;
+        if (find_clear_place(ink, shifted(box, past_end), beside, true, shift)) {
+            shift = {past_end.dx + shift.dx, past_end.dy + shift.dy};
+        } else {
+            find_clear_place(
+                ink, box,
+                label_moves(kit, {1.0, 0.0}, kWidthAlongCells, {0.0, 1.0}, kWidthFreeLines), true,
+                shift);
+        }
+    }
+    sheet_text(file, kit, text_x + shift.dx, text_y + shift.dy, text);
 }
 
 void draw_surcharge_parts(int c, DrawingFile& file, EarthPressureReport& report, int a) {
@@ -354,8 +451,11 @@ void draw_surcharge_parts(int c, DrawingFile& file, EarthPressureReport& report,
     draw_rwl_line(file, report, f.rwl, rwl);
     draw_surcharge_figure_blocks(file, report, c);
     draw_failure_wedge(file, report, a);
-    // The wedge width before the point numbers, which keep clear of it.
+    // The wedge width before the angle texts and the point numbers: it has
+    // one row and the end of its dimension line to stand in, they move along
+    // their levels or to their free sides.
     draw_wedge_width(file, report, a);
+    draw_wedge_angles(file, report, a);
     draw_wedge_points(file, report, a);
     draw_zone_dimensions(file, report, a);
 }

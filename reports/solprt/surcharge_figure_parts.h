@@ -11,13 +11,17 @@
 #include "input_record.h"
 
 #include <array>
+#include <limits>
 #include <string_view>
 
 namespace wtn {
 
 void draw_profile_line(DrawingFile& file, const EarthPressureReport& report);
 void draw_layer_levels(DrawingFile& file, const EarthPressureReport& report);
+// The slip line of layer a's wedge with the angle mark at each of its
+// points; the angles' texts are written by draw_wedge_angles.
 void draw_failure_wedge(DrawingFile& file, const EarthPressureReport& report, int a);
+void draw_wedge_angles(DrawingFile& file, const EarthPressureReport& report, int a);
 void draw_angle_mark(DrawingFile& file, const FigureKit& kit, double x, double y, double angle);
 // The failure angle of the wedge point at page X x, on the line of its level
 // at page Y y.
@@ -40,9 +44,12 @@ struct DimensionTiers {
 // Label k of a dimension of the given length (m) starting at page X start on
 // the dimension line at page Y base: centred on the dimension, one text
 // height and a quarter higher for every earlier label of a tier it would
-// run into (tiers 1 to 3; the fourth is taken as it is).
+// run into (tiers 1 to 3; the fourth is taken as it is). A label wider than
+// a dimension close to the wall starts no further left than leftmost (the
+// wall) instead of reaching across it.
 PagePoint check_dimension_labels(const FigureKit& kit, int k, DimensionTiers& tiers,
-                                 std::string_view text, double length, double start, double base);
+                                 std::string_view text, double length, double start, double base,
+                                 double leftmost = -std::numeric_limits<double>::infinity());
 
 // The wall, the profile, the levels, the residual water, the blocks, then
 // the wedge of layer a with its points and dimensions.

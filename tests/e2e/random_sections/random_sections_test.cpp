@@ -203,6 +203,24 @@ TEST(RandomSectionFaults, SurchargeFigureTextsStandClearOfTheWedgeAndTheBlocks) 
         // A zone's width printed wider than its dimension line, over the
         // zone label beside it.
         {"zone width over the next zone's label", 1372, {"0.4872m", "24.00kN/m"}},
+        // Steep ground, a wedge narrower than its width's text between close
+        // layers, the top layer's angle text beside it: no clear place under
+        // the dimension line, so the text stayed where the slip line struck
+        // it; it now stands past the dimension's end.
+        {"narrow wedge's width among close layers", 1409, {"2.4120m", "3.6120m", "3.0519m"}},
+        {"narrow wedge's width under the ground top's layer line", 7550, {"2.0738m", "2.2663m"}},
+        // The wedge width's text moved back along its row until only its
+        // last character, "m", stood over the wall.
+        {"wedge width's text at the wall", 7494, {"3.1526m"}},
+        // The top layer's angle text, written before the wedge width, left
+        // the width's text no room but under the angle's own level line.
+        {"angle text beside the wedge width", 8361, {"ζ=38°3′33″", "8.2034m"}},
+        // A narrow zone at the wall: its width centred on its dimension
+        // reached past the frame.
+        {"narrow zone's width at the wall", 8462, {"0.3980m", "0.4515m"}},
+        // A large zone's label stacked over its neighbour's stood higher
+        // than the zone dimension line's highest place, which ran through it.
+        {"zone dimension line over a stacked zone label", 8458, {"25.00kN/m", "1.5000m"}},
     };
     for (const KeptSection& k : kept)
         expect_kept_section(k);
