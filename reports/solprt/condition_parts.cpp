@@ -36,6 +36,12 @@ LabelMoves level_moves(const FigureKit& kit, double free_side) {
     return label_moves(kit, {1.0, 0.0}, kLevelAlongCells, {0.0, free_side}, kLevelFreeLines);
 }
 
+// Where a water level's mark is wanted: two characters beyond its line's
+// end.
+double water_mark_x(const FigureKit& kit, const FigureLine& line) {
+    return line.x2 + 2.0 * kit.text_width;
+}
+
 // The water line with its mark and text: mark two characters beyond the
 // line's end, text one and a half characters after the mark. Where another
 // level's line or text is in the way, mark and text move along the line
@@ -45,7 +51,7 @@ LabelMoves level_moves(const FigureKit& kit, double free_side) {
 void water_level_after_end(DrawingFile& file, const FigureKit& kit, const FigureLine& line,
                            const std::string& text, double free_side) {
     sheet_line(file, kit, line);
-    const double a = line.x2 + 2.0 * kit.text_width;
+    const double a = water_mark_x(kit, line);
     const WaterLabelPlace place = place_water_label(kit, a, a + 1.5 * kit.text_width, line.y2, text,
                                                     kLevelAlongCells, free_side, kLevelFreeLines);
     draw_water_mark(file.stream(), sheet_transform(kit), file.page_unit(place.mark_x), line.y2);
@@ -116,23 +122,24 @@ void draw_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord
         }
         return place;
     };
-    // The bands the water marks hang in along their lines (the marks are
-    // placed after the labels): a label placed within its layer keeps clear
-    // of them.
+    // The water marks are placed after the labels: a label placed within
+    // its layer keeps clear of the bands they hang in along their lines, a
+    // label off its layer at least of the places they are wanted at.
     std::vector<LabelBox> bands;
+    std::vector<LabelBox> marks;
     for (const FigureLine* line : water_lines) {
         LabelBox band = water_mark_box(0.0, line->y2);
         band.left = std::min(line->x1, line->x2);
         band.right = std::max(line->x1, line->x2);
         bands.push_back(band);
+        marks.push_back(water_mark_box(water_mark_x(kit, *line), line->y2));
     }
     auto place_all = [&](bool fitting_first, std::vector<PlacedSoilLabel>& placed) {
         int unclear = 0;
         for (const bool fitting : {fitting_first, !fitting_first}) {
             // Boxes kept clear while the labels of the layers that hold
             // theirs are placed, dropped after.
-            std::vector<LabelBox> kept_clear;
-            if (fitting) kept_clear = bands;
+            std::vector<LabelBox> kept_clear = fitting ? bands : marks;
             // With the thinner ones first, those labels keep a line and a
             // cell off the blocks of the thinner ones, which would otherwise
             // read as one label with them.
