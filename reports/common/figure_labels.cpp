@@ -133,6 +133,7 @@ PlacedSoilLabel place_soil_label(const FigureKit& kit, const InputRecord& input,
     // one block, tied by a leader to the layer's middle.
     LabelShift shift;
     LevelTextPlace tied;
+    bool off_its_layer = false;
     if (kit.ink != nullptr) {
         LabelBox box = text_box(kit, text_x, first_y, first);
         if (!sandy) {
@@ -182,11 +183,13 @@ PlacedSoilLabel place_soil_label(const FigureKit& kit, const InputRecord& input,
             return true;
         };
         if (!placed(shift)) {
+            off_its_layer = true;
             shift = {};
             // Nearest first; where the layers about it are full, twice as far.
             bool tied_placed = false;
             for (const double reach : {1.0, kThinLayerFarReach})
                 for (const double spacing : {1.0, 0.0}) {
+                    if (reach > 1.0 && !place.may_look_far) break;
                     line_spacing = spacing * kit.text_height;
                     for (const double side : {1.0, -1.0}) {
                         if (tied_placed) break;
@@ -209,6 +212,7 @@ PlacedSoilLabel place_soil_label(const FigureKit& kit, const InputRecord& input,
     placed_label.first_y = first_y + shift.dy;
     placed_label.second_y = second_y + shift.dy;
     placed_label.tied = tied;
+    placed_label.off_its_layer = off_its_layer;
     if (kit.ink != nullptr) {
         const LabelBox box = soil_label_box(kit, placed_label);
         placed_label.clear = box_is_clear(*kit.ink, box);

@@ -24,7 +24,8 @@ enum class SoilSide { land, sea };
 // whose lower boundary is not drawn (the last layer) has has_lower_line
 // false; its y_bottom is then not read. x_from and x_to bound the side of
 // the section the layer lies on (the wall on one side): the leader of its
-// label stays between them.
+// label stays between them. A label off its layer with no clear place near
+// it looks twice as far when may_look_far.
 struct SoilLabelPlace {
     int x_top = 0;
     int y_top = 0;
@@ -33,6 +34,7 @@ struct SoilLabelPlace {
     bool has_lower_line = true;
     double x_from = std::numeric_limits<double>::lowest();
     double x_to = std::numeric_limits<double>::max();
+    bool may_look_far = true;
 };
 
 // "L x1 y1 x2 y2 0 2" from (xs[0], ys[0]) to (xs[1], ys[1]).
@@ -55,6 +57,7 @@ struct PlacedSoilLabel {
     double first_y = 0.0;
     double second_y = 0.0;
     LevelTextPlace tied; // its leader when it stands outside its layer
+    bool off_its_layer = false;
     bool clear = true;
 };
 PlacedSoilLabel place_soil_label(const FigureKit& kit, const InputRecord& input, SoilSide side,

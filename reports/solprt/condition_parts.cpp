@@ -92,19 +92,20 @@ SoilLabelPlace label_place(int x_top, int y_top, int x_bottom, int y_bottom) {
 
 // The soil labels of layers first to count - 1 of one side, between their
 // boundary lines: the labels of the layers that hold them first, then the
-// thinner ones. Where a thinner one then finds no clear place (the layers
-// about it full with their own labels), the side is placed again with the
-// thinner ones first, so that the labels of the layers that hold them move
-// within their layers; of the two the one with fewer labels left unclear is
-// drawn, the first on a tie. Each label stands at the start of the land
-// side's lines and at the end of the sea side's, as the figure draws them.
-// far_floor is the lowest a layer's top stands at the lines' far end (a
-// seabed sloping down away from the wall): a layer it cuts has its label
-// and leader in what is left of it there.
+// thinner ones next to their layers. Where a thinner one then finds no
+// clear place (the layers about it full with their own labels), the side is
+// placed again with the thinner ones first, so that the labels of the
+// layers that hold them move within their layers; then both ways again with
+// the thinner ones looking twice as far. The first arrangement that leaves
+// no label unclear is drawn, else the one that leaves fewest. Each label stands at the start of the
+// land side's lines and at the end of the sea side's, as the figure draws them. far_floor is the
+// lowest a layer's top stands at the lines' far end (a seabed sloping down away from the wall): a
+// layer it cuts has its label and leader in what is left of it there.
 void draw_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord& input,
                       SoilSide side, const std::array<FigureLine, kBoundaryLineRoom>& lines,
                       int first, int count, const std::vector<const FigureLine*>& water_lines,
                       double far_floor = std::numeric_limits<double>::lowest()) {
+    bool look_far = false;
     auto place_of = [&](int i) {
         const FigureLine& top = lines[static_cast<std::size_t>(i)];
         const FigureLine& below = lines[static_cast<std::size_t>(i) + 1];
@@ -120,6 +121,7 @@ void draw_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord
         } else {
             place.x_to = below.x1;
         }
+        place.may_look_far = look_far;
         return place;
     };
     // The water marks are placed after the labels: a label placed within
@@ -134,54 +136,65 @@ void draw_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord
         bands.push_back(band);
         marks.push_back(water_mark_box(water_mark_x(kit, *line), line->y2));
     }
+    // A label's block grown by a line above and below and a cell either
+    // side: labels placed after it keep off it, or they would read as one.
+    auto spaced_block = [&](const PlacedSoilLabel& l) {
+        LabelBox block = soil_label_box(kit, l);
+        block.upper -= kit.text_height;
+        block.lower += kit.text_height;
+        block.left -= kit.text_width;
+        block.right += kit.text_width;
+        return block;
+    };
     auto place_all = [&](bool fitting_first, std::vector<PlacedSoilLabel>& placed) {
         int unclear = 0;
         for (const bool fitting : {fitting_first, !fitting_first}) {
             // Boxes kept clear while the labels of the layers that hold
-            // theirs are placed, dropped after.
-            std::vector<LabelBox> kept_clear = fitting ? bands : marks;
-            // With the thinner ones first, those labels keep a line and a
-            // cell off the blocks of the thinner ones, which would otherwise
-            // read as one label with them.
-            if (fitting && !fitting_first)
-                for (const PlacedSoilLabel& l : placed) {
-                    LabelBox block = soil_label_box(kit, l);
-                    block.upper -= kit.text_height;
-                    block.lower += kit.text_height;
-                    block.left -= kit.text_width;
-                    block.right += kit.text_width;
-                    kept_clear.push_back(block);
-                }
-            const std::size_t kept_from = kit.ink != nullptr ? kit.ink->boxes.size() : 0;
-            for (const LabelBox& box : kept_clear)
+            // theirs are placed, dropped after (by their places in the ink).
+            std::vector<std::size_t> kept_clear;
+            auto keep_clear = [&](const LabelBox& box) {
+                if (kit.ink == nullptr) return;
+                kept_clear.push_back(kit.ink->boxes.size());
                 note_box(kit, box);
+            };
+            for (const LabelBox& box : fitting ? bands : marks)
+                keep_clear(box);
+            // Those labels keep off the blocks of the labels already off
+            // their layers.
+            if (fitting)
+                for (const PlacedSoilLabel& l : placed)
+                    if (l.off_its_layer) keep_clear(spaced_block(l));
             for (int i = first; i < count; ++i) {
                 const SoilLabelPlace place = place_of(i);
                 if (soil_label_fits(kit, input, side, i, place) != fitting) continue;
                 placed.push_back(place_soil_label(kit, input, side, i, place));
                 if (!placed.back().clear) ++unclear;
+                if (fitting && placed.back().off_its_layer) keep_clear(spaced_block(placed.back()));
             }
-            if (kit.ink != nullptr && !kept_clear.empty()) {
-                auto& boxes = kit.ink->boxes;
-                const auto from = boxes.begin() + static_cast<std::ptrdiff_t>(kept_from);
-                boxes.erase(from, from + static_cast<std::ptrdiff_t>(kept_clear.size()));
-            }
+            if (kit.ink != nullptr)
+                for (auto k = kept_clear.rbegin(); k != kept_clear.rend(); ++k)
+                    kit.ink->boxes.erase(kit.ink->boxes.begin() + static_cast<std::ptrdiff_t>(*k));
         }
         return unclear;
     };
     const FigureInk before = kit.ink != nullptr ? *kit.ink : FigureInk{};
     std::vector<PlacedSoilLabel> placed;
-    const int unclear = place_all(true, placed);
-    if (unclear > 0 && kit.ink != nullptr) {
-        const FigureInk with_first = *kit.ink;
-        *kit.ink = before;
-        std::vector<PlacedSoilLabel> again;
-        if (place_all(false, again) < unclear) {
-            placed = again;
-        } else {
-            *kit.ink = with_first;
+    FigureInk placed_ink = before;
+    int fewest_unclear = std::numeric_limits<int>::max();
+    for (const bool far : {false, true})
+        for (const bool fitting_first : {true, false}) {
+            if (fewest_unclear == 0) break;
+            if (kit.ink != nullptr) *kit.ink = before;
+            look_far = far;
+            std::vector<PlacedSoilLabel> tried;
+            const int unclear = place_all(fitting_first, tried);
+            if (unclear < fewest_unclear) {
+                fewest_unclear = unclear;
+                placed = tried;
+                if (kit.ink != nullptr) placed_ink = *kit.ink;
+            }
         }
-    }
+    if (kit.ink != nullptr) *kit.ink = placed_ink;
     for (const PlacedSoilLabel& l : placed)
         draw_placed_soil_label(file, kit, l);
 }
