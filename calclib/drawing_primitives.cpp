@@ -105,22 +105,27 @@ std::array<DrawPoint, 4> hatching_band(int x, int y, double angle) {
             transform_point({ax - kHatchBack, ay + kHatchDepth}, turn)};
 }
 
-void draw_water_mark(std::FILE* file, const SheetTransform& sheet, int x, int y) {
+std::array<std::array<DrawPoint, 2>, kWaterMarkStrokes> water_mark_strokes(int x, int y) {
     const double ax = x;
     const double ay = y;
     // The triangle hangs with its tip on the water line (Y grows downward).
-    const Point tip{ax, ay};
-    const Point left{ax - 25.0, ay - 50.0};
-    const Point right{ax + 25.0, ay - 50.0};
-    write_line_record(file, sheet, tip, left);
-    write_line_record(file, sheet, left, right);
-    write_line_record(file, sheet, right, tip);
+    const DrawPoint tip{ax, ay};
+    const DrawPoint left{ax - 25.0, ay - 50.0};
+    const DrawPoint right{ax + 25.0, ay - 50.0};
+    std::array<std::array<DrawPoint, 2>, kWaterMarkStrokes> strokes{
+        {{tip, left}, {left, right}, {right, tip}}};
     // Three lines below it, each shorter by 25 units on either side.
     for (int line = 1; line <= 3; ++line) {
         const double half = 75.0 - 25.0 * (line - 1);
         const double ly = ay + 10.0 * line;
-        write_line_record(file, sheet, {ax - half, ly}, {ax + half, ly});
+        strokes[static_cast<std::size_t>(2 + line)] = {{{ax - half, ly}, {ax + half, ly}}};
     }
+    return strokes;
+}
+
+void draw_water_mark(std::FILE* file, const SheetTransform& sheet, int x, int y) {
+    for (const auto& [from, to] : water_mark_strokes(x, y))
+        write_line_record(file, sheet, from, to);
 }
 
 } // namespace wtn

@@ -50,6 +50,12 @@ void draw_hatching(std::FILE* file, const SheetTransform& sheet, int x, int y, d
 // behind its anchor to 240 past it, 50 units deep under it.
 std::array<DrawPoint, 4> hatching_band(int x, int y, double angle);
 
+// The 6 strokes of the water-surface mark whose tip touches the water line
+// at the page point (x, y), before the sheet stage: the triangle hanging
+// from above, then three lines under it, each shorter than the one above.
+inline constexpr int kWaterMarkStrokes = 6;
+std::array<std::array<DrawPoint, 2>, kWaterMarkStrokes> water_mark_strokes(int x, int y);
+
 // Writes the 6 line records of the water-surface mark whose tip touches the
 // water line at the page point (x, y), passed through the sheet stage.
 //

@@ -27,6 +27,11 @@ constexpr double kSoilLabelFreeLines = 2.0;
 // in text lines.
 constexpr double kThinLayerLabelLines = 10.0;
 constexpr double kThinLayerLabelAlongCells = 16.0;
+// Where no place within that reach is clear, it looks this many times as far.
+constexpr double kThinLayerFarReach = 2.0;
+// The leader of a label off its layer stands this part of a full-width cell
+// before the label (as a level text's leader does).
+constexpr double kLeaderInsetCells = 0.25;
 // How far an area's number may move to stay clear of the area's sides in a
 // thin area: up or down, in text lines, and toward the diagram's open side,
 // in half-width cells.
@@ -95,8 +100,8 @@ void draw_model_line(DrawingFile& file, const FigureKit& kit, const FigureLine& 
     sheet_line(file, kit, line.x1, line.y1, line.x2, line.y2);
 }
 
-void draw_soil_label(DrawingFile& file, const FigureKit& kit, const InputRecord& input,
-                     SoilSide side, int layer, const SoilLabelPlace& place) {
+PlacedSoilLabel place_soil_label(const FigureKit& kit, const InputRecord& input, SoilSide side,
+                                 int layer, const SoilLabelPlace& place) {
     const SoilLayerRow& row =
         side == SoilSide::land ? input.land_layers.at(layer) : input.sea_layers.at(layer);
     const int x_left = std::min(place.x_top, place.x_bottom);
@@ -128,17 +133,27 @@ void draw_soil_label(DrawingFile& file, const FigureKit& kit, const InputRecord&
     // one block, tied by a leader to the layer's middle.
     LabelShift shift;
     LevelTextPlace tied;
+    bool off_its_layer = false;
     if (kit.ink != nullptr) {
         LabelBox box = text_box(kit, text_x, first_y, first);
         if (!sandy) {
             box.right = std::max(box.right, text_box(kit, text_x, 0, second).right);
             box.lower = second_y;
         }
+        // The texts print at whole page units, truncated: up to a unit higher
+        // and further left than placed.
+        box.upper -= 1.0;
+        box.left -= 1.0;
         const double layer_top = std::min(place.y_top, place.y_bottom);
         const double layer_bottom = std::max(place.y_top, place.y_bottom);
+        // Its leader, a quarter cell before it, on its own side of the wall.
+        auto on_its_side = [&](const LabelShift& s) {
+            const double leader_x = box.left + s.dx - kLeaderInsetCells * kit.text_width;
+            return leader_x >= place.x_from && leader_x <= place.x_to;
+        };
         auto within_layer = [&](const LabelShift& s) {
             const LabelBox b = shifted(box, s);
-            return b.upper >= layer_top - 1.0 &&
+            return on_its_side(s) && b.upper >= layer_top - 1.0 &&
                    (!place.has_lower_line || b.lower <= layer_bottom + 1.0);
         };
         auto placed = [&](const LabelShift& s) {
@@ -151,20 +166,80 @@ void draw_soil_label(DrawingFile& file, const FigureKit& kit, const InputRecord&
                                       within_layer);
             if (placed(shift)) break;
         }
+        // Off its layer it also keeps a cell off the texts and marks beside
+        // it and, where it can, a line off those above and below: a label
+        // run on from another, or one line spacing under it, reads as one
+        // with it.
+        double line_spacing = kit.text_height;
+        auto tied_clear = [&](const LabelShift& s) {
+            if (!on_its_side(s)) return false;
+            LabelBox spaced = shifted(box, s);
+            spaced.left -= kit.text_width;
+            spaced.right += kit.text_width;
+            spaced.upper -= line_spacing;
+            spaced.lower += line_spacing;
+            for (const LabelBox& other : kit.ink->boxes)
+                if (boxes_overlap(spaced, other)) return false;
+            return true;
+        };
         if (!placed(shift)) {
+            off_its_layer = true;
             shift = {};
-            for (const double side : {1.0, -1.0}) {
-                tied = place_level_text(kit, box, centre_y,
-                                        label_moves(kit, {1.0, 0.0}, kThinLayerLabelAlongCells,
-                                                    {0.0, side}, kThinLayerLabelLines));
-                if (box_is_clear(*kit.ink, shifted(box, tied.shift))) break;
-            }
+            // Nearest first; where the layers about it are full, twice as far.
+            bool tied_placed = false;
+            for (const double reach : {1.0, kThinLayerFarReach})
+                for (const double spacing : {1.0, 0.0}) {
+                    if (reach > 1.0 && !place.may_look_far) break;
+                    line_spacing = spacing * kit.text_height;
+                    for (const double side : {1.0, -1.0}) {
+                        if (tied_placed) break;
+                        tied =
+                            place_level_text(kit, box, centre_y,
+                                             label_moves(kit, {1.0, 0.0}, kThinLayerLabelAlongCells,
+                                                         {0.0, side}, reach * kThinLayerLabelLines),
+                                             tied_clear);
+                        tied_placed = box_is_clear(*kit.ink, shifted(box, tied.shift)) &&
+                                      tied_clear(tied.shift);
+                    }
+                }
             shift = tied.shift;
         }
     }
-    draw_level_leader(file, kit, tied);
-    sheet_text(file, kit, text_x + shift.dx, first_y + shift.dy, first);
-    if (!sandy) sheet_text(file, kit, text_x + shift.dx, second_y + shift.dy, second);
+    PlacedSoilLabel placed_label;
+    placed_label.first = first;
+    if (!sandy) placed_label.second = second;
+    placed_label.x = text_x + shift.dx;
+    placed_label.first_y = first_y + shift.dy;
+    placed_label.second_y = second_y + shift.dy;
+    placed_label.tied = tied;
+    placed_label.off_its_layer = off_its_layer;
+    if (kit.ink != nullptr) {
+        const LabelBox box = soil_label_box(kit, placed_label);
+        placed_label.clear = box_is_clear(*kit.ink, box);
+        note_box(kit, box);
+        note_level_leader(kit, tied);
+    }
+    return placed_label;
+}
+
+LabelBox soil_label_box(const FigureKit& kit, const PlacedSoilLabel& label) {
+    LabelBox box = text_box(kit, label.x, label.first_y, label.first);
+    if (!label.second.empty()) {
+        box.right = std::max(box.right, text_box(kit, label.x, 0, label.second).right);
+        box.lower = label.second_y;
+    }
+    return box;
+}
+
+void draw_placed_soil_label(DrawingFile& file, const FigureKit& kit, const PlacedSoilLabel& label) {
+    draw_level_leader(file, kit, label.tied);
+    sheet_text(file, kit, label.x, label.first_y, label.first);
+    if (!label.second.empty()) sheet_text(file, kit, label.x, label.second_y, label.second);
+}
+
+void draw_soil_label(DrawingFile& file, const FigureKit& kit, const InputRecord& input,
+                     SoilSide side, int layer, const SoilLabelPlace& place) {
+    draw_placed_soil_label(file, kit, place_soil_label(kit, input, side, layer, place));
 }
 
 bool soil_label_fits(const FigureKit& kit, const InputRecord& input, SoilSide side, int layer,

@@ -7,9 +7,12 @@
 
 #include "drawing_file.h"
 #include "figure_kit.h"
+#include "figure_placement.h"
 #include "figure_points.h"
 #include "input_record.h"
 
+#include <limits>
+#include <string>
 #include <string_view>
 
 namespace wtn {
@@ -19,13 +22,19 @@ enum class SoilSide { land, sea };
 
 // One end of a layer's upper and lower boundary lines in the figure. A layer
 // whose lower boundary is not drawn (the last layer) has has_lower_line
-// false; its y_bottom is then not read.
+// false; its y_bottom is then not read. x_from and x_to bound the side of
+// the section the layer lies on (the wall on one side): the leader of its
+// label stays between them. A label off its layer with no clear place near
+// it looks twice as far when may_look_far.
 struct SoilLabelPlace {
     int x_top = 0;
     int y_top = 0;
     int x_bottom = 0;
     int y_bottom = 0;
     bool has_lower_line = true;
+    double x_from = std::numeric_limits<double>::lowest();
+    double x_to = std::numeric_limits<double>::max();
+    bool may_look_far = true;
 };
 
 // "L x1 y1 x2 y2 0 2" from (xs[0], ys[0]) to (xs[1], ys[1]).
@@ -37,6 +46,25 @@ void draw_model_line(DrawingFile& file, const FigureKit& kit, const FigureLine& 
 // layer (phi at least 0.0001), two for a cohesive one.
 void draw_soil_label(DrawingFile& file, const FigureKit& kit, const InputRecord& input,
                      SoilSide side, int layer, const SoilLabelPlace& place);
+
+// The same in two steps: where the label goes (its texts and leader noted
+// into the kit's ink), then its drawing. clear is false when no place
+// within reach was clear and the label stands where it was wanted.
+struct PlacedSoilLabel {
+    std::string first;
+    std::string second; // empty for a sandy layer's one line
+    double x = 0.0;
+    double first_y = 0.0;
+    double second_y = 0.0;
+    LevelTextPlace tied; // its leader when it stands outside its layer
+    bool off_its_layer = false;
+    bool clear = true;
+};
+PlacedSoilLabel place_soil_label(const FigureKit& kit, const InputRecord& input, SoilSide side,
+                                 int layer, const SoilLabelPlace& place);
+void draw_placed_soil_label(DrawingFile& file, const FigureKit& kit, const PlacedSoilLabel& label);
+// The box of a placed label's one or two lines.
+LabelBox soil_label_box(const FigureKit& kit, const PlacedSoilLabel& label);
 
 // True when the layer is thick enough to hold its label (one line for a
 // sandy layer, two for a cohesive one) between its lines. Figures place

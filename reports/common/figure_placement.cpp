@@ -1,5 +1,7 @@
 #include "figure_placement.h"
 
+#include "drawing_primitives.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -108,6 +110,12 @@ LabelBox water_mark_box(double x, double y) {
             y - kWaterMarkHeight};
 }
 
+void note_water_mark(const FigureKit& kit, double x, double y) {
+    note_box(kit, water_mark_box(x, y));
+    for (const auto& [from, to] : water_mark_strokes(static_cast<int>(x), static_cast<int>(y)))
+        note_line(kit, from.x, from.y, to.x, to.y);
+}
+
 double highest_ink(const FigureInk& ink, double x1, double x2, double none_found) {
     double highest = none_found;
     for (const InkLine& line : ink.lines) {
@@ -182,12 +190,14 @@ void level_leader(const FigureKit& kit, const LabelBox& box, double level_y,
 } // namespace
 
 LevelTextPlace place_level_text(const FigureKit& kit, const LabelBox& wanted, double level_y,
-                                const LabelMoves& moves) {
+                                const LabelMoves& moves,
+                                const std::function<bool(const LabelShift&)>& also_clear) {
     LevelTextPlace place;
     if (kit.ink == nullptr) return place;
     const FigureInk& ink = *kit.ink;
     const double on_line = kOnLineReach * kit.text_height;
     auto legible = [&](const LabelShift& shift) {
+        if (also_clear && !also_clear(shift)) return false;
         if (shift.dy == 0.0) return true;
         const LabelBox box = shifted(wanted, shift);
         if (beside_other_level(kit, ink, box, level_y)) return false;
@@ -222,7 +232,7 @@ LevelTextPlace place_level_text(const FigureKit& kit, const LabelBox& wanted, do
         if (box_is_clear(ink, shifted(wanted, place.shift))) break;
     }
     const LabelBox box = shifted(wanted, place.shift);
-    if (!box_is_clear(ink, box)) return place;
+    if (!box_is_clear(ink, box) || (also_clear && !also_clear(place.shift))) return place;
     if (std::fabs(box.lower - level_y) > on_line && std::fabs(box.upper - level_y) > on_line)
         level_leader(kit, box, level_y, place);
     return place;

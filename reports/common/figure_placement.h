@@ -140,8 +140,11 @@ struct LevelTextPlace {
 // place). A text off its line never stands where another level's
 // line runs along its foot or its head (it would read as that level's), and
 // its leader strikes no text. No move when none within reach is legible.
+// also_clear, when given, is asked of each place too (a bound the label
+// keeps, such as its own side of the wall).
 LevelTextPlace place_level_text(const FigureKit& kit, const LabelBox& wanted, double level_y,
-                                const LabelMoves& moves);
+                                const LabelMoves& moves,
+                                const std::function<bool(const LabelShift&)>& also_clear = {});
 
 // A water level's mark and text, wanted with the mark's tip at (mark_x, y)
 // on the level's line and the text at (text_x, y): moved along the line
@@ -175,6 +178,11 @@ double highest_ink(const FigureInk& ink, double x1, double x2, double none_found
 
 // The box of the water-level mark whose tip stands at (x, y).
 LabelBox water_mark_box(double x, double y);
+
+// The water-level mark whose tip stands at (x, y) noted into the kit's ink:
+// its box, and its strokes, which a text standing on the mark's head must
+// keep clear of as of any line.
+void note_water_mark(const FigureKit& kit, double x, double y);
 
 // The upright box around the hatching drawn under a level at (x, y) at the
 // given angle (radians).

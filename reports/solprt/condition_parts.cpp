@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <vector>
 
 namespace wtn {
 
@@ -34,6 +36,12 @@ LabelMoves level_moves(const FigureKit& kit, double free_side) {
     return label_moves(kit, {1.0, 0.0}, kLevelAlongCells, {0.0, free_side}, kLevelFreeLines);
 }
 
+// Where a water level's mark is wanted: two characters beyond its line's
+// end.
+double water_mark_x(const FigureKit& kit, const FigureLine& line) {
+    return line.x2 + 2.0 * kit.text_width;
+}
+
 // The water line with its mark and text: mark two characters beyond the
 // line's end, text one and a half characters after the mark. Where another
 // level's line or text is in the way, mark and text move along the line
@@ -43,11 +51,11 @@ LabelMoves level_moves(const FigureKit& kit, double free_side) {
 void water_level_after_end(DrawingFile& file, const FigureKit& kit, const FigureLine& line,
                            const std::string& text, double free_side) {
     sheet_line(file, kit, line);
-    const double a = line.x2 + 2.0 * kit.text_width;
+    const double a = water_mark_x(kit, line);
     const WaterLabelPlace place = place_water_label(kit, a, a + 1.5 * kit.text_width, line.y2, text,
                                                     kLevelAlongCells, free_side, kLevelFreeLines);
     draw_water_mark(file.stream(), sheet_transform(kit), file.page_unit(place.mark_x), line.y2);
-    note_box(kit, water_mark_box(place.mark_x, line.y2));
+    note_water_mark(kit, place.mark_x, line.y2);
     draw_level_leader(file, kit, place.text);
     sheet_text(file, kit, place.text_x, place.text_y, text);
 }
@@ -66,6 +74,13 @@ void clear_level_label(DrawingFile& file, const FigureKit& kit, double x, double
     draw_level_text(file, kit, x, y, text, y, level_moves(kit, free_side));
 }
 
+// The Y at the far end of the design seabed's line drawn from the wall at
+// the seabed's angle.
+double seabed_far_y(double angle_degrees, const FigureLine& line) {
+    const double theta = angle_degrees * std::numbers::pi / 180.0;
+    return line.y2 + std::tan(theta) * (line.x1 - line.x2);
+}
+
 SoilLabelPlace label_place(int x_top, int y_top, int x_bottom, int y_bottom) {
     SoilLabelPlace p;
     p.x_top = x_top;
@@ -77,21 +92,111 @@ SoilLabelPlace label_place(int x_top, int y_top, int x_bottom, int y_bottom) {
 
 // The soil labels of layers first to count - 1 of one side, between their
 // boundary lines: the labels of the layers that hold them first, then the
-// thinner ones. Each label stands at the start of the land side's lines and
-// at the end of the sea side's, as the figure draws them.
+// thinner ones next to their layers. Where a thinner one then finds no
+// clear place (the layers about it full with their own labels), the side is
+// placed again with the thinner ones first, so that the labels of the
+// layers that hold them move within their layers; then both ways again with
+// the thinner ones looking twice as far. The first arrangement that leaves
+// no label unclear is drawn, else the one that leaves fewest. Each label stands at the start of the
+// land side's lines and at the end of the sea side's, as the figure draws them. far_floor is the
+// lowest a layer's top stands at the lines' far end (a seabed sloping down away from the wall): a
+// layer it cuts has its label and leader in what is left of it there.
 void draw_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord& input,
                       SoilSide side, const std::array<FigureLine, kBoundaryLineRoom>& lines,
-                      int first, int count) {
-    for (const bool fitting : {true, false})
-        for (int i = first; i < count; ++i) {
-            const FigureLine& top = lines[static_cast<std::size_t>(i)];
-            const FigureLine& below = lines[static_cast<std::size_t>(i) + 1];
-            const SoilLabelPlace place = side == SoilSide::land
-                                             ? label_place(top.x1, top.y1, below.x1, below.y1)
-                                             : label_place(top.x2, top.y2, below.x2, below.y2);
-            if (soil_label_fits(kit, input, side, i, place) == fitting)
-                draw_soil_label(file, kit, input, side, i, place);
+                      int first, int count, const std::vector<const FigureLine*>& water_lines,
+                      double far_floor = std::numeric_limits<double>::lowest()) {
+    bool look_far = false;
+    auto place_of = [&](int i) {
+        const FigureLine& top = lines[static_cast<std::size_t>(i)];
+        const FigureLine& below = lines[static_cast<std::size_t>(i) + 1];
+        SoilLabelPlace place = side == SoilSide::land
+                                   ? label_place(top.x1, top.y1, below.x1, below.y1)
+                                   : label_place(top.x2, top.y2, below.x2, below.y2);
+        if (side == SoilSide::sea && far_floor > place.y_top && far_floor < place.y_bottom)
+            place.y_top = static_cast<int>(far_floor);
+        // Its side of the wall, where the lines start (the frame bounds the
+        // far side).
+        if (side == SoilSide::land) {
+            place.x_from = below.x1;
+        } else {
+            place.x_to = below.x1;
         }
+        place.may_look_far = look_far;
+        return place;
+    };
+    // The water marks are placed after the labels: a label placed within
+    // its layer keeps clear of the bands they hang in along their lines, a
+    // label off its layer at least of the places they are wanted at.
+    std::vector<LabelBox> bands;
+    std::vector<LabelBox> marks;
+    for (const FigureLine* line : water_lines) {
+        LabelBox band = water_mark_box(0.0, line->y2);
+        band.left = std::min(line->x1, line->x2);
+        band.right = std::max(line->x1, line->x2);
+        bands.push_back(band);
+        marks.push_back(water_mark_box(water_mark_x(kit, *line), line->y2));
+    }
+    // A label's block grown by a line above and below and a cell either
+    // side: labels placed after it keep off it, or they would read as one.
+    auto spaced_block = [&](const PlacedSoilLabel& l) {
+        LabelBox block = soil_label_box(kit, l);
+        block.upper -= kit.text_height;
+        block.lower += kit.text_height;
+        block.left -= kit.text_width;
+        block.right += kit.text_width;
+        return block;
+    };
+    auto place_all = [&](bool fitting_first, std::vector<PlacedSoilLabel>& placed) {
+        int unclear = 0;
+        for (const bool fitting : {fitting_first, !fitting_first}) {
+            // Boxes kept clear while the labels of the layers that hold
+            // theirs are placed, dropped after (by their places in the ink).
+            std::vector<std::size_t> kept_clear;
+            auto keep_clear = [&](const LabelBox& box) {
+                if (kit.ink == nullptr) return;
+                kept_clear.push_back(kit.ink->boxes.size());
+                note_box(kit, box);
+            };
+            for (const LabelBox& box : fitting ? bands : marks)
+                keep_clear(box);
+            // Those labels keep off the blocks of the labels already off
+            // their layers.
+            if (fitting)
+                for (const PlacedSoilLabel& l : placed)
+                    if (l.off_its_layer) keep_clear(spaced_block(l));
+            for (int i = first; i < count; ++i) {
+                const SoilLabelPlace place = place_of(i);
+                if (soil_label_fits(kit, input, side, i, place) != fitting) continue;
+                placed.push_back(place_soil_label(kit, input, side, i, place));
+                if (!placed.back().clear) ++unclear;
+                if (fitting && placed.back().off_its_layer) keep_clear(spaced_block(placed.back()));
+            }
+            if (kit.ink != nullptr)
+                for (auto k = kept_clear.rbegin(); k != kept_clear.rend(); ++k)
+                    kit.ink->boxes.erase(kit.ink->boxes.begin() + static_cast<std::ptrdiff_t>(*k));
+        }
+        return unclear;
+    };
+    const FigureInk before = kit.ink != nullptr ? *kit.ink : FigureInk{};
+    std::vector<PlacedSoilLabel> placed;
+    FigureInk placed_ink = before;
+    int fewest_unclear = std::numeric_limits<int>::max();
+    for (const bool far : {false, true})
+        for (const bool fitting_first : {true, false}) {
+            if (fewest_unclear == 0) break;
+            if (kit.ink != nullptr) *kit.ink = before;
+            look_far = far;
+            std::vector<PlacedSoilLabel> tried;
+            const int unclear = place_all(fitting_first, tried);
+            if (unclear < fewest_unclear) {
+                fewest_unclear = unclear;
+                placed = tried;
+                if (kit.ink != nullptr) placed_ink = *kit.ink;
+            }
+        }
+    if (kit.ink != nullptr) *kit.ink = placed_ink;
+    for (const PlacedSoilLabel& l : placed)
+        draw_placed_soil_label(file, kit, l);
 }
 
 } // namespace
@@ -128,7 +233,7 @@ void draw_land_layers(DrawingFile& file, const EarthPressureReport& report) {
     const std::string text = level_text(input.joken.soil_bottom);
     // The lowest level has the frame under it: it moves up if anywhere.
     clear_level_label(file, kit, before_line_end(kit, bottom.x2, text), bottom.y2, text, -1.0);
-    draw_soil_labels(file, kit, input, SoilSide::land, f.land, f.first_land, n);
+    draw_soil_labels(file, kit, input, SoilSide::land, f.land, f.first_land, n, {});
 }
 
 void draw_sea_layers(DrawingFile& file, const EarthPressureReport& report) {
@@ -146,7 +251,8 @@ void draw_sea_layers(DrawingFile& file, const EarthPressureReport& report) {
     sheet_line(file, kit, bottom);
     clear_level_label(file, kit, bottom.x2 + 2.0 * kit.text_width, bottom.y2,
                       level_text(input.joken.soil_bottom), 1.0);
-    draw_soil_labels(file, kit, input, SoilSide::sea, f.sea, f.first_sea, m);
+    draw_soil_labels(file, kit, input, SoilSide::sea, f.sea, f.first_sea, m, {&f.hwl, &f.lwl},
+                     seabed_far_y(input.joken.seabed_angle, f.seabed));
 }
 
 void note_land_layer_lines(const EarthPressureReport& report) {
@@ -184,7 +290,7 @@ RwlLabel note_rwl_label(const EarthPressureReport& report, const FigureLine& lin
     l.mark_x = place.mark_x;
     l.place = place.text;
     note_box(kit, text_box(kit, l.text_x, l.text_y, l.text));
-    note_box(kit, water_mark_box(l.mark_x, line.y2));
+    note_water_mark(kit, l.mark_x, line.y2);
     note_level_leader(kit, l.place);
     return l;
 }
@@ -196,14 +302,7 @@ void draw_rwl_line(DrawingFile& file, const EarthPressureReport& report, const F
     draw_level_leader(file, kit, l.place);
     sheet_text(file, kit, l.text_x, l.text_y, l.text);
     draw_water_mark(file.stream(), sheet_transform(kit), file.page_unit(l.mark_x), line.y2);
-    note_box(kit, water_mark_box(l.mark_x, line.y2));
-}
-
-// The Y at the far end of the design seabed's line drawn from the wall at
-// the seabed's angle.
-double seabed_far_y(double angle_degrees, const FigureLine& line) {
-    const double theta = angle_degrees * std::numbers::pi / 180.0;
-    return line.y2 + std::tan(theta) * (line.x1 - line.x2);
+    note_water_mark(kit, l.mark_x, line.y2);
 }
 
 // Where the hatching under the design seabed's text starts: two characters
@@ -215,20 +314,30 @@ PagePoint seabed_hatching_point(const FigureKit& kit, double angle_degrees,
             seabed_far_y(angle_degrees, line) - 2.0 * std::sin(theta) * kit.text_width};
 }
 
-SeabedLabel note_seabed_line(const EarthPressureReport& report, double level, double angle_degrees,
-                             const FigureLine& line) {
+std::string seabed_text(double level) {
+    return format_text("D.L. %+1.2lf", level);
+}
+
+void note_seabed_strokes(const EarthPressureReport& report, double level, double angle_degrees,
+                         const FigureLine& line) {
     const FigureKit& kit = report.kit;
     note_line(kit, line.x1, line.y1, line.x2, seabed_far_y(angle_degrees, line));
     // Its hatching too: the sea layers' levels drawn before it keep clear.
     const PagePoint h = seabed_hatching_point(kit, angle_degrees, line);
     note_box(kit, hatching_box(static_cast<int>(h.x), static_cast<int>(h.y),
                                angle_degrees * std::numbers::pi / 180.0));
-    SeabedLabel l;
-    l.text = format_text("D.L. %+1.2lf", level);
     // A sloping seabed's level line under its text.
     if (std::fabs(angle_degrees * std::numbers::pi / 180.0) >= kLevelSeabed)
-        note_line(kit, line.x2 + 2 * kit.text_width + printed_width(kit, l.text), line.y1, line.x2,
-                  line.y2);
+        note_line(kit, line.x2 + 2 * kit.text_width + printed_width(kit, seabed_text(level)),
+                  line.y1, line.x2, line.y2);
+}
+
+SeabedLabel note_seabed_line(const EarthPressureReport& report, double level, double angle_degrees,
+                             const FigureLine& line) {
+    const FigureKit& kit = report.kit;
+    note_seabed_strokes(report, level, angle_degrees, line);
+    SeabedLabel l;
+    l.text = seabed_text(level);
     // Its text on the level's end, clear of the water levels' lines: along
     // it, or up off it with a leader (the hatching is under it).
     l.x = line.x2 + 0.5 * kit.text_width;
@@ -294,25 +403,25 @@ void draw_ground_top_mark(DrawingFile& file, const EarthPressureReport& report) 
 void draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& report) {
     const InputRecord& input = report.input;
     const ConditionFigure& f = report.figures.condition;
-    draw_model_line(file, report.kit, f.wall);
+    const FigureKit& kit = report.kit;
+    draw_model_line(file, kit, f.wall);
     draw_ground_surface(file, report);
-    // The R.W.L. text keeps clear of the layer lines, and the layer levels
-    // and labels of the R.W.L. text and mark drawn after them.
+    // Every line of both sides before any text is placed: a label that
+    // leaves its layer, and a level's text moved off its line, keep clear of
+    // the lines drawn after them. The crown's and the ground top's mark lines
+    // too: the water levels' texts move along their lines past them.
     note_land_layer_lines(report);
+    note_sea_layer_lines(report);
+    note_line(kit, f.hwl.x1, f.hwl.y1, f.hwl.x2, f.hwl.y2);
+    note_line(kit, f.lwl.x1, f.lwl.y1, f.lwl.x2, f.lwl.y2);
+    note_line(kit, f.crown_mark.x1, f.crown_mark.y1, f.crown_mark.x2, f.crown_mark.y2);
+    note_line(kit, f.ground_mark.x1, f.ground_mark.y1, f.ground_mark.x2, f.ground_mark.y2);
+    note_seabed_strokes(report, input.joken.design_seabed, input.joken.seabed_angle, f.seabed);
     const RwlLabel rwl = note_rwl_label(report, f.rwl);
     // The surcharge blocks before the land layers' labels: a thin top
     // layer's label that leaves its layer upward keeps clear of them.
     draw_surcharge_blocks(file, report, c);
     draw_land_layers(file, report);
-    // The sea layers' levels keep clear of the lines below them, of the
-    // water levels' lines and of the design seabed drawn after them.
-    note_sea_layer_lines(report);
-    note_line(report.kit, f.hwl.x1, f.hwl.y1, f.hwl.x2, f.hwl.y2);
-    note_line(report.kit, f.lwl.x1, f.lwl.y1, f.lwl.x2, f.lwl.y2);
-    // The water levels' texts keep clear of the crown's and the ground
-    // top's mark lines drawn after them.
-    note_line(report.kit, f.crown_mark.x1, f.crown_mark.y1, f.crown_mark.x2, f.crown_mark.y2);
-    note_line(report.kit, f.ground_mark.x1, f.ground_mark.y1, f.ground_mark.x2, f.ground_mark.y2);
     const SeabedLabel seabed =
         note_seabed_line(report, input.joken.design_seabed, input.joken.seabed_angle, f.seabed);
     draw_sea_layers(file, report);

@@ -51,6 +51,10 @@ SeabedLabel note_seabed_line(const EarthPressureReport& report, double level, do
                              const FigureLine& line);
 void draw_seabed_line(DrawingFile& file, const EarthPressureReport& report, double angle_degrees,
                       const FigureLine& line, const SeabedLabel& label);
+// The design seabed's line, hatching and the level line under its text in
+// the figure's ink ahead of their drawing, before its text is placed.
+void note_seabed_strokes(const EarthPressureReport& report, double level, double angle_degrees,
+                         const FigureLine& line);
 void draw_hwl_line(DrawingFile& file, const EarthPressureReport& report);
 void draw_lwl_line(DrawingFile& file, const EarthPressureReport& report, double level,
                    const FigureLine& line);

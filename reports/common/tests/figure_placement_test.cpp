@@ -216,5 +216,34 @@ TEST(FigurePlacement, AWaterLevelsMarkAndTextMoveAlongTheirLineTogether) {
     EXPECT_GT(off.text_y, 2000.0);
 }
 
+TEST(FigurePlacement, ATextStandingOnAWaterMarksHeadIsStruckByItsStrokes) {
+    FigureKit kit = label_kit();
+    FigureInk ink;
+    kit.ink = &ink;
+    // The mark's tip at (1000, 2000): its triangle's head runs at Y 1950
+    // from X 975 to 1025, its slopes down to the tip.
+    note_water_mark(kit, 1000, 2000);
+    struct Case {
+        const char* what;
+        double foot_y;
+        bool clear;
+    };
+    const Case cases[] = {
+        // Three units into the head: inside the box's clearance, but the
+        // head's stroke and the slopes run through the characters' feet.
+        {"foot three units below the mark's head", 1953, false},
+        {"foot on the mark's head", 1950, true},
+        {"foot a line above it", 1880, true},
+    };
+    for (const Case& c : cases) {
+        const LabelBox text = text_box(kit, 900, c.foot_y, "+12.50");
+        EXPECT_EQ(box_is_clear(ink, text), c.clear) << c.what;
+    }
+    // The mark's box alone lets the first one pass.
+    FigureInk box_only;
+    add_ink_box(box_only, water_mark_box(1000, 2000));
+    EXPECT_TRUE(box_is_clear(box_only, text_box(kit, 900, 1953, "+12.50")));
+}
+
 } // namespace
 } // namespace wtn

@@ -177,6 +177,26 @@ TEST(RandomSectionFaults, DesignConditionLevelsAndThinLayerLabelsStandClear) {
         // An L.W.L. 0.3 m under the H.W.L.: the H.W.L.'s text, moved along its
         // line, was struck by the crown's mark line drawn after it.
         {"H.W.L. text beside the crown's mark", 5045, {"H.W.L.+0.45", "+1.15"}},
+        // A thin land clay layer whose label, with no room on its side, went
+        // across the wall among the sea layers, struck by their line drawn
+        // after it; its leader ended in the sea.
+        {"thin land layer's label across the wall", 1591, {"ｃ=0.000・Ｚ+56.000", "-9.20"}},
+        // A thin sea clay layer between two sand layers holding their labels
+        // at their middles: no place left for its two lines, which stayed
+        // between its own lines.
+        {"thin sea clay between full layers", 1636, {"ｃ=3.100・Ｚ+15.000", "-18.30"}},
+        // An L.W.L. 0.1 m under the design seabed: the sea layer's label took
+        // the L.W.L.'s line, its mark stood on the D.L. text.
+        {"L.W.L. mark under the design seabed", 7159, {"D.L.-2.00", "L.W.L.-2.10"}},
+        // A clay label placed half a unit under the R.W.L. line, printed on
+        // it once its place was cut to whole units.
+        {"clay label under the R.W.L.", 7499, {"ｃ=0.000・Ｚ+21.000", "R.W.L.+3.00"}},
+        // Two thin clay layers one under the other: the second label found
+        // no place and stayed across its layer's lines.
+        {"two thin clay layers", 7504, {"ｃ=0.000・Ｚ+39.000", "ｃ=0.000・Ｚ+48.000"}},
+        // A thin sand layer's label whose foot stood on the R.W.L. mark's
+        // head, into the triangle's strokes.
+        {"thin layer's label on the R.W.L. mark", 7519, {"γ=19.000,γ'=11.000,φ=26.0ﾟ"}},
     };
     for (const KeptSection& k : kept)
         expect_kept_section(k);
