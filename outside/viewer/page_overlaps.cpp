@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -281,9 +282,15 @@ void add_drawing(const DrawingBox& box, const GlyphInk& ink, double margin,
             add_line(where, c.letter, {a.x, b.y}, a, lines);
             break;
         }
-        case 'Y':
+        case 'Y': {
             add_line(where, c.letter, at(0), at(1), lines);
+            const std::optional<std::array<BodyPoint, 3>> head =
+                arrow_head(at(0), at(1), c.numbers[4], c.numbers[5]);
+            if (!head) break;
+            for (std::size_t i = 0; i < head->size(); ++i)
+                add_line(where, c.letter, (*head)[i], (*head)[(i + 1) % head->size()], lines);
             break;
+        }
         case 'P': {
             const std::vector<BodyPoint> arc = angle_mark_arc(at(0), at(1), at(2));
             for (std::size_t i = 1; i < arc.size(); ++i)

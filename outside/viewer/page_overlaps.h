@@ -1,11 +1,11 @@
 // The check that nothing on a laid-out page is unreadable: a text struck
-// through by a drawn line (line, rectangle edge, arrow, angle mark), or two
-// texts printed over each other, on template text and in drawings alike,
-// and a drawing's text printed partly or wholly outside its figure's frame
-// (the frame a figure opens with, else the drawing's box on the page).
-// Texts are runs of page glyphs of one size on one line and the texts of
-// the drawings' K commands; their ink comes from the report font, so the
-// check sees the glyphs as they are printed.
+// through by a drawn line (line, rectangle edge, arrow shaft and head, angle
+// mark), or two texts printed over each other, on template text and in
+// drawings alike, and a drawing's text printed partly or wholly outside its
+// figure's frame (the frame a figure opens with, else the drawing's box on
+// the page). Texts are runs of page glyphs of one size on one line and the
+// texts of the drawings' K commands; their ink comes from the report font,
+// so the check sees the glyphs as they are printed.
 #pragma once
 
 #include "page_layout.h"

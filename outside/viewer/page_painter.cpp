@@ -126,18 +126,15 @@ QPen drawing_pen(int type, int pen) {
 
 void draw_arrow(QPainter& painter, QPointF from, QPointF to, double length, double width) {
     painter.drawLine(from, to);
-    const double dx = to.x() - from.x();
-    const double dy = to.y() - from.y();
-    const double d = std::hypot(dx, dy);
-    if (d <= 0.0) return;
-    const QPointF unit(dx / d, dy / d);
-    const QPointF normal(-unit.y(), unit.x());
-    const QPointF base = to - unit * length;
-    QPolygonF head;
-    head << to << base + normal * (width / 2) << base - normal * (width / 2);
+    const std::optional<std::array<BodyPoint, 3>> head =
+        arrow_head({from.x(), from.y()}, {to.x(), to.y()}, length, width);
+    if (!head) return;
+    QPolygonF triangle;
+    for (const BodyPoint& p : *head)
+        triangle << QPointF(p.x, p.y);
     painter.save();
     painter.setBrush(Qt::black);
-    painter.drawPolygon(head);
+    painter.drawPolygon(triangle);
     painter.restore();
 }
 

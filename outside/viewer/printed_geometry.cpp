@@ -58,6 +58,20 @@ std::vector<GlyphFrame> drawing_glyph_frames(const DrawCommand& command,
     return frames;
 }
 
+std::optional<std::array<BodyPoint, 3>> arrow_head(BodyPoint from, BodyPoint tip, double length,
+                                                   double width) {
+    const double dx = tip.x - from.x;
+    const double dy = tip.y - from.y;
+    const double d = std::hypot(dx, dy);
+    if (d <= 0.0) return std::nullopt;
+    const double ux = dx / d;
+    const double uy = dy / d;
+    const double half = width / 2.0;
+    const BodyPoint base{tip.x - ux * length, tip.y - uy * length};
+    return std::array<BodyPoint, 3>{tip, BodyPoint{base.x - uy * half, base.y + ux * half},
+                                    BodyPoint{base.x + uy * half, base.y - ux * half}};
+}
+
 std::vector<BodyPoint> angle_mark_arc(BodyPoint first, BodyPoint vertex, BodyPoint third) {
     const double a1 = std::atan2(-(first.y - vertex.y), first.x - vertex.x);
     const double a3 = std::atan2(-(third.y - vertex.y), third.x - vertex.x);

@@ -1,6 +1,7 @@
 // Where the painter puts what a page holds, in body units (X from the body's
 // left edge, Y down from its top; 100 a line and a full-width cell): the
-// glyphs of page text and of drawing text, and the arcs of angle marks. The
+// glyphs of page text and of drawing text, the heads of arrows and the arcs
+// of angle marks. The
 // painter and the overlap check both use it, so the check sees the glyphs
 // where they are printed.
 #pragma once
@@ -8,6 +9,8 @@
 #include "marked_text.h"
 #include "report_files.h"
 
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace wtn::viewer {
@@ -50,6 +53,12 @@ struct BodyPoint {
     double x = 0.0;
     double y = 0.0;
 };
+
+// The filled head of an arrow from from to tip: a triangle with its point
+// at the tip, length long along the shaft and width wide across it. None
+// for an arrow of no length, which has no direction.
+std::optional<std::array<BodyPoint, 3>> arrow_head(BodyPoint from, BodyPoint tip, double length,
+                                                   double width);
 
 // The arc of an angle mark: counter-clockwise on the sheet about the vertex
 // from the first leg's direction to the second's, its radius going from one

@@ -329,6 +329,47 @@ TEST(Lint, TextsStruckThroughOrPrintedOverOneAnotherAreNamed) {
     EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 4) << report;
 }
 
+// An arrow strikes with its filled head (length 30 along the shaft, width 20
+// across it, at the second point) as well as its shaft; an angle mark with
+// its arc, turning counter-clockwise from the first leg to the third. Each
+// case draws one mark and one text "AB" (ink 100 high over the anchor, 50
+// wide a character, shrunk by the check's margin of 1).
+TEST(Lint, ArrowHeadsAndAngleMarksStrikeTheTextsUnderThem) {
+    const char* arrow = "Y  500 1000 1000 1000   30   20 2"; // head's foot 990..1010 at x 970
+    const char* arc = "P 1500 1000 1000 1000 1000  500 2";   // quarter circle up, radius 500
+    struct Case {
+        const char* what;
+        const char* mark;
+        const char* text; // K command
+        bool struck;
+    };
+    const Case cases[] = {
+        {"under the head, clear of the shaft", arrow, "K  950 1105 100 100 0 2", true},
+        {"just below the head's corner", arrow, "K  950 1112 100 100 0 2", false},
+        {"beside the tail, which has no head", arrow, "K  450 1105 100 100 0 2", false},
+        {"under the arc", arc, "K 1320  690 100 100 0 2", true},
+        {"inside the angle, clear of the arc", arc, "K 1100  900 100 100 0 2", false},
+        {"where a clockwise arc would run", arc, "K 1320 1400 100 100 0 2", false},
+    };
+    const GlyphInk ink = [](const Glyph& g) -> std::optional<InkBox> {
+        return InkBox{0.0, -0.88, g.cells * 0.5, 0.12};
+    };
+    for (const Case& c : cases) {
+        test::ProgramFolder folder(false);
+        folder.write("T.PFM", "T.PFM\r\n#FORM 1\r\ntemplate\r\n");
+        folder.write("D.PZK", std::string("D.PZK  t\r\n46 20\r\n") + c.mark + "\r\n" + c.text +
+                                  "\r\nAB\r\n");
+        folder.write("X.PDT", kHead + "$0  T.PFM           D.PZK\r\n");
+        std::string report;
+        for (const Problem& p : lint_report(folder.path(), folder.path(), {}, ink))
+            report += problem_text(p) + "\n";
+        const std::string struck = std::string("D.PZK:5: warning: page 1 (X.PDT): \"AB\" is struck "
+                                               "through by the ") +
+                                   c.mark[0] + " command of D.PZK:3\n";
+        EXPECT_EQ(report, c.struck ? struck : "") << c.what;
+    }
+}
+
 // A figure's texts stand inside the frame it opens with (frame and title
 // band); a drawing without one, like a chart whose frame has no band and
 // whose scale stands below it, keeps its texts inside its box: the body's
