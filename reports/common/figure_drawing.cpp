@@ -3,6 +3,8 @@
 #include "figure_placement.h"
 #include "format_values.h"
 
+#include <cmath>
+
 namespace wtn {
 
 namespace {
@@ -33,6 +35,25 @@ void sheet_arrow(DrawingFile& file, const FigureKit& kit, double x1, double y1, 
     const PagePoint b = to_sheet(kit, x2, y2);
     file.arrow(a.x, a.y, b.x, b.y, pen);
     note_line(kit, x1, y1, x2, y2);
+}
+
+void sheet_load_arrow(DrawingFile& file, const FigureKit& kit, double x1, double y1, double x2,
+                      double y2, int pen) {
+    sheet_arrow(file, kit, x1, y1, x2, y2, pen);
+    const double length = std::hypot(x2 - x1, y2 - y1);
+    if (length <= 0.0) return;
+    // The head as the viewer fills it: its base kArrowHeadLength back from
+    // the tip, kArrowHeadWidth across.
+    const double ux = (x2 - x1) / length;
+    const double uy = (y2 - y1) / length;
+    const double half = kArrowHeadWidth / 2.0;
+    const double bx = x2 - ux * kArrowHeadLength;
+    const double by = y2 - uy * kArrowHeadLength;
+    const double lx = bx - uy * half, ly = by + ux * half;
+    const double rx = bx + uy * half, ry = by - ux * half;
+    note_line(kit, x2, y2, lx, ly);
+    note_line(kit, lx, ly, rx, ry);
+    note_line(kit, rx, ry, x2, y2);
 }
 
 void sheet_text_at_angle(DrawingFile& file, const FigureKit& kit, double x, double y, int angle,

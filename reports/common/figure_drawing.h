@@ -22,6 +22,10 @@ void sheet_line(DrawingFile& file, const FigureKit& kit, const FigureLine& line,
                 int pen = 2);
 void sheet_arrow(DrawingFile& file, const FigureKit& kit, double x1, double y1, double x2,
                  double y2, int pen);
+// A load arrow: drawn as sheet_arrow, with the three sides of its head in
+// the ink as well, since the zone labels stand among the heads at the ground.
+void sheet_load_arrow(DrawingFile& file, const FigureKit& kit, double x1, double y1, double x2,
+                      double y2, int pen);
 // A label of the kit's text size at (x, y), written along the sheet (or at
 // the given angle in degrees).
 void sheet_text(DrawingFile& file, const FigureKit& kit, double x, double y, std::string_view text,

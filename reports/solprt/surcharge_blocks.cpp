@@ -73,8 +73,8 @@ void straight_blocks(DrawingFile& file, const EarthPressureReport& report, int c
         const int n = steps > 0.0 && steps < kMaxArrows ? static_cast<int>(steps) : 0;
         for (int k = 0; k < n; ++k) {
             const double d = (k + 1) * kit.arrow_pitch;
-            sheet_arrow(file, kit, p0.x + d, p0.y - d * dy / dx - q * scale, p0.x + d,
-                        p0.y - d * dy / dx, kBlockPen);
+            sheet_load_arrow(file, kit, p0.x + d, p0.y - d * dy / dx - q * scale, p0.x + d,
+                             p0.y - d * dy / dx, kBlockPen);
         }
     }
     const std::string text =
@@ -151,8 +151,8 @@ SegmentArrows segment_arrows(DrawingFile& file, const FigureKit& kit, const Surc
     for (int k = 0; k < arrows.count; ++k) {
         arrows.last_distance = pitch - carried + k * pitch;
         const double d = arrows.last_distance;
-        sheet_arrow(file, kit, start.x + d, start.y - d * sy / sx - q * kit.load_scale, start.x + d,
-                    start.y - d * sy / sx, kBlockPen);
+        sheet_load_arrow(file, kit, start.x + d, start.y - d * sy / sx - q * kit.load_scale,
+                         start.x + d, start.y - d * sy / sx, kBlockPen);
     }
     return arrows;
 }
