@@ -194,7 +194,14 @@ void zone_block_label(DrawingFile& file, const ProfileOnPage& on_page, double q,
         LabelMoves moves =
             label_moves(kit, {1.0, 0.0}, kZoneLabelAlongCells, {0.0, -1.0}, kZoneLabelFreeLines);
         moves.one_way = true; // never back across the wall
-        const LabelShift shift = clear_label_shift(*kit.ink, text_box(kit, x, y, text), moves);
+        const LabelBox wanted = text_box(kit, x, y, text);
+        LabelShift shift = clear_label_shift(*kit.ink, wanted, moves);
+        // No clear place within reach (a neighbour's label and its leader in
+        // the way): look twice as far up before giving up.
+        if (!box_is_clear(*kit.ink, shifted(wanted, shift))) {
+            moves.free_reach *= 2.0;
+            shift = clear_label_shift(*kit.ink, wanted, moves);
+        }
         x += shift.dx;
         y += shift.dy;
     }
