@@ -153,10 +153,29 @@ std::vector<PagePoint> failure_wedge_points(const EarthPressureReport& report, i
     return points;
 }
 
+// The legs of an angle mark at (x, y) and its arc, as chords: the texts
+// placed after it keep clear of it.
+void note_angle_mark(const FigureKit& kit, double x, double y, double angle) {
+    const double leg = 1.5 * kit.text_width;
+    note_line(kit, x, y, x + leg, y);
+    note_line(kit, x, y, x + leg * std::cos(angle), y - leg * std::sin(angle));
+    for (int i = 0; i < kAngleArcChords; ++i) {
+        const double a0 = angle * i / kAngleArcChords;
+        const double a1 = angle * (i + 1) / kAngleArcChords;
+        note_line(kit, x + leg * std::cos(a0), y - leg * std::sin(a0), x + leg * std::cos(a1),
+                  y - leg * std::sin(a1));
+    }
+}
+
+// The slip line and the angle marks at its bends.
 void note_failure_wedge(const EarthPressureReport& report, int a) {
+    const LoadModel& model = report.model;
     const std::vector<PagePoint> p = failure_wedge_points(report, a);
     for (std::size_t i = 0; i + 1 < p.size(); ++i)
         note_line(report.kit, p[i].x, p[i].y, p[i + 1].x, p[i + 1].y);
+    std::size_t k = 0;
+    for (int i = a; i >= model.index.ground_crown; --i, ++k)
+        note_angle_mark(report.kit, p[k].x, p[k].y, model.land_calc[at(i)].wedge_angles[at(a)]);
 }
 
 void note_layer_lines(const EarthPressureReport& report) {
@@ -206,16 +225,7 @@ void draw_angle_mark(DrawingFile& file, const FigureKit& kit, double x, double y
     const PagePoint p2 = to_sheet(kit, x, y);
     const PagePoint p3 = to_sheet(kit, x + leg * std::cos(angle), y - leg * std::sin(angle));
     file.angle_mark(p1.x, p1.y, p2.x, p2.y, p3.x, p3.y, kWedgePen);
-    note_line(kit, x, y, x + leg, y);
-    note_line(kit, x, y, x + leg * std::cos(angle), y - leg * std::sin(angle));
-    // The arc between the legs, as chords: the point numbers and texts
-    // placed after it keep clear of it.
-    for (int i = 0; i < kAngleArcChords; ++i) {
-        const double a0 = angle * i / kAngleArcChords;
-        const double a1 = angle * (i + 1) / kAngleArcChords;
-        note_line(kit, x + leg * std::cos(a0), y - leg * std::sin(a0), x + leg * std::cos(a1),
-                  y - leg * std::sin(a1));
-    }
+    note_angle_mark(kit, x, y, angle);
 }
 
 void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y, double angle) {
@@ -438,8 +448,9 @@ void draw_surcharge_parts(int c, DrawingFile& file, EarthPressureReport& report,
     const SurchargeFigure& f = report.figures.surcharge;
     draw_model_line(file, report.kit, f.wall);
     draw_profile_line(file, report);
-    // The layer lines and the slip line are known before the R.W.L. text
-    // and the levels are placed, so that none of them strikes a text.
+    // The layer lines, the slip line and its angle marks are known before
+    // the R.W.L. text and the levels are placed, so that none of them
+    // strikes a text.
     note_layer_lines(report);
     note_failure_wedge(report, a);
     // The wedge width's dimension line too: the R.W.L. and level texts

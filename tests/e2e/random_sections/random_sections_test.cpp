@@ -241,6 +241,13 @@ TEST(RandomSectionFaults, SurchargeFigureTextsStandClearOfTheWedgeAndTheBlocks) 
         // A large zone's label stacked over its neighbour's stood higher
         // than the zone dimension line's highest place, which ran through it.
         {"zone dimension line over a stacked zone label", 8458, {"25.00kN/m", "1.5000m"}},
+        // Four thin layers under the ground top: a level text placed before
+        // the angle marks at the slip line's bends, one of whose arcs ran
+        // through it.
+        {"level text beside an angle mark's arc", 8653, {"+1.40", "35.9652m"}},
+        // A zone label struck by the leader of the label before it, with no
+        // clear place within its first reach (design-condition figure).
+        {"zone label under a neighbour's leader", 8700, {"11.00kN/m", "14.00kN/m"}},
     };
     for (const KeptSection& k : kept)
         expect_kept_section(k);
