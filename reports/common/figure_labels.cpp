@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <vector>
 
 namespace wtn {
 
@@ -33,6 +34,9 @@ constexpr double kThinLayerLabelAlongCells = 16.0;
 // in half-width cells.
 constexpr double kNumberUpDownLines = 3.0;
 constexpr double kNumberAsideCells = 8.0;
+// Page units a number's sides are widened by before lines are tested
+// against it: the placement's clearance along a box's edges.
+constexpr double kNumberSideClearance = 4.0;
 // Half-width cells an area's number keeps clear of a text beside it, the
 // wider gap first.
 constexpr std::array<double, 2> kNumberGapCells = {2.0, 1.0};
@@ -45,6 +49,13 @@ InkLine label_leader(const FigureKit& kit, PagePoint anchor, double x, double y,
     const double w = kit.text_width;
     if (side == LabelSide::right) return {{anchor.x + 0.5 * w, anchor.y}, {x - 0.5 * w, y}};
     return {{anchor.x - 0.5 * w, anchor.y}, {x + width + 0.5 * w, y}};
+}
+
+// True when any of the lines strikes the box.
+bool any_line_strikes_box(const std::vector<InkLine>& lines, const LabelBox& box) {
+    for (const InkLine& line : lines)
+        if (line_strikes_box(line, box)) return true;
+    return false;
 }
 
 // True when the two segments cross each other at a point inside both.
@@ -204,7 +215,18 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         moves.free_reach = label_width(kit, 1) * kNumberAsideCells;
         moves.step = 0.25 * kit.text_height;
         const LabelBox wanted = text_box(kit, x, y, number);
-        LabelShift shift = clear_label_shift(ink, wanted, moves);
+        // A line ending just inside a digit's side (a label's leader starting
+        // beside a diagram's corner) runs into its strokes: the sides count
+        // in full, where the placement leaves a line along them.
+        auto sides_clear = [&](const LabelShift& s) {
+            const LabelBox b = shifted(wanted, s);
+            const LabelBox sides{b.left - kNumberSideClearance, b.right + kNumberSideClearance,
+                                 b.lower, b.upper};
+            return !any_line_strikes_box(ink.lines, sides);
+        };
+        LabelShift shift = clear_label_shift(ink, wanted, moves, sides_clear);
+        if (!box_is_clear(ink, shifted(wanted, shift)) || !sides_clear(shift))
+            shift = clear_label_shift(ink, wanted, moves);
         // A number right after a level's text or another number on its line
         // reads as one more digit of it ("+2.100" and "5" as "+2.1005", "5"
         // and "4" as "54"): from its clear place it moves on, the least, to
@@ -221,6 +243,7 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
                 const LabelBox beside{b.left - gap, b.right + gap, b.lower, b.upper};
                 for (const LabelBox& other : ink.boxes)
                     if (boxes_overlap(beside, other)) return false;
+                if (!sides_clear({shift.dx + s.dx, shift.dy + s.dy})) return false;
                 const InkLine path{centre, {centre.x + s.dx, centre.y + s.dy}};
                 for (const InkLine& line : ink.lines)
                     if (line.a.y == line.b.y && segments_cross(path, line)) return false;

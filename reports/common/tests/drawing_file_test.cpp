@@ -241,5 +241,25 @@ TEST(AreaNumber, KeepsClearOfTheTextBesideItOnItsLine) {
     }
 }
 
+// A net label's leader starting 3 units inside the right side of an area's
+// number, where the digit's strokes are: the number moves off it, here two
+// steps down (30), the least move that clears the leader's start.
+TEST(AreaNumber, ALineEndingInsideItsSideMovesIt) {
+    test::ProgramFolder folder(false);
+    test::CurrentFolder here(folder);
+    FigureKit kit = full_page_kit(false);
+    kit.frame = {};
+    kit.text_height = 60;
+    kit.text_width = 60;
+    FigureInk ink;
+    kit.ink = &ink;
+    DrawingFile file("N.PZK", "t", 46, 67);
+    sheet_line(file, kit, 1012, 1990, 3000, 2210);
+    draw_area_number(file, kit, {1000, 2000}, "4", 1.0);
+    file.close();
+    EXPECT_EQ(command_lines(folder.read("N.PZK")), "L 1012 1990 3000 2210 0 2\r\n"
+                                                   "K  985 2060   60   60    0 2\r\n4\r\n");
+}
+
 } // namespace
 } // namespace wtn
