@@ -34,9 +34,9 @@ constexpr double kThinLayerLabelAlongCells = 16.0;
 // in half-width cells.
 constexpr double kNumberUpDownLines = 3.0;
 constexpr double kNumberAsideCells = 8.0;
-// Page units a number's sides are widened by before lines are tested
-// against it: the placement's clearance along a box's edges.
-constexpr double kNumberSideClearance = 4.0;
+// A line ending this close above a number's foot ends under its
+// characters.
+constexpr double kNumberFootClearance = 1.0;
 // Half-width cells an area's number keeps clear of a text beside it, the
 // wider gap first.
 constexpr std::array<double, 2> kNumberGapCells = {2.0, 1.0};
@@ -51,10 +51,14 @@ InkLine label_leader(const FigureKit& kit, PagePoint anchor, double x, double y,
     return {{anchor.x - 0.5 * w, anchor.y}, {x + width + 0.5 * w, y}};
 }
 
-// True when any of the lines strikes the box.
-bool any_line_strikes_box(const std::vector<InkLine>& lines, const LabelBox& box) {
+// True when an end of any of the lines lies inside the box, above its foot.
+bool any_line_ends_in_box(const std::vector<InkLine>& lines, const LabelBox& box) {
+    auto inside = [&](PagePoint p) {
+        return p.x > box.left && p.x < box.right && p.y > box.upper &&
+               p.y < box.lower - kNumberFootClearance;
+    };
     for (const InkLine& line : lines)
-        if (line_strikes_box(line, box)) return true;
+        if (inside(line.a) || inside(line.b)) return true;
     return false;
 }
 
@@ -215,17 +219,14 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         moves.free_reach = label_width(kit, 1) * kNumberAsideCells;
         moves.step = 0.25 * kit.text_height;
         const LabelBox wanted = text_box(kit, x, y, number);
-        // A line ending just inside a digit's side (a label's leader starting
-        // beside a diagram's corner) runs into its strokes: the sides count
-        // in full, where the placement leaves a line along them.
-        auto sides_clear = [&](const LabelShift& s) {
-            const LabelBox b = shifted(wanted, s);
-            const LabelBox sides{b.left - kNumberSideClearance, b.right + kNumberSideClearance,
-                                 b.lower, b.upper};
-            return !any_line_strikes_box(ink.lines, sides);
+        // A line ending inside a number (a label's leader starting beside a
+        // diagram's corner) runs into its strokes, where the test of a line
+        // through a box, shrunk by its clearance along the edges, misses it.
+        auto no_end_inside = [&](const LabelShift& s) {
+            return !any_line_ends_in_box(ink.lines, shifted(wanted, s));
         };
-        LabelShift shift = clear_label_shift(ink, wanted, moves, sides_clear);
-        if (!box_is_clear(ink, shifted(wanted, shift)) || !sides_clear(shift))
+        LabelShift shift = clear_label_shift(ink, wanted, moves, no_end_inside);
+        if (!box_is_clear(ink, shifted(wanted, shift)) || !no_end_inside(shift))
             shift = clear_label_shift(ink, wanted, moves);
         // A number right after a level's text or another number on its line
         // reads as one more digit of it ("+2.100" and "5" as "+2.1005", "5"
@@ -243,7 +244,7 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
                 const LabelBox beside{b.left - gap, b.right + gap, b.lower, b.upper};
                 for (const LabelBox& other : ink.boxes)
                     if (boxes_overlap(beside, other)) return false;
-                if (!sides_clear({shift.dx + s.dx, shift.dy + s.dy})) return false;
+                if (!no_end_inside({shift.dx + s.dx, shift.dy + s.dy})) return false;
                 const InkLine path{centre, {centre.x + s.dx, centre.y + s.dy}};
                 for (const InkLine& line : ink.lines)
                     if (line.a.y == line.b.y && segments_cross(path, line)) return false;
