@@ -4,7 +4,9 @@
 #include "figure_placement.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <vector>
 
 namespace wtn {
 
@@ -37,6 +39,12 @@ constexpr double kLeaderInsetCells = 0.25;
 // in half-width cells.
 constexpr double kNumberUpDownLines = 3.0;
 constexpr double kNumberAsideCells = 8.0;
+// A line ending this close above a number's foot ends under its
+// characters.
+constexpr double kNumberFootClearance = 1.0;
+// Half-width cells an area's number keeps clear of a text beside it, the
+// wider gap first.
+constexpr std::array<double, 2> kNumberGapCells = {2.0, 1.0};
 
 // The leader of a value label from its anchor to the underline's near end
 // at (x, y): from half a cell beside the anchor to half a cell before the
@@ -46,6 +54,26 @@ InkLine label_leader(const FigureKit& kit, PagePoint anchor, double x, double y,
     const double w = kit.text_width;
     if (side == LabelSide::right) return {{anchor.x + 0.5 * w, anchor.y}, {x - 0.5 * w, y}};
     return {{anchor.x - 0.5 * w, anchor.y}, {x + width + 0.5 * w, y}};
+}
+
+// True when an end of any of the lines lies inside the box, above its foot.
+bool any_line_ends_in_box(const std::vector<InkLine>& lines, const LabelBox& box) {
+    auto inside = [&](PagePoint p) {
+        return p.x > box.left && p.x < box.right && p.y > box.upper &&
+               p.y < box.lower - kNumberFootClearance;
+    };
+    for (const InkLine& line : lines)
+        if (inside(line.a) || inside(line.b)) return true;
+    return false;
+}
+
+// True when the two segments cross each other at a point inside both.
+bool segments_cross(const InkLine& p, const InkLine& q) {
+    auto side = [](PagePoint a, PagePoint b, PagePoint c) {
+        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    };
+    return side(q.a, q.b, p.a) * side(q.a, q.b, p.b) < 0.0 &&
+           side(p.a, p.b, q.a) * side(p.a, p.b, q.b) < 0.0;
 }
 
 // Keeps a value label whose underline starts at (x, y) clear of the
@@ -258,13 +286,51 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
     double x = centroid.x - 0.25 * kit.text_width;
     double y = centroid.y + 0.5 * kit.text_width;
     if (kit.ink != nullptr) {
+        const FigureInk& ink = *kit.ink;
         LabelMoves moves;
         moves.along = {0.0, 1.0};
         moves.along_reach = kNumberUpDownLines * kit.text_height;
         moves.free_side = {away_x, 0.0};
         moves.free_reach = label_width(kit, 1) * kNumberAsideCells;
         moves.step = 0.25 * kit.text_height;
-        const LabelShift shift = clear_label_shift(*kit.ink, text_box(kit, x, y, number), moves);
+        const LabelBox wanted = text_box(kit, x, y, number);
+        // A line ending inside a number (a label's leader starting beside a
+        // diagram's corner) runs into its strokes, where the test of a line
+        // through a box, shrunk by its clearance along the edges, misses it.
+        auto no_end_inside = [&](const LabelShift& s) {
+            return !any_line_ends_in_box(ink.lines, shifted(wanted, s));
+        };
+        LabelShift shift = clear_label_shift(ink, wanted, moves, no_end_inside);
+        if (!box_is_clear(ink, shifted(wanted, shift)) || !no_end_inside(shift))
+            shift = clear_label_shift(ink, wanted, moves);
+        // A number right after a level's text or another number on its line
+        // reads as one more digit of it ("+2.100" and "5" as "+2.1005", "5"
+        // and "4" as "54"): from its clear place it moves on, the least, to
+        // keep a full-width cell from the texts beside it (else one blank),
+        // crossing no level line on the way, so it stays between the same
+        // levels; where no such place is within reach it stays.
+        const LabelBox placed = shifted(wanted, shift);
+        const PagePoint centre{0.5 * (placed.left + placed.right),
+                               0.5 * (placed.lower + placed.upper)};
+        for (const double cells : kNumberGapCells) {
+            const double gap = cells * label_width(kit, 1);
+            auto apart = [&](const LabelShift& s) {
+                const LabelBox b = shifted(placed, s);
+                const LabelBox beside{b.left - gap, b.right + gap, b.lower, b.upper};
+                for (const LabelBox& other : ink.boxes)
+                    if (boxes_overlap(beside, other)) return false;
+                if (!no_end_inside({shift.dx + s.dx, shift.dy + s.dy})) return false;
+                const InkLine path{centre, {centre.x + s.dx, centre.y + s.dy}};
+                for (const InkLine& line : ink.lines)
+                    if (line.a.y == line.b.y && segments_cross(path, line)) return false;
+                return true;
+            };
+            const LabelShift more = clear_label_shift(ink, placed, moves, apart);
+            if (box_is_clear(ink, shifted(placed, more)) && apart(more)) {
+                shift = {shift.dx + more.dx, shift.dy + more.dy};
+                break;
+            }
+        }
         x += shift.dx;
         y += shift.dy;
     }

@@ -1,8 +1,10 @@
 #include "diagram_figure_fits.h"
 
 #include "error_messages.h"
+#include "load_figure_parts.h"
 #include "model_extent.h"
 #include "page_values.h"
+#include "report_switches.h"
 
 #include <algorithm>
 #include <cmath>
@@ -167,6 +169,21 @@ bool fit_load_scale(EarthPressureReport& report, int c) {
     kit.model_origin_y = box.middle_y();
     kit.page_centre_x = (kit.win_x1 + kit.win_x2) / 2.0;
     kit.page_centre_y = (kit.win_y1 + kit.win_y2) / 2.0;
+    // The hydrodynamic pressure's label stands left of its value at the
+    // design seabed. Where the fit puts that value too near the frame's left
+    // side for the label (deep water, a narrow diagram), the value axis is
+    // narrowed, the diagram's right side kept at the window's, until the
+    // label fits inside the frame beside its value.
+    if (hydrodynamic_condition(input, c)) {
+        const double pd = report.common.dynamic.seabed_pressure;
+        const double room = kit.frame.x1 + hydrodynamic_label_reach(kit, pd) + 1.0;
+        const double at_pd = kit.page_centre_x + (-pd - kit.model_origin_x) * kit.value_scale;
+        const double span = box.max_x + pd;
+        if (at_pd < room && span >= kSmallestExtent && kit.win_x2 > room) {
+            kit.value_scale = (kit.win_x2 - room) / span;
+            kit.page_centre_x = kit.win_x2 - (box.max_x - kit.model_origin_x) * kit.value_scale;
+        }
+    }
     return true;
 }
 

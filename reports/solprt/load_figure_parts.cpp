@@ -70,15 +70,15 @@ void hydrodynamic_label(DrawingFile& file, FigureKit& kit, double p, double leve
     const PagePoint at_point = diagram_page_point(kit, -p, level);
     const double x = std::trunc(at_point.x);
     const double y = std::trunc(at_point.y);
-    const std::string t = format_text(" 動水圧=%8.3lfkN/m\\U2 ", p);
+    const std::string t = hydrodynamic_label_text(p);
     const int n = label_cells(t);
     const int ax = file.page_unit(x);
     const int ay = file.page_unit(y);
     const double w = kit.text_width;
-    // Beside the value, left of it; a value near the frame's left side
-    // would put the label outside the frame, so the label then starts half
-    // a cell inside the frame, its underline running on along the value's
-    // line.
+    // Beside the value, left of it. The figure's fit leaves the room for it
+    // inside the frame; should a value still stand too near the frame's
+    // left side, the label starts half a cell inside the frame, its
+    // underline running on along the value's line.
     const double wanted_x = x - 1.5 * w - n * w * 0.5;
     const double label_x = std::max(wanted_x, kit.frame.x1 + 0.5 * w);
     if (label_x > wanted_x)
@@ -87,11 +87,20 @@ void hydrodynamic_label(DrawingFile& file, FigureKit& kit, double p, double leve
         place_value_label(file, kit, t, t, ax, ay, ax, ay, n, LabelSide::left);
     const double hx = std::trunc(label_x + 0.5 * w);
     const double hy = std::trunc(y - 1.5 * w);
-    file.line(hx, hy, hx + 3 * w, hy, 0, 2);
-    file.line(hx, hy, hx + 25, hy - 15, 0, 2);
+    sheet_line(file, kit, hx, hy, hx + 3 * w, hy);
+    sheet_line(file, kit, hx, hy, hx + 25, hy - 15);
 }
 
 } // namespace
+
+std::string hydrodynamic_label_text(double p) {
+    return format_text(" 動水圧=%8.3lfkN/m\\U2 ", p);
+}
+
+double hydrodynamic_label_reach(const FigureKit& kit, double p) {
+    const double w = kit.text_width;
+    return 0.5 * w + label_cells(hydrodynamic_label_text(p)) * w * 0.5 + 1.5 * w;
+}
 
 void draw_active_water_diagram(DrawingFile& file, const EarthPressureReport& report, int c) {
     const FigureKit& kit = report.kit;
@@ -211,24 +220,24 @@ void draw_hydrodynamic_pressure(DrawingFile& file, EarthPressureReport& report, 
     auto point = [&](double depth) {
         return diagram_page_point(kit, -k * std::sqrt(h * depth), lwl - depth);
     };
-    // The curve is drawn in page coordinates; this upright figure's sheet
-    // stage changes nothing.
+    // The curve goes into the figure's ink before its labels are placed, so
+    // that they keep clear of it.
     for (double y = y0; y < h - kCurveEnd; y += kCurveStep) {
         const PagePoint a = point(y);
         const PagePoint b = point(y + kCurveStep);
-        file.line(a.x, a.y, b.x, b.y, 0, 2);
+        sheet_line(file, kit, a.x, a.y, b.x, b.y);
     }
     if (has_start) {
         const double p0 = k * std::sqrt(h * y0);
         const PagePoint a = diagram_page_point(kit, -p0, dw.start_level);
         const PagePoint b = diagram_page_point(kit, 0.0, dw.start_level);
-        file.line(a.x, a.y, b.x, b.y, 0, 2);
+        sheet_line(file, kit, a.x, a.y, b.x, b.y);
         hydrodynamic_label(file, kit, p0, dw.start_level);
     }
     const double p = dw.seabed_pressure;
     const PagePoint a = diagram_page_point(kit, -p, input.joken.design_seabed);
     const PagePoint b = diagram_page_point(kit, 0.0, input.joken.design_seabed);
-    file.line(a.x, a.y, b.x, b.y, 0, 2);
+    sheet_line(file, kit, a.x, a.y, b.x, b.y);
     hydrodynamic_label(file, kit, p, input.joken.design_seabed);
 }
 

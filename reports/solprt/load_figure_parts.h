@@ -7,6 +7,8 @@
 #include "drawing_file.h"
 #include "earth_pressure_report.h"
 
+#include <string>
+
 namespace wtn {
 
 void draw_active_water_diagram(DrawingFile& file, const EarthPressureReport& report, int c);
@@ -16,6 +18,11 @@ void draw_load_passive_diagram(DrawingFile& file, const EarthPressureReport& rep
 void draw_net_diagram(DrawingFile& file, const EarthPressureReport& report, int c);
 void draw_load_force_numbers(DrawingFile& file, const EarthPressureReport& report, int c);
 void draw_net_labels(DrawingFile& file, EarthPressureReport& report, int c);
+// The label of the hydrodynamic pressure p (kN/m2) and how far it reaches
+// left of its value's point on the page, with its gap to the value and half
+// a cell kept inside the frame.
+std::string hydrodynamic_label_text(double p);
+double hydrodynamic_label_reach(const FigureKit& kit, double p);
 void draw_hydrodynamic_pressure(DrawingFile& file, EarthPressureReport& report, int c);
 void draw_load_level_labels(DrawingFile& file, EarthPressureReport& report, int c);
 void draw_model_figure(DrawingFile& file, const EarthPressureReport& report, int c);

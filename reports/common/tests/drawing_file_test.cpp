@@ -1,6 +1,9 @@
 #include "drawing_file.h"
+#include "figure_drawing.h"
 #include "figure_kit.h"
 #include "figure_labels.h"
+#include "figure_placement.h"
+#include "format_values.h"
 #include "program_stop.h"
 
 #include "current_folder.h"
@@ -9,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace wtn {
@@ -189,6 +193,72 @@ TEST(SoilLabel, ALayerWithoutALowerLineIsLabelledBelowItsTopWhateverItsY) {
               "γ =   0.000,γ'=   0.000\r\n"
               "K  975 1336   70   75    0 2\r\n"
               "ｃ =   1.500・Ｚ+  20.000\r\n");
+}
+
+// An area's number in a thin strip between two level lines 90 apart, the
+// text of the strip's level (or the number of the area before) ending right
+// where the number is centred: printed there, the two read as one ("+2.100"
+// and "5" as "+2.1005", "4" and "5" as "45"). The lines keep the number from
+// moving up or down; it moves right along the strip until a full-width cell
+// (60) stands between them, or one blank (30) where a value further along
+// leaves no more room, and stays where that leaves none.
+TEST(AreaNumber, KeepsClearOfTheTextBesideItOnItsLine) {
+    struct Case {
+        const char* what;
+        const char* before; // ends at X 985, where the number starts
+        double after_x;     // where a value 300 wide further along starts
+        int number_x;
+    };
+    const Case cases[] = {
+        {"a level's text before it", " +2.100", 3000, 1045},
+        {"the number before it", "4", 3000, 1045},
+        {"a value 65 after it", "4", 1080, 1015},
+        {"a value just after it", "4", 1020, 985},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ProgramFolder folder(false);
+        test::CurrentFolder here(folder);
+        FigureKit kit = full_page_kit(false);
+        kit.frame = {};
+        kit.text_height = 60;
+        kit.text_width = 60;
+        FigureInk ink;
+        kit.ink = &ink;
+        DrawingFile file("N.PZK", "t", 46, 67);
+        sheet_line(file, kit, 700, 1960, 3500, 1960);
+        sheet_line(file, kit, 700, 2050, 3500, 2050);
+        const double before_x = 985 - 30.0 * static_cast<double>(std::strlen(c.before));
+        sheet_text(file, kit, before_x, 2030, c.before);
+        sheet_text(file, kit, c.after_x, 2030, "12.345kN/m");
+        // Centred on (1000, 2000): the number's box 985..1015, 1970..2030.
+        draw_area_number(file, kit, {1000, 2000}, "5", 1.0);
+        file.close();
+        const std::string lines = command_lines(folder.read("N.PZK"));
+        EXPECT_NE(lines.find(format_text("K %4d 2030   60   60    0 2\r\n5\r\n", c.number_x)),
+                  std::string::npos)
+            << lines;
+    }
+}
+
+// A net label's leader starting 3 units inside the right side of an area's
+// number, where the digit's strokes are: the number moves off it, here two
+// steps down (30), the least move that clears the leader's start.
+TEST(AreaNumber, ALineEndingInsideItsSideMovesIt) {
+    test::ProgramFolder folder(false);
+    test::CurrentFolder here(folder);
+    FigureKit kit = full_page_kit(false);
+    kit.frame = {};
+    kit.text_height = 60;
+    kit.text_width = 60;
+    FigureInk ink;
+    kit.ink = &ink;
+    DrawingFile file("N.PZK", "t", 46, 67);
+    sheet_line(file, kit, 1012, 1990, 3000, 2210);
+    draw_area_number(file, kit, {1000, 2000}, "4", 1.0);
+    file.close();
+    EXPECT_EQ(command_lines(folder.read("N.PZK")), "L 1012 1990 3000 2210 0 2\r\n"
+                                                   "K  985 2060   60   60    0 2\r\n4\r\n");
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 // The figure layouts and parts over hand-made records, one fixture for each
 // room or placement the figures must get right.
 #include "condition_parts.h"
+#include "diagram_figure_fits.h"
 #include "embankment_fixture.h"
 #include "figure_layouts.h"
 #include "figure_placement.h"
 #include "ground_figure_fits.h"
+#include "load_figure_parts.h"
 #include "model_extent.h"
 #include "report_figures.h"
 #include "surcharge_blocks.h"
@@ -403,5 +405,91 @@ TEST(SurchargeBlocks, AZoneCutByTheWedgeExitIsClosed) {
     EXPECT_EQ(test::count_of(lines, edge(exit.x, top, exit.y)), 1);
 }
 
+// Every line of a drawing's L commands.
+std::vector<InkLine> drawn_lines(const std::vector<std::string>& lines) {
+    std::vector<InkLine> drawn;
+    for (const std::string& line : lines) {
+        int v[4] = {};
+        if (std::sscanf(line.c_str(), "L %d %d %d %d", &v[0], &v[1], &v[2], &v[3]) == 4)
+            drawn.push_back({{1.0 * v[0], 1.0 * v[1]}, {1.0 * v[2], 1.0 * v[3]}});
+    }
+    return drawn;
+}
+
+// External-force figure, seismic case, 6 m of water over the design seabed:
+// the hydrodynamic pressure at the seabed is 0.875 x k x 10 x 6 = 52.5 k
+// kN/m2. With a light passive diagram that value is the diagram's leftmost,
+// which the plain fit puts on the window's left side, 100 units from the
+// frame: no room for its label, which the curve then ran through. With the
+// virtual seabed on the design seabed the fit leaves it out and a light
+// active diagram spreads across the window from X 1600, so the curve ran
+// out past the frame. The value axis narrows until the label stands beside
+// its value inside the frame, clear of every line; a wide passive diagram
+// leaves the room and the fit as it is.
+TEST(LoadFigure, HydrodynamicLabelStandsBesideItsValueClearOfTheCurve) {
+    struct Case {
+        const char* what;
+        double active;
+        double passive;
+        double virtual_seabed;
+        double seismic_coefficient;
+        double plain_width; // kN/m2 across the window in the plain fit
+        bool narrowed;
+    };
+    const Case cases[] = {
+        {"light passive diagram", 30.0, 5.0, -7.425, 0.15, 30.0 + 7.875, true},
+        {"wide passive diagram", 30.0, 40.0, -7.425, 0.15, 70.0, false},
+        {"virtual seabed on the design seabed", 10.0, 0.0, -6.0, 0.2, 10.0, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        ReportFixture f;
+        EarthPressureReport& r = *f.report;
+        r.input.neire.seismic_coefficient = k.seismic_coefficient;
+        const double seabed_pressure = 52.5 * k.seismic_coefficient;
+        r.common.dynamic.seabed_pressure = seabed_pressure;
+        r.common.seabed.data.level[kSeismicCase] = k.virtual_seabed;
+        NetPressure& net = r.tables.net;
+        const double levels[] = {3.0, -6.0, -7.425};
+        const double active[][2] = {{0.0, 0.5 * k.active}, {0.5 * k.active, k.active}, {0, 0}};
+        const double passive[][2] = {{0.0, 0.0}, {0.0, k.passive}, {0.0, 0.0}};
+        for (std::size_t i = 0; i < 3; ++i) {
+            net.active_split[static_cast<int>(i)] = {levels[i], active[i][0], active[i][1]};
+            net.passive_split[static_cast<int>(i)] = {levels[i], passive[i][0], passive[i][1]};
+            net.net[static_cast<int>(i)] = {levels[i], active[i][0] - passive[i][0],
+                                            active[i][1] - passive[i][1]};
+        }
+        net.active_split.count = net.passive_split.count = net.net.count = 3;
+        set_load_layout(r, kSeismicCase, r.kit);
+        ASSERT_TRUE(fit_load_scale(r, kSeismicCase));
+        const FigureKit& kit = r.kit;
+        const double plain_scale = (kit.win_x2 - kit.win_x1) / k.plain_width;
+        EXPECT_EQ(kit.value_scale < plain_scale - 1e-9, k.narrowed);
+        map_load_figure(r, kSeismicCase, "T.PZK");
+        const auto lines = drawing(f, [&](DrawingFile& d) {
+            const FigureInkScope ink(r.kit, false);
+            draw_load_parts(kSeismicCase, d, r);
+        });
+        const std::string label = hydrodynamic_label_text(seabed_pressure);
+        int x = 0;
+        int y = 0;
+        ASSERT_TRUE(text_at(lines, label, x, y));
+        const LabelBox box = text_box(kit, x, y, label);
+        // On the seabed's line, ending a cell and a half before its value
+        // (its last character a cell further in), and inside the frame.
+        const double value_x =
+            kit.page_centre_x + (-seabed_pressure - kit.model_origin_x) * kit.value_scale;
+        const double seabed_y =
+            kit.page_centre_y + (kit.model_origin_y - r.input.joken.design_seabed) * kit.page_scale;
+        EXPECT_NEAR(box.right, value_x - 2.0 * kit.text_width, 2.0);
+        EXPECT_NEAR(box.lower, seabed_y - 0.25 * kit.text_height, 2.0);
+        EXPECT_GE(box.left, kit.frame.x1);
+        for (const InkLine& line : drawn_lines(lines)) {
+            EXPECT_FALSE(line_strikes_box(line, box))
+                << line.a.x << " " << line.a.y << " " << line.b.x << " " << line.b.y;
+            EXPECT_GE(std::min(line.a.x, line.b.x), kit.frame.x1);
+        }
+    }
+}
 } // namespace
 } // namespace wtn

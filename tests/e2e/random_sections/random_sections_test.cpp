@@ -138,6 +138,13 @@ TEST(RandomSectionFaults, DiagramLabelsStayClearOfTheirDiagrams) {
         // External-force figure, seismic case: the hydrodynamic pressure's
         // label left of a value near the frame's left side stood outside it.
         {"hydrodynamic label at the frame", 1069, {"動水圧=4.489kN/m"}},
+        // External-force figure, seismic case, 7.6 m of water: the
+        // hydrodynamic pressure's value near the frame's left side left no
+        // room for its label, which its own curve ran through.
+        {"hydrodynamic label beside its curve", 5174, {"動水圧=10.746kN/m"}},
+        // External-force figure, seismic case: the number of a thin area at
+        // the diagram's top struck by the leader of the net label beside it.
+        {"area number beside a net label's leader", 8661, {"+0.750", "+0.550"}},
         // Wave report, Kuroda / Hiroi: the L.W.L. 0.30 m above the seabed
         // struck the seabed's "D.L. +0.25" on the design-condition figure,
         // and the lever arm's "h=" stood over the L.W.L. text of the sketch.
