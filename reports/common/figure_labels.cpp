@@ -45,6 +45,9 @@ constexpr double kNumberFootClearance = 1.0;
 // Half-width cells an area's number keeps clear of a text beside it, the
 // wider gap first.
 constexpr std::array<double, 2> kNumberGapCells = {2.0, 1.0};
+// A number with no legible place within that reach looks twice, then three
+// times as far.
+constexpr std::array<double, 2> kNumberFarReach = {2.0, 3.0};
 
 // The leader of a value label from its anchor to the underline's near end
 // at (x, y): from half a cell beside the anchor to half a cell before the
@@ -65,6 +68,43 @@ bool any_line_ends_in_box(const std::vector<InkLine>& lines, const LabelBox& box
     for (const InkLine& line : lines)
         if (inside(line.a) || inside(line.b)) return true;
     return false;
+}
+
+// True when any of the lines runs through the box shrunk by the number's
+// foot clearance: a digit is as wide as its cell, so a line just inside its
+// side strikes it.
+bool any_line_in_box(const std::vector<InkLine>& lines, const LabelBox& box) {
+    const LabelBox body{box.left + kNumberFootClearance, box.right - kNumberFootClearance,
+                        box.lower - kNumberFootClearance, box.upper + kNumberFootClearance};
+    for (const InkLine& line : lines) {
+        double t0 = 0.0;
+        double t1 = 1.0;
+        if (segment_part_in_box(line.a, {line.b.x - line.a.x, line.b.y - line.a.y}, body, t0, t1) &&
+            t0 <= t1)
+            return true;
+    }
+    return false;
+}
+
+// True when the leader runs through none of the texts, not even along an
+// edge of one: a stroke in a character's side strikes it.
+bool leader_is_clear(const InkLine& leader, const std::vector<LabelBox>& boxes) {
+    for (const LabelBox& box : boxes) {
+        const LabelBox around{box.left - kNumberFootClearance, box.right + kNumberFootClearance,
+                              box.lower + kNumberFootClearance, box.upper - kNumberFootClearance};
+        double t0 = 0.0;
+        double t1 = 1.0;
+        if (segment_part_in_box(leader.a, {leader.b.x - leader.a.x, leader.b.y - leader.a.y},
+                                around, t0, t1) &&
+            t0 <= t1)
+            return false;
+    }
+    return true;
+}
+
+// The point of the box nearest to p.
+PagePoint nearest_in_box(const LabelBox& box, PagePoint p) {
+    return {std::clamp(p.x, box.left, box.right), std::clamp(p.y, box.upper, box.lower)};
 }
 
 // True when the two segments cross each other at a point inside both.
@@ -297,12 +337,49 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         // A line ending inside a number (a label's leader starting beside a
         // diagram's corner) runs into its strokes, where the test of a line
         // through a box, shrunk by its clearance along the edges, misses it.
+        // A line just inside a digit's side strikes it as well: an area
+        // thinner than its number holds it nowhere.
+        // A number that crossed a line to find its place stands outside its
+        // area and keeps a leader from the area's centre, through no text.
+        const PagePoint target{static_cast<double>(centroid.x), static_cast<double>(centroid.y)};
+        auto leader_to = [&](const LabelBox& b) {
+            return InkLine{target, nearest_in_box(b, target)};
+        };
+        auto outside_area = [&](const LabelBox& b) {
+            const InkLine path{target, {0.5 * (b.left + b.right), 0.5 * (b.lower + b.upper)}};
+            for (const InkLine& line : ink.lines)
+                if (segments_cross(path, line)) return true;
+            return false;
+        };
         auto no_end_inside = [&](const LabelShift& s) {
-            return !any_line_ends_in_box(ink.lines, shifted(wanted, s));
+            const LabelBox b = shifted(wanted, s);
+            return !any_line_ends_in_box(ink.lines, b) && !any_line_in_box(ink.lines, b) &&
+                   (!outside_area(b) || leader_is_clear(leader_to(b), ink.boxes));
+        };
+        auto legible = [&](const LabelShift& s) {
+            return box_is_clear(ink, shifted(wanted, s)) && no_end_inside(s);
         };
         LabelShift shift = clear_label_shift(ink, wanted, moves, no_end_inside);
-        if (!box_is_clear(ink, shifted(wanted, shift)) || !no_end_inside(shift))
-            shift = clear_label_shift(ink, wanted, moves);
+        // Where no place within reach is legible (a thin area crowded with
+        // level texts and their leaders), it looks further.
+        // So far off, it keeps a blank cell from the texts beside it where it
+        // can.
+        for (const double cells : {1.0, 0.0})
+            for (const double reach : kNumberFarReach) {
+                if (legible(shift)) break;
+                LabelMoves far = moves;
+                far.along_reach *= reach;
+                far.free_reach *= reach;
+                const double gap = cells * label_width(kit, 1);
+                shift = clear_label_shift(ink, wanted, far, [&](const LabelShift& s) {
+                    const LabelBox b = shifted(wanted, s);
+                    const LabelBox beside{b.left - gap, b.right + gap, b.lower, b.upper};
+                    for (const LabelBox& other : ink.boxes)
+                        if (boxes_overlap(beside, other)) return false;
+                    return no_end_inside(s);
+                });
+            }
+        if (!legible(shift)) shift = clear_label_shift(ink, wanted, moves);
         // A number right after a level's text or another number on its line
         // reads as one more digit of it ("+2.100" and "5" as "+2.1005", "5"
         // and "4" as "54"): from its clear place it moves on, the least, to
@@ -333,6 +410,11 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         }
         x += shift.dx;
         y += shift.dy;
+        const LabelBox at = shifted(wanted, shift);
+        if (outside_area(at) && leader_is_clear(leader_to(at), ink.boxes)) {
+            const InkLine leader = leader_to(at);
+            sheet_line(file, kit, leader.a.x, leader.a.y, leader.b.x, leader.b.y);
+        }
     }
     sheet_text(file, kit, x, y, number);
 }

@@ -145,6 +145,13 @@ TEST(RandomSectionFaults, DiagramLabelsStayClearOfTheirDiagrams) {
         // External-force figure, seismic case: the number of a thin area at
         // the diagram's top struck by the leader of the net label beside it.
         {"area number beside a net label's leader", 8661, {"+0.750", "+0.550"}},
+        // External-force figure, seismic case, thin layers at the diagram's
+        // foot: the lowest strip's area held no place for its number clear of
+        // the level texts' leaders, and one of them ran through it.
+        {"area number among thin layers' leaders", 8072, {"-11.000", "-10.700"}},
+        // Wave report: an area of the wave pressure thinner than its number
+        // held it between two of its lines, the outline striking it.
+        {"area number of a sliver of wave pressure", 6238, {"0.916kN/m", "5.484kN/m"}},
         // Wave report, Kuroda / Hiroi: the L.W.L. 0.30 m above the seabed
         // struck the seabed's "D.L. +0.25" on the design-condition figure,
         // and the lever arm's "h=" stood over the L.W.L. text of the sketch.
