@@ -361,24 +361,26 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         };
         LabelShift shift = clear_label_shift(ink, wanted, moves, no_end_inside);
         // Where no place within reach is legible (a thin area crowded with
-        // level texts and their leaders), it looks further.
-        // So far off, it keeps a blank cell from the texts beside it where it
-        // can.
+        // level texts and their leaders), it looks further, on either side
+        // since its leader tells its area, keeping a blank cell from the
+        // texts beside it where it can.
         for (const double cells : {1.0, 0.0})
-            for (const double reach : kNumberFarReach) {
-                if (legible(shift)) break;
-                LabelMoves far = moves;
-                far.along_reach *= reach;
-                far.free_reach *= reach;
-                const double gap = cells * label_width(kit, 1);
-                shift = clear_label_shift(ink, wanted, far, [&](const LabelShift& s) {
-                    const LabelBox b = shifted(wanted, s);
-                    const LabelBox beside{b.left - gap, b.right + gap, b.lower, b.upper};
-                    for (const LabelBox& other : ink.boxes)
-                        if (boxes_overlap(beside, other)) return false;
-                    return no_end_inside(s);
-                });
-            }
+            for (const double side : {away_x, -away_x})
+                for (const double reach : kNumberFarReach) {
+                    if (legible(shift)) break;
+                    LabelMoves far = moves;
+                    far.free_side = {side, 0.0};
+                    far.along_reach *= reach;
+                    far.free_reach *= reach;
+                    const double gap = cells * label_width(kit, 1);
+                    shift = clear_label_shift(ink, wanted, far, [&](const LabelShift& s) {
+                        const LabelBox b = shifted(wanted, s);
+                        const LabelBox beside{b.left - gap, b.right + gap, b.lower, b.upper};
+                        for (const LabelBox& other : ink.boxes)
+                            if (boxes_overlap(beside, other)) return false;
+                        return no_end_inside(s);
+                    });
+                }
         if (!legible(shift)) shift = clear_label_shift(ink, wanted, moves);
         // A number right after a level's text or another number on its line
         // reads as one more digit of it ("+2.100" and "5" as "+2.1005", "5"

@@ -261,5 +261,29 @@ TEST(AreaNumber, ALineEndingInsideItsSideMovesIt) {
                                                    "K  985 2060   60   60    0 2\r\n4\r\n");
 }
 
+// An area thinner than its number (a sliver of wave pressure 26 units wide
+// between its outline and the wall): the digit, 30 wide, stood there with
+// both lines 2 units inside its sides, the outline striking it. It stands
+// clear outside, away from the wall, with a leader from the area's centre.
+TEST(AreaNumber, AnAreaThinnerThanItsNumberHasItOutsideWithALeader) {
+    test::ProgramFolder folder(false);
+    test::CurrentFolder here(folder);
+    FigureKit kit = full_page_kit(false);
+    kit.frame = {};
+    kit.text_height = 60;
+    kit.text_width = 60;
+    FigureInk ink;
+    kit.ink = &ink;
+    DrawingFile file("N.PZK", "t", 46, 67);
+    sheet_line(file, kit, 989, 1500, 989, 2500);
+    sheet_line(file, kit, 1015, 1500, 1015, 2500);
+    draw_area_number(file, kit, {1002, 2000}, "4", -1.0);
+    file.close();
+    EXPECT_EQ(command_lines(folder.read("N.PZK")), "L  989 1500  989 2500 0 2\r\n"
+                                                   "L 1015 1500 1015 2500 0 2\r\n"
+                                                   "L 1002 2000  987 2000 0 2\r\n"
+                                                   "K  957 2030   60   60    0 2\r\n4\r\n");
+}
+
 } // namespace
 } // namespace wtn
