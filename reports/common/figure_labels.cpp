@@ -70,19 +70,22 @@ bool any_line_ends_in_box(const std::vector<InkLine>& lines, const LabelBox& box
     return false;
 }
 
+// True when the line runs through the box.
+bool line_in_box(const InkLine& line, const LabelBox& box) {
+    double t0 = 0.0;
+    double t1 = 1.0;
+    return segment_part_in_box(line.a, {line.b.x - line.a.x, line.b.y - line.a.y}, box, t0, t1) &&
+           t0 <= t1;
+}
+
 // True when any of the lines runs through the box shrunk by the number's
 // foot clearance: a digit is as wide as its cell, so a line just inside its
 // side strikes it.
 bool any_line_in_box(const std::vector<InkLine>& lines, const LabelBox& box) {
     const LabelBox body{box.left + kNumberFootClearance, box.right - kNumberFootClearance,
                         box.lower - kNumberFootClearance, box.upper + kNumberFootClearance};
-    for (const InkLine& line : lines) {
-        double t0 = 0.0;
-        double t1 = 1.0;
-        if (segment_part_in_box(line.a, {line.b.x - line.a.x, line.b.y - line.a.y}, body, t0, t1) &&
-            t0 <= t1)
-            return true;
-    }
+    for (const InkLine& line : lines)
+        if (line_in_box(line, body)) return true;
     return false;
 }
 
@@ -92,12 +95,7 @@ bool leader_is_clear(const InkLine& leader, const std::vector<LabelBox>& boxes) 
     for (const LabelBox& box : boxes) {
         const LabelBox around{box.left - kNumberFootClearance, box.right + kNumberFootClearance,
                               box.lower + kNumberFootClearance, box.upper - kNumberFootClearance};
-        double t0 = 0.0;
-        double t1 = 1.0;
-        if (segment_part_in_box(leader.a, {leader.b.x - leader.a.x, leader.b.y - leader.a.y},
-                                around, t0, t1) &&
-            t0 <= t1)
-            return false;
+        if (line_in_box(leader, around)) return false;
     }
     return true;
 }
@@ -334,11 +332,6 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         moves.free_reach = label_width(kit, 1) * kNumberAsideCells;
         moves.step = 0.25 * kit.text_height;
         const LabelBox wanted = text_box(kit, x, y, number);
-        // A line ending inside a number (a label's leader starting beside a
-        // diagram's corner) runs into its strokes, where the test of a line
-        // through a box, shrunk by its clearance along the edges, misses it.
-        // A line just inside a digit's side strikes it as well: an area
-        // thinner than its number holds it nowhere.
         // A number that crossed a line to find its place stands outside its
         // area and keeps a leader from the area's centre, through no text.
         const PagePoint target{static_cast<double>(centroid.x), static_cast<double>(centroid.y)};
@@ -351,6 +344,11 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
                 if (segments_cross(path, line)) return true;
             return false;
         };
+        // A line ending inside a number (a label's leader starting beside a
+        // diagram's corner) runs into its strokes, where the test of a line
+        // through a box, shrunk by its clearance along the edges, misses it.
+        // A line just inside a digit's side strikes it as well: an area
+        // thinner than its number holds it nowhere.
         auto no_end_inside = [&](const LabelShift& s) {
             const LabelBox b = shifted(wanted, s);
             return !any_line_ends_in_box(ink.lines, b) && !any_line_in_box(ink.lines, b) &&
