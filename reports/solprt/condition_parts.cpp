@@ -90,6 +90,35 @@ SoilLabelPlace label_place(int x_top, int y_top, int x_bottom, int y_bottom) {
     return p;
 }
 
+// True when the layer holds its label between its lines and, where a level
+// line (a water level) runs across it, above or below that line: a layer
+// just tall enough for its label but cut by the R.W.L. holds it nowhere, and
+// is placed with the thinner ones.
+bool layer_holds_label(const FigureKit& kit, const InputRecord& input, SoilSide side, int layer,
+                       const SoilLabelPlace& place) {
+    if (!soil_label_fits(kit, input, side, layer, place)) return false;
+    if (kit.ink == nullptr || !place.has_lower_line) return true;
+    const int top = std::min(place.y_top, place.y_bottom);
+    const int bottom = std::max(place.y_top, place.y_bottom);
+    // The column the label is wanted in.
+    const double x = std::min(place.x_top, place.x_bottom) + 5.0 * kit.text_width;
+    std::vector<int> cuts{top, bottom};
+    for (const InkLine& line : kit.ink->lines) {
+        const bool level = std::fabs(line.a.y - line.b.y) < 1.0;
+        const bool across = std::min(line.a.x, line.b.x) <= x && std::max(line.a.x, line.b.x) >= x;
+        if (level && across && line.a.y > top + 1.0 && line.a.y < bottom - 1.0)
+            cuts.push_back(static_cast<int>(line.a.y));
+    }
+    std::sort(cuts.begin(), cuts.end());
+    for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
+        SoilLabelPlace part = place;
+        part.y_top = cuts[k];
+        part.y_bottom = cuts[k + 1];
+        if (soil_label_fits(kit, input, side, layer, part)) return true;
+    }
+    return false;
+}
+
 // The soil labels of layers first to count - 1 of one side, between their
 // boundary lines: the labels of the layers that hold them first, then the
 // thinner ones next to their layers. Where a thinner one then finds no
@@ -166,7 +195,7 @@ void draw_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord
                     if (l.off_its_layer) keep_clear(spaced_block(l));
             for (int i = first; i < count; ++i) {
                 const SoilLabelPlace place = place_of(i);
-                if (soil_label_fits(kit, input, side, i, place) != fitting) continue;
+                if (layer_holds_label(kit, input, side, i, place) != fitting) continue;
                 placed.push_back(place_soil_label(kit, input, side, i, place));
                 if (!placed.back().clear) ++unclear;
                 if (fitting && placed.back().off_its_layer) keep_clear(spaced_block(placed.back()));
