@@ -90,14 +90,46 @@ SoilLabelPlace label_place(int x_top, int y_top, int x_bottom, int y_bottom) {
     return p;
 }
 
+// True when the layer holds its label between its lines and, with
+// cut_by_levels, where a level line (a water level) runs across it, above or
+// below that line: a layer just tall enough for its label but cut by the
+// R.W.L. holds it nowhere, and is then placed with the thinner ones.
+bool layer_holds_label(const FigureKit& kit, const InputRecord& input, SoilSide side, int layer,
+                       const SoilLabelPlace& place, bool cut_by_levels) {
+    if (!soil_label_fits(kit, input, side, layer, place)) return false;
+    if (!cut_by_levels || kit.ink == nullptr || !place.has_lower_line) return true;
+    const int top = std::min(place.y_top, place.y_bottom);
+    const int bottom = std::max(place.y_top, place.y_bottom);
+    // The column the label is wanted in.
+    const double x = std::min(place.x_top, place.x_bottom) + 5.0 * kit.text_width;
+    std::vector<int> cuts{top, bottom};
+    for (const InkLine& line : kit.ink->lines) {
+        const bool level = std::fabs(line.a.y - line.b.y) < 1.0;
+        const bool across = std::min(line.a.x, line.b.x) <= x && std::max(line.a.x, line.b.x) >= x;
+        if (level && across && line.a.y > top + 1.0 && line.a.y < bottom - 1.0)
+            cuts.push_back(static_cast<int>(line.a.y));
+    }
+    std::sort(cuts.begin(), cuts.end());
+    for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
+        SoilLabelPlace part = place;
+        part.y_top = cuts[k];
+        part.y_bottom = cuts[k + 1];
+        if (soil_label_fits(kit, input, side, layer, part)) return true;
+    }
+    return false;
+}
+
 // The soil labels of layers first to count - 1 of one side, between their
 // boundary lines: the labels of the layers that hold them first, then the
 // thinner ones next to their layers. Where a thinner one then finds no
 // clear place (the layers about it full with their own labels), the side is
 // placed again with the thinner ones first, so that the labels of the
 // layers that hold them move within their layers; then both ways again with
-// the thinner ones looking twice as far. The first arrangement that leaves
-// no label unclear is drawn, else the one that leaves fewest. Each label stands at the start of the
+// the thinner ones looking twice as far; where none of these leaves every
+// label clear, the four again with a layer that a water level's line cuts
+// too short for its label placed as a thinner one (taken as holding it, its
+// label took the room below first). The first arrangement that leaves no
+// label unclear is drawn, else the one that leaves fewest. Each label stands at the start of the
 // land side's lines and at the end of the sea side's, as the figure draws them. far_floor is the
 // lowest a layer's top stands at the lines' far end (a seabed sloping down away from the wall): a
 // layer it cuts has its label and leader in what is left of it there.
@@ -106,6 +138,7 @@ void draw_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord
                       int first, int count, const std::vector<const FigureLine*>& water_lines,
                       double far_floor = std::numeric_limits<double>::lowest()) {
     bool look_far = false;
+    bool cut_by_levels = false;
     auto place_of = [&](int i) {
         const FigureLine& top = lines[static_cast<std::size_t>(i)];
         const FigureLine& below = lines[static_cast<std::size_t>(i) + 1];
@@ -166,7 +199,8 @@ void draw_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord
                     if (l.off_its_layer) keep_clear(spaced_block(l));
             for (int i = first; i < count; ++i) {
                 const SoilLabelPlace place = place_of(i);
-                if (soil_label_fits(kit, input, side, i, place) != fitting) continue;
+                if (layer_holds_label(kit, input, side, i, place, cut_by_levels) != fitting)
+                    continue;
                 placed.push_back(place_soil_label(kit, input, side, i, place));
                 if (!placed.back().clear) ++unclear;
                 if (fitting && placed.back().off_its_layer) keep_clear(spaced_block(placed.back()));
@@ -181,19 +215,21 @@ void draw_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord
     std::vector<PlacedSoilLabel> placed;
     FigureInk placed_ink = before;
     int fewest_unclear = std::numeric_limits<int>::max();
-    for (const bool far : {false, true})
-        for (const bool fitting_first : {true, false}) {
-            if (fewest_unclear == 0) break;
-            if (kit.ink != nullptr) *kit.ink = before;
-            look_far = far;
-            std::vector<PlacedSoilLabel> tried;
-            const int unclear = place_all(fitting_first, tried);
-            if (unclear < fewest_unclear) {
-                fewest_unclear = unclear;
-                placed = tried;
-                if (kit.ink != nullptr) placed_ink = *kit.ink;
+    for (const bool cut : {false, true})
+        for (const bool far : {false, true})
+            for (const bool fitting_first : {true, false}) {
+                if (fewest_unclear == 0) break;
+                if (kit.ink != nullptr) *kit.ink = before;
+                cut_by_levels = cut;
+                look_far = far;
+                std::vector<PlacedSoilLabel> tried;
+                const int unclear = place_all(fitting_first, tried);
+                if (unclear < fewest_unclear) {
+                    fewest_unclear = unclear;
+                    placed = tried;
+                    if (kit.ink != nullptr) placed_ink = *kit.ink;
+                }
             }
-        }
     if (kit.ink != nullptr) *kit.ink = placed_ink;
     for (const PlacedSoilLabel& l : placed)
         draw_placed_soil_label(file, kit, l);

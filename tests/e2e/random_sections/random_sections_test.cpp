@@ -211,6 +211,11 @@ TEST(RandomSectionFaults, DesignConditionLevelsAndThinLayerLabelsStandClear) {
         // A thin sand layer's label whose foot stood on the R.W.L. mark's
         // head, into the triangle's strokes.
         {"thin layer's label on the R.W.L. mark", 7519, {"γ=19.000,γ'=11.000,φ=26.0ﾟ"}},
+        // A top layer just tall enough for its label, cut by the R.W.L.
+        // line, above a thin sand layer: taken as holding its label, it took
+        // the room below first and the thin layer's label stayed on its
+        // layer's line.
+        {"top layer cut by the R.W.L.", 8729, {"γ=18.500,γ'=10.000,φ=37.0ﾟ", "-5.75"}},
     };
     for (const KeptSection& k : kept)
         expect_kept_section(k);
