@@ -136,16 +136,23 @@ void draw_load_passive_diagram(DrawingFile& file, const EarthPressureReport& rep
     const FigureKit& kit = report.kit;
     const LoadFigure& f = report.figures.load;
     const DiagramTable& rows = report.tables.net.passive_split;
-    int last = -1;
     rows_down_to(rows, vs, [&](int i) {
         const FigureLine& l = f.passive[at(i)];
         if (rows[i].top > 0.0) outline_line(file, kit, f.wall.x1, l.y1, l.x1, l.y1);
         if (rows[i].bottom > 0.0) outline_line(file, kit, f.wall.x1, l.y2, l.x2, l.y2);
         outline_line(file, kit, l.x1, l.y1, l.x2, l.y2);
-        last = i;
     });
+}
+
+void draw_load_passive_caption(DrawingFile& file, const EarthPressureReport& report, int c) {
+    const double vs = virtual_seabed(report, c);
+    if (std::fabs(vs - report.input.joken.design_seabed) < kReportLevelTolerance) return;
+    const LoadFigure& f = report.figures.load;
+    int last = -1;
+    rows_down_to(report.tables.net.passive_split, vs, [&](int i) { last = i; });
     if (last >= 0)
-        caption_under(file, kit, f.wall.x1, f.passive[at(last)], "（受働土圧図）", LabelSide::left);
+        caption_under(file, report.kit, f.wall.x1, f.passive[at(last)], "（受働土圧図）",
+                      LabelSide::left);
 }
 
 void draw_net_diagram(DrawingFile& file, const EarthPressureReport& report, int c) {
@@ -291,6 +298,10 @@ void draw_load_parts(int c, DrawingFile& file, EarthPressureReport& report) {
     draw_active_water_caption(file, report, c);
     draw_hydrodynamic_pressure(file, report, c);
     draw_load_level_labels(file, report, c);
+    // The passive caption after the level labels: the lowest level's text,
+    // with no room on its line in a thin strip, goes down beside the wall
+    // into the caption's line, and the caption moves clear.
+    draw_load_passive_caption(file, report, c);
     draw_model_figure(file, report, c);
     // The value labels' leaders start at the diagram's corners, where a thin
     // area's number may stand: the numbers go last and keep clear of them.

@@ -15,6 +15,8 @@ void draw_active_water_diagram(DrawingFile& file, const EarthPressureReport& rep
 // The caption of the active-plus-water diagram, placed clear of the net labels.
 void draw_active_water_caption(DrawingFile& file, const EarthPressureReport& report, int c);
 void draw_load_passive_diagram(DrawingFile& file, const EarthPressureReport& report, int c);
+// The caption of the passive diagram, placed clear of the level labels.
+void draw_load_passive_caption(DrawingFile& file, const EarthPressureReport& report, int c);
 void draw_net_diagram(DrawingFile& file, const EarthPressureReport& report, int c);
 void draw_load_force_numbers(DrawingFile& file, const EarthPressureReport& report, int c);
 void draw_net_labels(DrawingFile& file, EarthPressureReport& report, int c);

@@ -152,6 +152,10 @@ TEST(RandomSectionFaults, DiagramLabelsStayClearOfTheirDiagrams) {
         // Wave report: an area of the wave pressure thinner than its number
         // held it between two of its lines, the outline striking it.
         {"area number of a sliver of wave pressure", 6238, {"0.916kN/m", "5.484kN/m"}},
+        // External-force figure: the lowest level's text in a strip thinner
+        // than it, crossed by the net diagram's diagonal along its whole
+        // length; the passive caption under it left it no place.
+        {"lowest level's text over the passive caption", 9130, {"-4.300", "-4.100"}},
         // Wave report, Kuroda / Hiroi: the L.W.L. 0.30 m above the seabed
         // struck the seabed's "D.L. +0.25" on the design-condition figure,
         // and the lever arm's "h=" stood over the L.W.L. text of the sketch.
