@@ -35,6 +35,17 @@ FigureKit full_page_kit(bool landscape) {
     return kit;
 }
 
+// A portrait kit without a frame, its texts 60 by 60, keeping its ink in ink:
+// the area numbers' tests.
+FigureKit number_kit(FigureInk& ink) {
+    FigureKit kit = full_page_kit(false);
+    kit.frame = {};
+    kit.text_height = 60;
+    kit.text_width = 60;
+    kit.ink = &ink;
+    return kit;
+}
+
 TEST(DrawingFile, HeadingSizeLineAndEveryCommandForm) {
     test::ProgramFolder folder(false);
     test::CurrentFolder here(folder);
@@ -219,12 +230,8 @@ TEST(AreaNumber, KeepsClearOfTheTextBesideItOnItsLine) {
         SCOPED_TRACE(c.what);
         test::ProgramFolder folder(false);
         test::CurrentFolder here(folder);
-        FigureKit kit = full_page_kit(false);
-        kit.frame = {};
-        kit.text_height = 60;
-        kit.text_width = 60;
         FigureInk ink;
-        kit.ink = &ink;
+        FigureKit kit = number_kit(ink);
         DrawingFile file("N.PZK", "t", 46, 67);
         sheet_line(file, kit, 700, 1960, 3500, 1960);
         sheet_line(file, kit, 700, 2050, 3500, 2050);
@@ -247,12 +254,8 @@ TEST(AreaNumber, KeepsClearOfTheTextBesideItOnItsLine) {
 TEST(AreaNumber, ALineEndingInsideItsSideMovesIt) {
     test::ProgramFolder folder(false);
     test::CurrentFolder here(folder);
-    FigureKit kit = full_page_kit(false);
-    kit.frame = {};
-    kit.text_height = 60;
-    kit.text_width = 60;
     FigureInk ink;
-    kit.ink = &ink;
+    FigureKit kit = number_kit(ink);
     DrawingFile file("N.PZK", "t", 46, 67);
     sheet_line(file, kit, 1012, 1990, 3000, 2210);
     draw_area_number(file, kit, {1000, 2000}, "4", 1.0);
@@ -268,12 +271,8 @@ TEST(AreaNumber, ALineEndingInsideItsSideMovesIt) {
 TEST(AreaNumber, AnAreaThinnerThanItsNumberHasItOutsideWithALeader) {
     test::ProgramFolder folder(false);
     test::CurrentFolder here(folder);
-    FigureKit kit = full_page_kit(false);
-    kit.frame = {};
-    kit.text_height = 60;
-    kit.text_width = 60;
     FigureInk ink;
-    kit.ink = &ink;
+    FigureKit kit = number_kit(ink);
     DrawingFile file("N.PZK", "t", 46, 67);
     sheet_line(file, kit, 989, 1500, 989, 2500);
     sheet_line(file, kit, 1015, 1500, 1015, 2500);
