@@ -291,20 +291,11 @@ void draw_sea_layers(DrawingFile& file, const EarthPressureReport& report) {
                      seabed_far_y(input.joken.seabed_angle, f.seabed));
 }
 
-void note_land_layer_lines(const EarthPressureReport& report) {
-    const FigureKit& kit = report.kit;
-    const ConditionFigure& f = report.figures.condition;
-    for (int i = f.first_land + 1; i <= report.input.land_layer_count; ++i) {
-        const FigureLine& line = f.land[static_cast<std::size_t>(i)];
-        note_line(kit, line.x1, line.y1, line.x2, line.y2);
-    }
-}
-
-void note_sea_layer_lines(const EarthPressureReport& report) {
-    const FigureKit& kit = report.kit;
-    const ConditionFigure& f = report.figures.condition;
-    for (int i = f.first_sea + 1; i <= report.input.sea_layer_count; ++i) {
-        const FigureLine& line = f.sea[static_cast<std::size_t>(i)];
+void note_side_layer_lines(const FigureKit& kit,
+                           const std::array<FigureLine, kBoundaryLineRoom>& lines, int first,
+                           int count) {
+    for (int i = first + 1; i <= count; ++i) {
+        const FigureLine& line = lines[static_cast<std::size_t>(i)];
         note_line(kit, line.x1, line.y1, line.x2, line.y2);
     }
 }
@@ -446,8 +437,8 @@ void draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& report)
     // leaves its layer, and a level's text moved off its line, keep clear of
     // the lines drawn after them. The crown's and the ground top's mark lines
     // too: the water levels' texts move along their lines past them.
-    note_land_layer_lines(report);
-    note_sea_layer_lines(report);
+    note_side_layer_lines(kit, f.land, f.first_land, input.land_layer_count);
+    note_side_layer_lines(kit, f.sea, f.first_sea, input.sea_layer_count);
     note_line(kit, f.hwl.x1, f.hwl.y1, f.hwl.x2, f.hwl.y2);
     note_line(kit, f.lwl.x1, f.lwl.y1, f.lwl.x2, f.lwl.y2);
     note_line(kit, f.crown_mark.x1, f.crown_mark.y1, f.crown_mark.x2, f.crown_mark.y2);

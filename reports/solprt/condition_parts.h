@@ -9,6 +9,7 @@
 #include "earth_pressure_report.h"
 #include "figure_placement.h"
 
+#include <array>
 #include <string>
 
 namespace wtn {
@@ -28,12 +29,12 @@ struct RwlLabel {
     LevelTextPlace place; // its leader when the text left its line
 };
 
-// The land layers' lines in the figure's ink ahead of their drawing, so that
-// the R.W.L. text placed before them keeps clear.
-void note_land_layer_lines(const EarthPressureReport& report);
-// The same for the sea layers' lines, so that a level's text moved off its
-// line keeps clear of the lines below it.
-void note_sea_layer_lines(const EarthPressureReport& report);
+// One side's layer lines (from first + 1 to count) in the figure's ink ahead
+// of their drawing, so that the R.W.L. text and the level texts placed before
+// them, or moved off their lines, keep clear.
+void note_side_layer_lines(const FigureKit& kit,
+                           const std::array<FigureLine, kBoundaryLineRoom>& lines, int first,
+                           int count);
 // The R.W.L. text and mark placed clear of the ink so far and noted in it
 // ahead of their drawing, so that texts drawn before them keep clear.
 RwlLabel note_rwl_label(const EarthPressureReport& report, const FigureLine& line);
