@@ -12,28 +12,32 @@
 namespace wtn {
 
 int run_batch_program(const char* program, const char* title, BatchDriver driver, RunPlace place) {
+    int exit_code = kExitGoOn;
     try {
         mark_program_start(program, place);
         driver();
     } catch (const ProgramStop& stop) {
-        std::fflush(nullptr);
-        return stop.exit_code;
+        exit_code = stop.exit_code;
     } catch (const NonFiniteValue& bad) {
         // A computed value that is no number is never written: the program
         // stops at its source, before a later program reads it.
         show_error(not_finite_text(bad.value));
-        std::fflush(nullptr);
-        return kExitStop;
+        exit_code = kExitStop;
     } catch (const std::bad_alloc&) {
         show_error(std::string(title) + ": (ERROR)-メモリが確保できません.");
-        return kExitStop;
+        exit_code = kExitStop;
     } catch (const std::exception& e) {
         show_error(std::string(title) + ": (ERROR)-" + e.what());
-        return kExitStop;
+        exit_code = kExitStop;
     }
     std::fflush(nullptr);
-    mark_program_end(program);
-    return kExitGoOn;
+    // Every way out above has shown its message: a stop is the program's
+    // own, and what the programs before it finished is still the report.
+    if (exit_code == kExitGoOn)
+        mark_program_end(program);
+    else
+        mark_program_stop(program);
+    return exit_code;
 }
 
 } // namespace wtn

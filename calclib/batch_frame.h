@@ -11,12 +11,13 @@ using BatchDriver = void (*)();
 
 // Runs driver and returns the exit code for main. A fatal condition (a
 // ProgramStop thrown after its message was shown) unwinds to here, so every
-// open file is closed on the way (one being written is removed). An
-// unexpected failure (out of memory, a library error) is shown in an "error"
-// box under the program's title and stops with 1 as well. The run record
-// holds the program's start before the driver runs and its end when the
-// driver returns (program: the program's file name; place: whether it
-// begins the run).
+// open file is closed on the way (one being written is put in place with
+// its lines whole). An unexpected failure (out of memory, a library error)
+// is shown in an error box under the program's title and stops with 1 as
+// well. The run record holds the program's start before the driver runs,
+// and its end when the driver returns or its stop after any of these
+// messages; a program killed leaves its start alone (program: the
+// program's file name; place: whether it begins the run).
 int run_batch_program(const char* program, const char* title, BatchDriver driver, RunPlace place);
 
 } // namespace wtn

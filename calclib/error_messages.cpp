@@ -212,7 +212,7 @@ std::string not_finite_text(double value) {
 }
 
 int show_error(std::string_view text) {
-    show_ok_box("error", text);
+    show_error_box(text);
     return 0;
 }
 

@@ -1,5 +1,5 @@
 // The numbered error messages of the batch programs and the box that shows
-// them. Every fatal condition shows one box titled "error" and then stops the
+// them. Every fatal condition shows one error box and then stops the
 // program with exit code 1. Texts are code page 932 bytes. The codes are the
 // positions of the messages in their tables; error_messages.cpp writes each
 // message beside its code and checks the order at compile time.
@@ -147,7 +147,7 @@ std::string input_error_text(ErrorCode code, std::string_view key, std::size_t i
 // where the table text holds "%VALUE".
 std::string not_finite_text(double value);
 
-// Show a text in the box titled "error". Return 0; the caller stops.
+// Show a text in the error box. Return 0; the caller stops.
 int show_error(std::string_view text);
 
 // Show the box, then stop the program with exit code 1.

@@ -29,8 +29,8 @@ bool read_answer_line(std::string& line) {
     return !line.empty();
 }
 
-bool ask(std::string_view title, std::string_view text, bool yes_no) {
-    std::string title8 = cp932_to_utf8_lossy(title);
+// Shows a box titled title8 (UTF-8); true when it was answered Yes.
+bool ask(const char* title8, std::string_view text, bool yes_no) {
     std::string text8 = cp932_to_utf8_lossy(text);
     if (through_front_end()) {
         std::fflush(stderr);
@@ -43,7 +43,7 @@ bool ask(std::string_view title, std::string_view text, bool yes_no) {
         return is_yes_answer(answer);
     }
     std::fflush(stdout);
-    std::fprintf(stderr, "%s: %s\n", title8.c_str(), text8.c_str());
+    std::fprintf(stderr, "%s: %s\n", title8, text8.c_str());
     std::fflush(stderr);
     if (!yes_no) return true;
     if (isatty(STDIN_FILENO)) {
@@ -58,16 +58,12 @@ bool ask(std::string_view title, std::string_view text, bool yes_no) {
 
 } // namespace
 
-void show_ok_box(std::string_view title, std::string_view text) {
-    ask(title, text, false);
-}
-
-bool ask_yes_no_box(std::string_view title, std::string_view text) {
-    return ask(title, text, true);
+void show_error_box(std::string_view text) {
+    ask(kErrorBoxTitle, text, false);
 }
 
 void warn_or_stop(std::string_view text) {
-    if (!ask_yes_no_box("waring", text)) stop_program();
+    if (!ask(kWarningBoxTitle, text, true)) stop_program();
 }
 
 } // namespace wtn

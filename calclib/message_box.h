@@ -4,8 +4,9 @@
 // real box; for a question the program then reads the answer line.
 // Otherwise the text goes to standard error as "title: text"; a yes/no question
 // is answered from the terminal when standard input is one, else by
-// WTN_ANSWER=yes|no, and the default answer is no.
-// Titles and texts passed in are code page 932 bytes, as the programs hold them.
+// WTN_ANSWER=yes|no, and the default answer is no. The boxes are titled
+// kErrorBoxTitle and kWarningBoxTitle (box_line.h).
+// Texts passed in are code page 932 bytes, as the programs hold them.
 #pragma once
 
 #include "box_line.h"
@@ -15,13 +16,11 @@
 
 namespace wtn {
 
-void show_ok_box(std::string_view title, std::string_view text);
+// The box of a fatal message, with an OK button.
+void show_error_box(std::string_view text);
 
-// True when the user answered Yes.
-bool ask_yes_no_box(std::string_view title, std::string_view text);
-
-// The warning question of the calculation programs, titled "waring": Yes goes
-// on; No stops the program with exit code 1.
+// The warning question of the calculation programs: Yes goes on; No stops
+// the program with exit code 1.
 void warn_or_stop(std::string_view text);
 
 } // namespace wtn

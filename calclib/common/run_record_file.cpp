@@ -1,5 +1,6 @@
 #include "run_record_file.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace wtn {
@@ -29,32 +30,68 @@ bool read_size(const std::string& text, long& size) {
     return error == std::errc() && at == end && size >= 0;
 }
 
-// Adds one line to record; false when it is not understood.
-bool add_line(const std::vector<std::string>& fields, std::string& running, RunRecord& record) {
+// The count of a closing line "lines,N", or nothing for another line.
+std::optional<long> closing_count(const std::vector<std::string>& fields) {
+    long count = 0;
+    if (fields.size() != 2 || fields[0] != kRecordLinesKey || !read_size(fields[1], count))
+        return std::nullopt;
+    return count;
+}
+
+// The record as it is read: the program running, and for each file listed
+// the program run (0-based, in start order) that listed it last.
+struct RecordReading {
+    RunRecord record;
+    std::string running;
+    std::vector<bool> run_stopped;
+    std::vector<std::size_t> file_run;
+};
+
+// Adds one line to the reading; false when it is not understood.
+bool add_line(const std::vector<std::string>& fields, RecordReading& reading) {
+    RunRecord& record = reading.record;
     const std::string& key = fields[0];
     if (key == kRecordStartKey && fields.size() == 2 && !fields[1].empty()) {
-        if (!running.empty()) record.unfinished.push_back(running);
-        running = fields[1];
+        if (!reading.running.empty()) record.unfinished.push_back(reading.running);
+        reading.running = fields[1];
+        reading.run_stopped.push_back(false);
         return true;
     }
-    if (key == kRecordEndKey && fields.size() == 2) {
-        if (running.empty() || fields[1] != running) return false;
-        running.clear();
+    if ((key == kRecordEndKey || key == kRecordStopKey) && fields.size() == 2) {
+        if (reading.running.empty() || fields[1] != reading.running) return false;
+        if (key == kRecordStopKey) {
+            record.stopped.push_back(reading.running);
+            reading.run_stopped.back() = true;
+        }
+        reading.running.clear();
         return true;
     }
     long size = 0;
-    if (key != kRecordFileKey || fields.size() != 3 || running.empty() ||
+    if (key != kRecordFileKey || fields.size() != 3 || reading.running.empty() ||
         !is_bare_file_name(fields[1]) || !is_recorded_file_name(fields[1]) ||
         !read_size(fields[2], size))
         return false;
-    for (RecordedFile& file : record.files) {
-        if (file.name == fields[1]) {
-            file.size = size;
+    const std::size_t run = reading.run_stopped.size() - 1;
+    for (std::size_t i = 0; i < record.files.size(); ++i) {
+        if (record.files[i].name == fields[1]) {
+            record.files[i].size = size;
+            reading.file_run[i] = run;
             return true;
         }
     }
     record.files.push_back({fields[1], size});
+    reading.file_run.push_back(run);
     return true;
+}
+
+// The files of a whole record without those a stopped program listed last.
+void leave_out_stopped_files(RecordReading& reading) {
+    std::vector<RecordedFile> kept;
+    for (std::size_t i = 0; i < reading.record.files.size(); ++i) {
+        if (!reading.run_stopped[reading.file_run[i]])
+            kept.push_back(std::move(reading.record.files[i]));
+    }
+    reading.record.files = std::move(kept);
 }
 
 } // namespace
@@ -76,27 +113,61 @@ std::string record_file_line(std::string_view name, long size) {
            "\r\n";
 }
 
+std::string closed_record(std::string_view lines) {
+    const auto count = std::count(lines.begin(), lines.end(), '\n');
+    return std::string(lines) + kRecordLinesKey + "," + std::to_string(count) + "\r\n";
+}
+
+std::optional<std::size_t> closed_record_length(std::string_view bytes) {
+    if (bytes.empty() || bytes.back() != '\n') return std::nullopt;
+    const std::size_t last_end = bytes.size() - 1;
+    const std::size_t before = bytes.rfind('\n', last_end == 0 ? 0 : last_end - 1);
+    const std::size_t last_start =
+        before == std::string_view::npos || before >= last_end ? 0 : before + 1;
+    std::string last(bytes.substr(last_start, last_end - last_start));
+    if (!last.empty() && last.back() == '\r') last.pop_back();
+    const std::optional<long> count = closing_count(fields_of(last));
+    const std::string_view lines = bytes.substr(0, last_start);
+    if (!count || *count != std::count(lines.begin(), lines.end(), '\n')) return std::nullopt;
+    return last_start;
+}
+
 RunRecord parse_run_record(const std::string& bytes) {
-    RunRecord record;
-    std::string running;
+    RecordReading reading;
+    RunRecord& record = reading.record;
     int line_no = 0;
     for (std::size_t at = 0; at < bytes.size();) {
         ++line_no;
         const std::size_t end = bytes.find('\n', at);
         if (end == std::string::npos) {
             record.damaged_line = line_no;
+            record.damage = "the run record is cut short in a line";
             return record;
         }
         std::string line = bytes.substr(at, end - at);
         at = end + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!add_line(fields_of(line), running, record)) {
+        const std::vector<std::string> fields = fields_of(line);
+        if (const std::optional<long> count = closing_count(fields)) {
+            // The closing line is the last and counts every line before it.
+            if (at != bytes.size() || *count != line_no - 1) {
+                record.damaged_line = line_no;
+                record.damage = "the run record's closing line does not count the lines before "
+                                "it: a line was lost or added";
+            }
+            if (!reading.running.empty()) record.unfinished.push_back(reading.running);
+            leave_out_stopped_files(reading);
+            return record;
+        }
+        if (!add_line(fields, reading)) {
             record.damaged_line = line_no;
+            record.damage = "the run record has a line not understood";
             return record;
         }
     }
-    if (line_no == 0) record.damaged_line = 1;
-    if (!running.empty()) record.unfinished.push_back(running);
+    // Cut after a whole line: the closing line is missing.
+    record.damaged_line = line_no + 1;
+    record.damage = "the run record ends without its closing line: it was cut short";
     return record;
 }
 

@@ -1,6 +1,7 @@
 #include "child_process.h"
 #include "message_box.h"
 #include "program_folder.h"
+#include "run_record_file.h"
 
 #include <gtest/gtest.h>
 
@@ -38,27 +39,39 @@ TEST(BatchFrame, ErrorBoxGoesToStandardErrorWithoutTheFrontEnd) {
     ProgramFolder folder(false);
     ChildResult r = run_probe(folder, "error", false);
     EXPECT_EQ(r.exit_code, 1);
-    EXPECT_EQ(r.err, "error: (ERROR)-カスタマイズ用ファイル(TVNCSTM.DAT)がオープンできません.\n");
+    EXPECT_EQ(r.err, "エラー: (ERROR)-カスタマイズ用ファイル(TVNCSTM.DAT)がオープンできません.\n");
     EXPECT_EQ(folder.read("probe.txt"), "started\r\n"); // flushed and closed on the way out
 }
 
-// The run record holds the program's start before its driver runs and its
-// end only when the driver returned; a program stopped or killed leaves its
-// start alone. Without a record (no run began here) the program writes none.
-TEST(BatchFrame, TheRunRecordHoldsTheStartAndOnlyAWholeRunsEnd) {
+// The run record holds the program's start before its driver runs, its end
+// only when the driver returned and its stop after its message (its own, a
+// No, or the frame's for an unexpected failure); a program killed leaves its
+// start alone. Each line
+// is added with the closing line counted anew. A record that is not whole is
+// left as it is, and without a record (no run began here) the program
+// writes none.
+TEST(BatchFrame, TheRunRecordHoldsTheStartAndHowTheProgramEnded) {
     const std::string begun = "start,AUDSHEET\r\nend,AUDSHEET\r\n";
     struct Case {
         const char* action;
-        std::string record;
+        std::string lines;
     } cases[] = {{"", begun + "start,FRAME_PROBE\r\nend,FRAME_PROBE\r\n"},
-                 {"error", begun + "start,FRAME_PROBE\r\n"},
-                 {"throw", begun + "start,FRAME_PROBE\r\n"}};
+                 {"error", begun + "start,FRAME_PROBE\r\nstop,FRAME_PROBE\r\n"},
+                 {"warn", begun + "start,FRAME_PROBE\r\nstop,FRAME_PROBE\r\n"},
+                 {"throw", begun + "start,FRAME_PROBE\r\nstop,FRAME_PROBE\r\n"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action);
         ProgramFolder folder(false);
-        folder.write("CAL_LOG.DAT", begun);
-        run_probe(folder, c.action, false);
-        EXPECT_EQ(folder.read("CAL_LOG.DAT"), c.record);
+        folder.write("CAL_LOG.DAT", begun + "lines,2\r\n");
+        run_probe(folder, c.action, false, "", {{"WTN_ANSWER", "no"}});
+        EXPECT_EQ(folder.read("CAL_LOG.DAT"), closed_record(c.lines));
+        EXPECT_FALSE(folder.exists("CAL_LOG.DAT.TMP~"));
+    }
+    for (const std::string& damaged : {begun, begun + "lines,3\r\n"}) {
+        ProgramFolder folder(false);
+        folder.write("CAL_LOG.DAT", damaged);
+        EXPECT_EQ(run_probe(folder, "", false).exit_code, 0);
+        EXPECT_EQ(folder.read("CAL_LOG.DAT"), damaged);
     }
     ProgramFolder none(false);
     EXPECT_EQ(run_probe(none, "", false).exit_code, 0);
@@ -69,12 +82,12 @@ TEST(BatchFrame, ErrorBoxIsOnePipeLineForTheFrontEnd) {
     ProgramFolder folder(false);
     ChildResult r = run_probe(folder, "own-error", true);
     EXPECT_EQ(r.exit_code, 1);
-    EXPECT_EQ(r.out, "BOX\terror\tok\town text\n");
+    EXPECT_EQ(r.out, "BOX\tエラー\tok\town text\n");
     // A table text ending in a line feed travels as \n.
     ProgramFolder folder2(false);
     r = run_probe(folder2, "line-feed-error", true);
     EXPECT_EQ(r.exit_code, 1);
-    EXPECT_EQ(r.out, "BOX\terror\tok\t(ERROR)-データファイルが選択されていません.\\n\n");
+    EXPECT_EQ(r.out, "BOX\tエラー\tok\t(ERROR)-データファイルが選択されていません.\\n\n");
 }
 
 TEST(BatchFrame, WarningAnsweredThroughThePipe) {
@@ -89,7 +102,7 @@ TEST(BatchFrame, WarningAnsweredThroughThePipe) {
         ProgramFolder folder(false);
         ChildResult r = run_probe(folder, "warn", true, c.answer);
         EXPECT_EQ(r.exit_code, c.exit_code) << c.answer;
-        EXPECT_EQ(r.out, "BOX\twaring\tyesno\t崩壊角の確認\\n続けますか\n");
+        EXPECT_EQ(r.out, "BOX\t警告\tyesno\t崩壊角の確認\\n続けますか\n");
         EXPECT_EQ(folder.read("probe.txt"), c.file);
     }
 }
@@ -105,7 +118,7 @@ TEST(BatchFrame, WarningWithoutTheFrontEndFollowsWtnAnswerAndDefaultsToNo) {
         if (c.answer) env["WTN_ANSWER"] = c.answer;
         ChildResult r = run_probe(folder, "warn", false, "", env);
         EXPECT_EQ(r.exit_code, c.exit_code);
-        EXPECT_EQ(r.err, "waring: 崩壊角の確認\n続けますか\n");
+        EXPECT_EQ(r.err, "警告: 崩壊角の確認\n続けますか\n");
     }
 }
 
@@ -113,7 +126,7 @@ TEST(BatchFrame, UnopenableOutputAndUnexpectedFailuresStopWithABox) {
     ProgramFolder folder(false);
     ChildResult r = run_probe(folder, "open-fail", false);
     EXPECT_EQ(r.exit_code, 1);
-    EXPECT_EQ(r.err, "error: 印字用ファイル(no/such/folder/x.PDT)がオープンできません.\n");
+    EXPECT_EQ(r.err, "エラー: 印字用ファイル(no/such/folder/x.PDT)がオープンできません.\n");
     r = run_probe(folder, "throw", false);
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_NE(r.err.find("unexpected"), std::string::npos);
@@ -125,11 +138,11 @@ TEST(BatchFrame, ComputedValueThatIsNoNumberIsNeverWritten) {
     ProgramFolder folder(false);
     ChildResult r = run_probe(folder, "non-finite", false, "", {}, "-inf");
     EXPECT_EQ(r.exit_code, 1);
-    EXPECT_EQ(r.err, "error: (ERROR)-計算値が数値になりません(-inf).\n");
+    EXPECT_EQ(r.err, "エラー: (ERROR)-計算値が数値になりません(-inf).\n");
     EXPECT_EQ(folder.read("probe.txt"), "started\r\n");
     r = run_probe(folder, "non-finite", false, "", {}, "nan");
     EXPECT_EQ(r.exit_code, 1);
-    EXPECT_EQ(r.err, "error: (ERROR)-計算値が数値になりません(nan).\n");
+    EXPECT_EQ(r.err, "エラー: (ERROR)-計算値が数値になりません(nan).\n");
     r = run_probe(folder, "non-finite", false, "", {}, "1.25");
     EXPECT_EQ(r.exit_code, 0);
     EXPECT_EQ(folder.read("probe.txt"), "started\r\n     1.250\r\ndone\r\n");
@@ -142,7 +155,7 @@ TEST(BoxText, EscapesLineEndsTabsAndBackslashesBothWays) {
 }
 
 TEST(BoxLine, ParsesWhatItFormatsAndRefusesOtherLines) {
-    BoxLine box{"waring", BoxKind::yes_no, "二行\n\tタブ\\"};
+    BoxLine box{"警告", BoxKind::yes_no, "二行\n\tタブ\\"};
     std::string line = format_box_line(box);
     EXPECT_EQ(line.find('\n'), std::string::npos);
     auto parsed = parse_box_line(line + "\r");
@@ -150,7 +163,7 @@ TEST(BoxLine, ParsesWhatItFormatsAndRefusesOtherLines) {
     EXPECT_EQ(parsed->title, box.title);
     EXPECT_EQ(parsed->kind, BoxKind::yes_no);
     EXPECT_EQ(parsed->text, box.text);
-    EXPECT_EQ(parse_box_line("BOX\terror\tok\t(ERROR)-1")->kind, BoxKind::ok);
+    EXPECT_EQ(parse_box_line("BOX\tエラー\tok\t(ERROR)-1")->kind, BoxKind::ok);
     for (const char* other :
          {"", "BOX", "BOX\tt\tok", "BOX\tt\tmaybe\tx", "box\tt\tok\tx", "progress 50%"}) {
         EXPECT_FALSE(parse_box_line(other)) << other;

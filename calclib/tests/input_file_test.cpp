@@ -419,7 +419,7 @@ TEST(InputFile, BadInputStopsTheProgram) {
     testing::internal::CaptureStderr();
     EXPECT_THROW(read_input(in, empty.file("CAL_FILE.DAT")), ProgramStop);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "error: (ERROR)-データファイルが選択されていません.\n\n");
+              "エラー: (ERROR)-データファイルが選択されていません.\n\n");
 }
 
 // The front end writes every item of its keys as a number and every key on
@@ -498,7 +498,7 @@ TEST(InputFile, DamagedFrontEndFileStopsNamingKeyItemAndLine) {
         testing::internal::CaptureStderr();
         EXPECT_THROW(read_text(text), ProgramStop);
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  std::string("error: ") + c.message + "\n");
+                  std::string("エラー: ") + c.message + "\n");
     }
     // The largest values the boxes hold are read.
     std::vector<std::string> lines = front_end_lines(true);
@@ -520,7 +520,7 @@ std::string stop_message(const std::vector<std::string>& file, std::size_t line,
     } catch (const ProgramStop&) {
     }
     std::string message = testing::internal::GetCapturedStderr();
-    const std::string shown = "error: ";
+    const std::string shown = "エラー: ";
     if (message.rfind(shown, 0) == 0) message = message.substr(shown.size());
     if (!message.empty() && message.back() == '\n') message.pop_back();
     return message;
@@ -693,7 +693,7 @@ TEST(InputFile, EmptyNameOrNewDataReadsTheInstalledDefaultWall) {
         testing::internal::CaptureStderr();
         EXPECT_THROW(read_input(in, name), ProgramStop);
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  "error: (ERROR)-データファイル(TVNDATA.DEF)がオープンできません.\n");
+                  "エラー: (ERROR)-データファイル(TVNDATA.DEF)がオープンできません.\n");
     }
 }
 

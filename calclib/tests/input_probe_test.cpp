@@ -152,7 +152,7 @@ TEST(InputProbe, EachBadInputStopsWithItsMessage) {
         c.spoil(folder);
         const ChildResult r = run_probe(folder);
         EXPECT_EQ(r.exit_code, 1);
-        EXPECT_EQ(r.err, std::string("error: ") + c.message + "\n");
+        EXPECT_EQ(r.err, std::string("エラー: ") + c.message + "\n");
         EXPECT_FALSE(folder.exists("probe.txt"));
     }
 }

@@ -219,7 +219,7 @@ TEST(PileCatalogue, StopsNamingWhatIsMissing) {
         testing::internal::CaptureStderr();
         EXPECT_THROW(c.read(), ProgramStop);
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  std::string("error: ") + c.message + "\n");
+                  std::string("エラー: ") + c.message + "\n");
     }
 }
 

@@ -24,41 +24,67 @@ std::string joined(const std::vector<std::string>& names) {
     return out;
 }
 
-TEST(RunRecord, ReadsUnfinishedProgramsListedFilesAndDamage) {
+std::string joined_stopped(const RunRecord& record) {
+    return joined(record.stopped);
+}
+
+TEST(RunRecord, ReadsUnfinishedAndStoppedProgramsListedFilesAndDamage) {
     const std::string audsheet =
         "start,AUDSHEET\r\nfile,CHKLST0.PFM,120\r\nfile,AUDSHEET.PDT,900\r\nend,AUDSHEET\r\n";
     struct Case {
         const char* what;
         std::string bytes;
         const char* unfinished;
+        const char* stopped;
         const char* files;
         int damaged_line;
     };
     const Case cases[] = {
-        {"a whole run", audsheet + "start,TVNDAT\r\nend,TVNDAT\r\n", "",
+        {"a whole run", closed_record(audsheet + "start,TVNDAT\r\nend,TVNDAT\r\n"), "", "",
          "CHKLST0.PFM=120;AUDSHEET.PDT=900;", 0},
-        {"LF line ends", "start,TVNCAL\nfile,CTRAIAL0.PDT,5\nend,TVNCAL\n", "", "CTRAIAL0.PDT=5;",
-         0},
-        {"killed after its start", audsheet + "start,SOLPRT\r\nfile,JD000JKN.PDT,77\r\n", "SOLPRT;",
+        {"LF line ends", "start,TVNCAL\nfile,CTRAIAL0.PDT,5\nend,TVNCAL\nlines,3\n", "", "",
+         "CTRAIAL0.PDT=5;", 0},
+        {"killed after its start",
+         closed_record(audsheet + "start,SOLPRT\r\nfile,JD000JKN.PDT,77\r\n"), "SOLPRT;", "",
          "CHKLST0.PFM=120;AUDSHEET.PDT=900;JD000JKN.PDT=77;", 0},
-        {"stopped, then the next program run by hand",
-         audsheet + "start,TVNDAT\r\nstart,TVNCAL\r\nend,TVNCAL\r\n", "TVNDAT;",
+        {"killed, then the next program run by hand",
+         closed_record(audsheet + "start,TVNDAT\r\nstart,TVNCAL\r\nend,TVNCAL\r\n"), "TVNDAT;", "",
          "CHKLST0.PFM=120;AUDSHEET.PDT=900;", 0},
+        {"stopped with its message: what it wrote is left out",
+         closed_record(audsheet + "start,TVNCAL\r\nfile,CTRAIAL0.PDT,50\r\nstop,TVNCAL\r\n"), "",
+         "TVNCAL;", "CHKLST0.PFM=120;AUDSHEET.PDT=900;", 0},
+        {"a file a stopped program wrote again is left out",
+         closed_record(audsheet + "start,AUDSHEET\r\nfile,AUDSHEET.PDT,901\r\nstop,AUDSHEET\r\n"),
+         "", "AUDSHEET;", "CHKLST0.PFM=120;", 0},
         {"a file written again keeps its place at its last size",
-         audsheet + "start,AUDSHEET\r\nfile,AUDSHEET.PDT,901\r\nend,AUDSHEET\r\n", "",
-         "CHKLST0.PFM=120;AUDSHEET.PDT=901;", 0},
-        {"empty", "", "", "", 1},
-        {"last line cut", audsheet + "start,TVN", "", "CHKLST0.PFM=120;AUDSHEET.PDT=900;", 5},
-        {"an end of another program", "start,TVNDAT\r\nend,TVNWAV\r\n", "", "", 2},
-        {"an end without a start", "end,TVNDAT\r\n", "", "", 1},
-        {"a file outside any program", audsheet + "file,JD102DAT.PDT,10\r\n", "",
-         "CHKLST0.PFM=120;AUDSHEET.PDT=900;", 5},
-        {"a work file", "start,TVNDAT\r\nfile,GAIRYOK.DAT,10\r\n", "", "", 2},
-        {"a file outside the folder", "start,TVNDAT\r\nfile,../OTHER/A.PDT,10\r\n", "", "", 2},
-        {"a size no number", "start,TVNCAL\r\nfile,CTRAIAL0.PDT,1x\r\n", "", "", 2},
-        {"a negative size", "start,TVNCAL\r\nfile,CTRAIAL0.PDT,-1\r\n", "", "", 2},
-        {"a field too many", "start,TVNCAL,1\r\n", "", "", 1},
-        {"an unknown key", "start,TVNCAL\r\nbegin,TVNPRN\r\n", "", "", 2},
+         closed_record(audsheet + "start,AUDSHEET\r\nfile,AUDSHEET.PDT,901\r\nend,AUDSHEET\r\n"),
+         "", "", "CHKLST0.PFM=120;AUDSHEET.PDT=901;", 0},
+        {"empty", "", "", "", "", 1},
+        {"last line cut", audsheet + "start,TVN", "", "", "", 5},
+        {"cut just after a program's end", audsheet, "", "", "", 5},
+        {"cut in its closing line", closed_record(audsheet).substr(0, audsheet.size() + 5), "", "",
+         "", 5},
+        {"a line lost", closed_record(audsheet).erase(audsheet.find("file,AUDSHEET"), 23), "", "",
+         "", 4},
+        {"a line after the closing line", closed_record(audsheet) + "start,TVNDAT\r\n", "", "", "",
+         5},
+        {"a closing line counting more", audsheet + "lines,5\r\n", "", "", "", 5},
+        {"an end of another program", closed_record("start,TVNDAT\r\nend,TVNWAV\r\n"), "", "", "",
+         2},
+        {"a stop of another program", closed_record("start,TVNDAT\r\nstop,TVNWAV\r\n"), "", "", "",
+         2},
+        {"an end without a start", closed_record("end,TVNDAT\r\n"), "", "", "", 1},
+        {"a file outside any program", closed_record(audsheet + "file,JD102DAT.PDT,10\r\n"), "", "",
+         "", 5},
+        {"a work file", closed_record("start,TVNDAT\r\nfile,GAIRYOK.DAT,10\r\n"), "", "", "", 2},
+        {"a file outside the folder", closed_record("start,TVNDAT\r\nfile,../OTHER/A.PDT,10\r\n"),
+         "", "", "", 2},
+        {"a size no number", closed_record("start,TVNCAL\r\nfile,CTRAIAL0.PDT,1x\r\n"), "", "", "",
+         2},
+        {"a negative size", closed_record("start,TVNCAL\r\nfile,CTRAIAL0.PDT,-1\r\n"), "", "", "",
+         2},
+        {"a field too many", closed_record("start,TVNCAL,1\r\n"), "", "", "", 1},
+        {"an unknown key", closed_record("start,TVNCAL\r\nbegin,TVNPRN\r\n"), "", "", "", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -66,15 +92,33 @@ TEST(RunRecord, ReadsUnfinishedProgramsListedFilesAndDamage) {
         EXPECT_EQ(record.damaged_line, c.damaged_line);
         if (c.damaged_line != 0) continue;
         EXPECT_EQ(joined(record.unfinished), c.unfinished);
+        EXPECT_EQ(joined_stopped(record), c.stopped);
         EXPECT_EQ(files_of(record), c.files);
     }
     // What the writers write reads back.
-    const RunRecord written = parse_run_record(record_mark_line(kRecordStartKey, "TVNPRN") +
-                                               record_file_line("MOMNT_Z0.PZK", 4321) +
-                                               record_mark_line(kRecordEndKey, "TVNPRN"));
+    const RunRecord written = parse_run_record(closed_record(
+        record_mark_line(kRecordStartKey, "TVNPRN") + record_file_line("MOMNT_Z0.PZK", 4321) +
+        record_mark_line(kRecordEndKey, "TVNPRN")));
     EXPECT_EQ(written.damaged_line, 0);
     EXPECT_TRUE(written.unfinished.empty());
     EXPECT_EQ(files_of(written), "MOMNT_Z0.PZK=4321;");
+}
+
+// The writers extend a record only when it is closed and its count holds,
+// so a record that lost a line or its end is never made whole again.
+TEST(RunRecord, OnlyAClosedRecordWhoseCountHoldsIsExtended) {
+    const std::string lines = "start,AUDSHEET\r\nfile,AUDSHEET.PDT,900\r\nend,AUDSHEET\r\n";
+    EXPECT_EQ(closed_record(lines), lines + "lines,3\r\n");
+    EXPECT_EQ(closed_record_length(closed_record(lines)), lines.size());
+    EXPECT_EQ(closed_record_length(closed_record("")), 0u);
+    std::string lost = closed_record(lines);
+    lost.erase(lines.find("file,"), lines.find("end,") - lines.find("file,"));
+    for (const std::string& bytes :
+         {lines, closed_record(lines).substr(0, lines.size() + 6), lost, std::string(),
+          closed_record(lines) + "end,AUDSHEET\r\n", lines + "lines,x\r\n"}) {
+        SCOPED_TRACE(bytes);
+        EXPECT_FALSE(closed_record_length(bytes));
+    }
 }
 
 } // namespace

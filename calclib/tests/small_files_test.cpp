@@ -154,7 +154,7 @@ TEST(CustomisationFile, RefusedFiles) {
     testing::internal::CaptureStderr();
     EXPECT_THROW(read_customisation(), ProgramStop);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "error: (ERROR)-カスタマイズ用ファイル(TVNCSTM.DAT)がオープンできません.\n");
+              "エラー: (ERROR)-カスタマイズ用ファイル(TVNCSTM.DAT)がオープンできません.\n");
 }
 
 TEST(SwitchFile, OnlyZeroAndOneAreAccepted) {
@@ -180,7 +180,7 @@ TEST(SwitchFile, OnlyZeroAndOneAreAccepted) {
     testing::internal::CaptureStderr();
     EXPECT_THROW(read_prg_sw(), ProgramStop);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "error: (ERROR)-システムSWファイル(prg_sw.dat)がオープンできません.\n");
+              "エラー: (ERROR)-システムSWファイル(prg_sw.dat)がオープンできません.\n");
 }
 
 } // namespace

@@ -57,7 +57,7 @@ class WorkFileProbe : public test::InWorkFolder {
         write_neire_case(file.get(), areas, method_code(method));
     }
 
-    std::string error_of(const char* text) { return std::string("error: ") + text + "\n"; }
+    std::string error_of(const char* text) { return std::string("エラー: ") + text + "\n"; }
 };
 
 TEST_F(WorkFileProbe, ReportReadsTheAdoptedValuesOverTheWorkFileCopies) {

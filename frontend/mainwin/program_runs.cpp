@@ -25,8 +25,8 @@ std::optional<std::string> answer_program_line(MessageBoxes& boxes, const std::s
         return std::nullopt;
     }
     if (box->kind == BoxKind::ok) {
-        // A box titled "error" is the fatal message that stops the chain.
-        const bool fatal = box->title == kBatchErrorTitle;
+        // The error box is the fatal message that stops the chain.
+        const bool fatal = box->title == kErrorBoxTitle;
         show_note(boxes, box->title, box->text, fatal ? BoxIcon::Critical : BoxIcon::Information);
         return std::nullopt;
     }

@@ -29,7 +29,7 @@ void compute_case(EarthPressureState& state, int c) {
     normal_case_wedges(model, input, state.custom, c);
     seismic_case_wedges(model, input, state.custom, c);
     active_pressures(model, input, state.custom, c);
-    passive_pressures(model, c);
+    passive_pressures(model, input, c);
 
     // Residual water and the merged diagram.
     const int crown = model.index.ground_crown;

@@ -4,6 +4,7 @@
 #include "failure_angles.h"
 #include "pressure_formulas.h"
 #include "rounding.h"
+#include "seismic_coefficients.h"
 #include "wall_codes.h"
 
 #include <cmath>
@@ -124,7 +125,7 @@ void interpolate_to_seabed_minus_10(const InputRecord& input, int load_case, dou
     if (p_bottom < p_top) p_bottom = p_top;
 }
 
-void passive_pressures(LoadModel& model, int load_case) {
+void passive_pressures(LoadModel& model, const InputRecord& input, int load_case) {
     for (int j = model.index.sea_seabed; j >= 0 && j + 1 < model.sea_count; ++j) {
         SeaLayerCalc& c = model.sea_calc[j];
         PassiveIntensityRow& row = model.passive[j];
@@ -145,8 +146,13 @@ void passive_pressures(LoadModel& model, int load_case) {
         c.failure_bottom =
             round_angle(sand_failure_angle(-c.beta, c.phi, delta, c.psi, theta_bottom, kPassive),
                         kRoundToTenthDegree);
-        row.k_top = passive_coefficient(-c.beta, c.phi, delta, c.psi, theta_top);
-        row.k_bottom = passive_coefficient(-c.beta, c.phi, delta, c.psi, theta_bottom);
+        const bool seismic = load_case != kNormalCase;
+        const SeismicAngleSource top_source = sea_seismic_source(model, input, j, true);
+        const SeismicAngleSource bottom_source = sea_seismic_source(model, input, j, false);
+        row.k_top = passive_coefficient(-c.beta, c.phi, delta, c.psi, theta_top,
+                                        seismic ? &top_source : nullptr);
+        row.k_bottom = passive_coefficient(-c.beta, c.phi, delta, c.psi, theta_bottom,
+                                           seismic ? &bottom_source : nullptr);
         row.passive_top = sand_pressure(row.k_top, c.sigma_top, c.surcharge_top, c.psi, c.beta);
         row.passive_bottom =
             sand_pressure(row.k_bottom, c.sigma_bottom, c.surcharge_bottom, c.psi, c.beta);

@@ -19,8 +19,9 @@ double pressure_theta(const InputRecord& input, const CustomisationValues& custo
 void active_pressures(LoadModel& model, const InputRecord& input, const CustomisationValues& custom,
                       int load_case);
 
-// Fills model.passive and the sea-side failure angles of the case.
-void passive_pressures(LoadModel& model, int load_case);
+// Fills model.passive and the sea-side failure angles of the case; the input
+// names the seismic coefficients' rule when a passive root fails.
+void passive_pressures(LoadModel& model, const InputRecord& input, int load_case);
 
 // Seismic case: corrects the bottom intensity of a clay layer from top to
 // top - h. Under the interpolation method a layer ending within 10 m below the

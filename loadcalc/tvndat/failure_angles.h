@@ -12,7 +12,7 @@ inline constexpr bool kPassive = true;
 // Failure angle of sandy soil with ground angle beta, friction angle phi, wall
 // friction delta, wall angle psi and seismic angle theta. The passive form is
 // called with the seabed angle negated. A negative value under the root asks
-// the "waring" question: No stops the program, Yes gives 0.0.
+// the warning question: No stops the program, Yes gives 0.0.
 double sand_failure_angle(double beta, double phi, double delta, double psi, double theta,
                           bool passive);
 

@@ -1,5 +1,6 @@
 #include "pressure_formulas.h"
 
+#include "angles.h"
 #include "error_messages.h"
 #include "load_records.h"
 #include "message_box.h"
@@ -7,6 +8,7 @@
 #include "wall_codes.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace wtn {
 namespace {
@@ -19,6 +21,17 @@ const char* const kPassiveRootWarning = "受働土圧係数計算式の√内が
 const char* const kPassiveWithoutMinimum =
     "(ERROR)-受働土圧係数の計算で√内が 1.0 "
     "以上になり、受働土圧係数が求まりません.壁面摩擦角と内部摩擦角を確認して下さい.";
+
+// The stop of a passive root of 1 or more in the seismic case, naming the
+// seismic coefficient k', the seismic angle and the rule that gave them.
+std::string seismic_passive_text(const SeismicAngleSource& seismic, double theta) {
+    char values[96];
+    std::snprintf(values, sizeof values, "震度 k'=%.3f、地震合成角 θ=%.1f度", seismic.coefficient,
+                  to_degrees(theta));
+    return std::string("(ERROR)-地震時の受働土圧係数の計算で√内が 1.0 "
+                       "以上になり、受働土圧係数が求まりません.") +
+           values + "(" + seismic.rule + ")を確認して下さい.";
+}
 
 const char* const kClayAngleZero =
     "(ERROR)-粘性土の地震時土圧の計算で崩壊角が 0.0 又は 90.0 度になり、土圧強度が求まりません.";
@@ -45,7 +58,8 @@ double active_coefficient(double beta, double phi, double delta, double psi, dou
     return round_dec(k, 4);
 }
 
-double passive_coefficient(double beta, double phi, double delta, double psi, double theta) {
+double passive_coefficient(double beta, double phi, double delta, double psi, double theta,
+                           const SeismicAngleSource* seismic) {
     double r = std::sin(phi - delta) * std::sin(phi + beta - theta) /
                (std::cos(psi - beta) * std::cos(psi + delta - theta));
     if (r < 0.0) {
@@ -55,7 +69,10 @@ double passive_coefficient(double beta, double phi, double delta, double psi, do
     // At a root of 1 the passive wedge has no least force (the coefficient
     // grows without bound); beyond it the formula no longer describes a wedge.
     // The margin keeps rounding noise at exactly 1 from passing as a number.
-    if (std::sqrt(r) > 1.0 - kRootMargin) stop_with_error(kPassiveWithoutMinimum);
+    if (std::sqrt(r) > 1.0 - kRootMargin) {
+        if (seismic != nullptr) stop_with_error(seismic_passive_text(*seismic, theta));
+        stop_with_error(kPassiveWithoutMinimum);
+    }
     const double k = std::cos(delta) * square(std::cos(phi + psi - theta)) /
                      (std::cos(theta) * square(std::cos(psi)) * std::cos(psi + delta - theta) *
                       square(1.0 - std::sqrt(r)));

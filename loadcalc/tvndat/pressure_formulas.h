@@ -6,18 +6,31 @@
 
 #include "wall_codes.h"
 
+#include <string>
+
 namespace wtn {
 
 // Active coefficient Ka cos(delta), 4 decimals. A negative value under the
-// root asks the "waring" question: No stops the program, Yes takes the root 0.
+// root asks the warning question: No stops the program, Yes takes the root 0.
 double active_coefficient(double beta, double phi, double delta, double psi, double theta);
+
+// The seismic coefficient k' behind a point's seismic angle and the rule
+// that gave it (code page 932), named when the passive root fails.
+struct SeismicAngleSource {
+    double coefficient = 0.0;
+    std::string rule;
+};
 
 // Passive coefficient Kp cos(delta), 4 decimals, called with the seabed angle
 // negated. The wall friction enters with the sign it is entered with (a wall
 // friction that resists the upward movement of the passive wedge is negative).
-// A root of 1 or more (a wall friction near minus the friction angle) has no
-// passive wedge: the program stops with a message.
-double passive_coefficient(double beta, double phi, double delta, double psi, double theta);
+// A root of 1 or more has no passive wedge: the program stops with a message
+// that names the seismic coefficient, the angle and the rule behind them when
+// seismic is given (a large apparent coefficient tilts the wedge past it),
+// else the wall friction and friction angle (a wall friction near minus the
+// friction angle).
+double passive_coefficient(double beta, double phi, double delta, double psi, double theta,
+                           const SeismicAngleSource* seismic = nullptr);
 
 // Intensity of sandy soil: K (sigma + q cos psi / cos(psi - beta)), 3 decimals.
 double sand_pressure(double k, double sigma, double q, double psi, double beta);

@@ -170,4 +170,16 @@ void sea_seismic_coefficients(LoadModel& model, const InputRecord& input,
     }
 }
 
+SeismicAngleSource sea_seismic_source(const LoadModel& model, const InputRecord& input, int j,
+                                      bool top) {
+    const SeaLayerCalc& c = model.sea_calc[j];
+    SeismicAngleSource source;
+    source.coefficient = top ? c.k_top : c.k_bottom;
+    if (j < model.index.lwl || (top && air_at_lwl(model, input, j)))
+        source.rule = "設計震度";
+    else
+        source.rule = "見かけの震度、" + printed_label(input.neire.apparent_rule);
+    return source;
+}
+
 } // namespace wtn

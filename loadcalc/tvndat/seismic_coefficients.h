@@ -9,6 +9,7 @@
 #include "customisation.h"
 #include "input_record.h"
 #include "layer_model.h"
+#include "pressure_formulas.h"
 
 namespace wtn {
 
@@ -60,6 +61,13 @@ bool clay_below_seabed(const LoadModel& model, const InputRecord& input, int i, 
 LayerCoefficients land_seismic_coefficients(const LoadModel& model, const InputRecord& input,
                                             const CustomisationValues& custom, int i, bool round_q,
                                             double q_top, double q_bottom);
+
+// The seismic coefficient of the top or bottom of sea-side layer j and the
+// rule that gave it: the design coefficient above the L.W.L. (or at it, where
+// the input takes air on both sides), else the apparent coefficient by the
+// rule of the input.
+SeismicAngleSource sea_seismic_source(const LoadModel& model, const InputRecord& input, int j,
+                                      bool top);
 
 // Stores k' and theta (rounded to 0.1 degree) of every sea-side layer from
 // the seabed down; seismic case.

@@ -1,6 +1,7 @@
 #include "report_folder.h"
 
 #include "file_names.h"
+#include "file_replace.h"
 #include "marked_text.h"
 #include "run_record_file.h"
 #include "text_lines.h"
@@ -108,11 +109,17 @@ void add_broken(LoadedReport& loaded, const std::string& name, PageFileFault fau
     loaded.broken.push_back({name, fault});
 }
 
-// The run record's bytes, or nothing when the folder has none.
+// The run record's bytes, or nothing when the folder has none. A record
+// being rewritten when its program was killed is left under its temporary
+// name alone: a damaged record, since no byte of it is vouched for.
 std::optional<std::string> run_record_bytes(const std::string& folder) {
     const std::string path = (fs::path(folder) / kRunRecordFileName).string();
     std::error_code ec;
-    if (!fs::exists(fs::symlink_status(path, ec))) return std::nullopt;
+    if (!fs::exists(fs::symlink_status(path, ec))) {
+        const std::string rewriting = temporary_name_of(path);
+        if (fs::exists(fs::symlink_status(rewriting, ec))) return std::string();
+        return std::nullopt;
+    }
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
         fs::is_regular_file(fs::status(path, ec)) ? std::fopen(path.c_str(), "rb") : nullptr,
         &std::fclose);
@@ -160,8 +167,7 @@ std::vector<std::string> report_page_names(const std::string& folder, LoadedRepo
     const RunRecord record = parse_run_record(*bytes);
     if (record.damaged_line != 0) {
         loaded.record_damaged = true;
-        loaded.problems.push_back({kRunRecordFileName, record.damaged_line, true,
-                                   "the run record is cut short or damaged"});
+        loaded.problems.push_back({kRunRecordFileName, record.damaged_line, true, record.damage});
         return page_file_names(folder);
     }
     for (const std::string& program : record.unfinished) {

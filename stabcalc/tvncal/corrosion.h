@@ -57,7 +57,7 @@ double cut_significant_digits(double x, int n);
 // Returns 1 when a zone has no section left, else 0.
 int section_after_corrosion(StabilityRun& run, int k);
 
-// For the decided candidate k: asks in the "waring" box whether to go on when
+// For the decided candidate k: asks in the warning box whether to go on when
 // its corrosion lies outside its catalogue's corrosion table. No stops the
 // program with exit code 1.
 void confirm_corrosion_warnings(const StabilityRun& run, int k);

@@ -48,9 +48,18 @@ constexpr double kMomentNoise = 1e-9;
 // interval far below any printed digit.
 constexpr int kMaxMomentZeroHalvings = 60;
 
-constexpr const char* kTipNotSetText = "(ERROR)-矢板の下端位置がセットされていません．";
 constexpr const char* kTooManyElementsText =
     "(ERROR)-伝達マトリックスの要素数が確保した領域を超えました.";
+
+// The stop when the given tip is not below the reference level of the case
+// (its virtual seabed), naming both levels.
+std::string tip_not_below_text(double tip_level, double reference_level) {
+    char levels[96];
+    std::snprintf(levels, sizeof levels, "(標高 %.3fm)が仮想海底面(標高 %.3fm)", tip_level,
+                  reference_level);
+    return std::string("(ERROR)-矢板の下端位置") + levels +
+           "より下にありません.矢板の下端位置を確認して下さい.";
+}
 
 // The stop when the embedded length exceeds what the result block holds,
 // naming the length limit and the number of stored points.
@@ -159,7 +168,8 @@ int first_sign_change(const std::array<double, kMatrixNodeRoom>& v, int last_pai
 int build_elements(const ElementChainInput& input, MatrixElements& elements) {
     const ForceCase& fc = *input.force_case;
     const double length = input.reference_level - input.tip_level;
-    if (!(length > 0.0)) stop_with_error(kTipNotSetText);
+    if (!(length > 0.0))
+        stop_with_error(tip_not_below_text(input.tip_level, input.reference_level));
     if (length > kMaxMatrixEmbeddedLength + kOnTipTolerance) stop_with_error(too_long_text());
     elements.count = 0;
     elements.length_above = 0.0;

@@ -1,4 +1,4 @@
-// Helpers for tests of code that stops the program or asks the "waring"
+// Helpers for tests of code that stops the program or asks the warning
 // question: the box text goes to standard error (no front end), and a yes/no
 // question is answered from WTN_ANSWER with standard input detached.
 #pragma once
@@ -14,7 +14,7 @@
 namespace wtn::test {
 
 // Runs f, which must stop the program, and returns the box line it wrote
-// ("error: text" without the line end); empty when it did not stop.
+// ("エラー: text" without the line end); empty when it did not stop.
 template <class F> std::string stop_text(F&& f) {
     testing::internal::CaptureStderr();
     bool stopped = false;

@@ -20,6 +20,12 @@ inline constexpr const char* kBoxKindYesNo = "yesno";
 inline constexpr const char* kBoxAnswerYes = "yes";
 inline constexpr const char* kBoxAnswerNo = "no";
 
+// The titles of the batch programs' two boxes, as UTF-8 bytes (this header
+// is compiled in both execution character sets): "エラー" for the fatal
+// message that stops the program, "警告" for the yes/no warning.
+inline constexpr const char* kErrorBoxTitle = "\xE3\x82\xA8\xE3\x83\xA9\xE3\x83\xBC";
+inline constexpr const char* kWarningBoxTitle = "\xE8\xAD\xA6\xE5\x91\x8A";
+
 enum class BoxKind { ok, yes_no };
 
 struct BoxLine {

@@ -70,7 +70,7 @@ TEST(CustomisationReaders, ALineOfMoreThanOneNumberIsRefusedByBoth) {
         }
         CurrentFolder here(folder);
         EXPECT_EQ(test::stop_text([] { read_customisation(); }),
-                  "error: (ERROR)-カスタマイズ用ファイル(TVNCSTM.DAT)の" + std::to_string(line) +
+                  "エラー: (ERROR)-カスタマイズ用ファイル(TVNCSTM.DAT)の" + std::to_string(line) +
                       "行目の数値が読めません.");
     }
 }

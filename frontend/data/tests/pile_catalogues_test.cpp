@@ -158,7 +158,7 @@ TEST(PileCatalogues, ALineEitherSideRefusesIsRefusedByBoth) {
             << problems[0];
         CurrentFolder current(folder);
         EXPECT_EQ(test::stop_text([] { read_all_steel_piles(InputRecord{}); }),
-                  std::string("error: ") + c.batch);
+                  std::string("エラー: ") + c.batch);
     }
 }
 

@@ -246,11 +246,11 @@ TEST_F(RunChainTest, SecondRunPrintAndCloseAreRefusedWhileTheChainRuns) {
 
 TEST(ProgramBoxes, AnErrorBoxIsCriticalAndOtherNotesInformative) {
     fake::MessageBoxes boxes;
-    EXPECT_EQ(answer_program_line(boxes, "BOX\terror\tok\t(ERROR)-001"), std::nullopt);
+    EXPECT_EQ(answer_program_line(boxes, "BOX\tエラー\tok\t(ERROR)-001"), std::nullopt);
     EXPECT_EQ(answer_program_line(boxes, "BOX\tTVNDAT\tok\tdone"), std::nullopt);
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[0].icon, BoxIcon::Critical);
-    EXPECT_EQ(boxes.shown[0].title, "error");
+    EXPECT_EQ(boxes.shown[0].title, kErrorBoxTitle);
     EXPECT_EQ(boxes.shown[1].icon, BoxIcon::Information);
 }
 

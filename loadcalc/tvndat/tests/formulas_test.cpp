@@ -1,6 +1,7 @@
 // Coefficients and failure angles against independent closed forms and a
 // numerical Coulomb trial-wedge search.
 #include "angles.h"
+#include "cp932_codec.h"
 #include "failure_angles.h"
 #include "pressure_formulas.h"
 
@@ -83,8 +84,17 @@ TEST(EarthPressureCoefficients, SandPassiveMatchesCoulombWithFrictionResistingUp
     EXPECT_NEAR(to_degrees(sand_failure_angle(0, deg(30), deg(15), 0, 0, kPassive)), 45.0, 1e-9);
     // phi 45, delta -45: sin 90 sin 45 / cos 45 = 1, the coefficient is unbounded.
     EXPECT_EQ(stop_text([&] { passive_coefficient(0, deg(45), deg(-45), 0, 0); }),
-              "error: (ERROR)-受働土圧係数の計算で√内が 1.0 "
+              "エラー: (ERROR)-受働土圧係数の計算で√内が 1.0 "
               "以上になり、受働土圧係数が求まりません.壁面摩擦角と内部摩擦角を確認して下さい.");
+    // In the seismic case a large apparent coefficient tilts the wedge past
+    // the root: k' = 3.9 (theta 75.6 degrees) with phi 30 and delta -15 gives
+    // sin 45 sin(-45.6) / cos(-90.6) = 48. The message names k', theta and
+    // the rule, not the friction angles.
+    const SeismicAngleSource niken{3.9, utf8_to_cp932("見かけの震度、二建の提案式で計算")};
+    EXPECT_EQ(stop_text([&] { passive_coefficient(0, deg(30), deg(-15), 0, deg(75.6), &niken); }),
+              "エラー: (ERROR)-地震時の受働土圧係数の計算で√内が 1.0 以上になり、"
+              "受働土圧係数が求まりません.震度 k'=3.900、地震合成角 θ=75.6度"
+              "(見かけの震度、二建の提案式で計算)を確認して下さい.");
 }
 
 TEST(EarthPressureCoefficients, MononobeOkabeWithTheSeismicAngle) {
@@ -108,7 +118,7 @@ TEST(EarthPressureCoefficients, NegativeRootAsksAndGoesOnWithZeroOrStops) {
         testing::internal::CaptureStderr();
         const double k = active_coefficient(beta, phi, 0, 0, theta);
         const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(err, "waring: 主働土圧係数計算式の√内が負の値になりました．\n\n      "
+        EXPECT_EQ(err, "警告: 主働土圧係数計算式の√内が負の値になりました．\n\n      "
                        "0.0として計算を続行しますか？\n");
         // Root taken as 0: cos^2(phi - theta) / (cos theta cos theta) = cos^2 20 / cos^2 10.
         EXPECT_NEAR(k, std::pow(std::cos(deg(20)) / std::cos(deg(10)), 2), 0.00005);
@@ -152,7 +162,7 @@ TEST(ClayFailureAngle, OrdinaryOkabeAndFallbacks) {
     // formula is 0 / 0 and the input is refused, never NaN.
     EXPECT_DOUBLE_EQ(clay_failure_angle(50, 10, 0.0, theta, kOkabeFormula), 0.0);
     EXPECT_EQ(stop_text([&] { clay_failure_angle(50, 10, 0.0, 0.0, kOkabeFormula); }),
-              "error: (ERROR)-粘性土の崩壊角の計算(岡部式)で粘着力Ｃと震度がともに 0.0 "
+              "エラー: (ERROR)-粘性土の崩壊角の計算(岡部式)で粘着力Ｃと震度がともに 0.0 "
               "のため、崩壊角が求まりません.");
 }
 

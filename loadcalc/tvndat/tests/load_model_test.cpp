@@ -99,32 +99,32 @@ TEST(LayerModel, InputChecksStopWithTheirMessages) {
         const char* text;
     } cases[] = {
         {"land tops rise", [](InputRecord& in) { in.land_layers[1].top = 2.5; },
-         "error: (ERROR)-陸側の土層の標高が逆転しています."},
+         "エラー: (ERROR)-陸側の土層の標高が逆転しています."},
         {"lower limit above the last land top",
          [](InputRecord& in) { in.joken.soil_bottom = -3.0; },
-         "error: (ERROR)-陸側の土層の標高が逆転しています."},
+         "エラー: (ERROR)-陸側の土層の標高が逆転しています."},
         {"lower limit above the last sea top",
          [](InputRecord& in) {
              in.land_layer_count = 1;
              in.sea_layers[0].top = -8.0;
              in.joken.soil_bottom = -8.0;
          },
-         "error: (ERROR)-海側の土層の標高が逆転しています."},
+         "エラー: (ERROR)-海側の土層の標高が逆転しています."},
         {"land above the superstructure", [](InputRecord& in) { in.land_layers[0].top = 3.5; },
-         "error: (ERROR)-陸側土層の開始位置が上部工天端位置より上になっています."},
+         "エラー: (ERROR)-陸側土層の開始位置が上部工天端位置より上になっています."},
         {"sea below the seabed", [](InputRecord& in) { in.sea_layers[0].top = -9.0; },
-         "error: (ERROR)-海側土層の開始位置が設計海底面位置より下になっています."},
+         "エラー: (ERROR)-海側土層の開始位置が設計海底面位置より下になっています."},
         {"residual water below the soil", [](InputRecord& in) { in.joken.residual_level = -30.0; },
-         "error: (ERROR)-陸側の土層内に残留水位がありません."},
+         "エラー: (ERROR)-陸側の土層内に残留水位がありません."},
         {"negative cohesion",
          [](InputRecord& in) { in.land_layers[1] = clay_layer(-4.0, 5.0, -2.0); },
-         "error: (ERROR)-粘着力Ｃが－値になりました."},
+         "エラー: (ERROR)-粘着力Ｃが－値になりました."},
         {"sea seabed not in the sea layers",
          [](InputRecord& in) {
              in.sea_layers[0].top = -7.0;
              in.joken.design_seabed = -26.0;
          },
-         "error: (ERROR)-海側の土層内に海底面がありません."},
+         "エラー: (ERROR)-海側の土層内に海底面がありません."},
     };
     for (const Case& c : cases) {
         InputRecord in = test::two_sand_section();
@@ -157,16 +157,16 @@ TEST(LayerModel, EmbankmentChecksOfFillsAndSurcharges) {
     } cases[] = {
         // Flat means level with the first ground point.
         {"flat ground with fills", embankment({{10, 3.0}, {20, 3.0}}, {fill}),
-         "error: (ERROR)-地表面形状のレベルが天端位置の場合、盛土土層は必要ありません."},
+         "エラー: (ERROR)-地表面形状のレベルが天端位置の場合、盛土土層は必要ありません."},
         {"uneven ground without fills", embankment({{0, 2.0}, {10, 4.0}, {20, 4.0}}, {}),
-         "error: (ERROR)-盛土の土層が検出できません."},
+         "エラー: (ERROR)-盛土の土層が検出できません."},
         {"fill ending below the crown",
          embankment({{0, 2.0}, {10, 4.0}, {20, 4.0}}, {fill, {1.5, 18, 10, 20}}),
-         "error: (ERROR)-盛土データの終了位置が地表面天端位置よりも低くなっています."},
+         "エラー: (ERROR)-盛土データの終了位置が地表面天端位置よりも低くなっています."},
         {"fills rising", embankment({{0, 2.0}, {10, 4.0}, {20, 4.0}}, {fill, {4.5, 18, 10, 20}}),
-         "error: (ERROR)-盛土の標高が逆転しています."},
+         "エラー: (ERROR)-盛土の標高が逆転しています."},
         {"ground above the first fill", embankment({{0, 2.0}, {10, 4.5}}, {fill}),
-         "error: (ERROR)-盛土の開始ﾚﾍﾞﾙは、最大の地表面ﾚﾍﾞﾙより高い位置にして下さい."},
+         "エラー: (ERROR)-盛土の開始ﾚﾍﾞﾙは、最大の地表面ﾚﾍﾞﾙより高い位置にして下さい."},
     };
     for (const Case& c : cases) {
         LoadModel m;
@@ -183,7 +183,7 @@ TEST(LayerModel, EmbankmentChecksOfFillsAndSurcharges) {
     in.surcharge_count = 2;
     LoadModel m;
     EXPECT_EQ(stop_text([&] { check_surcharge_zones(in, m); }),
-              "error: (ERROR)-上載荷重が重複しています。");
+              "エラー: (ERROR)-上載荷重が重複しています。");
     in.swdat.ground_shape = GroundShape::Straight;
     EXPECT_EQ(stop_text([&] { check_surcharge_zones(in, m); }), "");
 }

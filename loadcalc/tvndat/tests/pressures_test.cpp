@@ -49,7 +49,7 @@ LoadModel run_case(const InputRecord& in, const CustomisationValues& custom, int
     normal_case_wedges(m, in, custom, load_case);
     seismic_case_wedges(m, in, custom, load_case);
     active_pressures(m, in, custom, load_case);
-    passive_pressures(m, load_case);
+    passive_pressures(m, in, load_case);
     return m;
 }
 
@@ -203,11 +203,32 @@ TEST(EarthPressures, SeaSideClayHasAFortyFiveDegreePlaneAndSigmaPlusTwoC) {
     }
 }
 
+// A thin clay layer under deep water leaves little overburden on the sand
+// below it, so the proposal that weighs the water above the point gives that
+// sand a large apparent coefficient: (0.5 * 7 + 10.1 * 9.5) / (0.5 * 7) *
+// 0.15 = 4.26, theta 76.8 degrees. With the passive wall friction of -15
+// degrees the passive root exceeds 1 in the seismic case, and the stop names
+// the coefficient, the angle and the rule instead of the friction angles.
+TEST(EarthPressures, SeismicPassiveRootBeyondOneNamesTheApparentCoefficient) {
+    InputRecord in = test::two_sand_section();
+    in.joken.design_seabed = -9.5;
+    in.neire.apparent_rule = ApparentSeismicRule::Niken;
+    in.sea_layers[0] = test::clay_layer(-9.5, 20.0, 0.0);
+    in.sea_layers[1] = test::layer(-10.0, 30.0, 18.0, 10.0, 20.0);
+    in.sea_layer_count = 2;
+    test::AnswerBoxes no("no");
+    EXPECT_EQ(test::stop_text([&] { run_case(in, test::plain_customisation(), kNormalCase); }), "");
+    EXPECT_EQ(test::stop_text([&] { run_case(in, test::plain_customisation(), kSeismicCase); }),
+              "エラー: (ERROR)-地震時の受働土圧係数の計算で√内が 1.0 以上になり、"
+              "受働土圧係数が求まりません.震度 k'=4.260、地震合成角 θ=76.8度"
+              "(見かけの震度、二建の提案式で計算)を確認して下さい.");
+}
+
 TEST(SeismicCoefficients, ApparentCoefficientFormulas) {
     // General: 20 / (20 - 10) x 0.15 = 0.3; a unit weight of 10 leaves no buoyancy.
     EXPECT_DOUBLE_EQ(apparent_k_general(20.0, 0.15), 0.3);
     EXPECT_EQ(test::stop_text([] { apparent_k_general(10.0, 0.15); }),
-              "error: (ERROR)-震度の計算でγが 10.0 以下になっています.");
+              "エラー: (ERROR)-震度の計算でγが 10.0 以下になっています.");
     // Weighing the water above the point: (50 + 10 x 3 + 10) / (50 + 10) x 0.15 = 0.225.
     EXPECT_DOUBLE_EQ(
         apparent_k_niken(50, 3, 10, 20, false, 0.15, 10, CrownApparentRule::SubmergedFormula),

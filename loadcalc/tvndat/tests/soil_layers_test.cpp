@@ -74,11 +74,11 @@ TEST(SoilLayers, LevelsOutsideTheTablesStopWithTheirMessages) {
         bool sea;
         const char* text;
     } cases[] = {
-        {kSplitSeabed, false, "error: (ERROR)-陸側の土層内に海底面がありません."},
-        {kSplitResidualWater, false, "error: (ERROR)-陸側の土層内に残留水位がありません."},
-        {kSplitGroundCrown, false, "error: (ERROR)-陸側の土層内に地表面天端がありません."},
-        {kSplitSuperstructureCrown, false, "error: (ERROR)-陸側の土層内に上部工天端がありません."},
-        {kSplitSeaSeabed, true, "error: (ERROR)-海側の土層内に海底面がありません."},
+        {kSplitSeabed, false, "エラー: (ERROR)-陸側の土層内に海底面がありません."},
+        {kSplitResidualWater, false, "エラー: (ERROR)-陸側の土層内に残留水位がありません."},
+        {kSplitGroundCrown, false, "エラー: (ERROR)-陸側の土層内に地表面天端がありません."},
+        {kSplitSuperstructureCrown, false, "エラー: (ERROR)-陸側の土層内に上部工天端がありません."},
+        {kSplitSeaSeabed, true, "エラー: (ERROR)-海側の土層内に海底面がありません."},
     };
     for (const Case& c : cases) {
         LayerTable t = table({sand(2.0)}, -10.0);
@@ -103,7 +103,7 @@ TEST(SoilLayers, InsertionBeyondTheTableRoomIsRefused) {
     ASSERT_EQ(t.count, kLayerRoom);
     EXPECT_EQ(
         stop_text([&] { split_land_layers(t, -0.5, kSplitResidualWater, 0.0); }),
-        "error: (ERROR)-土層の数が多すぎます.土層・盛土・分割位置と最下端を合わせて25行までです.");
+        "エラー: (ERROR)-土層の数が多すぎます.土層・盛土・分割位置と最下端を合わせて25行までです.");
     EXPECT_EQ(t.count, kLayerRoom);
 }
 
@@ -142,12 +142,12 @@ TEST(SoilLayers, SeaSideNValuesOfClayComeFromTheCohesion) {
     t = sea(1, 0.0, 0.0);
     EXPECT_EQ(
         stop_text([&] { derive_sea_n_values(t, from_file_value<EmbedmentMethod>(1), 0.0, 40.0); }),
-        "error: (ERROR)-横方向地盤反力係数又は、横抵抗定数が0.0になっています.");
+        "エラー: (ERROR)-横方向地盤反力係数又は、横抵抗定数が0.0になっています.");
     t = sea(2, 0.0, 0.0);
     t.rows[0].cohesion = 0.0;
     EXPECT_EQ(
         stop_text([&] { derive_sea_n_values(t, from_file_value<EmbedmentMethod>(1), 0.0, 40.0); }),
-        "error: (ERROR)-計算したＮ値が 0.0 になりました.");
+        "エラー: (ERROR)-計算したＮ値が 0.0 になりました.");
 }
 
 TEST(SoilLayers, FillRowsGoOnTopOfTheLandSideAndTheFirstTopIsRaised) {

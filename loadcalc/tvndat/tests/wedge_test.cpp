@@ -141,7 +141,7 @@ TEST(TrialWedge, SlipLineAboveTheGroundTableStops) {
     LoadModel m;
     prepare_layer_model(in, custom, m);
     EXPECT_EQ(test::stop_text([&] { normal_case_wedges(m, in, custom, kNormalCase); }),
-              "error: (ERROR)-地表面との交点が検索できません.");
+              "エラー: (ERROR)-地表面との交点が検索できません.");
 }
 
 TEST(TrialWedge, AZeroFailureAngleAfterYesIsRefusedAndNoStops) {
@@ -156,7 +156,7 @@ TEST(TrialWedge, AZeroFailureAngleAfterYesIsRefusedAndNoStops) {
         prepare_layer_model(in, custom, m);
         const std::string text =
             test::stop_text([&] { normal_case_wedges(m, in, custom, kNormalCase); });
-        EXPECT_EQ(text.rfind("waring: 砂質土主働崩壊角計算式の√内が負の値になりました．", 0), 0u)
+        EXPECT_EQ(text.rfind("警告: 砂質土主働崩壊角計算式の√内が負の値になりました．", 0), 0u)
             << answer;
         const bool refused =
             text.find("(ERROR)-崩壊角が 0.0 度になり、すべり線が地表面と交わりません.") !=
@@ -203,7 +203,7 @@ TEST(TrialWedge, MoreThanFiveRowsAboveTheCrownAreRefused) {
     ASSERT_EQ(m.index.ground_crown, 6);
     EXPECT_EQ(
         test::stop_text([&] { normal_case_wedges(m, in, custom, kNormalCase); }),
-        "error: "
+        "エラー: "
         "(ERROR)-地表面天端より上の層(盛土、水位・上部工天端による分割を含む)が5層を超えています.");
 }
 

@@ -3,6 +3,7 @@
 #include "page_painter.h"
 #include "report_folder.h"
 #include "report_name.h"
+#include "run_record_file.h"
 #include "viewer_window.h"
 
 #include "cp932_codec.h"
@@ -322,7 +323,7 @@ TEST_F(SampleReport, TheWindowSaysWhatTheRunRecordRefuses) {
         const std::uintmax_t size = std::filesystem::file_size(folder.file(name));
         record += "file," + name + "," + std::to_string(size + (name == "JA002TBL.PDT")) + "\r\n";
     }
-    folder.write("CAL_LOG.DAT", record);
+    folder.write("CAL_LOG.DAT", closed_record(record));
     LoadedReport loaded = load_report(folder.path(), kTemplates);
     ASSERT_TRUE(output_refused(loaded));
     const QString refusal = QString::fromStdString(refusal_message(loaded));

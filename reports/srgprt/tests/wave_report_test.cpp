@@ -197,7 +197,7 @@ TEST(WaveReportRun, AChapterThatCannotBeCreatedStopsNamingIt) {
     ReportFixture f;
     f.blocking_folders = {"JW102HAT.PDT"};
     const ReportRun run = run_report(f);
-    EXPECT_EQ(run.stop, "error: 印字用ファイル(JW102HAT.PDT)がオープンできません.");
+    EXPECT_EQ(run.stop, "エラー: 印字用ファイル(JW102HAT.PDT)がオープンできません.");
 }
 
 } // namespace

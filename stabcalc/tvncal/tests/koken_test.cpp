@@ -102,7 +102,7 @@ class CurveTableFolder : public testing::Test {
 
 TEST_F(CurveTableFolder, RowsBracketingLogTsAndItsErrors) {
     EXPECT_EQ(stop_text([] { read_curve_table("CGATA.MST"); }),
-              "error: (ERROR)-基準曲線表ファイルがオープンできません.");
+              "エラー: (ERROR)-基準曲線表ファイルがオープンできません.");
     write("# comment\r\n1.0,0,10,20,30,0,40\r\n0.9,0,11,21,31,0,41\r\n0.8,0,12,22,32,0,42\r\n");
     const CurveTable t = read_curve_table("CGATA.MST");
     ASSERT_EQ(t.rows.size(), 3u);
@@ -112,7 +112,7 @@ TEST_F(CurveTableFolder, RowsBracketingLogTsAndItsErrors) {
     EXPECT_DOUBLE_EQ(b.lower.log_ts, 0.8);
     EXPECT_DOUBLE_EQ(curve_interpolate(0.9, 0.8, 0.9, 12.0, 11.0), 11.0);
     EXPECT_DOUBLE_EQ(curve_interpolate(0.85, 0.8, 0.9, 12.0, 11.0), 11.5);
-    const std::string outside = "error: (ERROR)-指定した logＴs が基準曲線表内に収まっていません.";
+    const std::string outside = "エラー: (ERROR)-指定した logＴs が基準曲線表内に収まっていません.";
     EXPECT_EQ(stop_text([&] { read_standard_curve(t, 1.05); }), outside);
     EXPECT_EQ(stop_text([&] { read_standard_curve(t, 0.8); }), outside);
     write("1.0,0,10,20,30,0,40\r\n1.1,0,11,21,31,0,41\r\n");
@@ -134,12 +134,12 @@ TEST(KokenCurves, LogarithmsOfNonPositiveValuesStop) {
     input.neire.land.kh = 1200.0;
     DesignValueBlock dv;
     EXPECT_EQ(stop_text([&] { copy_koken_design_values(input, 0, dv); }),
-              "error: (ERROR)-海側の横抵抗定数が0.0になっています.");
+              "エラー: (ERROR)-海側の横抵抗定数が0.0になっています.");
     copy_koken_design_values(input, 1, dv);
     EXPECT_EQ(dv.lateral_constant, 1200.0);
     input.neire.land.kh = -5.0;
     EXPECT_EQ(stop_text([&] { copy_koken_design_values(input, 2, dv); }),
-              "error: (ERROR)-陸側の横抵抗定数が0.0になっています.");
+              "エラー: (ERROR)-陸側の横抵抗定数が0.0になっています.");
 }
 
 } // namespace

@@ -368,7 +368,7 @@ TEST(CTypeMatrix, OneDivisionOfTheInstalledPitchFallsShortOrSwings) {
             EXPECT_LT(one.result.head[kStateDeflection], 0.97 * exact);
         });
         if (c.swings) {
-            EXPECT_EQ(stop, "error: (ERROR)-Ｃ型地盤(多層地盤)の収束計算が 200 "
+            EXPECT_EQ(stop, "エラー: (ERROR)-Ｃ型地盤(多層地盤)の収束計算が 200 "
                             "回の繰り返しで収束しません.");
         } else {
             EXPECT_EQ(stop, "");
@@ -471,15 +471,20 @@ TEST(BuildElements, LayersDownToTheTip) {
     ASSERT_EQ(e.count, 8);
     EXPECT_DOUBLE_EQ(e.length[7], 2.5 / 3.0);
 
-    EXPECT_EQ(stop_text([&] { chain_of(fc, 0.0, kEi); }),
-              "error: (ERROR)-矢板の下端位置がセットされていません．");
+    // A tip at or above the virtual seabed names both levels.
+    EXPECT_EQ(stop_text([&] { chain_of(fc, -0.5, kEi); }),
+              "エラー: (ERROR)-矢板の下端位置(標高 -4.500m)が仮想海底面(標高 -5.000m)"
+              "より下にありません.矢板の下端位置を確認して下さい.");
+    EXPECT_NE(
+        stop_text([&] { chain_of(fc, 0.0, kEi); }).find("(標高 -5.000m)が仮想海底面(標高 -5.000m)"),
+        std::string::npos);
     fc.layers[1].kh = 0.0;
     EXPECT_EQ(stop_text([&] { chain_of(fc, 5.0, kEi); }),
-              "error: (ERROR)-横方向地盤反力係数又は、横抵抗定数が0.0になっています.");
+              "エラー: (ERROR)-横方向地盤反力係数又は、横抵抗定数が0.0になっています.");
     EXPECT_EQ(stop_text([&] {
                   chain_of(layered_case(-5.0, {{3.0, kKh}}), 4.0, kEi);
               }),
-              "error: (ERROR)-最終土層が根入れ深さよりも浅くなっています.");
+              "エラー: (ERROR)-最終土層が根入れ深さよりも浅くなっています.");
 }
 
 } // namespace

@@ -144,17 +144,17 @@ TEST(MatrixSolve, UnknownTipConditionAndSingularChainStop) {
     EXPECT_EQ(test::stop_text([&] {
                   matrix_solve(-500.0, -100.0, e, from_file_value<PileTipCondition>(4), work);
               }),
-              std::string("error: ") + "(ERROR)-杭先端条件がおかしい.");
+              std::string("エラー: ") + "(ERROR)-杭先端条件がおかしい.");
     EXPECT_EQ(test::stop_text([&] {
                   sweep_element_chain(-500.0, -100.0, e, from_file_value<PileTipCondition>(4),
                                       work);
               }),
-              std::string("error: ") + "(ERROR)-杭先端条件がおかしい.");
+              std::string("エラー: ") + "(ERROR)-杭先端条件がおかしい.");
     // An element without rigidity leaves nothing to solve for.
     e.rigidity[0] = 0.0;
     EXPECT_EQ(
         test::stop_text([&] { matrix_solve(-500.0, -100.0, e, PileTipCondition::HeadFree, work); }),
-        std::string("error: ") + kPivotTooSmallText);
+        std::string("エラー: ") + kPivotTooSmallText);
 }
 
 TEST(StateAtDepth, BelowTheChainStops) {
@@ -164,7 +164,7 @@ TEST(StateAtDepth, BelowTheChainStops) {
     matrix_solve(-500.0, -100.0, e, PileTipCondition::HeadFree, work);
     EXPECT_EQ(state_at_depth(e, work.node_states, 3.00005).element, 0);
     EXPECT_EQ(test::stop_text([&] { state_at_depth(e, work.node_states, 3.01); }),
-              std::string("error: ") + "(ERROR)-杭の全長を越えても該当する深さが求まりません.");
+              std::string("エラー: ") + "(ERROR)-杭の全長を越えても該当する深さが求まりません.");
 }
 
 TEST(MatrixWork, RoomBeyondTheLargestWorkAreaIsRefused) {

@@ -1,7 +1,8 @@
 // A report damaged after its run, or left by a program that did not finish:
-// the run record (CAL_LOG.DAT) tells the viewer what the run wrote, so
-// --lint and --pdf refuse it naming the fault (and --pdf writes no PDF),
-// while a chain stopped on purpose still exports the pages it wrote.
+// the run record (CAL_LOG.DAT) tells the viewer what the run wrote, and
+// knows by its closing line when it lost a line or its end, so --lint and
+// --pdf refuse it naming the fault (and --pdf writes no PDF), while a chain
+// stopped on purpose still exports the pages it wrote.
 #include "reference_designs.h"
 
 #include "cal_writer.h"
@@ -9,6 +10,7 @@
 #include "cp932_codec.h"
 #include "program_folder.h"
 #include "project_reader.h"
+#include "run_record_file.h"
 #include "text_search.h"
 #include "viewer_check.h"
 
@@ -86,9 +88,11 @@ const ReportDamage kReportDamages[] = {
          f.write(name, cut_at_middle_line_end(f.read(name)));
      },
      "JOKEN_Z0.PZK:0: error: ", "帳票ファイル(JOKEN_Z0.PZK)の大きさが実行記録と違います。"},
-    {"a report program started and not finished", "CAL_LOG.DAT",
+    {"a report program started and not finished (killed)", "CAL_LOG.DAT",
      [](const ProgramFolder& f, const std::string& name) {
-         f.write(name, f.read(name) + "start,SOLPRT\r\nfile,JD000JKN.PDT,10\r\n");
+         const std::string bytes = f.read(name);
+         f.write(name, closed_record(bytes.substr(0, closed_record_length(bytes).value_or(0)) +
+                                     "start,SOLPRT\r\nfile,JD000JKN.PDT,10\r\n"));
      },
      "CAL_LOG.DAT:0: error: SOLPRT started and did not finish",
      "プログラム(SOLPRT)が最後まで実行されていません。"},
@@ -96,6 +100,26 @@ const ReportDamage kReportDamages[] = {
      [](const ProgramFolder& f, const std::string& name) {
          const std::string bytes = f.read(name);
          f.write(name, bytes.substr(0, bytes.size() - 4));
+     },
+     "CAL_LOG.DAT:", "実行記録(CAL_LOG.DAT)が壊れています。"},
+    {"a file line of the run record deleted", "CAL_LOG.DAT",
+     [](const ProgramFolder& f, const std::string& name) {
+         std::string bytes = f.read(name);
+         const std::size_t line = bytes.find("file,JD102DAT.PDT,");
+         f.write(name, bytes.erase(line, bytes.find('\n', line) + 1 - line));
+     },
+     "CAL_LOG.DAT:", "実行記録(CAL_LOG.DAT)が壊れています。"},
+    {"the run record cut just after a program's end", "CAL_LOG.DAT",
+     [](const ProgramFolder& f, const std::string& name) {
+         const std::string bytes = f.read(name);
+         f.write(name, bytes.substr(0, bytes.find("end,SOLPRT\r\n") + 12));
+     },
+     "CAL_LOG.DAT:", "実行記録(CAL_LOG.DAT)が壊れています。"},
+    // A record being rewritten when its program was killed is left under
+    // its temporary name.
+    {"the run record left under its temporary name", "CAL_LOG.DAT",
+     [](const ProgramFolder& f, const std::string& name) {
+         fs::rename(f.file(name), f.file(name + ".TMP~"));
      },
      "CAL_LOG.DAT:", "実行記録(CAL_LOG.DAT)が壊れています。"},
     // Without a record (a folder of an earlier version) the files are still
@@ -156,6 +180,31 @@ TEST(DamagedReport, AChainStoppedOnPurposeExportsWhatItWroteAndNoEarlierRunsPage
     EXPECT_TRUE(contains(text, title_of("AUDSHEET.PDT")));
     EXPECT_TRUE(contains(text, title_of("CTRAIAL0.PDT")));
     EXPECT_FALSE(contains(text, title_of("JD102DAT.PDT")));
+}
+
+// A program that stops after its own message ends the run on purpose: the
+// pages of the programs before it are the report, whole, and export; what
+// the stopped program wrote is no part of it.
+TEST(DamagedReport, AProgramStoppedByItsOwnMessageLeavesTheEarlierPagesToExport) {
+    if (!viewer_built()) return;
+    ProgramFolder folder;
+    write_input(folder, "uniform_sand.tn2");
+    run_programs(folder, {"AUDSHEET", "TVNDAT"});
+    fs::remove(folder.file("TVNCSTM.DAT"));
+    const ChildResult stopped = run_batch_in(folder, "TVNCAL");
+    ASSERT_EQ(stopped.exit_code, 1);
+    ASSERT_NE(stopped.err.find("TVNCSTM.DAT"), std::string::npos) << stopped.err;
+    EXPECT_NE(folder.read("CAL_LOG.DAT").find("start,TVNCAL\r\nstop,TVNCAL\r\n"),
+              std::string::npos);
+    const ChildResult lint = viewer(folder, {"--lint"});
+    EXPECT_EQ(lint.exit_code, 0) << lint.out;
+    const ChildResult pdf = viewer(folder, {"--pdf", "report.pdf"});
+    ASSERT_EQ(pdf.exit_code, 0) << pdf.err;
+    const std::string text = without_blanks(
+        run_offscreen("/usr/bin/pdftotext", {folder.file("report.pdf"), "-"}, folder.path()).out);
+    const std::string check_list = folder.read("AUDSHEET.PDT");
+    EXPECT_TRUE(
+        contains(text, without_blanks(cp932_to_utf8(check_list.substr(0, check_list.find('\r'))))));
 }
 
 } // namespace

@@ -138,13 +138,19 @@ constexpr bool kViewerBuilt = true;
 constexpr bool kViewerBuilt = false;
 #endif
 
-// True when the run record shows program started and not finished, or is
-// itself damaged.
+// True when the run record is damaged: cut, or left under its temporary
+// name by a kill while it was rewritten.
+bool record_damaged(const ProgramFolder& folder) {
+    if (!folder.exists("CAL_LOG.DAT")) return folder.exists("CAL_LOG.DAT.TMP~");
+    return parse_run_record(folder.read("CAL_LOG.DAT")).damaged_line != 0;
+}
+
+// True when the run record shows program started and not finished.
 bool left_unfinished(const ProgramFolder& folder, const std::string& program) {
     if (!folder.exists("CAL_LOG.DAT")) return false;
     const RunRecord record = parse_run_record(folder.read("CAL_LOG.DAT"));
-    return record.damaged_line != 0 || std::find(record.unfinished.begin(), record.unfinished.end(),
-                                                 program) != record.unfinished.end();
+    return std::find(record.unfinished.begin(), record.unfinished.end(), program) !=
+           record.unfinished.end();
 }
 
 bool holds_a_page(const ProgramFolder& folder) {
@@ -155,11 +161,13 @@ bool holds_a_page(const ProgramFolder& folder) {
 }
 
 // The viewer on a folder a program was killed in: what an unfinished
-// program left is refused by --lint and by --pdf, which writes no PDF; a
+// program left, or a record its kill left damaged, is refused by --lint and
+// by --pdf, which writes no PDF; a
 // program killed before it began leaves the whole pages of the programs
 // before it, which export. True when the report was refused.
 bool viewer_refuses_what_a_kill_left(const ProgramFolder& folder, const std::string& program) {
-    const bool unfinished = left_unfinished(folder, program);
+    const bool damaged = record_damaged(folder);
+    const bool unfinished = damaged || left_unfinished(folder, program);
     const ChildResult lint = run_offscreen(program_path("VIEWKSO"), {"--lint"}, folder.path());
     const ChildResult pdf =
         run_offscreen(program_path("VIEWKSO"), {"--pdf", "killed.pdf"}, folder.path());
@@ -167,7 +175,9 @@ bool viewer_refuses_what_a_kill_left(const ProgramFolder& folder, const std::str
     std::remove(folder.file("killed.pdf").c_str());
     if (unfinished) {
         EXPECT_EQ(lint.exit_code, 1) << lint.out;
-        EXPECT_NE(lint.out.find(program + " started and did not finish"), std::string::npos)
+        EXPECT_NE(lint.out.find(damaged ? std::string("CAL_LOG.DAT:")
+                                        : program + " started and did not finish"),
+                  std::string::npos)
             << lint.out;
         EXPECT_EQ(pdf.exit_code, 1) << pdf.err;
         EXPECT_FALSE(exported);
@@ -225,8 +235,11 @@ TEST(InterruptedRuns, AProgramKilledAtAnyMomentLeavesNothingThatChangesTheNextRu
             if (after_mark) {
                 interrupted.kill_from_file = "CAL_LOG.DAT";
                 interrupted.kill_from_text = "start," + kChain[k] + "\r\n";
-                // The check-list program writes the record anew.
-                if (k > 0) interrupted.kill_from_offset = folder.read("CAL_LOG.DAT").size();
+                // The check-list program writes the record anew; a later one
+                // rewrites it with its start before the closing line.
+                if (k > 0)
+                    interrupted.kill_from_offset =
+                        closed_record_length(folder.read("CAL_LOG.DAT")).value_or(0);
             }
             const ChildResult run = run_child(interrupted);
             if (run.signal == SIGKILL) ++killed;

@@ -620,7 +620,7 @@ TEST(TvndatChain, ErrorPathsStopWithTheirMessages) {
     for (const ErrorCase& c : cases) {
         const TvndatRun run = run_tvndat(c.section, {}, c.prepare);
         EXPECT_EQ(run.result.exit_code, 1) << c.what;
-        EXPECT_NE(run.result.err.find(std::string("error: ") + c.message), std::string::npos)
+        EXPECT_NE(run.result.err.find(std::string("エラー: ") + c.message), std::string::npos)
             << c.what << ": " << run.result.err;
     }
 }
