@@ -125,7 +125,7 @@ TEST_F(FileRewrite, TheRunRecordListsThePagesTemplatesAndDrawingsPutInPlace) {
     write("JD102DAT.PDT", "PAGE\r\n");
     EXPECT_FALSE(folder_.exists("CAL_LOG.DAT"));
 
-    folder_.write("CAL_LOG.DAT", "start,SOLPRT\r\n");
+    folder_.write("CAL_LOG.DAT", "start,SOLPRT\r\nlines,1\r\n");
     write("JD102DAT.PDT", "PAGE\r\n");
     write("DSKLST0.PFM", std::string(300, 'T'));
     write("JOKEN_Z0.PZK", "");
@@ -140,7 +140,8 @@ TEST_F(FileRewrite, TheRunRecordListsThePagesTemplatesAndDrawingsPutInPlace) {
                                            "file,JD102DAT.PDT,6\r\n"
                                            "file,DSKLST0.PFM,300\r\n"
                                            "file,JOKEN_Z0.PZK,0\r\n"
-                                           "file,JD102DAT.PDT,12\r\n");
+                                           "file,JD102DAT.PDT,12\r\n"
+                                           "lines,5\r\n");
 }
 
 } // namespace

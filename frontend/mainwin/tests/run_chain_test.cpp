@@ -2,6 +2,7 @@
 // order of the programs per study, the results dialog after each stability
 // calculation, what a stopped or failed program does to the chain, and the
 // files the command writes and deletes.
+#include "box_line.h"
 #include "main_window_fixture.h"
 #include "program_runs.h"
 #include "run_chain.h"

@@ -204,9 +204,10 @@ TEST(EarthPressures, SeaSideClayHasAFortyFiveDegreePlaneAndSigmaPlusTwoC) {
 }
 
 // A thin clay layer under deep water leaves little overburden on the sand
-// below it, so the proposal that weighs the water above the point gives that
-// sand a large apparent coefficient: (0.5 * 7 + 10.1 * 9.5) / (0.5 * 7) *
-// 0.15 = 4.26, theta 76.8 degrees. With the passive wall friction of -15
+// below it, so the proposal that weighs the water above the point gives the
+// top of that sand (-10.0, 10 m below the L.W.L.) a large apparent
+// coefficient: (0.5 * 7 + 10.1 * 10.0) / (0.5 * 7) * 0.15 = 4.479, rounded
+// 4.48, theta = atan 4.48 = 77.4 degrees. With the passive wall friction of -15
 // degrees the passive root exceeds 1 in the seismic case, and the stop names
 // the coefficient, the angle and the rule instead of the friction angles.
 TEST(EarthPressures, SeismicPassiveRootBeyondOneNamesTheApparentCoefficient) {
@@ -220,7 +221,7 @@ TEST(EarthPressures, SeismicPassiveRootBeyondOneNamesTheApparentCoefficient) {
     EXPECT_EQ(test::stop_text([&] { run_case(in, test::plain_customisation(), kNormalCase); }), "");
     EXPECT_EQ(test::stop_text([&] { run_case(in, test::plain_customisation(), kSeismicCase); }),
               "エラー: (ERROR)-地震時の受働土圧係数の計算で√内が 1.0 以上になり、"
-              "受働土圧係数が求まりません.震度 k'=4.260、地震合成角 θ=76.8度"
+              "受働土圧係数が求まりません.震度 k'=4.480、地震合成角 θ=77.4度"
               "(見かけの震度、二建の提案式で計算)を確認して下さい.");
 }
 
