@@ -670,7 +670,7 @@ TEST(CheckListSections, MissingUserCatalogueStopsWithItsReadersMessage) {
     CurrentFolder here(folder);
     ListWriter list("CHKLIST.TMP");
     const std::string text = test::stop_text([&] { write_check_list(list, data); });
-    EXPECT_EQ(text, "エラー: " + cp932_to_utf8("追加矢板ファイルがオープンできません."));
+    EXPECT_EQ(text, cp932_to_utf8("エラー: 追加矢板ファイルがオープンできません."));
 }
 
 } // namespace

@@ -189,7 +189,8 @@ TEST(AudsheetRun, StopsWithAMessageAndWritesNoIndexPage) {
         const std::string before = info_is_file ? folder.read("CAL_FILE.INF") : "";
         const ChildResult run = run_audsheet(folder);
         EXPECT_EQ(run.exit_code, 1);
-        EXPECT_NE(run.err.find("エラー: " + cp932_to_utf8(c.message)), std::string::npos)
+        EXPECT_NE(run.err.find(cp932_to_utf8(std::string("エラー: ") + c.message)),
+                  std::string::npos)
             << run.err;
         EXPECT_FALSE(folder.exists("AUDSHEET.PDT"));
         if (!info_is_file) {
