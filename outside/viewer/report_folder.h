@@ -1,8 +1,10 @@
 // A report as the viewer finds it: the page files (*.PDT) of a folder in
 // file-name order, laid out with the templates and drawings found in that
 // folder first and then in the installed templates folder. Where the run
-// record CAL_LOG.DAT is, the pages are those it lists, and it tells whether
-// every program of the run finished and every file it lists is whole.
+// record CAL_LOG.DAT is, the pages are those it lists (without what a
+// program that stopped with its message wrote), and it tells whether it is
+// whole itself, every program of the run ended or stopped, and every file
+// it lists is as recorded.
 #pragma once
 
 #include "page_layout.h"
@@ -39,9 +41,10 @@ struct LoadedReport {
     // Page files whose pages are missing or incomplete, and files of the run
     // record that are not as recorded.
     std::vector<BrokenPageFile> broken;
-    // Programs of the run record that started and did not finish.
+    // Programs of the run record that started and neither ended nor stopped
+    // (killed).
     std::vector<std::string> unfinished;
-    // The run record itself is cut short or damaged.
+    // The run record itself lost a line or its end, or is damaged.
     bool record_damaged = false;
 };
 
