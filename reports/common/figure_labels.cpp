@@ -45,6 +45,9 @@ constexpr double kNumberFootClearance = 1.0;
 // Half-width cells an area's number keeps clear of a text beside it, the
 // wider gap first.
 constexpr std::array<double, 2> kNumberGapCells = {2.0, 1.0};
+// Two texts read as on one line when they share more than this part of the
+// lower one's height.
+constexpr double kNumberLineShare = 0.5;
 // A number with no legible place within that reach, or none a blank cell
 // away from the texts beside it, looks twice, three and five times as far.
 constexpr std::array<double, 3> kNumberFarReach = {2.0, 3.0, 5.0};
@@ -357,12 +360,18 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         auto legible = [&](const LabelShift& s) {
             return box_is_clear(ink, shifted(wanted, s)) && no_end_inside(s);
         };
-        // Clear by gap of the texts beside it on its line.
+        // Clear by gap of the texts beside it on its line: a text sharing
+        // less than kNumberLineShare of the lower one's height with it
+        // stands on another line and reads apart.
         auto apart = [&](const LabelShift& s, double gap) {
             const LabelBox b = shifted(wanted, s);
-            const LabelBox beside{b.left - gap, b.right + gap, b.lower, b.upper};
-            for (const LabelBox& other : ink.boxes)
-                if (boxes_overlap(beside, other)) return false;
+            for (const LabelBox& other : ink.boxes) {
+                const double shared =
+                    std::min(b.lower, other.lower) - std::max(b.upper, other.upper);
+                const double lower = std::min(b.lower - b.upper, other.lower - other.upper);
+                if (shared <= kNumberLineShare * lower) continue;
+                if (b.left - gap < other.right && other.left < b.right + gap) return false;
+            }
             return true;
         };
         LabelShift shift = clear_label_shift(ink, wanted, moves, no_end_inside);
