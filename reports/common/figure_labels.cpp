@@ -323,7 +323,8 @@ bool soil_label_fits(const FigureKit& kit, const InputRecord& input, SoilSide si
 }
 
 void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centroid,
-                      std::string_view number, double away_x) {
+                      std::string_view number, double away_x,
+                      const std::vector<FigurePoint>& centroids) {
     double x = centroid.x - 0.25 * kit.text_width;
     double y = centroid.y + 0.5 * kit.text_width;
     if (kit.ink != nullptr) {
@@ -352,9 +353,23 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         // through a box, shrunk by its clearance along the edges, misses it.
         // A line just inside a digit's side strikes it as well: an area
         // thinner than its number holds it nowhere.
+        // Another area's centre is where its number (a digit's box about
+        // it) or the start of its leader goes: a number standing there
+        // would name that area.
+        auto on_another_centre = [&](const LabelBox& b) {
+            const double half_w = 0.25 * kit.text_width;
+            const double half_h = 0.5 * kit.text_width;
+            for (const FigurePoint& p : centroids) {
+                if (p.x == centroid.x && p.y == centroid.y) continue;
+                if (boxes_overlap(b, {p.x - half_w, p.x + half_w, p.y + half_h, p.y - half_h}))
+                    return true;
+            }
+            return false;
+        };
         auto no_end_inside = [&](const LabelShift& s) {
             const LabelBox b = shifted(wanted, s);
             return !any_line_ends_in_box(ink.lines, b) && !any_line_in_box(ink.lines, b) &&
+                   !on_another_centre(b) &&
                    (!outside_area(b) || leader_is_clear(leader_to(b), ink.boxes));
         };
         auto legible = [&](const LabelShift& s) {

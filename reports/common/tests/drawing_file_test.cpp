@@ -284,5 +284,27 @@ TEST(AreaNumber, AnAreaThinnerThanItsNumberHasItOutsideWithALeader) {
                                                    "K  957 2030   60   60    0 2\r\n4\r\n");
 }
 
+// The same sliver with the centre of the next area 30 left of it, where its
+// number stood outside: that place is the next area's, for its number (a
+// digit's box about the centre) or the start of its leader, and the number
+// stands further off, clear of that box.
+TEST(AreaNumber, ANumberOutsideItsAreaKeepsOffTheCentreOfAnother) {
+    test::ProgramFolder folder(false);
+    test::CurrentFolder here(folder);
+    FigureInk ink;
+    FigureKit kit = number_kit(ink);
+    DrawingFile file("N.PZK", "t", 46, 67);
+    sheet_line(file, kit, 989, 1500, 989, 2500);
+    sheet_line(file, kit, 1015, 1500, 1015, 2500);
+    const FigurePoint sliver{1002, 2000};
+    const FigurePoint next{972, 2000};
+    draw_area_number(file, kit, sliver, "4", -1.0, {sliver, next});
+    file.close();
+    EXPECT_EQ(command_lines(folder.read("N.PZK")), "L  989 1500  989 2500 0 2\r\n"
+                                                   "L 1015 1500 1015 2500 0 2\r\n"
+                                                   "L 1002 2000  957 2000 0 2\r\n"
+                                                   "K  927 2030   60   60    0 2\r\n4\r\n");
+}
+
 } // namespace
 } // namespace wtn
