@@ -45,6 +45,9 @@ constexpr double kNumberFootClearance = 1.0;
 // Half-width cells an area's number keeps clear of a text beside it, the
 // wider gap first.
 constexpr std::array<double, 2> kNumberGapCells = {2.0, 1.0};
+// Half-width cells an area's number looking further keeps from the texts
+// beside it on its line, the wider gap first; none as the last resort.
+constexpr std::array<double, 3> kNumberApartCells = {1.0, 0.5, 0.0};
 // Two texts read as on one line when they share more than this part of the
 // lower one's height.
 constexpr double kNumberLineShare = 0.5;
@@ -395,8 +398,8 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         // beside a text on its line (a level, another number), whose number
         // it would read on, it looks further, on either side since its
         // leader tells its area, keeping a blank cell from the texts beside
-        // it where it can.
-        for (const double cells : {1.0, 0.0})
+        // it where it can, else half of one, which still reads apart.
+        for (const double cells : kNumberApartCells)
             for (const double side : {away_x, -away_x})
                 for (const double reach : kNumberFarReach) {
                     const double gap = cells * label_width(kit, 1);
