@@ -45,9 +45,15 @@ constexpr double kNumberFootClearance = 1.0;
 // Half-width cells an area's number keeps clear of a text beside it, the
 // wider gap first.
 constexpr std::array<double, 2> kNumberGapCells = {2.0, 1.0};
-// A number with no legible place within that reach looks twice, then three
-// times as far.
-constexpr std::array<double, 2> kNumberFarReach = {2.0, 3.0};
+// Half-width cells an area's number looking further keeps from the texts
+// beside it on its line, the wider gap first; none as the last resort.
+constexpr std::array<double, 3> kNumberApartCells = {1.0, 0.5, 0.0};
+// Two texts read as on one line when they share more than this part of the
+// lower one's height.
+constexpr double kNumberLineShare = 0.5;
+// A number with no legible place within that reach, or none a blank cell
+// away from the texts beside it, looks twice, three and five times as far.
+constexpr std::array<double, 3> kNumberFarReach = {2.0, 3.0, 5.0};
 
 // The leader of a value label from its anchor to the underline's near end
 // at (x, y): from half a cell beside the anchor to half a cell before the
@@ -320,7 +326,8 @@ bool soil_label_fits(const FigureKit& kit, const InputRecord& input, SoilSide si
 }
 
 void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centroid,
-                      std::string_view number, double away_x) {
+                      std::string_view number, double away_x,
+                      const std::vector<FigurePoint>& centroids) {
     double x = centroid.x - 0.25 * kit.text_width;
     double y = centroid.y + 0.5 * kit.text_width;
     if (kit.ink != nullptr) {
@@ -349,34 +356,60 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         // through a box, shrunk by its clearance along the edges, misses it.
         // A line just inside a digit's side strikes it as well: an area
         // thinner than its number holds it nowhere.
+        // Another area's centre is where its number (a digit's box about
+        // it) or the start of its leader goes: a number standing there
+        // would name that area.
+        auto on_another_centre = [&](const LabelBox& b) {
+            const double half_w = 0.25 * kit.text_width;
+            const double half_h = 0.5 * kit.text_width;
+            for (const FigurePoint& p : centroids) {
+                if (p.x == centroid.x && p.y == centroid.y) continue;
+                if (boxes_overlap(b, {p.x - half_w, p.x + half_w, p.y + half_h, p.y - half_h}))
+                    return true;
+            }
+            return false;
+        };
         auto no_end_inside = [&](const LabelShift& s) {
             const LabelBox b = shifted(wanted, s);
             return !any_line_ends_in_box(ink.lines, b) && !any_line_in_box(ink.lines, b) &&
+                   !on_another_centre(b) &&
                    (!outside_area(b) || leader_is_clear(leader_to(b), ink.boxes));
         };
         auto legible = [&](const LabelShift& s) {
             return box_is_clear(ink, shifted(wanted, s)) && no_end_inside(s);
         };
+        // Clear by gap of the texts beside it on its line: a text sharing
+        // less than kNumberLineShare of the lower one's height with it
+        // stands on another line and reads apart.
+        auto apart = [&](const LabelShift& s, double gap) {
+            const LabelBox b = shifted(wanted, s);
+            for (const LabelBox& other : ink.boxes) {
+                const double shared =
+                    std::min(b.lower, other.lower) - std::max(b.upper, other.upper);
+                const double lower = std::min(b.lower - b.upper, other.lower - other.upper);
+                if (shared <= kNumberLineShare * lower) continue;
+                if (b.left - gap < other.right && other.left < b.right + gap) return false;
+            }
+            return true;
+        };
         LabelShift shift = clear_label_shift(ink, wanted, moves, no_end_inside);
         // Where no place within reach is legible (a thin area crowded with
-        // level texts and their leaders), it looks further, on either side
-        // since its leader tells its area, keeping a blank cell from the
-        // texts beside it where it can.
-        for (const double cells : {1.0, 0.0})
+        // level texts and their leaders), or the legible one stands right
+        // beside a text on its line (a level, another number), whose number
+        // it would read on, it looks further, on either side since its
+        // leader tells its area, keeping a blank cell from the texts beside
+        // it where it can, else half of one, which still reads apart.
+        for (const double cells : kNumberApartCells)
             for (const double side : {away_x, -away_x})
                 for (const double reach : kNumberFarReach) {
-                    if (legible(shift)) break;
+                    const double gap = cells * label_width(kit, 1);
+                    if (legible(shift) && apart(shift, gap)) break;
                     LabelMoves far = moves;
                     far.free_side = {side, 0.0};
                     far.along_reach *= reach;
                     far.free_reach *= reach;
-                    const double gap = cells * label_width(kit, 1);
                     shift = clear_label_shift(ink, wanted, far, [&](const LabelShift& s) {
-                        const LabelBox b = shifted(wanted, s);
-                        const LabelBox beside{b.left - gap, b.right + gap, b.lower, b.upper};
-                        for (const LabelBox& other : ink.boxes)
-                            if (boxes_overlap(beside, other)) return false;
-                        return no_end_inside(s);
+                        return apart(s, gap) && no_end_inside(s);
                     });
                 }
         if (!legible(shift)) shift = clear_label_shift(ink, wanted, moves);

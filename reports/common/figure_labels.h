@@ -14,6 +14,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace wtn {
 
@@ -86,9 +87,12 @@ void draw_label_leader(DrawingFile& file, const FigureKit& kit, int anchor_x, in
 // An area's number, centred on its centroid: a thin area's sides (or a
 // dashed diagonal) would strike it, so it moves the least that clears it, up
 // or down first, then toward the diagram's open side (away_x +1 right, -1
-// left). The number that finds no clear place stays centred.
+// left). The number that finds no clear place stays centred. centroids, the
+// centres of all the diagram's areas, keep each area's centre free of the
+// other areas' numbers.
 void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centroid,
-                      std::string_view number, double away_x);
+                      std::string_view number, double away_x,
+                      const std::vector<FigurePoint>& centroids = {});
 
 // A value label for the anchor point: at pos, or beside the anchor when pos
 // is the anchor itself; text2, when it differs from text1, goes below the

@@ -81,8 +81,9 @@ std::vector<InkLine> line_pieces_outside(const InkLine& line, const std::vector<
 // True when the insides of the two boxes meet.
 bool boxes_overlap(const LabelBox& a, const LabelBox& b);
 
-// True when the box lies inside the figure's frame (always, for a figure
-// whose frame has no area).
+// True when the box lies inside the figure's band: the frame less its title
+// band, which holds the title alone (always, for a figure whose frame has no
+// area).
 bool within_frame(const FigureInk& ink, const LabelBox& box);
 
 // True when no line and no box of ink meets the box, and it lies inside the

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace wtn {
 
@@ -173,11 +174,12 @@ void draw_net_diagram(DrawingFile& file, const EarthPressureReport& report, int 
 }
 
 void draw_load_force_numbers(DrawingFile& file, const EarthPressureReport& report, int c) {
-    const int pieces = report.common.net_segment_count[at(c)];
+    const int pieces = std::min(report.common.net_segment_count[at(c)], kNetSegmentRoom);
+    const auto& forces = report.figures.load.forces;
+    const std::vector<FigurePoint> centroids(forces.begin(), forces.begin() + std::max(0, pieces));
     // The net diagram stands right of the wall.
-    for (int k = 0; k < pieces && k < kNetSegmentRoom; ++k)
-        draw_area_number(file, report.kit, report.figures.load.forces[at(k)],
-                         format_text("%d", k + 1), 1.0);
+    for (int k = 0; k < pieces; ++k)
+        draw_area_number(file, report.kit, forces[at(k)], format_text("%d", k + 1), 1.0, centroids);
 }
 
 void draw_net_labels(DrawingFile& file, EarthPressureReport& report, int c) {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 namespace wtn {
 namespace {
@@ -233,9 +234,12 @@ void draw_force_numbers(DrawingFile& file, const FigureKit& kit, const WaveLoadR
                         const WaveBlock& b, bool still) {
     // The diagrams stand left of the wall: a number too thin for its area
     // moves away from the wall.
+    std::vector<FigurePoint> centroids(rec.force_number.begin(),
+                                       rec.force_number.begin() + b.forces.count);
+    if (still) centroids.push_back(rec.still_number);
     for (int f = 0; f < b.forces.count; ++f)
-        draw_area_number(file, kit, rec.force_number[f], format_text("%d", f + 1), -1.0);
-    if (still) draw_area_number(file, kit, rec.still_number, "1", -1.0);
+        draw_area_number(file, kit, rec.force_number[f], format_text("%d", f + 1), -1.0, centroids);
+    if (still) draw_area_number(file, kit, rec.still_number, "1", -1.0, centroids);
 }
 
 void draw_level_labels(DrawingFile& file, FigureKit& kit, const WaveLoadRecord& rec,
