@@ -2,6 +2,7 @@
 
 #include "chain_fixture.h"
 #include "fd_beam.h"
+#include "layered_sections.h"
 #include "koken.h"
 #include "sqrt_reaction_pile.h"
 #include "stop_capture.h"
@@ -39,6 +40,11 @@ test::FdSolution fd_of(const MatrixElements& e, double moment, double force, Pil
     test::FdBeam beam;
     beam.length = e.embedded_length;
     beam.rigidity = e.rigidity[0];
+    double bottom = 0.0;
+    for (int i = 0; i + 1 < e.count; ++i) {
+        bottom += e.length[static_cast<std::size_t>(i)];
+        beam.breaks.push_back(bottom);
+    }
     beam.kh = [&e](double x) {
         double top = 0.0;
         for (int i = 0; i < e.count; ++i) {
@@ -229,30 +235,6 @@ TEST(CTypeMatrix, HomogeneousGroundAgreesWithTheCurvesAndTheSquareRootPile) {
     }
 }
 
-// The exact beam of a layered section, written from the governing equation
-// over the layers themselves (not over any division into elements): kh of
-// the layer at each depth, linear or square-root reaction.
-test::FdSolution exact_beam(const std::vector<test::TestLayer>& layers, double length,
-                            double rigidity, double moment, double force, bool square_root) {
-    test::FdBeam beam;
-    beam.length = length;
-    beam.rigidity = rigidity;
-    beam.kh = [layers](double x) {
-        double top = 0.0;
-        for (const test::TestLayer& layer : layers) {
-            if (x < top + layer.thickness) return layer.kh;
-            top += layer.thickness;
-        }
-        return layers.back().kh;
-    };
-    beam.square_root = square_root;
-    beam.head_moment = -moment;
-    beam.head_shear = -force;
-    beam.tip_condition = to_file_value(PileTipCondition::HeadFree);
-    beam.intervals = static_cast<int>(std::lround(length * 400.0));
-    return test::solve_fd_beam(beam);
-}
-
 // Method 4 as TVNCAL solves a section: from the division pitch down.
 Section solve_ctype(const std::vector<test::TestLayer>& layers, double length, double rigidity,
                     double moment, double force, double pitch) {
@@ -340,7 +322,7 @@ TEST(CTypeMatrix, InstalledPitchGivesTheExactBeamsAnswer) {
         SCOPED_TRACE(c.what);
         const double moment = c.force * c.lever;
         const test::FdSolution exact =
-            exact_beam(c.layers, c.length, c.rigidity, moment, c.force, true);
+            test::exact_layered_beam(c.layers, c.length, c.rigidity, moment, c.force, true);
         const Section installed = solve_ctype(c.layers, c.length, c.rigidity, moment, c.force, 0.5);
         const Section fine = solve_ctype(c.layers, c.length, c.rigidity, moment, c.force, 0.1);
         expect_exact_answer(installed, exact, c.lever);
@@ -364,7 +346,7 @@ TEST(CTypeMatrix, OneDivisionOfTheInstalledPitchFallsShortOrSwings) {
             const Section one =
                 solve(fc, c.length, c.rigidity, moment, c.force, PileTipCondition::HeadFree, 0.5);
             const double exact =
-                exact_beam(c.layers, c.length, c.rigidity, moment, c.force, true).at(0.0).y;
+                test::exact_layered_beam(c.layers, c.length, c.rigidity, moment, c.force, true).at(0.0).y;
             EXPECT_LT(one.result.head[kStateDeflection], 0.97 * exact);
         });
         if (c.swings) {
@@ -429,7 +411,7 @@ TEST(MatrixMomentZero, SignChangeInTheLastMetreIsFoundThere) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const test::FdSolution exact =
-            exact_beam(c.layers, c.length, c.rigidity, moment, force, c.square_root);
+            test::exact_layered_beam(c.layers, c.length, c.rigidity, moment, force, c.square_root);
         EXPECT_NEAR(exact.first_moment_zero(), c.first_zero, 0.0015);
         const Section s = c.square_root
                               ? solve_ctype(c.layers, c.length, c.rigidity, moment, force, 0.5)
