@@ -540,6 +540,7 @@ void solve_matrix_case(StabilityRun& run, int j, bool square_root_reaction) {
         m.moment[s] = s == kSectionSeaWater ? round_dec(r.head[kStateMoment], 3) : r.max_moment;
         m.max_moment_depth[s] = r.max_moment_depth;
         m.first_zero[s] = r.first_zero;
+        m.elements[s].division_floor = r.division_floor_reached ? 1 : 0;
         solver.moment[jc][s] = -m.moment[s];
         solver.max_moment_depth[jc][s] = m.max_moment_depth[s];
         solver.first_zero[jc][s] = m.first_zero[s];

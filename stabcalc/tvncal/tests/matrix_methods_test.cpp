@@ -4,6 +4,7 @@
 #include "fd_beam.h"
 #include "layered_sections.h"
 #include "koken.h"
+#include "rounding.h"
 #include "sqrt_reaction_pile.h"
 #include "stop_capture.h"
 
@@ -333,6 +334,47 @@ TEST(CTypeMatrix, InstalledPitchGivesTheExactBeamsAnswer) {
         EXPECT_LT(longest_element(installed.elements), 0.5);
         EXPECT_GE(longest_element(installed.elements), kFinestElementLength);
     }
+}
+
+// The printed head deflection (cm, three decimals) within 0.3 % of the
+// exact beam's, or half its last digit, and the first zero of the moment
+// within 0.02 m, at the installed pitch and at 0.1 m: on the hard sections
+// and on random sections whose divisions converge slowly and not
+// monotonically (one halving changes y0 by 0.8 %, the next by 0.2 % the
+// other way).
+TEST(CTypeMatrix, PrintedValuesHoldTheirBoundsOnSlowlyConvergingSections) {
+    std::vector<LayeredSection> sections(std::begin(kHardSections), std::end(kHardSections));
+    for (const std::uint32_t seed : {15u, 52u, 111u, 159u}) {
+        const test::RandomLayeredSection r = test::random_layered_section(seed);
+        sections.push_back(
+            {"random", r.ctype_layers, r.length, r.rigidity, r.force, r.lever, false});
+    }
+    for (const LayeredSection& c : sections) {
+        SCOPED_TRACE(c.what);
+        const double moment = c.force * c.lever;
+        const test::FdSolution exact =
+            test::exact_layered_beam(c.layers, c.length, c.rigidity, moment, c.force, true);
+        const double y0 = exact.at(0.0).y * 100.0;
+        for (const double pitch : {0.5, 0.1}) {
+            SCOPED_TRACE(pitch);
+            const Section s = solve_ctype(c.layers, c.length, c.rigidity, moment, c.force, pitch);
+            const double printed = round_dec(s.result.head[kStateDeflection] * 100.0, 3);
+            EXPECT_NEAR(printed, y0, 0.003 * std::fabs(y0) + 0.0005);
+            EXPECT_NEAR(s.result.first_zero, exact.first_moment_zero(), 0.02);
+        }
+    }
+}
+
+// A pitch that cannot be halved leaves one division, which the rule cannot
+// confirm: the result says the floor was reached. At the installed pitch the
+// rule is met on an ordinary section.
+TEST(CTypeMatrix, FloorReachedWithoutTheRuleIsSaid) {
+    const LayeredSection& c = kHardSections[1];
+    const double moment = c.force * c.lever;
+    EXPECT_TRUE(solve_ctype(c.layers, c.length, c.rigidity, moment, c.force, 0.03)
+                    .result.division_floor_reached);
+    EXPECT_FALSE(solve_ctype(c.layers, c.length, c.rigidity, moment, c.force, 0.5)
+                     .result.division_floor_reached);
 }
 
 // What the refinement mends: one division of 0.5 m falls short of the exact
