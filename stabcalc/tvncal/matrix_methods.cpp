@@ -73,8 +73,8 @@ std::string no_convergence_text() {
 void add_element(MatrixElements& elements, double length, double kh, double rigidity) {
     const auto i = static_cast<std::size_t>(elements.count);
     if (i >= elements.room()) {
-        for (std::vector<double>* array : {&elements.rigidity, &elements.length, &elements.kh,
-                                           &elements.beta, &elements.factor})
+        for (std::vector<double>* array :
+             {&elements.rigidity, &elements.length, &elements.kh, &elements.beta, &elements.factor})
             array->resize(i + 1);
     }
     elements.rigidity[i] = rigidity;
@@ -478,12 +478,11 @@ MatrixSectionResult solve_ctype_section(const ElementChainInput& input, double m
             MatrixSectionResult r = section_result(elements, work, nodes, unrounded_moment);
             settled_run.push_back(division_values(r, unrounded_moment));
             const std::size_t n = settled_run.size();
-            const bool rule_met =
-                n >= kRuleDivisions &&
-                divisions_agree(settled_run[n - 1], settled_run[n - 2], kLastHalvingShare,
-                                kLastHalvingZero) &&
-                divisions_agree(settled_run[n - 2], settled_run[n - 3], kHalvingBeforeShare,
-                                kHalvingBeforeZero);
+            const bool rule_met = n >= kRuleDivisions &&
+                                  divisions_agree(settled_run[n - 1], settled_run[n - 2],
+                                                  kLastHalvingShare, kLastHalvingZero) &&
+                                  divisions_agree(settled_run[n - 2], settled_run[n - 3],
+                                                  kHalvingBeforeShare, kHalvingBeforeZero);
             if (rule_met || finest) {
                 r.division_floor_reached = !rule_met;
                 return r;

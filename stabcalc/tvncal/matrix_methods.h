@@ -78,9 +78,9 @@ MatrixSectionResult solve_matrix_section(double moment, double force, bool squar
 // 0.6 %). Changes below the floors count as none.
 inline constexpr std::size_t kRuleDivisions = 3;
 inline constexpr double kLastHalvingShare = 0.001;
-inline constexpr double kLastHalvingZero = 0.01;    // m
+inline constexpr double kLastHalvingZero = 0.01; // m
 inline constexpr double kHalvingBeforeShare = 0.01;
-inline constexpr double kHalvingBeforeZero = 0.04;  // m
+inline constexpr double kHalvingBeforeZero = 0.04;       // m
 inline constexpr double kDivisionDeflectionFloor = 1e-5; // m
 inline constexpr double kDivisionRotationFloor = 1e-6;
 inline constexpr double kDivisionMomentFloor = 0.01; // kN·m/m

@@ -35,9 +35,8 @@ double draw(std::mt19937& random, Range r) {
 
 } // namespace
 
-FdSolution exact_layered_beam(const std::vector<TestLayer>& layers, double length,
-                              double rigidity, double moment, double force, bool square_root,
-                              int steps_per_metre) {
+FdSolution exact_layered_beam(const std::vector<TestLayer>& layers, double length, double rigidity,
+                              double moment, double force, bool square_root, int steps_per_metre) {
     FdBeam beam;
     beam.length = length;
     beam.rigidity = rigidity;

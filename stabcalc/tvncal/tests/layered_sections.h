@@ -19,8 +19,8 @@ inline constexpr int kExactBeamStepsPerMetre = 400;
 // The exact beam of the layers down to length below the reference level,
 // free tip, under the head moment and shear of the wall above (the solvers'
 // signs), with the square-root (C-type) or the linear reaction.
-FdSolution exact_layered_beam(const std::vector<TestLayer>& layers, double length,
-                              double rigidity, double moment, double force, bool square_root,
+FdSolution exact_layered_beam(const std::vector<TestLayer>& layers, double length, double rigidity,
+                              double moment, double force, bool square_root,
                               int steps_per_metre = kExactBeamStepsPerMetre);
 
 // A section of 2 to 4 layers of sand and clay, each 0.4 to 6 m thick, the

@@ -26,7 +26,7 @@ constexpr double kDeflectionBound = 0.3; // %
 // y0 prints in cm to three decimals: a printed value within half its last
 // digit of a y0 within the bound holds it.
 constexpr double kPrintedHalfUnit = 0.0005; // cm
-constexpr double kZeroBound = 0.02;      // m
+constexpr double kZeroBound = 0.02;         // m
 constexpr double kReferenceLevel = -6.0;
 
 struct Errors {
@@ -114,9 +114,8 @@ void ctype(unsigned long seed, const RandomLayeredSection& s, const wtn::test::F
     wtn::MatrixWork work;
     wtn::MatrixNodeResult nodes;
     try {
-        const wtn::MatrixSectionResult r =
-            wtn::solve_ctype_section(in, s.force * s.lever, s.force,
-                                     wtn::PileTipCondition::HeadFree, elements, work, nodes);
+        const wtn::MatrixSectionResult r = wtn::solve_ctype_section(
+            in, s.force * s.lever, s.force, wtn::PileTipCondition::HeadFree, elements, work, nodes);
         const Errors e = errors_of(r, exact, s.lever);
         note(w, e);
         if (r.division_floor_reached) ++w.floors;
@@ -132,14 +131,12 @@ void ctype(unsigned long seed, const RandomLayeredSection& s, const wtn::test::F
 void chang(unsigned long seed, const RandomLayeredSection& s, Worst& w) {
     const wtn::test::FdSolution exact = wtn::test::exact_layered_beam(
         s.linear_layers, s.length, s.rigidity, s.force * s.lever, s.force, false);
-    wtn::MatrixElements elements =
-        wtn::test::chain_of(wtn::test::layered_case(kReferenceLevel, s.linear_layers), s.length,
-                            s.rigidity);
+    wtn::MatrixElements elements = wtn::test::chain_of(
+        wtn::test::layered_case(kReferenceLevel, s.linear_layers), s.length, s.rigidity);
     wtn::MatrixWork work;
     wtn::MatrixNodeResult nodes;
-    const wtn::MatrixSectionResult r =
-        wtn::solve_matrix_section(s.force * s.lever, s.force, false,
-                                  wtn::PileTipCondition::HeadFree, elements, work, nodes);
+    const wtn::MatrixSectionResult r = wtn::solve_matrix_section(
+        s.force * s.lever, s.force, false, wtn::PileTipCondition::HeadFree, elements, work, nodes);
     const Errors e = errors_of(r, exact, s.lever);
     note(w, e);
     print_line(seed, w.name, e, longest(elements), "");
@@ -152,8 +149,8 @@ void summary(const Worst& w) {
                 "beyond %.2f m on the zero: %d; floor reached without the rule: %d; stops: %d\n",
                 w.name, w.sections, w.smallest.y0, w.largest.y0, w.smallest.displacement,
                 w.largest.displacement, w.smallest.moment, w.largest.moment, w.smallest.zero,
-                w.largest.zero, w.largest_unrounded, kDeflectionBound, w.y0_beyond, kZeroBound, w.zero_beyond, w.floors,
-                w.stops);
+                w.largest.zero, w.largest_unrounded, kDeflectionBound, w.y0_beyond, kZeroBound,
+                w.zero_beyond, w.floors, w.stops);
 }
 
 } // namespace
@@ -169,7 +166,8 @@ int main(int argc, char** argv) {
     Worst fine{"4@0.1"};
     Worst linear{"2"};
     for (unsigned long seed = first; seed < first + count; ++seed) {
-        const RandomLayeredSection s = wtn::test::random_layered_section(static_cast<std::uint32_t>(seed));
+        const RandomLayeredSection s =
+            wtn::test::random_layered_section(static_cast<std::uint32_t>(seed));
         std::printf("seed %lu: %s\n", seed, s.summary.c_str());
         const wtn::test::FdSolution exact = wtn::test::exact_layered_beam(
             s.ctype_layers, s.length, s.rigidity, s.force * s.lever, s.force, true);

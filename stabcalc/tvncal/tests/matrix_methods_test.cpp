@@ -2,8 +2,8 @@
 
 #include "chain_fixture.h"
 #include "fd_beam.h"
-#include "layered_sections.h"
 #include "koken.h"
+#include "layered_sections.h"
 #include "rounding.h"
 #include "sqrt_reaction_pile.h"
 #include "stop_capture.h"
@@ -388,7 +388,9 @@ TEST(CTypeMatrix, OneDivisionOfTheInstalledPitchFallsShortOrSwings) {
             const Section one =
                 solve(fc, c.length, c.rigidity, moment, c.force, PileTipCondition::HeadFree, 0.5);
             const double exact =
-                test::exact_layered_beam(c.layers, c.length, c.rigidity, moment, c.force, true).at(0.0).y;
+                test::exact_layered_beam(c.layers, c.length, c.rigidity, moment, c.force, true)
+                    .at(0.0)
+                    .y;
             EXPECT_LT(one.result.head[kStateDeflection], 0.97 * exact);
         });
         if (c.swings) {

@@ -159,7 +159,8 @@ TEST(MatrixChapter, ItemsNumberedByMethod) {
     r.results.areas.matrix.elements[2].division_floor = 1;
     text = chapter_of(r);
     EXPECT_TRUE(contains(text, "$0  MATRXDIV.PFM\r\n00     2.000\r\n01  0.125\r\n")) << text;
-    EXPECT_TRUE(contains(text, "$0  MATRXDIV.PFM\r\n00     0.125\r\n01  0.125\r\n$0  MATRXFLR.PFM\r\n"))
+    EXPECT_TRUE(
+        contains(text, "$0  MATRXDIV.PFM\r\n00     0.125\r\n01  0.125\r\n$0  MATRXFLR.PFM\r\n"))
         << text;
     EXPECT_EQ(text.find("MATRXFLR"), text.rfind("MATRXFLR")) << text;
     r.custom.division_pitch = 0.5;
