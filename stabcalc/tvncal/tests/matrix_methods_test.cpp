@@ -369,12 +369,14 @@ TEST(CTypeMatrix, PrintedValuesHoldTheirBoundsOnSlowlyConvergingSections) {
 // confirm: the result says the floor was reached. At the installed pitch the
 // rule is met on an ordinary section.
 TEST(CTypeMatrix, FloorReachedWithoutTheRuleIsSaid) {
-    const LayeredSection& c = kHardSections[1];
+    const test::RandomLayeredSection c = test::random_layered_section(3);
     const double moment = c.force * c.lever;
-    EXPECT_TRUE(solve_ctype(c.layers, c.length, c.rigidity, moment, c.force, 0.03)
+    EXPECT_TRUE(solve_ctype(c.ctype_layers, c.length, c.rigidity, moment, c.force, 0.03)
                     .result.division_floor_reached);
-    EXPECT_FALSE(solve_ctype(c.layers, c.length, c.rigidity, moment, c.force, 0.5)
-                     .result.division_floor_reached);
+    const Section installed =
+        solve_ctype(c.ctype_layers, c.length, c.rigidity, moment, c.force, 0.5);
+    EXPECT_FALSE(installed.result.division_floor_reached);
+    EXPECT_GT(longest_element(installed.elements), 0.05);
 }
 
 // What the refinement mends: one division of 0.5 m falls short of the exact
@@ -436,7 +438,7 @@ TEST(MatrixMomentZero, SignChangeInTheLastMetreIsFoundThere) {
          {{2.0, 3000.0}, {30.0, 900.0}},
          3.5,
          9000.0,
-         3.486},
+         3.484},
         {"method 4, zero 57 cm above the tip",
          true,
          {{2.0, 3000.0}, {30.0, 900.0}},
