@@ -129,6 +129,29 @@ NodeState state_in_element(const MatrixElements& elements, const std::vector<Nod
     return partial_state(beta, x - length, rigidity, states[e + 1]);
 }
 
+// Bisection of the moment inside element e between the distances upper and
+// lower below its top, where it has opposite signs (upper_value at upper):
+// the states carried within the element, as state_at_depth carries them,
+// without walking the chain for each point. The last midpoint is the
+// result.
+double moment_zero_in_element(const MatrixElements& elements, const std::vector<NodeState>& states,
+                              std::size_t e, double upper, double lower, double upper_value,
+                              double tolerance) {
+    double x = upper;
+    for (int i = 0; i < kMaxMomentZeroHalvings; ++i) {
+        x = (upper + lower) / 2.0;
+        const double v = state_in_element(elements, states, e, x)[kStateMoment];
+        if (std::fabs(v) < tolerance) break;
+        if (sign_of(v) == sign_of(upper_value)) {
+            upper = x;
+            upper_value = v;
+        } else {
+            lower = x;
+        }
+    }
+    return x;
+}
+
 // The sign of the moment just above a tip where it is 0:
 // M(L - ε) = -ε·Q + ε²/2·kh·y, so that of -Q, or of y (kh > 0) where the
 // shear is 0 too (a free tip).
@@ -325,12 +348,10 @@ double first_moment_zero(const MatrixElements& elements, const std::vector<NodeS
             if (e + 1 == count && i == steps && std::fabs(lower) <= noise)
                 lower = sign_above_tip(states[count]);
             if (upper * lower < 0.0) {
-                double depth = 0.0;
                 // Near a tip the moments around the zero may all lie below
                 // the absolute tolerance: it is no larger than the noise.
-                bisect(elements, states, upper_depth, top + x, upper, kStateMoment,
-                       std::min(kMomentTolerance, noise), kMaxMomentZeroHalvings, depth);
-                return depth;
+                return top + moment_zero_in_element(elements, states, e, upper_depth - top, x,
+                                                    upper, std::min(kMomentTolerance, noise));
             }
             upper = lower;
             upper_depth = top + x;
