@@ -4,6 +4,7 @@
 #include "file_io.h"
 #include "text_lines.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -30,12 +31,16 @@ CustomisationValues read_customisation() {
     }
 
     // The transfer-matrix methods cut each layer into thickness / pitch
-    // elements; a pitch of 0 or less would divide by zero or never end.
-    if (v.division_pitch <= 0.0) {
+    // elements: a pitch of 0 or less would divide by zero or never end, and
+    // one below the least the customisation box shows would need element
+    // arrays beyond any work area.
+    if (!(v.division_pitch >= kMinDivisionPitch) || !std::isfinite(v.division_pitch)) {
         char text[32];
         std::snprintf(text, sizeof text, "%g", v.division_pitch);
+        char limit[32];
+        std::snprintf(limit, sizeof limit, "%.2f", kMinDivisionPitch);
         stop_with_error("(ERROR)-カスタマイズ用ファイル(TVNCSTM.DAT)の多層地盤の分割ピッチ(" +
-                        std::string(text) + ")は 0.0 より大きい値にして下さい.");
+                        std::string(text) + "m)は " + limit + "m 以上にして下さい.");
     }
     return v;
 }

@@ -23,17 +23,16 @@ void alloc_load_items(CaseAreas& areas, const CaseAreaSizes& sizes) {
 
 // Spare elements beyond the counted ones.
 constexpr int kSpareElements = 5;
-// Most elements whose transfer-matrix work rows fit one work area; a count
-// above it is refused when the areas are allocated.
-constexpr double kMaxMatrixElements = static_cast<double>(kZeroFillLimit / kFieldMatrixBytes);
-// Most elements of a section's element list (one work area per array).
+// Most elements of a section's element list (one work area per array). A
+// pitch of at least kMinDivisionPitch on the longest pile keeps within it;
+// the count is still checked before it could wrap.
 constexpr double kMaxElementListRows = static_cast<double>(kZeroFillLimit / kRealBytes);
 
 // Beam elements of the layers from the start row down to the layer that
 // holds the tip. Layer i lies between boundary rows i and i + 1; the last
 // row only closes the layer above it.
 int count_elements(const ForceCase& fc, int case_index, double tip, double pitch, bool by_pitch,
-                   double most = kMaxMatrixElements) {
+                   double most = kMaxElementListRows) {
     if (by_pitch && !(pitch > 0.0)) {
         stop_with_error("(ERROR)-伝達マトリックスの分割長が 0.0 以下になっています.");
     }

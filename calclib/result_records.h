@@ -273,6 +273,9 @@ struct MatrixElements {
     std::vector<double> kh;
     std::vector<double> beta;
     std::vector<double> factor;
+    // Method 4: 1 when the finest division was reached without the halving
+    // rule met (the results may still depend on the division), else 0.
+    std::int32_t division_floor = 0;
 
     std::size_t room() const { return rigidity.size(); }
 };

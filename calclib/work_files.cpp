@@ -94,6 +94,7 @@ void write_matrix(ByteWriter& w, const MatrixResult& m) {
         for (const std::vector<double>* array : {&e.rigidity, &e.length, &e.kh, &e.beta, &e.factor})
             w.reals(array->data(), n);
         image_fields_matrix_nodes(w, m.nodes[s]);
+        w.field(e.division_floor);
     }
 }
 
@@ -127,6 +128,8 @@ void read_matrix(std::FILE* file, MatrixResult& m) {
                    [&](ByteReader& r) { image_fields_matrix_nodes(r, nodes); });
         check_room(kNeireFile, nodes.point_count, kMatrixNodeRoom);
         check_room(kNeireFile, nodes.points_above, kMatrixNodeRoom);
+        e.division_floor = take_count(file, kNeireFile);
+        check_room(kNeireFile, e.division_floor, 1);
     }
 }
 

@@ -136,12 +136,18 @@ TEST(InputProbe, EachBadInputStopsWithItsMessage) {
                  at = full.find("\r\n", at) + 2;
              f.write("TVNCSTM.DAT", full.substr(0, at));
          },
-         "(ERROR)-カスタマイズ用ファイル(TVNCSTM.DAT)の多層地盤の分割ピッチ(0)は 0.0 "
-         "より大きい値にして下さい."},
+         "(ERROR)-カスタマイズ用ファイル(TVNCSTM.DAT)の多層地盤の分割ピッチ(0m)は 0.01m "
+         "以上にして下さい."},
         {"division pitch 0",
          [](const ProgramFolder& f) { f.write("TVNCSTM.DAT", customisation("0")); },
-         "(ERROR)-カスタマイズ用ファイル(TVNCSTM.DAT)の多層地盤の分割ピッチ(0)は 0.0 "
-         "より大きい値にして下さい."},
+         "(ERROR)-カスタマイズ用ファイル(TVNCSTM.DAT)の多層地盤の分割ピッチ(0m)は 0.01m "
+         "以上にして下さい."},
+        // Below the least the customisation box shows: more elements than
+        // any work area holds on a long pile.
+        {"division pitch 0.009",
+         [](const ProgramFolder& f) { f.write("TVNCSTM.DAT", customisation("0.009")); },
+         "(ERROR)-カスタマイズ用ファイル(TVNCSTM.DAT)の多層地盤の分割ピッチ(0.009m)は 0.01m "
+         "以上にして下さい."},
         {"system switch 2", [](const ProgramFolder& f) { f.write("PRG_SW.DAT", "2\r\n"); },
          "(ERROR)-システムSWファイル(prg_sw.dat)の値(2)は 0 か 1 にして下さい."},
     };

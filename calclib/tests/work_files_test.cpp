@@ -251,16 +251,18 @@ TEST_F(WorkFiles, MatrixCaseRecordCarriesEachSectionsCountBeforeItsArrays) {
     areas.load_item_count = 1;
     areas.load_items[0] = {0.5, 0.104, 2.083};
     MatrixResult written = sample_matrix(areas, {4, 5, 0});
+    areas.matrix.elements[1].division_floor = 1;
     {
         CFile file = open_file(kNeireFile, "wb");
         write_neire_case(file.get(), areas, method_code(2));
     }
     std::string bytes = file_bytes(kNeireFile);
     // row count and row, three counts, 3 x 3 table, then per section the count,
-    // two reals, five arrays of count reals and the 1808-byte node block.
+    // two reals, five arrays of count reals, the 1808-byte node block and
+    // the division flag.
     const std::size_t head = 4 + 24 + 12 + 72;
-    ASSERT_EQ(bytes.size(),
-              head + (4 + 16 + 40 * 4 + 1808) + (4 + 16 + 40 * 5 + 1808) + (4 + 16 + 1808));
+    ASSERT_EQ(bytes.size(), head + (4 + 16 + 40 * 4 + 1808 + 4) + (4 + 16 + 40 * 5 + 1808 + 4) +
+                                (4 + 16 + 1808 + 4));
     EXPECT_EQ(int_at(bytes, 28), 4);
     EXPECT_EQ(int_at(bytes, 36), 0);
     EXPECT_EQ(real_at(bytes, 40), 101.0);
@@ -282,6 +284,7 @@ TEST_F(WorkFiles, MatrixCaseRecordCarriesEachSectionsCountBeforeItsArrays) {
         EXPECT_EQ(m.elements[s].kh, written.elements[s].kh);
         EXPECT_EQ(m.nodes[s].point_count, written.nodes[s].point_count);
         EXPECT_EQ(m.nodes[s].moment, written.nodes[s].moment);
+        EXPECT_EQ(m.elements[s].division_floor, s == 1 ? 1 : 0);
     }
     EXPECT_EQ(read.load_items[0].factor, 0.104);
 }
@@ -326,6 +329,7 @@ TEST_F(WorkFiles, DamagedCaseRecordsStopTheReader) {
         {"negative row count", patched_int(0, -1), {2, 5}},
         {"element count beyond the room", good, {2, 4}},
         {"node count beyond 45", patched_int(head + 4 + 16 + 200, 46), {2, 5}},
+        {"division flag neither 0 nor 1", patched_int(head + 4 + 16 + 200 + 1808, 2), {2, 5}},
         {"a real that is not a number", not_a_number, {2, 5}},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 #include "custom_dialog.h"
 
+#include "item_range.h"
 #include "main_window.h"
 #include "number_box.h"
 #include "number_mask.h"
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace wtn::mainwin {
 namespace {
@@ -42,7 +44,8 @@ const char* const kHelpButton = "ﾍﾙﾌﾟ";
 
 ui::TextBox& number_row(ui::Frame& page, const std::string& box_name, const std::string& label_name,
                         int index, int top, const std::string& caption, const char* mask,
-                        ui::StatusBar& status, const std::string& hint, ui::Label** label_out) {
+                        ui::StatusBar& status, const std::string& hint, ui::Label** label_out,
+                        std::optional<ItemRange> range = std::nullopt) {
     ui::Label& label = page.add<ui::Label>(
         label_name, index, ui::Rect{kCaptionLeft, top + 30, kCaptionWidth, kLineHeight});
     label.set_caption(caption);
@@ -53,6 +56,7 @@ ui::TextBox& number_row(ui::Frame& page, const std::string& box_name, const std:
     style.mask = mask;
     style.status = &status;
     style.hint = hint;
+    style.range = range;
     ui::make_number_box(box, style);
     *label_out = &label;
     return box;
@@ -205,9 +209,11 @@ void CustomDialog::build_page2(ui::Frame& page) {
             "opt_ogm2", k, ui::Rect{kOptionLeft + 1560 * k, kOptionTop, 1320, kOptionStep});
         opt_ogm2[k]->set_caption(tips[k]);
     }
+    // The transfer-matrix methods size their elements from the pitch: the
+    // least the box shows is the least the batch programs take.
     txt_ogm2[2] = &number_row(page, "txt_ogm2", "lbl_ogm2", 2, 1920,
                               "多層地盤で計算する場合の杭部の分割ピッチ（ｍ）", kTwoDecimals,
-                              status, "", &lbl_ogm2[2]);
+                              status, "", &lbl_ogm2[2], ItemRange{kMinDivisionPitch, kBoxLimit});
     fra_ogm2[1] = &option_frame(page, "fra_ogm2", 1, 2280, "鋼矢板の腐食時の断面性能の計算方法", 2);
     opt_ogm2[3] =
         &option(*fra_ogm2[1], "opt_ogm2", 3, 0, "腐食後の断面係数から断面二次モーメントを算出する");

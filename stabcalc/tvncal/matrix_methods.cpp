@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace wtn {
 
@@ -27,7 +28,7 @@ constexpr double kPointStep = 1.0;
 // and 0.0001 m alone leaves 2 % of a head deflection of 5 mm), though never
 // below 1e-7 m, which round-off may not let a round reach.
 constexpr double kHeadDeflectionTolerance = 0.0001;
-constexpr double kHeadDeflectionShare = 0.001;
+constexpr double kHeadDeflectionShare = 0.0001;
 constexpr double kHeadDeflectionFloor = 1e-7;
 constexpr double kFirstHeadDeflection = 1.0;
 // Rounds a division that may still be halved is given: the iteration settles
@@ -47,9 +48,6 @@ constexpr double kMomentNoise = 1e-9;
 // Round-off can keep |M| above its tolerance for ever; 60 halvings leave an
 // interval far below any printed digit.
 constexpr int kMaxMomentZeroHalvings = 60;
-
-constexpr const char* kTooManyElementsText =
-    "(ERROR)-伝達マトリックスの要素数が確保した領域を超えました.";
 
 // The stop when the given tip is not below the reference level of the case
 // (its virtual seabed), naming both levels.
@@ -77,10 +75,16 @@ std::string no_convergence_text() {
            " 回の繰り返しで収束しません.";
 }
 
+// The arrays take the room of the division being built: a finer division
+// than the allocator counted, or a chain built without its allocation, makes
+// them longer rather than stopping.
 void add_element(MatrixElements& elements, double length, double kh, double rigidity) {
-    if (static_cast<std::size_t>(elements.count) >= elements.room())
-        stop_with_error(kTooManyElementsText);
     const auto i = static_cast<std::size_t>(elements.count);
+    if (i >= elements.room()) {
+        for (std::vector<double>* array :
+             {&elements.rigidity, &elements.length, &elements.kh, &elements.beta, &elements.factor})
+            array->resize(i + 1);
+    }
     elements.rigidity[i] = rigidity;
     elements.length[i] = length;
     elements.kh[i] = kh;
@@ -131,6 +135,29 @@ NodeState state_in_element(const MatrixElements& elements, const std::vector<Nod
     const double rigidity = elements.rigidity[e];
     if (x <= length / 2.0) return partial_state(beta, x, rigidity, states[e]);
     return partial_state(beta, x - length, rigidity, states[e + 1]);
+}
+
+// Bisection of the moment inside element e between the distances upper and
+// lower below its top, where it has opposite signs (upper_value at upper):
+// the states carried within the element, as state_at_depth carries them,
+// without walking the chain for each point. The last midpoint is the
+// result.
+double moment_zero_in_element(const MatrixElements& elements, const std::vector<NodeState>& states,
+                              std::size_t e, double upper, double lower, double upper_value,
+                              double tolerance) {
+    double x = upper;
+    for (int i = 0; i < kMaxMomentZeroHalvings; ++i) {
+        x = (upper + lower) / 2.0;
+        const double v = state_in_element(elements, states, e, x)[kStateMoment];
+        if (std::fabs(v) < tolerance) break;
+        if (sign_of(v) == sign_of(upper_value)) {
+            upper = x;
+            upper_value = v;
+        } else {
+            lower = x;
+        }
+    }
+    return x;
 }
 
 // The sign of the moment just above a tip where it is 0:
@@ -330,12 +357,10 @@ double first_moment_zero(const MatrixElements& elements, const std::vector<NodeS
             if (e + 1 == count && i == steps && std::fabs(lower) <= noise)
                 lower = sign_above_tip(states[count]);
             if (upper * lower < 0.0) {
-                double depth = 0.0;
                 // Near a tip the moments around the zero may all lie below
                 // the absolute tolerance: it is no larger than the noise.
-                bisect(elements, states, upper_depth, top + x, upper, kStateMoment,
-                       std::min(kMomentTolerance, noise), kMaxMomentZeroHalvings, depth);
-                return depth;
+                return top + moment_zero_in_element(elements, states, e, upper_depth - top, x,
+                                                    upper, std::min(kMomentTolerance, noise));
             }
             upper = lower;
             upper_depth = top + x;
@@ -410,9 +435,32 @@ void start_from_division(MatrixElements& elements, const MatrixWork& work) {
     }
 }
 
-bool within_division_tolerance(double a, double b, double floor) {
+// What the halving rule compares of a division: the head deflection and
+// rotation, the maximum moment before rounding and the first zero.
+struct DivisionValues {
+    double deflection = 0.0;
+    double rotation = 0.0;
+    double moment = 0.0;
+    double zero = 0.0;
+};
+
+DivisionValues division_values(const MatrixSectionResult& r, double unrounded_moment) {
+    return {r.head[kStateDeflection], r.head[kStateRotation], unrounded_moment, r.first_zero};
+}
+
+bool within_share(double a, double b, double share, double floor) {
     const double scale = std::max(std::fabs(a), std::fabs(b));
-    return std::fabs(a - b) <= std::max(kDivisionTolerance * scale, floor);
+    return std::fabs(a - b) <= std::max(share * scale, floor);
+}
+
+// Two divisions agree within the given share of the head values and the
+// moment, and within zero_tolerance on the first zero.
+bool divisions_agree(const DivisionValues& a, const DivisionValues& b, double share,
+                     double zero_tolerance) {
+    return within_share(a.deflection, b.deflection, share, kDivisionDeflectionFloor) &&
+           within_share(a.rotation, b.rotation, share, kDivisionRotationFloor) &&
+           within_share(a.moment, b.moment, share, kDivisionMomentFloor) &&
+           std::fabs(a.zero - b.zero) <= zero_tolerance;
 }
 
 } // namespace
@@ -435,9 +483,9 @@ MatrixSectionResult solve_ctype_section(const ElementChainInput& input, double m
                                         MatrixWork& work, MatrixNodeResult& nodes) {
     const int halvings = pitch_halvings(input.pitch);
     ElementChainInput division = input;
-    bool settled_before = false;
-    MatrixSectionResult before;
-    double before_moment = 0.0;
+    // The settled divisions in a row, the latest last: the rule looks at
+    // the last kRuleDivisions of them.
+    std::vector<DivisionValues> settled_run;
     work.coarse_length.clear();
     work.coarse_beta.clear();
     for (int k = 0;; ++k) {
@@ -448,25 +496,28 @@ MatrixSectionResult solve_ctype_section(const ElementChainInput& input, double m
         // one takes at least two rounds, the first on the coefficients
         // handed down.
         const double first = k == 0 ? kFirstHeadDeflection : HUGE_VAL;
-        const int rounds = k < halvings ? kCoarseDivisionRounds : kMaxCTypeRounds;
+        const bool finest = k >= halvings;
+        const int rounds = finest ? kMaxCTypeRounds : kCoarseDivisionRounds;
         const bool settled =
             iterate_ctype(moment, force, tip_condition, elements, work, first, rounds);
-        if (!settled && k >= halvings) stop_with_error(no_convergence_text());
-        if (settled) {
+        if (!settled && finest) stop_with_error(no_convergence_text());
+        if (!settled) {
+            settled_run.clear();
+        } else {
             double unrounded_moment = 0.0;
-            const MatrixSectionResult r = section_result(elements, work, nodes, unrounded_moment);
-            if (k >= halvings ||
-                (settled_before &&
-                 within_division_tolerance(r.head[kStateDeflection], before.head[kStateDeflection],
-                                           kDivisionDeflectionFloor) &&
-                 within_division_tolerance(r.head[kStateRotation], before.head[kStateRotation],
-                                           kDivisionRotationFloor) &&
-                 within_division_tolerance(unrounded_moment, before_moment, kDivisionMomentFloor)))
+            MatrixSectionResult r = section_result(elements, work, nodes, unrounded_moment);
+            settled_run.push_back(division_values(r, unrounded_moment));
+            const std::size_t n = settled_run.size();
+            const bool rule_met = n >= kRuleDivisions &&
+                                  divisions_agree(settled_run[n - 1], settled_run[n - 2],
+                                                  kLastHalvingShare, kLastHalvingZero) &&
+                                  divisions_agree(settled_run[n - 2], settled_run[n - 3],
+                                                  kHalvingBeforeShare, kHalvingBeforeZero);
+            if (rule_met || finest) {
+                r.division_floor_reached = !rule_met;
                 return r;
-            before = r;
-            before_moment = unrounded_moment;
+            }
         }
-        settled_before = settled;
         keep_division(elements, work);
     }
 }
@@ -518,6 +569,7 @@ void solve_matrix_case(StabilityRun& run, int j, bool square_root_reaction) {
         m.moment[s] = s == kSectionSeaWater ? round_dec(r.head[kStateMoment], 3) : r.max_moment;
         m.max_moment_depth[s] = r.max_moment_depth;
         m.first_zero[s] = r.first_zero;
+        m.elements[s].division_floor = r.division_floor_reached ? 1 : 0;
         solver.moment[jc][s] = -m.moment[s];
         solver.max_moment_depth[jc][s] = m.max_moment_depth[s];
         solver.first_zero[jc][s] = m.first_zero[s];

@@ -30,11 +30,12 @@ struct ElementChainInput {
     double pitch = 0.0;           // element length of method 4; 0: one element per layer
 };
 
-// Fills elements (within the room it was given) from the layer rows of the
-// force case from its start row down to the layer that holds the tip, and
-// returns the element count. Stops with a message when the tip is not below
-// the reference level, when L exceeds kMaxMatrixEmbeddedLength, when a layer
-// has kh ≤ 0 (ErrorMessages code 67) and when the room is too small.
+// Fills elements from the layer rows of the force case from its start row
+// down to the layer that holds the tip, and returns the element count; the
+// arrays grow where the division needs more room than they have. Stops with
+// a message when the tip is not below the reference level, when L exceeds
+// kMaxMatrixEmbeddedLength and when a layer has kh ≤ 0 (ErrorMessages code
+// 67).
 int build_elements(const ElementChainInput& input, MatrixElements& elements);
 
 // The head state of a section and the three results, rounded to 3 decimals.
@@ -43,6 +44,9 @@ struct MatrixSectionResult {
     double max_moment = 0.0;       // signed, as the chain carries it
     double max_moment_depth = 0.0; // m below the reference level
     double first_zero = 0.0;       // first zero of the moment (m)
+    // Method 4: the finest division was reached without the halving rule
+    // met, so the results may still depend on the division.
+    bool division_floor_reached = false;
 };
 
 // Rounds of the method-4 iteration before it is given up.
@@ -63,23 +67,34 @@ MatrixSectionResult solve_matrix_section(double moment, double force, bool squar
                                          PileTipCondition tip_condition, MatrixElements& elements,
                                          MatrixWork& work, MatrixNodeResult& nodes);
 
-// Method 4 changes its results by less than this fraction between two
-// divisions before it takes them (of the head deflection, the head rotation
-// and the maximum moment), or by less than the floors below.
-inline constexpr double kDivisionTolerance = 0.005;
+// Method 4 halves its division until three settled divisions in a row
+// agree: the last two within kLastHalvingShare of the head deflection, the
+// head rotation and the maximum moment and within kLastHalvingZero (m) on
+// the first zero of the moment, the two before within the looser
+// kHalvingBeforeShare and kHalvingBeforeZero. A change that shrinks from one
+// halving to the next says the division is near its limit; one pair of
+// divisions alone may agree by chance where the convergence is slow and not
+// monotonic (a first halving that changes y0 by 0.3 % and the next by
+// 0.6 %). Changes below the floors count as none.
+inline constexpr std::size_t kRuleDivisions = 3;
+inline constexpr double kLastHalvingShare = 0.001;
+inline constexpr double kLastHalvingZero = 0.01; // m
+inline constexpr double kHalvingBeforeShare = 0.01;
+inline constexpr double kHalvingBeforeZero = 0.04;       // m
 inline constexpr double kDivisionDeflectionFloor = 1e-5; // m
 inline constexpr double kDivisionRotationFloor = 1e-6;
 inline constexpr double kDivisionMomentFloor = 0.01; // kN·m/m
 
 // Solves one section by method 4 on the chain of input, first cut at its
-// division pitch, then at half of it, and so on, until the head deflection,
-// the head rotation and the maximum moment change by less than
-// kDivisionTolerance from one division to the next, or the finest division
-// (pitch_halvings) is reached. Each finer division starts its iteration from
-// the coefficients of the one before. A division that may still be halved and
-// whose iteration does not settle in 30 rounds is passed over; the finest one
-// is given kMaxCTypeRounds rounds and then stops with the message. elements,
-// nodes and the result are those of the last division solved.
+// division pitch, then at half of it, and so on, until the halving rule
+// above is met or the finest division (pitch_halvings) is reached; the
+// result then says that the floor was reached without the rule met. Each
+// finer division starts its iteration from the coefficients of the one
+// before. A division that may still be halved and whose iteration does not
+// settle in 30 rounds is passed over (and ends the run of settled ones); the
+// finest one is given kMaxCTypeRounds rounds and then stops with the
+// message. elements, nodes and the result (with its first zero) are those of
+// the last division solved.
 MatrixSectionResult solve_ctype_section(const ElementChainInput& input, double moment, double force,
                                         PileTipCondition tip_condition, MatrixElements& elements,
                                         MatrixWork& work, MatrixNodeResult& nodes);

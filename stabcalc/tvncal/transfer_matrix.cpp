@@ -7,13 +7,28 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <utility>
 
 namespace wtn {
 
+namespace {
+
+// Rows of the solver's work, as many as the division has elements: they are
+// not bound by the work areas of the result records.
+template <class T> void allocate_work_rows(std::vector<T>& rows, int room, ErrorCode error_code) {
+    try {
+        rows.assign(room > 0 ? static_cast<std::size_t>(room) : 0, T{});
+    } catch (const std::bad_alloc&) {
+        stop_with_error(error_code);
+    }
+}
+
+} // namespace
+
 void alloc_matrix_work(MatrixWork& work, int room) {
-    allocate_rows(work.field_matrices, room, kFieldMatrixBytes, ErrorCode::FieldMatrices);
-    allocate_rows(work.node_states, room, kNodeStateBytes, ErrorCode::NodeStates);
+    allocate_work_rows(work.field_matrices, room, ErrorCode::FieldMatrices);
+    allocate_work_rows(work.node_states, room + 1, ErrorCode::NodeStates);
 }
 
 void free_matrix_work(MatrixWork& work) {

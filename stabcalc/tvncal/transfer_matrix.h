@@ -44,8 +44,9 @@ struct MatrixWork {
 };
 
 // Gives the work room for room elements, cleared: their field matrices and
-// node states. A room beyond the largest work area (kZeroFillLimit bytes)
-// or an allocation failure stops the program with the area's message.
+// node states, as many as the division has (no work-area limit: the pitch
+// is bounded instead). An allocation failure stops the program with the
+// area's message.
 void alloc_matrix_work(MatrixWork& work, int room);
 // Releases what alloc_matrix_work and the solver's rounds took.
 void free_matrix_work(MatrixWork& work);

@@ -8,6 +8,7 @@
 #include "stress_pages.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace wtn {
@@ -22,6 +23,13 @@ constexpr int kElementTableLines = 6;
 constexpr int kNodeTableLines = 7;
 constexpr int kHeadValueLines = 8;
 constexpr int kDivisionLines = 2;
+constexpr int kDivisionFloorLines = 1;
+// The division pitch prints with two decimals, or with as many more as it
+// has (0.125), up to kMaxPitchDecimals.
+constexpr int kPitchWidth = 5;
+constexpr int kMinPitchDecimals = 2;
+constexpr int kMaxPitchDecimals = 4;
+constexpr double kPitchDigitTolerance = 1e-9;
 constexpr int kEmbedmentPageLines = 6;
 
 // Item numbers: the section pages are item 1; Chang's multi-layer method
@@ -48,6 +56,15 @@ double longest_element(const MatrixElements& e) {
     for (std::size_t i = 0; i < static_cast<std::size_t>(e.count); ++i)
         longest = std::max(longest, e.length[i]);
     return longest;
+}
+
+// The fewest decimals, from kMinPitchDecimals, that show the pitch as it is.
+int pitch_decimals(double pitch) {
+    for (int d = kMinPitchDecimals; d < kMaxPitchDecimals; ++d) {
+        const double scale = std::pow(10.0, d);
+        if (std::fabs(std::round(pitch * scale) / scale - pitch) < kPitchDigitTolerance) return d;
+    }
+    return kMaxPitchDecimals;
 }
 
 double virtual_seabed(const StabilityReport& r, int case_index) {
@@ -124,7 +141,9 @@ int write_matrix_result_tables(PageFile& page, const StabilityReport& r, int cas
         page.table_end();
 
         const bool by_division = r.method() == EmbedmentMethod::CTypeMultiLayer;
-        page.reserve(kHeadValueLines + (by_division ? kDivisionLines : 0));
+        const bool at_floor = by_division && m.elements[s].division_floor != 0;
+        page.reserve(kHeadValueLines + (by_division ? kDivisionLines : 0) +
+                     (at_floor ? kDivisionFloorLines : 0));
         page.block(kSamePage, "MATRX4.PFM");
         page.value(0, field_real(n.angle[0] * 1000.0, 7, 3));
         page.value(1, field_real(n.deflection[0] * 100.0, 8, 3));
@@ -135,7 +154,11 @@ int write_matrix_result_tables(PageFile& page, const StabilityReport& r, int cas
             check_count(e.count, e.room(), "要素");
             page.block(kSamePage, "MATRXDIV.PFM");
             page.value(0, field_real(longest_element(e), 8, 3));
-            page.value(1, field_real(r.custom.division_pitch, 5, 2));
+            const double pitch = r.custom.division_pitch;
+            page.value(1, field_real(pitch, kPitchWidth, pitch_decimals(pitch)));
+            // The finest division did not meet the halving rule: its
+            // results may still change with the division.
+            if (at_floor) page.block(kSamePage, "MATRXFLR.PFM");
         }
     }
     return item_no + 1;

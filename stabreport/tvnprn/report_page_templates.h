@@ -94,6 +94,7 @@ inline constexpr TemplateUse kStabilityReportTemplates[] = {
     {"MATRX3.PFM", ""},
     {"MATRX4.PFM", "00 01 02 03"},
     {"MATRXDIV.PFM", "00 01"},
+    {"MATRXFLR.PFM", ""},
     {"MATRXLEN.PFM", "00 99"},
     // Chang's method: beta, maximum moment and embedment length.
     {"NEIRE_T.PFM", ""},

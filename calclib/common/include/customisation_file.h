@@ -35,6 +35,12 @@ enum class ChangDisplacementRule : int { MudThenSeaWater = 0, SeaWater = 1 };
 // Line 17: the moment of the sea-water stress of the C/S-type methods.
 enum class KokenSeaMomentRule : int { AtVirtualSeabed = 0, Maximum = 1 };
 
+// The smallest division pitch of the transfer-matrix methods (m): the
+// least the customisation box shows with its two decimals. The element
+// arrays are sized from the division, and on the longest pile this pitch
+// keeps them within one work area.
+inline constexpr double kMinDivisionPitch = 0.01;
+
 struct CustomisationValues {
     double wall_friction_angle = 0.0;        // 1: δ, wall-friction angle (degrees)
     double wall_angle = 0.0;                 // 2: ψ, wall angle to the vertical (degrees)
@@ -50,7 +56,7 @@ struct CustomisationValues {
     double consolidation_factor = 0.0; // 10: factor of the second clay formula
     // 11: 0 until a file or the dialog sets it (not one of the listed tips).
     PileTipCondition pile_tip_condition = from_file_value<PileTipCondition>(0);
-    double division_pitch = 0.0; // 12: element length of the transfer-matrix methods (m), > 0
+    double division_pitch = 0.0; // 12: element length of the transfer-matrix methods (m)
     CorrodedSectionRule corroded_section_rule = CorrodedSectionRule::FromCorrosionTable;    // 13
     ChangDisplacementRule chang_displacement_rule = ChangDisplacementRule::MudThenSeaWater; // 14
     int steel_significant_digits =

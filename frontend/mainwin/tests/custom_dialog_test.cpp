@@ -75,6 +75,39 @@ TEST_F(CustomDialogTest, DigitsBoxTakesFourCharactersAndAWholeNumber) {
     EXPECT_EQ(d.txt_ogm2[3]->max_length, 4u);
 }
 
+// The division pitch: at least 0.01 m, the least the box shows; a smaller
+// value is refused when the box is left and the value on entry stays.
+TEST_F(CustomDialogTest, DivisionPitchBelowItsLeastIsRefused) {
+    struct Case {
+        const char* typed;
+        double stored;
+        bool refused;
+    };
+    const std::vector<Case> cases = {{"0.01", 0.01, false},
+                                     {"0.125", 0.13, false},
+                                     {"0.004", 0.13, true},
+                                     {"0", 0.13, true},
+                                     {"-0.5", 0.13, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::vector<std::string> refusals;
+        CustomDialog d(table, folder.path(), &help);
+        d.form.on_input_refused = [&refusals](const std::string& m) { refusals.push_back(m); };
+        d.form.load();
+        d.tab_ogm->user_select_tab(1);
+        ASSERT_TRUE(d.form.set_focus(d.txt_ogm2[2]));
+        d.txt_ogm2[2]->set_text(c.typed);
+        d.form.set_focus(d.txt_ogm2[0]);
+        d.cmd_ogm[0]->user_click();
+        EXPECT_DOUBLE_EQ(table.division_pitch, c.stored);
+        ASSERT_EQ(refusals.size(), c.refused ? 1u : 0u);
+        if (c.refused) {
+            EXPECT_NE(refusals[0].find("0.01 以上"), std::string::npos) << refusals[0];
+        }
+        table.division_pitch = 0.126;
+    }
+}
+
 TEST_F(CustomDialogTest, PagesEnableTheirFrameAndBoxesShowTheirHints) {
     CustomDialog d(table, folder.path(), &help);
     d.form.load();

@@ -2,6 +2,7 @@
 
 #include "band_system.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -135,14 +136,34 @@ std::vector<double> solve_nodes(const FdBeam& beam, const std::vector<double>& t
     return x;
 }
 
+// kh averaged over [from, to]: piecewise between the breaks inside, each
+// piece by its value at its middle.
+double average_kh(const FdBeam& beam, double from, double to) {
+    double sum = 0.0;
+    double top = from;
+    std::vector<double> inside;
+    for (const double b : beam.breaks) {
+        if (b > from && b < to) inside.push_back(b);
+    }
+    std::sort(inside.begin(), inside.end());
+    inside.push_back(to);
+    for (const double bottom : inside) {
+        sum += beam.kh((top + bottom) / 2.0) * (bottom - top);
+        top = bottom;
+    }
+    return sum / (to - from);
+}
+
 } // namespace
 
 FdSolution solve_fd_beam(const FdBeam& beam) {
     const auto n = static_cast<std::size_t>(beam.intervals);
     const double h = beam.length / beam.intervals;
     std::vector<double> kh(n + 1);
-    for (std::size_t k = 0; k <= n; ++k)
-        kh[k] = beam.kh(static_cast<double>(k) * h);
+    for (std::size_t k = 0; k <= n; ++k) {
+        const double x = static_cast<double>(k) * h;
+        kh[k] = average_kh(beam, std::max(x - h / 2.0, 0.0), std::min(x + h / 2.0, beam.length));
+    }
     std::vector<double> offset(n + 1, 0.0);
     std::vector<double> x = solve_nodes(beam, kh, offset);
     if (!beam.square_root) return FdSolution(beam, std::move(x));

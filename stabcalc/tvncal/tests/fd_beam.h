@@ -4,7 +4,10 @@
 // on a linear foundation p = kh(x)·y or on C-type ground p = kh(x)·√|y|
 // with the sign of y (y in m), with the head moment and shear given and the
 // tip free, pinned or fixed. Second-order central differences of EI y'' = -M
-// and M'' = p, with a ghost node at each end. The square-root reaction is
+// and M'' = p, with a ghost node at each end. The spring of a node is kh
+// averaged over its cell (half a step either side, within the pile), exact
+// for a kh that changes only at the given breaks: a node-sampled spring
+// takes a layer boundary between two nodes as lying on one of them. The square-root reaction is
 // solved by Newton's method on the nodal equations themselves (no elements,
 // no secant coefficients), to round-off.
 #pragma once
@@ -18,6 +21,7 @@ struct FdBeam {
     double length = 0.0;
     double rigidity = 0.0;
     std::function<double(double)> kh; // at depth x
+    std::vector<double> breaks;       // depths where kh jumps
     bool square_root = false;         // p = kh·√|y| (C-type ground)
     double head_moment = 0.0;
     double head_shear = 0.0;

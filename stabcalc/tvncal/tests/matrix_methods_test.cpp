@@ -3,6 +3,8 @@
 #include "chain_fixture.h"
 #include "fd_beam.h"
 #include "koken.h"
+#include "layered_sections.h"
+#include "rounding.h"
 #include "sqrt_reaction_pile.h"
 #include "stop_capture.h"
 
@@ -39,6 +41,11 @@ test::FdSolution fd_of(const MatrixElements& e, double moment, double force, Pil
     test::FdBeam beam;
     beam.length = e.embedded_length;
     beam.rigidity = e.rigidity[0];
+    double bottom = 0.0;
+    for (int i = 0; i + 1 < e.count; ++i) {
+        bottom += e.length[static_cast<std::size_t>(i)];
+        beam.breaks.push_back(bottom);
+    }
     beam.kh = [&e](double x) {
         double top = 0.0;
         for (int i = 0; i < e.count; ++i) {
@@ -229,30 +236,6 @@ TEST(CTypeMatrix, HomogeneousGroundAgreesWithTheCurvesAndTheSquareRootPile) {
     }
 }
 
-// The exact beam of a layered section, written from the governing equation
-// over the layers themselves (not over any division into elements): kh of
-// the layer at each depth, linear or square-root reaction.
-test::FdSolution exact_beam(const std::vector<test::TestLayer>& layers, double length,
-                            double rigidity, double moment, double force, bool square_root) {
-    test::FdBeam beam;
-    beam.length = length;
-    beam.rigidity = rigidity;
-    beam.kh = [layers](double x) {
-        double top = 0.0;
-        for (const test::TestLayer& layer : layers) {
-            if (x < top + layer.thickness) return layer.kh;
-            top += layer.thickness;
-        }
-        return layers.back().kh;
-    };
-    beam.square_root = square_root;
-    beam.head_moment = -moment;
-    beam.head_shear = -force;
-    beam.tip_condition = to_file_value(PileTipCondition::HeadFree);
-    beam.intervals = static_cast<int>(std::lround(length * 400.0));
-    return test::solve_fd_beam(beam);
-}
-
 // Method 4 as TVNCAL solves a section: from the division pitch down.
 Section solve_ctype(const std::vector<test::TestLayer>& layers, double length, double rigidity,
                     double moment, double force, double pitch) {
@@ -340,7 +323,7 @@ TEST(CTypeMatrix, InstalledPitchGivesTheExactBeamsAnswer) {
         SCOPED_TRACE(c.what);
         const double moment = c.force * c.lever;
         const test::FdSolution exact =
-            exact_beam(c.layers, c.length, c.rigidity, moment, c.force, true);
+            test::exact_layered_beam(c.layers, c.length, c.rigidity, moment, c.force, true);
         const Section installed = solve_ctype(c.layers, c.length, c.rigidity, moment, c.force, 0.5);
         const Section fine = solve_ctype(c.layers, c.length, c.rigidity, moment, c.force, 0.1);
         expect_exact_answer(installed, exact, c.lever);
@@ -351,6 +334,49 @@ TEST(CTypeMatrix, InstalledPitchGivesTheExactBeamsAnswer) {
         EXPECT_LT(longest_element(installed.elements), 0.5);
         EXPECT_GE(longest_element(installed.elements), kFinestElementLength);
     }
+}
+
+// The printed head deflection (cm, three decimals) within 0.3 % of the
+// exact beam's, or half its last digit, and the first zero of the moment
+// within 0.02 m, at the installed pitch and at 0.1 m: on the hard sections
+// and on random sections whose divisions converge slowly and not
+// monotonically (one halving changes y0 by 0.8 %, the next by 0.2 % the
+// other way).
+TEST(CTypeMatrix, PrintedValuesHoldTheirBoundsOnSlowlyConvergingSections) {
+    std::vector<LayeredSection> sections(std::begin(kHardSections), std::end(kHardSections));
+    for (const std::uint32_t seed : {15u, 52u, 111u, 159u}) {
+        const test::RandomLayeredSection r = test::random_layered_section(seed);
+        sections.push_back(
+            {"random", r.ctype_layers, r.length, r.rigidity, r.force, r.lever, false});
+    }
+    for (const LayeredSection& c : sections) {
+        SCOPED_TRACE(c.what);
+        const double moment = c.force * c.lever;
+        const test::FdSolution exact =
+            test::exact_layered_beam(c.layers, c.length, c.rigidity, moment, c.force, true);
+        const double y0 = exact.at(0.0).y * 100.0;
+        for (const double pitch : {0.5, 0.1}) {
+            SCOPED_TRACE(pitch);
+            const Section s = solve_ctype(c.layers, c.length, c.rigidity, moment, c.force, pitch);
+            const double printed = round_dec(s.result.head[kStateDeflection] * 100.0, 3);
+            EXPECT_NEAR(printed, y0, 0.003 * std::fabs(y0) + 0.0005);
+            EXPECT_NEAR(s.result.first_zero, exact.first_moment_zero(), 0.02);
+        }
+    }
+}
+
+// A pitch that cannot be halved leaves one division, which the rule cannot
+// confirm: the result says the floor was reached. At the installed pitch the
+// rule is met on an ordinary section.
+TEST(CTypeMatrix, FloorReachedWithoutTheRuleIsSaid) {
+    const test::RandomLayeredSection c = test::random_layered_section(3);
+    const double moment = c.force * c.lever;
+    EXPECT_TRUE(solve_ctype(c.ctype_layers, c.length, c.rigidity, moment, c.force, 0.03)
+                    .result.division_floor_reached);
+    const Section installed =
+        solve_ctype(c.ctype_layers, c.length, c.rigidity, moment, c.force, 0.5);
+    EXPECT_FALSE(installed.result.division_floor_reached);
+    EXPECT_GT(longest_element(installed.elements), 0.05);
 }
 
 // What the refinement mends: one division of 0.5 m falls short of the exact
@@ -364,7 +390,9 @@ TEST(CTypeMatrix, OneDivisionOfTheInstalledPitchFallsShortOrSwings) {
             const Section one =
                 solve(fc, c.length, c.rigidity, moment, c.force, PileTipCondition::HeadFree, 0.5);
             const double exact =
-                exact_beam(c.layers, c.length, c.rigidity, moment, c.force, true).at(0.0).y;
+                test::exact_layered_beam(c.layers, c.length, c.rigidity, moment, c.force, true)
+                    .at(0.0)
+                    .y;
             EXPECT_LT(one.result.head[kStateDeflection], 0.97 * exact);
         });
         if (c.swings) {
@@ -410,7 +438,7 @@ TEST(MatrixMomentZero, SignChangeInTheLastMetreIsFoundThere) {
          {{2.0, 3000.0}, {30.0, 900.0}},
          3.5,
          9000.0,
-         3.486},
+         3.484},
         {"method 4, zero 57 cm above the tip",
          true,
          {{2.0, 3000.0}, {30.0, 900.0}},
@@ -429,7 +457,7 @@ TEST(MatrixMomentZero, SignChangeInTheLastMetreIsFoundThere) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const test::FdSolution exact =
-            exact_beam(c.layers, c.length, c.rigidity, moment, force, c.square_root);
+            test::exact_layered_beam(c.layers, c.length, c.rigidity, moment, force, c.square_root);
         EXPECT_NEAR(exact.first_moment_zero(), c.first_zero, 0.0015);
         const Section s = c.square_root
                               ? solve_ctype(c.layers, c.length, c.rigidity, moment, force, 0.5)

@@ -167,14 +167,15 @@ TEST(StateAtDepth, BelowTheChainStops) {
               std::string("エラー: ") + "(ERROR)-杭の全長を越えても該当する深さが求まりません.");
 }
 
-TEST(MatrixWork, RoomBeyondTheLargestWorkAreaIsRefused) {
-    // 507 elements of 128 bytes fit in 65000 bytes; 508 do not.
+TEST(MatrixWork, RoomIsTheDivisionsBeyondOneWorkArea) {
+    // 41 m in pieces of 0.01 m: far more field matrices than the 507 of one
+    // 65000-byte work area.
     MatrixWork work;
-    EXPECT_EQ(test::stop_text([&] { alloc_matrix_work(work, 507); }), "");
-    EXPECT_EQ(work.field_matrices.size(), 507u);
+    EXPECT_EQ(test::stop_text([&] { alloc_matrix_work(work, 4105); }), "");
+    EXPECT_EQ(work.field_matrices.size(), 4105u);
+    EXPECT_EQ(work.node_states.size(), 4106u);
     free_matrix_work(work);
     EXPECT_TRUE(work.field_matrices.empty());
-    EXPECT_NE(test::stop_text([&] { alloc_matrix_work(work, 508); }), "");
 }
 
 } // namespace

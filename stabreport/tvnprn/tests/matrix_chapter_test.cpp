@@ -152,6 +152,20 @@ TEST(MatrixChapter, ItemsNumberedByMethod) {
     EXPECT_TRUE(contains(text, "$R  10\r\n$0  MATRX4.PFM\r\n")) << text;
     EXPECT_TRUE(contains(text, "$0  MATRXDIV.PFM\r\n00     2.000\r\n01   0.50\r\n")) << text;
     EXPECT_TRUE(contains(text, "$0  MATRXDIV.PFM\r\n00     0.125\r\n01   0.50\r\n")) << text;
+    EXPECT_FALSE(contains(text, "MATRXFLR")) << text;
+    // A pitch of more decimals prints them; a section whose finest division
+    // did not meet the halving rule says so under its division.
+    r.custom.division_pitch = 0.125;
+    r.results.areas.matrix.elements[2].division_floor = 1;
+    text = chapter_of(r);
+    EXPECT_TRUE(contains(text, "$0  MATRXDIV.PFM\r\n00     2.000\r\n01  0.125\r\n")) << text;
+    EXPECT_TRUE(
+        contains(text, "$0  MATRXDIV.PFM\r\n00     0.125\r\n01  0.125\r\n$0  MATRXFLR.PFM\r\n"))
+        << text;
+    EXPECT_EQ(text.find("MATRXFLR"), text.rfind("MATRXFLR")) << text;
+    r.custom.division_pitch = 0.5;
+    r.results.areas.matrix.elements[2].division_floor = 0;
+    text = chapter_of(r);
     EXPECT_FALSE(contains(text, "MATRX_TL")) << text;
     EXPECT_TRUE(contains(text, "MATRX_TH.PFM\r\n99    1\r\n")) << text;
     EXPECT_TRUE(contains(text, "$0  Y_ORYK1.PFM\r\n99    2\r\n")) << text;

@@ -176,8 +176,8 @@ TEST(RandomSectionFaults, LargeValuesKeepTheirUnitsAndTheTemplateText) {
         // 2810.800 cm its unit.
         {"curves' displacement page", 1025, {"θ=1000.000×10", "=2810.800cm"}},
         // The transfer matrix: θ of some 190 × 10^-3 rad covered the × (the
-        // refined elements give 196.065 after corrosion).
-        {"transfer matrix's displacement page", 2092, {"θ=196.065×10"}},
+        // refined elements give 196.188 after corrosion).
+        {"transfer matrix's displacement page", 2092, {"θ=196.188×10"}},
         // A steel pipe by the C-type method: the subscript of "lmMAX" in the
         // heading of the β page and the exponent 1/4 of the formula below it
         // printed over each other.

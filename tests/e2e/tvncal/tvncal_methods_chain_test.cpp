@@ -68,6 +68,7 @@ std::vector<CaseRecord> case_records(const std::string& file, bool matrix) {
                         r.field(v);
                 }
                 image_fields_matrix_nodes(r, c.matrix.nodes[s]);
+                r.field(e.division_floor);
             }
         } else {
             image_fields_koken(r, c.koken);
@@ -187,10 +188,10 @@ TEST(TvncalMethodsChain, EveryMethodWritesItsCaseRecordsAndResultFiles) {
         }
         std::size_t sections = 0;
         for (const MatrixElements& e : c.matrix.elements)
-            sections += 20 + 40 * static_cast<std::size_t>(e.count) + 1808;
+            sections += 20 + 40 * static_cast<std::size_t>(e.count) + 1808 + 4;
         EXPECT_EQ(c.bytes, head + 84 + sections);
-        // One element per layer, or the layer in pieces of 0.1 m halved once
-        // or twice (to 0.025 m at most) until the results settle.
+        // One element per layer, or the layer in pieces of 0.1 m halved
+        // twice (to 0.025 m): three divisions must agree.
         const double length = c.matrix.elements[0].embedded_length;
         if (method == 2) {
             EXPECT_EQ(c.matrix.elements[0].count, 1);
@@ -201,6 +202,35 @@ TEST(TvncalMethodsChain, EveryMethodWritesItsCaseRecordsAndResultFiles) {
             halved = halved ||
                      static_cast<double>(c.matrix.elements[0].count) == pitch_pieces(length, pitch);
         EXPECT_TRUE(halved) << c.matrix.elements[0].count;
+    }
+}
+
+// Pitches the customisation box takes, small against a pile of about 24 m
+// embedded: the elements are as many as the division needs. A pitch too
+// small to be halved leaves one division, which the rule cannot confirm:
+// the record says the floor was reached.
+TEST(TvncalMethodsChain, SmallDivisionPitchesComputeOnALongPile) {
+    for (const char* pitch : {"0.02", "0.04", "0.01"}) {
+        SCOPED_TRACE(pitch);
+        ChainRun run;
+        std::string custom = test::customisation_text();
+        const std::string installed = "\r\n1\r\n0.1\r\n";
+        ASSERT_NE(custom.find(installed), std::string::npos);
+        custom.replace(custom.find(installed), installed.size(),
+                       std::string("\r\n1\r\n") + pitch + "\r\n");
+        run.folder->write("CAL_FILE.DAT", test::input_file_text(uniform_ground(4, 1500.0)));
+        run.folder->write("TVNCSTM.DAT", custom);
+        ASSERT_EQ(run_program(*run.folder, "TVNDAT").exit_code, 0);
+        run.cal = run_program(*run.folder, "TVNCAL");
+        ASSERT_EQ(run.cal.exit_code, 0) << run.cal.err;
+        const std::vector<CaseRecord> records = case_records(run.folder->read("NEIRE.PRN"), true);
+        ASSERT_EQ(records.size(), 1u);
+        const MatrixElements& e = records[0].matrix.elements[0];
+        const double p = std::stod(pitch);
+        const double finest = std::ldexp(p, -pitch_halvings(p));
+        EXPECT_EQ(static_cast<double>(e.count), pitch_pieces(e.embedded_length, finest));
+        EXPECT_GT(e.embedded_length / p, 507.0); // beyond the old fixed room
+        EXPECT_EQ(e.division_floor, 1);
     }
 }
 

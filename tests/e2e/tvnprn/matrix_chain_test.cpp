@@ -50,7 +50,8 @@ std::vector<Stored> stored_levels(const ProgramFolder& folder, int levels, int c
         read_neire_tl(tl.get(), s.level);
         for (int c = 0; c < cases; ++c) {
             s.cases.emplace_back();
-            read_neire_case(neire.get(), s.cases.back(), method, CaseAreaSizes{60, 400});
+            // Lists as long as method 4's finest division of 0.1 m needs.
+            read_neire_case(neire.get(), s.cases.back(), method, CaseAreaSizes{60, 400, 2000});
         }
     }
     return out;
@@ -176,11 +177,11 @@ TEST(MatrixChain, ConstructionStageAtTwoTideLevels) {
         EXPECT_TRUE(contains(page, "$0  MATRX4.PFM\r\n00  " + fmt("%7.3lf", n.angle[0] * 1000.0) +
                                        "\r\n01  " + fmt("%8.3lf", n.deflection[0] * 100.0) +
                                        "\r\n02  " + fmt("%10.3lf", areas.matrix.moment[0])));
-        // The division taken: the pitch of 0.1 m halved once or twice.
+        // The division taken: the pitch of 0.1 m halved twice, as three
+        // divisions must agree.
         const MatrixElements& e = areas.matrix.elements[kSectionUncorroded];
         const double longest = *std::max_element(e.length.begin(), e.length.begin() + e.count);
-        EXPECT_TRUE(std::fabs(longest - 0.05) < 1e-9 || std::fabs(longest - 0.025) < 1e-9)
-            << longest;
+        EXPECT_NEAR(longest, 0.025, 1e-9);
         EXPECT_TRUE(contains(page, "$0  MATRXDIV.PFM\r\n00  " + fmt("%8.3lf", longest) +
                                        "\r\n01   0.10\r\n"))
             << page;
