@@ -39,6 +39,10 @@ constexpr double kLeaderInset = 0.25;
 // A level's text with no legible place within its reach along its line
 // tries again this many times as far.
 constexpr double kFarAlongReach = 2.0;
+// The blank between two texts on one line, in half-width cells, and the
+// unit each may print off its place (texts print at whole page units).
+constexpr double kTextGapCells = 0.5;
+constexpr double kPrintedUnit = 1.0;
 
 LabelBox inner(const LabelBox& box) {
     return {box.left + kEdgeClearance, box.right - kEdgeClearance, box.lower - kEdgeClearance,
@@ -63,6 +67,8 @@ bool clip(double p, double q, double& t0, double& t1) {
 
 FigureInkScope::FigureInkScope(FigureKit& kit, bool landscape) : kit_(kit) {
     add_frame_ink(ink_, kit, landscape);
+    // The box tested is shrunk by the edge clearance first.
+    ink_.text_gap = kTextGapCells * label_width(kit, 1) + kEdgeClearance + 2.0 * kPrintedUnit;
     kit_.ink = &ink_;
 }
 
@@ -382,6 +388,14 @@ bool boxes_overlap(const LabelBox& a, const LabelBox& b) {
     return p.left < b.right && b.left < p.right && p.upper < b.lower && b.upper < p.lower;
 }
 
+bool boxes_run_together(const LabelBox& a, const LabelBox& b, double gap) {
+    const double shared = std::min(a.lower, b.lower) - std::max(a.upper, b.upper);
+    const double lower_height = std::min(a.lower - a.upper, b.lower - b.upper);
+    if (shared <= 0.5 * lower_height || gap <= 0.0) return boxes_overlap(a, b);
+    const LabelBox p = inner(a);
+    return p.left < b.right + gap && b.left < p.right + gap;
+}
+
 bool within_frame(const FigureInk& ink, const LabelBox& box) {
     if (ink.frame.empty()) return true;
     double left = ink.frame[0].a.x, right = left, top = ink.frame[0].a.y, bottom = top;
@@ -406,7 +420,7 @@ bool box_is_clear(const FigureInk& ink, const LabelBox& box) {
     for (const InkLine& line : ink.frame)
         if (line_strikes_box(line, box)) return false;
     for (const LabelBox& other : ink.boxes)
-        if (boxes_overlap(box, other)) return false;
+        if (boxes_run_together(box, other, ink.text_gap)) return false;
     return true;
 }
 
