@@ -396,20 +396,26 @@ bool boxes_run_together(const LabelBox& a, const LabelBox& b, double gap) {
     return p.left < b.right + gap && b.left < p.right + gap;
 }
 
-bool within_frame(const FigureInk& ink, const LabelBox& box) {
-    if (ink.frame.empty()) return true;
-    double left = ink.frame[0].a.x, right = left, top = ink.frame[0].a.y, bottom = top;
+LabelBox frame_bounds(const FigureInk& ink) {
+    if (ink.frame.empty()) return {};
+    LabelBox f{ink.frame[0].a.x, ink.frame[0].a.x, ink.frame[0].a.y, ink.frame[0].a.y};
     for (const InkLine& side : ink.frame)
         for (const PagePoint& p : {side.a, side.b}) {
-            left = std::min(left, p.x);
-            right = std::max(right, p.x);
-            top = std::min(top, p.y);
-            bottom = std::max(bottom, p.y);
+            f.left = std::min(f.left, p.x);
+            f.right = std::max(f.right, p.x);
+            f.upper = std::min(f.upper, p.y);
+            f.lower = std::max(f.lower, p.y);
         }
+    return f;
+}
+
+bool within_frame(const FigureInk& ink, const LabelBox& box) {
+    const LabelBox f = frame_bounds(ink);
     // A frame without area (a figure drawn in page units as they are) bounds
     // nothing.
-    if (right <= left || bottom <= top) return true;
-    return box.left >= left && box.right <= right && box.upper >= top && box.lower <= bottom;
+    if (f.right <= f.left || f.lower <= f.upper) return true;
+    return box.left >= f.left && box.right <= f.right && box.upper >= f.upper &&
+           box.lower <= f.lower;
 }
 
 bool box_is_clear(const FigureInk& ink, const LabelBox& box) {

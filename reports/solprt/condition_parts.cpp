@@ -128,8 +128,11 @@ bool layer_holds_label(const FigureKit& kit, const InputRecord& input, SoilSide 
 // the thinner ones looking twice as far; where none of these leaves every
 // label clear, the four again with a layer that a water level's line cuts
 // too short for its label placed as a thinner one (taken as holding it, its
-// label took the room below first). The first arrangement that leaves no
-// label unclear is drawn, else the one that leaves fewest. Each label stands at the start of the
+// label took the room below first); where none of the eight does, all eight
+// again with the thinner ones' labels wanted at the far end of their side, so
+// that a stack of them steps across the side's whole width. The first
+// arrangement that leaves no label unclear is drawn, else the one that leaves
+// fewest. Each label stands at the start of the
 // land side's lines and at the end of the sea side's, as the figure draws them. far_floor is the
 // lowest a layer's top stands at the lines' far end (a seabed sloping down away from the wall): a
 // layer it cuts has its label and leader in what is left of it there.
@@ -139,6 +142,7 @@ void draw_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord
                       double far_floor = std::numeric_limits<double>::lowest()) {
     bool look_far = false;
     bool cut_by_levels = false;
+    bool from_far_end = false;
     auto place_of = [&](int i) {
         const FigureLine& top = lines[static_cast<std::size_t>(i)];
         const FigureLine& below = lines[static_cast<std::size_t>(i) + 1];
@@ -155,6 +159,7 @@ void draw_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord
             place.x_to = below.x1;
         }
         place.may_look_far = look_far;
+        place.from_far_end = from_far_end;
         return place;
     };
     // The water marks are placed after the labels: a label placed within
@@ -215,21 +220,23 @@ void draw_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord
     std::vector<PlacedSoilLabel> placed;
     FigureInk placed_ink = before;
     int fewest_unclear = std::numeric_limits<int>::max();
-    for (const bool cut : {false, true})
-        for (const bool far : {false, true})
-            for (const bool fitting_first : {true, false}) {
-                if (fewest_unclear == 0) break;
-                if (kit.ink != nullptr) *kit.ink = before;
-                cut_by_levels = cut;
-                look_far = far;
-                std::vector<PlacedSoilLabel> tried;
-                const int unclear = place_all(fitting_first, tried);
-                if (unclear < fewest_unclear) {
-                    fewest_unclear = unclear;
-                    placed = tried;
-                    if (kit.ink != nullptr) placed_ink = *kit.ink;
+    for (const bool far_end : {false, true})
+        for (const bool cut : {false, true})
+            for (const bool far : {false, true})
+                for (const bool fitting_first : {true, false}) {
+                    if (fewest_unclear == 0) break;
+                    if (kit.ink != nullptr) *kit.ink = before;
+                    from_far_end = far_end;
+                    cut_by_levels = cut;
+                    look_far = far;
+                    std::vector<PlacedSoilLabel> tried;
+                    const int unclear = place_all(fitting_first, tried);
+                    if (unclear < fewest_unclear) {
+                        fewest_unclear = unclear;
+                        placed = tried;
+                        if (kit.ink != nullptr) placed_ink = *kit.ink;
+                    }
                 }
-            }
     if (kit.ink != nullptr) *kit.ink = placed_ink;
     for (const PlacedSoilLabel& l : placed)
         draw_placed_soil_label(file, kit, l);
