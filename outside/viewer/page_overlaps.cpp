@@ -1,5 +1,6 @@
 #include "page_overlaps.h"
 
+#include "number_ends.h"
 #include "printed_geometry.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace wtn::viewer {
@@ -20,6 +22,13 @@ constexpr double kStrikeMargin = 1.0;
 // Two texts print over each other when their glyphs' ink boxes, each shrunk
 // by this margin, still meet.
 constexpr double kOverlapMargin = 0.5;
+// Two texts on one line read as one number when the gap between their inks
+// is less than this part of a half-width cell of the larger text: a blank
+// between them leaves a gap of more than a whole cell.
+constexpr double kRunOnGap = 0.5;
+// Two texts stand on one line when their inks overlap across the line by at
+// least this part of the lower text's ink.
+constexpr double kSameLineOverlap = 0.5;
 
 using Quad = std::array<BodyPoint, 4>;
 
@@ -55,11 +64,14 @@ struct Where {
 struct PrintedText {
     Where where;
     std::string text; // UTF-8
+    std::vector<Glyph> glyphs;
     std::vector<Quad> inks;
     Bounds bounds;
     int row = -1; // index of the page row it stands on; -1 for a drawing's text
     Shift shift = Shift::normal;
-    int frame = -1; // index of its drawing's frame; -1 for a page text
+    int frame = -1;            // index of its drawing's frame; -1 for a page text
+    BodyPoint along{1.0, 0.0}; // unit vector of its writing direction
+    double cell = 0.0;         // advance of a half-width glyph of normal size, body units
 };
 
 // What a drawing's texts must stand inside: the frame a figure opens with,
@@ -106,6 +118,9 @@ Quad ink_quad(const InkBox& ink, const GlyphFrame& f, double margin) {
 
 void add_glyph(PrintedText& text, const Glyph& glyph, const GlyphFrame& frame, const GlyphInk& ink,
                double margin) {
+    text.glyphs.push_back(glyph);
+    const double length = std::hypot(frame.xx, frame.yx);
+    if (length > 0.0) text.along = {frame.xx / length, frame.yx / length};
     const std::optional<InkBox> box = ink(glyph);
     if (!box) return;
     text.inks.push_back(ink_quad(*box, frame, margin));
@@ -199,6 +214,7 @@ void add_row_texts(const TextRow& row, int row_index, const std::string& page_fi
                                           : Where{row.source, row.source_line};
         text.row = row_index;
         text.shift = first.glyph.shift;
+        text.cell = kUnitsPerCell;
         for (; j < glyphs.size(); ++j) {
             const PlacedGlyph& g = glyphs[j];
             if (g.cell != next_cell || g.glyph.shift != first.glyph.shift ||
@@ -241,18 +257,48 @@ bool opens_with_figure_frame(const Drawing& drawing) {
     return across || down;
 }
 
-TextFrame drawing_frame(const DrawingBox& box, double ox, double oy) {
+// Where a drawing's texts must stand: a figure's title anywhere in its
+// frame, its other texts in the figure's band, the frame less the title band
+// (the narrower side of the band line); a drawing without a figure frame
+// keeps all its texts in its box.
+struct DrawingFrames {
+    TextFrame title;
+    TextFrame figure;
+};
+
+DrawingFrames drawing_frames(const DrawingBox& box, double ox, double oy) {
     const Drawing& drawing = *box.drawing;
-    if (opens_with_figure_frame(drawing)) {
-        const DrawCommand& q = drawing.commands.front();
-        return {
-            "the frame of " + drawing.name + " (Q command of " + drawing.name + ":" +
-                std::to_string(q.line) + ")",
-            ox + std::min(q.numbers[0], q.numbers[2]), oy + std::min(q.numbers[1], q.numbers[3]),
-            ox + std::max(q.numbers[0], q.numbers[2]), oy + std::max(q.numbers[1], q.numbers[3])};
+    if (!opens_with_figure_frame(drawing)) {
+        const TextFrame whole{"the box of " + drawing.name, 0.0, oy,
+                              double(kBodyCells * kUnitsPerCell),
+                              oy + drawing.lines * kUnitsPerLine};
+        return {whole, whole};
     }
-    return {"the box of " + drawing.name, 0.0, oy, double(kBodyCells * kUnitsPerCell),
-            oy + drawing.lines * kUnitsPerLine};
+    const DrawCommand& q = drawing.commands[0];
+    const DrawCommand& band = drawing.commands[1];
+    const TextFrame frame{
+        "the frame of " + drawing.name + " (Q command of " + drawing.name + ":" +
+            std::to_string(q.line) + ")",
+        ox + std::min(q.numbers[0], q.numbers[2]), oy + std::min(q.numbers[1], q.numbers[3]),
+        ox + std::max(q.numbers[0], q.numbers[2]), oy + std::max(q.numbers[1], q.numbers[3])};
+    TextFrame figure = frame;
+    figure.name = "the figure band of " + drawing.name +
+                  " (its frame less the title band, L command of " + drawing.name + ":" +
+                  std::to_string(band.line) + ")";
+    if (band.numbers[1] == band.numbers[3]) {
+        const double y = oy + band.numbers[1];
+        if (y - frame.top < frame.bottom - y)
+            figure.top = y;
+        else
+            figure.bottom = y;
+    } else {
+        const double x = ox + band.numbers[0];
+        if (x - frame.left < frame.right - x)
+            figure.left = x;
+        else
+            figure.right = x;
+    }
+    return {frame, figure};
 }
 
 // The texts and lines of a drawing laid out at box, its texts tied to the
@@ -262,8 +308,13 @@ void add_drawing(const DrawingBox& box, const GlyphInk& ink, double margin,
                  std::vector<TextFrame>& frames) {
     const double ox = kDrawingOffsetX;
     const double oy = box.line * kUnitsPerLine;
-    frames.push_back(drawing_frame(box, ox, oy));
-    const int frame = static_cast<int>(frames.size()) - 1;
+    const DrawingFrames own = drawing_frames(box, ox, oy);
+    frames.push_back(own.title);
+    frames.push_back(own.figure);
+    const int title_frame = static_cast<int>(frames.size()) - 2;
+    // The first text after a figure's frame and band line is its title.
+    const bool titled = opens_with_figure_frame(*box.drawing) && box.drawing->commands.size() > 2 &&
+                        box.drawing->commands[2].letter == 'K';
     for (const DrawCommand& c : box.drawing->commands) {
         auto at = [&](int i) {
             return BodyPoint{ox + c.numbers[2 * i], oy + c.numbers[2 * i + 1]};
@@ -301,7 +352,9 @@ void add_drawing(const DrawingBox& box, const GlyphInk& ink, double margin,
             const MarkedText decoded = decode_drawing_text(c.text);
             PrintedText text;
             text.where = {box.drawing->name, c.line + 1};
-            text.frame = frame;
+            const bool title = titled && &c == &box.drawing->commands[2];
+            text.frame = title ? title_frame : title_frame + 1;
+            text.cell = std::max(1, c.numbers[3]) / 2.0;
             const std::vector<GlyphFrame> frames = drawing_glyph_frames(c, decoded.glyphs, ox, oy);
             for (std::size_t i = 0; i < decoded.glyphs.size(); ++i) {
                 text.text += decoded.glyphs[i].text;
@@ -357,6 +410,52 @@ bool side_by_side(const PrintedText& a, const PrintedText& b) {
     return a.row >= 0 && a.row == b.row && a.shift == b.shift;
 }
 
+struct Extent {
+    double low = 1e300;
+    double high = -1e300;
+};
+
+// The extents of a text's ink along a direction and across it.
+std::array<Extent, 2> ink_extents(const PrintedText& text, const BodyPoint& along) {
+    std::array<Extent, 2> e;
+    for (const Quad& q : text.inks) {
+        for (const BodyPoint& p : q) {
+            const double u = p.x * along.x + p.y * along.y;
+            const double v = -p.x * along.y + p.y * along.x;
+            e[0] = {std::min(e[0].low, u), std::max(e[0].high, u)};
+            e[1] = {std::min(e[1].low, v), std::max(e[1].high, v)};
+        }
+    }
+    return e;
+}
+
+// When a and b stand on one line, written the same way, with less than
+// kRunOnGap of a cell between them and the first ending in a digit where
+// the second begins as a number, the two of them in reading order.
+std::optional<std::pair<const PrintedText*, const PrintedText*>>
+run_into_one_number(const PrintedText& a, const PrintedText& b) {
+    if (a.along.x * b.along.x + a.along.y * b.along.y < 0.999) return std::nullopt;
+    const double reach = kRunOnGap * std::max(a.cell, b.cell);
+    Bounds near = a.bounds;
+    near.left -= reach;
+    near.top -= reach;
+    near.right += reach;
+    near.bottom += reach;
+    if (!near.meets(b.bounds)) return std::nullopt;
+    const std::array<Extent, 2> ea = ink_extents(a, a.along);
+    const std::array<Extent, 2> eb = ink_extents(b, a.along);
+    const double across = std::min(ea[1].high, eb[1].high) - std::max(ea[1].low, eb[1].low);
+    const double lower = std::min(ea[1].high - ea[1].low, eb[1].high - eb[1].low);
+    if (across < kSameLineOverlap * lower) return std::nullopt;
+    const bool a_first = ea[0].low + ea[0].high <= eb[0].low + eb[0].high;
+    const PrintedText& first = a_first ? a : b;
+    const PrintedText& second = a_first ? b : a;
+    const double gap = a_first ? eb[0].low - ea[0].high : ea[0].low - eb[0].high;
+    if (gap >= reach) return std::nullopt;
+    if (!ends_in_digit(first.glyphs) || !begins_as_number(second.glyphs)) return std::nullopt;
+    return std::make_pair(&first, &second);
+}
+
 } // namespace
 
 Problems overlap_problems(const Report& report, const GlyphInk& ink) {
@@ -394,10 +493,20 @@ Problems overlap_problems(const Report& report, const GlyphInk& ink) {
             for (std::size_t j = i + 1; j < over.texts.size(); ++j) {
                 const PrintedText& a = over.texts[i];
                 const PrintedText& b = over.texts[j];
-                if (side_by_side(a, b) || !a.bounds.meets(b.bounds) || !texts_meet(a, b)) continue;
-                problems.push_back({a.where.file, a.where.line, false,
-                                    head + "\"" + a.text + "\" and \"" + b.text + "\" (" +
-                                        where_text(b.where) + ") print over each other"});
+                const bool apart = side_by_side(a, b) || !a.bounds.meets(b.bounds);
+                if (!apart && texts_meet(a, b)) {
+                    problems.push_back({a.where.file, a.where.line, false,
+                                        head + "\"" + a.text + "\" and \"" + b.text + "\" (" +
+                                            where_text(b.where) + ") print over each other"});
+                    continue;
+                }
+                const auto run_on = run_into_one_number(a, b);
+                if (!run_on) continue;
+                const PrintedText& first = *run_on->first;
+                const PrintedText& second = *run_on->second;
+                problems.push_back({first.where.file, first.where.line, false,
+                                    head + "\"" + first.text + "\" and \"" + second.text + "\" (" +
+                                        where_text(second.where) + ") run into one number"});
             }
         }
     }

@@ -1,9 +1,11 @@
 // The check that nothing on a laid-out page is unreadable: a text struck
 // through by a drawn line (line, rectangle edge, arrow shaft and head, angle
-// mark), or two texts printed over each other, on template text and in
-// drawings alike, and a drawing's text printed partly or wholly outside its
-// figure's frame (the frame a figure opens with, else the drawing's box on
-// the page). Texts are runs of page glyphs of one size on one line and the
+// mark), two texts printed over each other, or two texts on one line so close
+// that they read as one number, on template text and in drawings alike, and
+// a drawing's text printed partly or wholly outside where it belongs: a
+// figure's title inside the frame the figure opens with, its other texts in
+// the figure's band below (or beside) the title band, the texts of any other
+// drawing in its box on the page. Texts are runs of page glyphs of one size on one line and the
 // texts of the drawings' K commands; their ink comes from the report font,
 // so the check sees the glyphs as they are printed.
 #pragma once
@@ -29,9 +31,9 @@ struct InkBox {
 using GlyphInk = std::function<std::optional<InkBox>(const Glyph&)>;
 
 // A problem (a warning, as it depends on the data) for every text of report
-// struck through by a drawn line, every two texts printed over each other,
-// each naming the page, the file and line of both elements, and every
-// drawing's text outside its frame, naming the frame.
+// struck through by a drawn line, every two texts printed over each other or
+// running into one number, each naming the page, the file and line of both
+// elements, and every drawing's text outside its frame or band, naming it.
 Problems overlap_problems(const Report& report, const GlyphInk& ink);
 
 } // namespace wtn::viewer

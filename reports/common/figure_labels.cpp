@@ -45,9 +45,9 @@ constexpr double kNumberFootClearance = 1.0;
 // Half-width cells an area's number keeps clear of a text beside it, the
 // wider gap first.
 constexpr std::array<double, 2> kNumberGapCells = {2.0, 1.0};
-// A number with no legible place within that reach looks twice, then three
-// times as far.
-constexpr std::array<double, 2> kNumberFarReach = {2.0, 3.0};
+// A number with no legible place within that reach, or none a blank cell
+// away from the texts beside it, looks twice, three and five times as far.
+constexpr std::array<double, 3> kNumberFarReach = {2.0, 3.0, 5.0};
 
 // The leader of a value label from its anchor to the underline's near end
 // at (x, y): from half a cell beside the anchor to half a cell before the
@@ -370,26 +370,32 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         auto legible = [&](const LabelShift& s) {
             return box_is_clear(ink, shifted(wanted, s)) && no_end_inside(s);
         };
+        // Clear by gap of the texts beside it on its line.
+        auto apart = [&](const LabelShift& s, double gap) {
+            const LabelBox b = shifted(wanted, s);
+            const LabelBox beside{b.left - gap, b.right + gap, b.lower, b.upper};
+            for (const LabelBox& other : ink.boxes)
+                if (boxes_overlap(beside, other)) return false;
+            return true;
+        };
         LabelShift shift = clear_label_shift(ink, wanted, moves, no_end_inside);
         // Where no place within reach is legible (a thin area crowded with
-        // level texts and their leaders), it looks further, on either side
-        // since its leader tells its area, keeping a blank cell from the
-        // texts beside it where it can.
+        // level texts and their leaders), or the legible one stands right
+        // beside a text on its line (a level, another number), whose number
+        // it would read on, it looks further, on either side since its
+        // leader tells its area, keeping a blank cell from the texts beside
+        // it where it can.
         for (const double cells : {1.0, 0.0})
             for (const double side : {away_x, -away_x})
                 for (const double reach : kNumberFarReach) {
-                    if (legible(shift)) break;
+                    const double gap = cells * label_width(kit, 1);
+                    if (legible(shift) && apart(shift, gap)) break;
                     LabelMoves far = moves;
                     far.free_side = {side, 0.0};
                     far.along_reach *= reach;
                     far.free_reach *= reach;
-                    const double gap = cells * label_width(kit, 1);
                     shift = clear_label_shift(ink, wanted, far, [&](const LabelShift& s) {
-                        const LabelBox b = shifted(wanted, s);
-                        const LabelBox beside{b.left - gap, b.right + gap, b.lower, b.upper};
-                        for (const LabelBox& other : ink.boxes)
-                            if (boxes_overlap(beside, other)) return false;
-                        return no_end_inside(s);
+                        return apart(s, gap) && no_end_inside(s);
                     });
                 }
         if (!legible(shift)) shift = clear_label_shift(ink, wanted, moves);

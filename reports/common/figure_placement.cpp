@@ -15,6 +15,9 @@ namespace {
 // against it: a line along the box's edge, or a label stacked right on the
 // one before, still leaves both legible.
 constexpr double kEdgeClearance = 4.0;
+// The frame's ink begins with its four sides; the title band's line follows.
+constexpr std::size_t kFrameSides = 4;
+constexpr double kFrameLineSlack = 0.5; // page units a frame line's ends may differ across it
 // A line along a text's foot (its base line) stands at most this many page
 // units inside the box and still leaves the characters whole.
 constexpr double kFootClearance = 1.0;
@@ -406,6 +409,24 @@ LabelBox frame_bounds(const FigureInk& ink) {
             f.upper = std::min(f.upper, p.y);
             f.lower = std::max(f.lower, p.y);
         }
+    if (f.right <= f.left || f.lower <= f.upper) return f;
+    // The title band (the narrower side of the band line, after the frame's
+    // four sides) holds the title alone: a label there reads as part of it.
+    if (ink.frame.size() > kFrameSides) {
+        const InkLine& band = ink.frame[kFrameSides];
+        // The sheet stage leaves a landscape frame's lines a hair off true.
+        if (std::fabs(band.a.y - band.b.y) < kFrameLineSlack) {
+            if (band.a.y - f.upper < f.lower - band.a.y)
+                f.upper = band.a.y;
+            else
+                f.lower = band.a.y;
+        } else if (std::fabs(band.a.x - band.b.x) < kFrameLineSlack) {
+            if (band.a.x - f.left < f.right - band.a.x)
+                f.left = band.a.x;
+            else
+                f.right = band.a.x;
+        }
+    }
     return f;
 }
 

@@ -89,10 +89,11 @@ bool boxes_overlap(const LabelBox& a, const LabelBox& b);
 // height shared) and less than gap apart along it, or overlap.
 bool boxes_run_together(const LabelBox& a, const LabelBox& b, double gap);
 
-// The box the figure's frame encloses (no area when the figure has none).
+// The figure's band: the box its frame encloses less the title band, which
+// holds the title alone (no area when the figure's frame has none).
 LabelBox frame_bounds(const FigureInk& ink);
 
-// True when the box lies inside the figure's frame (always, for a figure
+// True when the box lies inside the figure's band (always, for a figure
 // whose frame has no area).
 bool within_frame(const FigureInk& ink, const LabelBox& box);
 

@@ -370,29 +370,44 @@ TEST(Lint, ArrowHeadsAndAngleMarksStrikeTheTextsUnderThem) {
     }
 }
 
-// A figure's texts stand inside the frame it opens with (frame and title
-// band); a drawing without one, like a chart whose frame has no band and
-// whose scale stands below it, keeps its texts inside its box: the body's
-// width by its lines. Each case draws one text in a drawing of its own.
+// A figure's title stands inside the frame the figure opens with, its other
+// texts in the figure's band, the frame less the title band; a drawing
+// without one, like a chart whose frame has no band and whose scale stands
+// below it, keeps its texts inside its box: the body's width by its lines.
+// Each case draws one text in a drawing of its own, after the title when
+// the figure has one; a text across a line is struck by it as well, which
+// another test sees.
 TEST(Lint, AFiguresTextOutsideItsFrameIsNamed) {
     const std::string framed = "46 20\r\nQ    0    0 3900 1900 0 3\r\n"
-                               "L    0  300 3900  300 0 3\r\n";
+                               "L    0  300 3900  300 0 3\r\n"
+                               "K  100  225  150  150 0 3\r\nTITLE\r\n";
+    const std::string untitled = "46 20\r\nQ    0    0 3900 1900 0 3\r\n"
+                                 "L    0  300 3900  300 0 3\r\n";
     const std::string landscape = "46 20\r\nQ    0 1900 3900    0 0 3\r\n"
                                   "L  300 1900  300    0 0 3\r\n";
     const std::string chart = "46 20\r\nQ  500 1500 3800  300 0 3\r\n"
                               "L  500 1500  500  300 0 2\r\n";
+    const std::string band = "the figure band of D.PZK (its frame less the title band, L command "
+                             "of D.PZK:4)";
     struct Case {
         const char* what;
         std::string drawing; // size line and the commands before the text
         const char* text;    // K command and its text
-        const char* message; // expected after "D.PZK:N: warning: page 1 (X.PDT): "; "" none
+        std::string message; // expected after "D.PZK:N: warning: page 1 (X.PDT): "; "" none
     };
     const Case cases[] = {
-        {"inside the frame", framed, "K 3600 1000 100 100 0 2\r\nAB", ""},
+        {"inside the figure band", framed, "K 3600 1000 100 100 0 2\r\nAB", ""},
         {"past the frame's right side", framed, "K 3850 1000 100 100 0 2\r\nAB",
-         "\"AB\" runs out of the frame of D.PZK (Q command of D.PZK:3)"},
+         "\"AB\" runs out of " + band},
         {"under the frame, within the box", framed, "K 1000 2000 100 100 0 2\r\nAB",
-         "\"AB\" stands outside the frame of D.PZK (Q command of D.PZK:3)"},
+         "\"AB\" stands outside " + band},
+        {"in the title band beside the title", framed, "K 2000  250 100 100 0 2\r\n8",
+         "\"8\" stands outside " + band},
+        {"across the title band's line", framed, "K 2000  350 100 100 0 2\r\n8",
+         "\"8\" runs out of " + band},
+        {"a title written in its band", untitled, "K  100  225 150 150 0 3\r\nTITLE", ""},
+        {"a title past the frame's right side", untitled, "K 3850  225 150 150 0 3\r\nTITLE",
+         "\"TITLE\" runs out of the frame of D.PZK (Q command of D.PZK:3)"},
         {"written upward along the landscape frame", landscape, "K  200 1800 100 100 90 2\r\nABCD",
          ""},
         {"upward past the landscape frame's top", landscape, "K  200  250 100 100 90 2\r\nABCDEF",
@@ -415,19 +430,111 @@ TEST(Lint, AFiguresTextOutsideItsFrameIsNamed) {
         folder.write("X.PDT", kHead + "$0  T.PFM           D.PZK\r\n");
         std::string report;
         for (const Problem& p : lint_report(folder.path(), folder.path(), {}, ink)) {
-            if (problem_text(p).find("command reaches outside") == std::string::npos)
-                report += problem_text(p) + "\n";
+            const std::string text = problem_text(p);
+            if (text.find("command reaches outside") == std::string::npos &&
+                text.find("is struck through") == std::string::npos)
+                report += text + "\n";
         }
-        if (*c.message == '\0') {
+        if (c.message.empty()) {
             EXPECT_EQ(report, "") << c.what;
             continue;
         }
-        EXPECT_NE(report.find(std::string("warning: page 1 (X.PDT): ") + c.message),
-                  std::string::npos)
+        EXPECT_NE(report.find("warning: page 1 (X.PDT): " + c.message), std::string::npos)
             << c.what << "\n"
             << report;
         EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << c.what << "\n" << report;
     }
+}
+
+// Two texts on one line read as one number when less than half a cell
+// stands between their inks and the first ends in a digit where the second
+// begins as one: a level and the area number after it, two area numbers, a
+// number and a signed level. A blank between them, a raised exponent, a
+// word, another line or another direction keeps them apart. The ink fills
+// each glyph's cells, so glyphs written one after the other touch.
+TEST(Lint, NumbersOnOneLineThatRunIntoEachOtherAreNamed) {
+    struct Case {
+        const char* what;
+        const char* texts; // the drawing's commands
+        const char* named; // the message's two texts, "" none
+    };
+    const Case cases[] = {
+        {"a level and an area number",
+         "K 1000 1000 100 100 0 2\r\n+0.730\r\n"
+         "K 1300 1000 100 100 0 2\r\n8\r\n",
+         "\"+0.730\" and \"8\" (D.PZK:6)"},
+        {"two area numbers, the second written first",
+         "K 1050 1000 100 100 0 2\r\n7\r\n"
+         "K 1000 1000 100 100 0 2\r\n5\r\n",
+         "\"5\" and \"7\" (D.PZK:4)"},
+        {"a number and a signed level, a little higher",
+         "K 1000 1000 100 100 0 2\r\n13\r\n"
+         "K 1110 970 100 100 0 2\r\n-13.500\r\n",
+         "\"13\" and \"-13.500\" (D.PZK:6)"},
+        {"written upward",
+         "K 1000 1000 100 100 90 2\r\n12\r\n"
+         "K 1000  900 100 100 90 2\r\n.5\r\n",
+         "\"12\" and \".5\" (D.PZK:6)"},
+        {"a blank between them",
+         "K 1000 1000 100 100 0 2\r\n+0.730\r\n"
+         "K 1350 1000 100 100 0 2\r\n8\r\n",
+         ""},
+        {"after a raised exponent",
+         "K 1000 1000 100 100 0 2\r\nkN/m\\U2\r\n"
+         "K 1250 1000 100 100 0 2\r\n3\r\n",
+         ""},
+        {"after a word",
+         "K 1000 1000 100 100 0 2\r\nAB\r\n"
+         "K 1100 1000 100 100 0 2\r\n3\r\n",
+         ""},
+        {"on the next line",
+         "K 1000 1000 100 100 0 2\r\n12\r\n"
+         "K 1100 1100 100 100 0 2\r\n34\r\n",
+         ""},
+        {"across each other's direction",
+         "K 1000 1000 100 100 0 2\r\n12\r\n"
+         "K 1300 1000 100 100 90 2\r\n34\r\n",
+         ""},
+    };
+    const GlyphInk ink = [](const Glyph& g) -> std::optional<InkBox> {
+        if (g.text == " ") return std::nullopt;
+        return InkBox{0.0, -0.88, g.cells * 0.5, 0.12};
+    };
+    for (const Case& c : cases) {
+        test::ProgramFolder folder(false);
+        folder.write("T.PFM", "T.PFM\r\n#FORM 1\r\ntemplate\r\n");
+        folder.write("D.PZK", std::string("D.PZK  t\r\n46 20\r\n") + c.texts);
+        folder.write("X.PDT", kHead + "$0  T.PFM           D.PZK\r\n");
+        std::string report;
+        for (const Problem& p : lint_report(folder.path(), folder.path(), {}, ink))
+            report += problem_text(p) + "\n";
+        if (*c.named == '\0') {
+            EXPECT_EQ(report, "") << c.what;
+            continue;
+        }
+        EXPECT_NE(report.find(std::string(c.named) + " run into one number"), std::string::npos)
+            << c.what << "\n"
+            << report;
+        EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << c.what << "\n" << report;
+    }
+}
+
+// Two values of one page line whose fields meet read as one number.
+TEST(Lint, PageValuesThatRunIntoEachOtherAreNamed) {
+    test::ProgramFolder folder(false);
+    folder.write("T.PFM", "T.PFM\r\n#FORM 2 01@1:0 02@1:4 03@2:0 04@2:5\r\n"
+                          "          \r\n          \r\n");
+    folder.write("X.PDT", kHead + "$0  T.PFM\r\n01  12.5\r\n02  3.00\r\n03  12.5\r\n"
+                                  "04  3.00\r\n");
+    const GlyphInk ink = [](const Glyph& g) -> std::optional<InkBox> {
+        if (g.text == " ") return std::nullopt;
+        return InkBox{0.08, -0.7, g.cells * 0.5 - 0.08, 0.0};
+    };
+    std::string report;
+    for (const Problem& p : lint_report(folder.path(), folder.path(), {}, ink))
+        report += problem_text(p) + "\n";
+    EXPECT_EQ(report, "X.PDT:4: warning: page 1 (X.PDT): \"12.5\" and \"3.00\" (X.PDT:5) run "
+                      "into one number\n");
 }
 
 } // namespace

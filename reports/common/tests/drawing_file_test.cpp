@@ -212,19 +212,21 @@ TEST(SoilLabel, ALayerWithoutALowerLineIsLabelledBelowItsTopWhateverItsY) {
 // and "5" as "+2.1005", "4" and "5" as "45"). The lines keep the number from
 // moving up or down; it moves right along the strip until a full-width cell
 // (60) stands between them, or one blank (30) where a value further along
-// leaves no more room, and stays where that leaves none.
+// leaves no more room; where that leaves none it stands outside the strip,
+// over its upper line, with a leader from the area's centre.
 TEST(AreaNumber, KeepsClearOfTheTextBesideItOnItsLine) {
     struct Case {
         const char* what;
         const char* before; // ends at X 985, where the number starts
         double after_x;     // where a value 300 wide further along starts
-        int number_x;
+        const char* number; // its K command and text, after a leader when it has one
     };
     const Case cases[] = {
-        {"a level's text before it", " +2.100", 3000, 1045},
-        {"the number before it", "4", 3000, 1045},
-        {"a value 65 after it", "4", 1080, 1015},
-        {"a value just after it", "4", 1020, 985},
+        {"a level's text before it", " +2.100", 3000, "K 1045 2030   60   60    0 2\r\n5\r\n"},
+        {"the number before it", "4", 3000, "K 1045 2030   60   60    0 2\r\n5\r\n"},
+        {"a value 65 after it", "4", 1080, "K 1015 2030   60   60    0 2\r\n5\r\n"},
+        {"a value just after it", "4", 1020,
+         "L 1000 2000 1000 1955 0 2\r\nK  985 1955   60   60    0 2\r\n5\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -242,9 +244,7 @@ TEST(AreaNumber, KeepsClearOfTheTextBesideItOnItsLine) {
         draw_area_number(file, kit, {1000, 2000}, "5", 1.0);
         file.close();
         const std::string lines = command_lines(folder.read("N.PZK"));
-        EXPECT_NE(lines.find(format_text("K %4d 2030   60   60    0 2\r\n5\r\n", c.number_x)),
-                  std::string::npos)
-            << lines;
+        EXPECT_NE(lines.find(c.number), std::string::npos) << lines;
     }
 }
 

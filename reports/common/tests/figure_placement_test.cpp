@@ -42,6 +42,36 @@ TEST(FigurePlacement, LinesAlongTheEdgesLeaveALabelClearLinesThroughItStrikeIt) 
         EXPECT_EQ(line_strikes_box(c.line, box), c.strikes) << c.what;
 }
 
+// A figure's labels stand in its band, the frame less the title band
+// (300 deep along the sheet's top, or its left side for a landscape figure,
+// which its own coordinates turn to their top): a label in the title band
+// would read as part of the title.
+TEST(FigurePlacement, ALabelStandsInsideTheFrameAndOutOfTheTitleBand) {
+    struct Case {
+        const char* what;
+        bool landscape;
+        LabelBox box;
+        bool within;
+    };
+    const Case cases[] = {
+        {"under the band line", false, {1000, 1060, 400, 340}, true},
+        {"in the title band", false, {1000, 1060, 280, 220}, false},
+        {"across the band line", false, {1000, 1060, 330, 270}, false},
+        {"past the frame's foot", false, {1000, 1060, 5930, 5870}, false},
+        {"landscape, far along its long side", true, {5000, 5060, 2000, 1940}, true},
+        {"landscape, in the title band", true, {5000, 5060, 280, 220}, false},
+    };
+    for (const Case& c : cases) {
+        FigureKit kit;
+        set_sheet_stage(kit, c.landscape);
+        kit.frame = c.landscape ? FigureFrame{0, kTitleBandDepth, kFrameWidth, kFrameHeight, 0, 0}
+                                : FigureFrame{0, 0, kFrameWidth, 0, kTitleBandDepth, kFrameHeight};
+        FigureInk ink;
+        add_frame_ink(ink, kit, c.landscape);
+        EXPECT_EQ(within_frame(ink, c.box), c.within) << c.what;
+    }
+}
+
 TEST(FigurePlacement, ALabelMovesTheLeastThatClearsItAlongItsLineFirst) {
     const FigureKit kit = label_kit();
     const LabelBox wanted = text_box(kit, 1000, 2000, "+12.50");

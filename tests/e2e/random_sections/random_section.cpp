@@ -3,8 +3,10 @@
 #include "derived_values.h"
 #include "project_reader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
+#include <vector>
 
 namespace wtn::test {
 namespace {
@@ -316,9 +318,157 @@ void fill_waves(Dice& dice, DesignData& d) {
     if (goda) set_goda_depths(dice, s, w);
 }
 
+// Crowded sections: at most this many layers a side, thin ones stacked.
+constexpr int kCrowdedLandLayers = 8;
+constexpr int kCrowdedSeaLayers = 6;
+constexpr int kCrowdedForces = 3;
+constexpr int kCrowdedFills = 3;
+constexpr int kCrowdedZones = 4;
+// How near the residual water level a crowded section's layer line lies, m.
+constexpr double kNearResidualLevel = 0.2;
+
+// Tops of thin layers (0.2 to 1 m) stacked from below top, count of them at
+// most, none reaching within 0.5 m of the lowest level.
+void stack_thin_layers(Dice& dice, int count, double lowest, std::vector<double>& tops) {
+    for (int i = 0; i < count; ++i) {
+        const double at = level(tops.back() - dice.real(0.2, 1.0, 0.1));
+        if (at <= lowest + 0.5) return;
+        tops.push_back(at);
+    }
+}
+
+// Land layers: a layer line within kNearResidualLevel of the residual water
+// level now and then, a stack of thin layers and a thicker one under it;
+// sea layers: a stack of thin layers under the seabed and a thicker one.
+void crowd_layers(Dice& dice, DesignData& d) {
+    const SekkeiData& s = d.sekkei_dat;
+    std::vector<double> land{s.crown_jobu};
+    if (dice.chance(0.6)) {
+        const double near = level(residual_water_level(s) +
+                                  dice.real(-kNearResidualLevel, kNearResidualLevel, 0.01));
+        if (near < s.crown_jobu - 0.1 && near > s.bottom_lvl + 0.5) land.push_back(near);
+    } else {
+        land.push_back(level(s.crown_jobu - dice.real(0.5, 3.0, 0.1)));
+    }
+    stack_thin_layers(dice, dice.integer(2, 4), s.bottom_lvl, land);
+    const double thicker = level(land.back() - dice.real(1.0, 4.0, 0.1));
+    if (thicker > s.bottom_lvl + 0.5) land.push_back(thicker);
+    std::vector<double> sea{s.seabed_kansei};
+    stack_thin_layers(dice, dice.integer(2, 3), s.bottom_lvl, sea);
+    const double deeper = level(sea.back() - dice.real(1.0, 5.0, 0.1));
+    if (deeper > s.bottom_lvl + 0.5) sea.push_back(deeper);
+    land.resize(std::min<std::size_t>(land.size(), kCrowdedLandLayers));
+    sea.resize(std::min<std::size_t>(sea.size(), kCrowdedSeaLayers));
+    d.dosou_dat.dosou_riku = {};
+    d.dosou_dat.dosou_umi = {};
+    for (std::size_t i = 0; i < land.size(); ++i)
+        d.dosou_dat.dosou_riku[i] =
+            random_layer(dice, land[i], i > 0 && dice.chance(0.35), s.neire_sw);
+    for (std::size_t i = 0; i < sea.size(); ++i)
+        d.dosou_dat.dosou_umi[i] = random_layer(dice, sea[i], dice.chance(0.3), s.neire_sw);
+}
+
+// A polyline ground rising and falling above the crown out to 40 to 50 m,
+// one to three fills under it (tops falling, the last above the crown) and
+// one to four surcharge zones.
+void crowd_ground(Dice& dice, DesignData& d) {
+    KanseijiData& k = d.kanseiji_dat;
+    TihyouData& t = d.tihyou_dat;
+    const double crown = d.sekkei_dat.crown_jobu;
+    k.shape_sw = GroundShape::Embankment;
+    t.ground_ang = {};
+    t.surcharge_q = {};
+    t.morid_tbl = {};
+    t.josai_tbl = {};
+    t.tikei_tbl = {};
+    const double fill_top = level(crown + dice.real(0.5, 3.0, 0.1));
+    std::size_t p = 0;
+    t.tikei_tbl[p++] = TikeiPoint{0.0, crown};
+    double x = dice.chance(0.5) ? 0.0 : dice.real(0.5, 3.0, 0.5);
+    if (x > 0.0) t.tikei_tbl[p++] = TikeiPoint{x, crown};
+    const int bends = dice.integer(2, 5);
+    for (int i = 0; i < bends; ++i) {
+        x = level(x + dice.real(1.0, 8.0, 0.5));
+        const double y = i == 0 ? fill_top : level(crown + dice.real(0.0, fill_top - crown, 0.1));
+        t.tikei_tbl[p++] = TikeiPoint{x, y};
+    }
+    const double last_level = t.tikei_tbl[p - 1].y;
+    t.tikei_tbl[p] = TikeiPoint{std::max(level(x + 1.0), dice.real(40.0, 50.0, 1.0)), last_level};
+    const int fills = dice.integer(1, kCrowdedFills);
+    double top = fill_top;
+    for (int f = 0; f < fills && top > crown + 0.05; ++f) {
+        t.morid_tbl[static_cast<std::size_t>(f)] =
+            MoridRow{top, dice.real(16.0, 19.0, 0.5), dice.real(18.0, 21.0, 0.5)};
+        top = level(top - dice.real(0.1, std::max(0.1, (top - crown) / 2.0), 0.1));
+    }
+    double start = dice.real(0.0, 2.0, 0.5);
+    const int zones = dice.integer(1, kCrowdedZones);
+    for (int z = 0; z < zones; ++z) {
+        const double width = dice.real(1.0, 10.0, 0.5);
+        const double q = dice.real(5.0, 30.0, 1.0);
+        t.josai_tbl[static_cast<std::size_t>(z)] =
+            JosaiRow{start, level(start + width), q, level(q / 2.0)};
+        start = level(start + width + dice.real(0.0, 3.0, 0.5));
+    }
+}
+
+// One to three forces on the wall between the crown and the seabed.
+void crowd_forces(Dice& dice, DesignData& d) {
+    static const char* const kNames[kCrowdedForces] = {"けん引力", "防舷材反力", "係船柱荷重"};
+    const SekkeiData& s = d.sekkei_dat;
+    d.gairyoku_dat = {};
+    const int forces = dice.integer(1, kCrowdedForces);
+    for (int i = 0; i < forces; ++i) {
+        GairyokuRec& f = d.gairyoku_dat.gairyoku_jyo[static_cast<std::size_t>(i)];
+        f.name = kNames[i];
+        f.direction = dice.chance(0.8) ? ForceSide::Active : ForceSide::Passive;
+        f.force = dice.real(5.0, 50.0, 0.5);
+        f.height = level(s.crown_jobu - dice.real(0.0, s.crown_jobu - s.seabed_kansei, 0.1));
+        d.gairyoku_dat.gairyoku_jis[static_cast<std::size_t>(i)] = f;
+    }
+}
+
+// The seismic case, its coefficient given or the product of the regional,
+// ground-type and importance factors.
+void crowd_seismic(Dice& dice, DesignData& d) {
+    KanseijiData& k = d.kanseiji_dat;
+    k.jis_sw = CheckBox::Checked;
+    if (!dice.chance(0.5)) return;
+    constexpr double kGroundFactors[] = {0.8, 1.0, 1.2};
+    constexpr double kImportanceFactors[] = {0.8, 1.0, 1.2, 1.5};
+    k.sindo_sw = SeismicCoefficientRule::ProductOfFactors;
+    k.sindo_factor = {dice.real(0.05, 0.20, 0.01), kGroundFactors[dice.integer(0, 2)],
+                      kImportanceFactors[dice.integer(0, 3)], 0.0};
+    k.sindo_val = 0.0;
+    if (k.mikake_sw == ApparentSeismicRule::Given) {
+        const double product = k.sindo_factor[0] * k.sindo_factor[1] * k.sindo_factor[2];
+        k.mikake_val = std::min(0.5, level(2.0 * product));
+    }
+}
+
+// The H.H.W.L., H.W.L. and L.W.L. studied and drawn at once, under the
+// waves the section already has.
+void crowd_tides(DesignData& d) {
+    SekoujiData& w = d.sekouji_dat;
+    w.tide_kentou_sw = {CheckBox::Checked, CheckBox::Checked, CheckBox::Checked, CheckBox::Clear,
+                        CheckBox::Clear};
+    w.tide_sakuzu_sw = w.tide_kentou_sw;
+    auto& rows = w.wave_sw == WaveFormula::Goda ? w.goda_tbl : w.kuroda_tbl;
+    rows[0] = rows[1];
+    if (w.hb_sw == BreakerDepthRule::FromSlope) derive_hb_levels(w);
+}
+
+void crowd_section(Dice& dice, DesignData& d) {
+    crowd_layers(dice, d);
+    if (dice.chance(0.8)) crowd_ground(dice, d);
+    if (dice.chance(0.7)) crowd_forces(dice, d);
+    crowd_seismic(dice, d);
+    if (dice.chance(0.7)) crowd_tides(d);
+}
+
 } // namespace
 
-DesignData random_section(std::uint32_t seed) {
+DesignData random_section(std::uint32_t seed, SectionProfile profile) {
     DesignData d;
     read_data_file(d, std::string(WTN_SOURCE_DIR) + "/installed/新規.tn2");
     Dice dice(seed);
@@ -339,6 +489,7 @@ DesignData random_section(std::uint32_t seed) {
     s.kanseiji_sw = studies < 8 ? CheckBox::Checked : CheckBox::Clear;
     s.sekouji_sw = studies >= 5 ? CheckBox::Checked : CheckBox::Clear;
     fill_waves(dice, d);
+    if (profile == SectionProfile::crowded) crowd_section(dice, d);
     return d;
 }
 
@@ -365,6 +516,10 @@ std::string random_section_summary(const DesignData& d) {
         text += d.kanseiji_dat.jis_sw == CheckBox::Checked ? ", normal and seismic" : ", normal";
     if (d.sekkei_dat.sekouji_sw == CheckBox::Checked)
         text += d.sekouji_dat.wave_sw == WaveFormula::Goda ? ", Goda's waves" : ", Kuroda / Hiroi";
+    int forces = 0;
+    for (const GairyokuRec& f : d.gairyoku_dat.gairyoku_jyo)
+        forces += f.force != 0.0 ? 1 : 0;
+    if (forces > 0) text += ", " + std::to_string(forces) + " forces";
     return text;
 }
 

@@ -4,6 +4,11 @@
 // zones, external forces, normal and seismic cases, and the construction
 // stage under Goda's or the Kuroda / Hiroi waves. The same seed always gives
 // the same section, so a section that found a fault can be kept by its seed.
+// A crowded section puts on it what crowds a figure's labels: thin layers
+// stacked under one another on both sides, a layer line within 0.2 m of the
+// residual water level, a polyline ground with fills and surcharge zones,
+// other forces, three tide levels studied at once and either rule of the
+// design seismic coefficient.
 #pragma once
 
 #include "design_data.h"
@@ -13,9 +18,12 @@
 
 namespace wtn::test {
 
+enum class SectionProfile { plain, crowded };
+
 // The template project with the section of seed filled in, as the front end
-// holds it after the screens were typed and stored.
-DesignData random_section(std::uint32_t seed);
+// holds it after the screens were typed and stored. A crowded section of a
+// seed starts from the plain one of the same seed.
+DesignData random_section(std::uint32_t seed, SectionProfile profile = SectionProfile::plain);
 
 // One line saying what the section of seed holds (layers, clay, ground
 // shape, cases, waves), for the messages of a run.

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -30,15 +31,24 @@ const char* end_word(wtn::test::ChainEnd end) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const bool crowded = argc >= 2 && std::strcmp(argv[1], "--crowded") == 0;
+    if (crowded) {
+        --argc;
+        ++argv;
+    }
     if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: random_sections_sweep FIRST_SEED COUNT [KEEP_FOLDER]\n");
+        std::fprintf(stderr,
+                     "usage: random_sections_sweep [--crowded] FIRST_SEED COUNT [KEEP_FOLDER]\n");
         return 2;
     }
+    const wtn::test::SectionProfile profile =
+        crowded ? wtn::test::SectionProfile::crowded : wtn::test::SectionProfile::plain;
     const unsigned long first = std::strtoul(argv[1], nullptr, 10);
     const unsigned long count = std::strtoul(argv[2], nullptr, 10);
     int failures = 0;
     for (unsigned long seed = first; seed < first + count; ++seed) {
-        const wtn::DesignData data = wtn::test::random_section(static_cast<std::uint32_t>(seed));
+        const wtn::DesignData data =
+            wtn::test::random_section(static_cast<std::uint32_t>(seed), profile);
         const wtn::test::ProgramFolder folder;
         const wtn::test::ChainRun run = wtn::test::run_section_chain(data, folder);
         std::printf("seed %lu: %s, %zu lint warnings [%s]\n", seed, end_word(run.end),

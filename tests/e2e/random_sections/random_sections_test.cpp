@@ -4,12 +4,15 @@
 // sanitizer report or a stop without a message fails, and so does every lint
 // warning of a page.
 #include "cp932_codec.h"
+#include "derived_values.h"
 #include "random_section.h"
 #include "section_chain.h"
 #include "viewer_check.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -74,6 +77,65 @@ TEST(RandomSectionData, GodasDepthsStandAsOnTheSeabed) {
     EXPECT_GT(toe_works, 0);
 }
 
+// Crowded sections hold what they promise and what the screens accept: thin
+// layers (under 1 m) stacked on both sides, each side's tops falling and
+// above the lowest level; a layer line within 0.2 m of the residual water
+// level; a polyline ground under the top fill, fills falling to above the
+// crown, with surcharge zones; other forces; three tide levels studied;
+// either rule of the seismic coefficient.
+TEST(RandomSectionData, CrowdedSectionsHoldWhatCrowdsAFigure) {
+    constexpr int kSections = 300;
+    auto thin_stack = [](const auto& layers, double bottom) {
+        int run = 0;
+        int longest = 0;
+        for (std::size_t i = 0; i + 1 < layers.size() && layers[i + 1].unit_w[0] != 0.0; ++i) {
+            EXPECT_GT(layers[i].top_lvl, layers[i + 1].top_lvl);
+            EXPECT_GT(layers[i + 1].top_lvl, bottom);
+            run = layers[i].top_lvl - layers[i + 1].top_lvl < 1.0 + 1e-9 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        return longest >= 2;
+    };
+    int stacked = 0, near_rwl = 0, polyline = 0, forces = 0, tides = 0, factors = 0;
+    for (std::uint32_t seed = 11001; seed < 11001 + kSections; ++seed) {
+        const DesignData d = random_section(seed, SectionProfile::crowded);
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const SekkeiData& s = d.sekkei_dat;
+        const DosouData& l = d.dosou_dat;
+        stacked += thin_stack(l.dosou_riku, s.bottom_lvl) && thin_stack(l.dosou_umi, s.bottom_lvl);
+        const double rwl = residual_water_level(s);
+        for (std::size_t i = 1; i < l.dosou_riku.size() && l.dosou_riku[i].unit_w[0] != 0.0; ++i) {
+            if (std::abs(l.dosou_riku[i].top_lvl - rwl) <= 0.2 + 1e-9) {
+                ++near_rwl;
+                break;
+            }
+        }
+        const TihyouData& t = d.tihyou_dat;
+        if (d.kanseiji_dat.shape_sw == GroundShape::Embankment && t.josai_tbl[0].end_x > 0.0) {
+            int points = 1;
+            for (; points < kGroundPointRoom && t.tikei_tbl[points].x > 0.0; ++points) {
+                EXPECT_GE(t.tikei_tbl[points].x, t.tikei_tbl[points - 1].x);
+                EXPECT_LE(t.tikei_tbl[points].y, t.morid_tbl[0].top_lvl);
+            }
+            int fills = 1;
+            for (; t.morid_tbl[fills].wet_w != 0.0; ++fills)
+                EXPECT_LT(t.morid_tbl[fills].top_lvl, t.morid_tbl[fills - 1].top_lvl);
+            EXPECT_GT(t.morid_tbl[fills - 1].top_lvl, s.crown_jobu);
+            polyline += points >= 5 && fills >= 1;
+        }
+        forces += d.gairyoku_dat.gairyoku_jyo[0].force > 0.0;
+        const auto& studied = d.sekouji_dat.tide_kentou_sw;
+        tides += studied[0] == CheckBox::Checked && studied[1] == CheckBox::Checked &&
+                 studied[2] == CheckBox::Checked;
+        factors += d.kanseiji_dat.sindo_sw == SeismicCoefficientRule::ProductOfFactors;
+    }
+    EXPECT_EQ(stacked, kSections);
+    for (int count : {near_rwl, polyline, forces, tides, factors}) {
+        EXPECT_GT(count, kSections / 4);
+        EXPECT_LT(count, kSections);
+    }
+}
+
 // Sections that found a fault of a page, kept by their seeds: each runs to
 // its report with a clean lint, prints the texts given (blanks left out), and
 // keeps its pages as PNG.
@@ -81,6 +143,7 @@ struct KeptSection {
     const char* name;
     std::uint32_t seed;
     std::vector<std::string> texts;
+    SectionProfile profile = SectionProfile::plain;
 };
 
 // The kept sections are about their printed pages, which only the viewer
@@ -90,7 +153,7 @@ bool kept_sections_can_run() {
 }
 
 void expect_kept_section(const KeptSection& k) {
-    const DesignData data = random_section(k.seed);
+    const DesignData data = random_section(k.seed, k.profile);
     SCOPED_TRACE(std::string(k.name) + ", seed " + std::to_string(k.seed) + ": " +
                  random_section_summary(data));
     const ProgramFolder folder;
