@@ -229,27 +229,24 @@ PointLabelPlace place_point_label(DrawPoint point, int size, const std::string& 
     // Else the least move from the upper right corner that leaves it clear,
     // along the point's level either way, up or down, or both: tied to the
     // point by a leader that runs through no other label.
-    const ChartLabel from = at_corners[1];
-    const LabelBox wanted = placement_box(from);
-    auto leader_of = [&](const LabelShift& shift) {
-        const LabelBox b = ink_box(shifted_label(from, shift));
-        return ChartSegment{point,
-                            {std::clamp(point.x, b.left, b.right),
-                             std::clamp(point.y, b.upper, b.lower)}};
+    auto leader_of = [&](const ChartLabel& label) {
+        const LabelBox b = ink_box(label);
+        return ChartSegment{
+            point, {std::clamp(point.x, b.left, b.right), std::clamp(point.y, b.upper, b.lower)}};
     };
     // A label standing on the point itself (another point's at the same
     // place) leaves it the first stretch from the point.
-    auto leader_clear = [&](const LabelShift& shift) {
-        const ChartSegment leader = leader_of(shift);
+    auto leader_clear = [&](const ChartLabel& label) {
+        const ChartSegment leader = leader_of(label);
         const double length = std::hypot(leader.to.x - point.x, leader.to.y - point.y);
         const double t = length > kPointGap ? kPointGap / length : 1.0;
-        const ChartSegment beyond{{point.x + (leader.to.x - point.x) * t,
-                                   point.y + (leader.to.y - point.y) * t},
-                                  leader.to};
+        const ChartSegment beyond{
+            {point.x + (leader.to.x - point.x) * t, point.y + (leader.to.y - point.y) * t},
+            leader.to};
         for (const ChartLabel& other : marks.labels) {
             const LabelBox b = ink_box(other);
-            const bool on_point = point.x >= b.left && point.x <= b.right &&
-                                  point.y >= b.upper && point.y <= b.lower;
+            const bool on_point =
+                point.x >= b.left && point.x <= b.right && point.y >= b.upper && point.y <= b.lower;
             if (crosses(other, on_point ? beyond : leader)) return false;
         }
         return true;
@@ -260,19 +257,28 @@ PointLabelPlace place_point_label(DrawPoint point, int size, const std::string& 
     moves.free_reach = kFreeLines * shape.height;
     moves.step = kSearchStep;
     bool found = false;
-    LabelShift best;
-    for (const double side : {-1.0, 1.0}) {
-        moves.free_side = {0.0, side};
-        const LabelShift shift = clear_label_shift(ink, wanted, moves, leader_clear);
-        if (!box_is_clear(ink, shifted(wanted, shift)) || !leader_clear(shift)) continue;
-        if (!found || std::fabs(shift.dx) + std::fabs(shift.dy) <
-                          std::fabs(best.dx) + std::fabs(best.dy)) {
-            best = shift;
-            found = true;
+    ChartLabel best;
+    double best_move = 0.0;
+    for (std::size_t c = 1; c < std::size(at_corners); ++c)
+        for (const double side : {-1.0, 1.0}) {
+            const ChartLabel& from = at_corners[c];
+            const LabelBox wanted = placement_box(from);
+            moves.free_side = {0.0, side};
+            const LabelShift shift =
+                clear_label_shift(ink, wanted, moves, [&](const LabelShift& s) {
+                    return leader_clear(shifted_label(from, s));
+                });
+            const ChartLabel label = shifted_label(from, shift);
+            if (!box_is_clear(ink, placement_box(label)) || !leader_clear(label)) continue;
+            const double move = std::fabs(shift.dx) + std::fabs(shift.dy);
+            if (!found || move < best_move) {
+                best = label;
+                best_move = move;
+                found = true;
+            }
         }
-    }
     if (!found) return {at_corners[0], false, {}};
-    return {shifted_label(from, best), true, leader_of(best)};
+    return {best, true, leader_of(best)};
 }
 
 std::vector<PointLabelPlace> place_point_labels(const std::vector<DrawPoint>& points, int size,
