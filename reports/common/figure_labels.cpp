@@ -29,8 +29,9 @@ constexpr double kSoilLabelFreeLines = 2.0;
 // in text lines.
 constexpr double kThinLayerLabelLines = 10.0;
 constexpr double kThinLayerLabelAlongCells = 16.0;
-// Where no place within that reach is clear, it looks this many times as far.
-constexpr double kThinLayerFarReach = 2.0;
+// Where no place within that reach is clear, it looks this many times as
+// far, then further (a stack of thin layers, each label under the one before).
+constexpr std::array<double, 2> kThinLayerFarReach = {2.0, 3.0};
 // The leader of a label off its layer stands this part of a full-width cell
 // before the label (as a level text's leader does).
 constexpr double kLeaderInsetCells = 0.25;
@@ -263,9 +264,9 @@ PlacedSoilLabel place_soil_label(const FigureKit& kit, const InputRecord& input,
                 return LabelShift{start.dx + s.dx, start.dy + s.dy};
             };
             shift = {};
-            // Nearest first; where the layers about it are full, twice as far.
+            // Nearest first; where the layers about it are full, further.
             bool tied_placed = false;
-            for (const double reach : {1.0, kThinLayerFarReach})
+            for (const double reach : {1.0, kThinLayerFarReach[0], kThinLayerFarReach[1]})
                 for (const double spacing : {1.0, 0.0}) {
                     if (reach > 1.0 && !place.may_look_far) break;
                     line_spacing = spacing * kit.text_height;

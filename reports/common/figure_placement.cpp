@@ -347,6 +347,10 @@ bool line_strikes_box(const InkLine& line, const LabelBox& box) {
     LabelBox b = inner(box);
     b.lower = box.lower - kFootClearance;
     if (b.left >= b.right || b.upper >= b.lower) return false;
+    // Most lines pass wholly above, below or beside it.
+    if (std::max(line.a.y, line.b.y) < b.upper || std::min(line.a.y, line.b.y) > b.lower ||
+        std::max(line.a.x, line.b.x) < b.left || std::min(line.a.x, line.b.x) > b.right)
+        return false;
     double t0 = 0.0;
     double t1 = 1.0;
     return segment_part_in_box(line.a, {line.b.x - line.a.x, line.b.y - line.a.y}, b, t0, t1) &&

@@ -135,11 +135,11 @@ bool layer_holds_label(const FigureKit& kit, const InputRecord& input, SoilSide 
 // the thinner ones looking twice as far; where none of these leaves every
 // label clear, the four again with a layer that a water level's line cuts
 // too short for its label placed as a thinner one (taken as holding it, its
-// label took the room below first); where none of the eight does, all eight
-// again with the thinner ones' labels wanted at the far end of their side, so
-// that a stack of them steps across the side's whole width. The first
-// arrangement that leaves no label unclear is drawn, else the one that leaves
-// fewest. Each label stands at the start of the
+// label took the room below first). Each of these is tried first as it
+// stands, then with the thinner ones' labels wanted at the far end of their
+// side, so that a stack of them steps across the side's whole width. The
+// first arrangement that leaves no label unclear is drawn, else the one that
+// leaves fewest. Each label stands at the start of the
 // land side's lines and at the end of the sea side's, as the figure draws them. far_floor is the
 // lowest a layer's top stands at the lines' far end (a seabed sloping down away from the wall): a
 // layer it cuts has its label and leader in what is left of it there.
@@ -227,9 +227,9 @@ void draw_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord
     std::vector<PlacedSoilLabel> placed;
     FigureInk placed_ink = before;
     int fewest_unclear = std::numeric_limits<int>::max();
-    for (const bool far_end : {false, true})
-        for (const bool cut : {false, true})
-            for (const bool far : {false, true})
+    for (const bool cut : {false, true})
+        for (const bool far : {false, true})
+            for (const bool far_end : {false, true})
                 for (const bool fitting_first : {true, false}) {
                     if (fewest_unclear == 0) break;
                     if (kit.ink != nullptr) *kit.ink = before;
