@@ -173,10 +173,10 @@ ChartLabel shifted_label(const ChartLabel& label, const LabelShift& shift) {
 }
 
 // The chart's marks as the figure placement sees them: its frame, its lines
-// but the point's own guide lines (which a label at the point's corner only
-// touches), and the labels placed so far, which a label keeps a blank from
-// on its line.
-FigureInk chart_ink(const ChartMarks& marks, DrawPoint point) {
+// (but the point's own guide lines when own_point, for a label at the
+// point's corner, which only touches them), and the labels placed so far,
+// which a label keeps a blank from on its line.
+FigureInk chart_ink(const ChartMarks& marks, const DrawPoint* own_point) {
     FigureInk ink;
     const ChartFrame& f = marks.frame;
     ink.frame = {{{f.left, f.top}, {f.right, f.top}},
@@ -184,7 +184,7 @@ FigureInk chart_ink(const ChartMarks& marks, DrawPoint point) {
                  {{f.right, f.bottom}, {f.left, f.bottom}},
                  {{f.left, f.bottom}, {f.left, f.top}}};
     for (const ChartSegment& s : marks.lines) {
-        if (ends_at(s, point)) continue;
+        if (own_point != nullptr && ends_at(s, *own_point)) continue;
         ink.lines.push_back({{s.from.x, s.from.y}, {s.to.x, s.to.y}});
     }
     double height = 0.0;
@@ -209,8 +209,10 @@ bool label_is_clear(const ChartLabel& label, const ChartMarks& marks) {
 PointLabelPlace place_point_label(DrawPoint point, int size, const std::string& text,
                                   const ChartMarks& marks) {
     const ChartLabel shape = chart_label(point, 0, size, text);
-    const FigureInk ink = chart_ink(marks, point);
-    auto clear = [&](const ChartLabel& label) { return box_is_clear(ink, placement_box(label)); };
+    const FigureInk at_point = chart_ink(marks, &point);
+    auto clear = [&](const ChartLabel& label) {
+        return box_is_clear(at_point, placement_box(label));
+    };
     const double above = point.y - kPointGap;
     const double below = point.y + kPointGap + (kInkAbove + kInkBelow) * shape.height;
     // At the point itself, then a little off it at each of its corners: the
@@ -251,6 +253,8 @@ PointLabelPlace place_point_label(DrawPoint point, int size, const std::string& 
         }
         return true;
     };
+    // Moved off the corners, it keeps clear of its own guide lines too.
+    const FigureInk ink = chart_ink(marks, nullptr);
     LabelMoves moves;
     moves.along = {1.0, 0.0};
     moves.along_reach = marks.frame.right - marks.frame.left;
