@@ -20,16 +20,23 @@ constexpr double kInkAbove = 1.0;
 constexpr double kInkBelow = 0.1;
 // Room kept between a label's ink and a line or another label, page units.
 constexpr double kClearance = 8.0;
-// Gap between a point and the corner of its label that is moved off it, and
-// the step by which a label moves along the point's level, page units.
+// Gap between a point and the corner of its label that is moved off it,
+// page units.
 constexpr double kPointGap = 15.0;
-constexpr double kMoveStep = 30.0;
 // A label touching the frame from inside still counts as inside it.
 constexpr double kFrameTolerance = 0.5;
 // Grid pieces shorter than this are left out, page units.
 constexpr double kShortestPiece = 10.0;
 constexpr int kLeaderType = 1; // dashed
 constexpr int kLeaderPen = 1;
+// How far a label crowded off its point's corners may move up or down, in
+// its own heights, and the step of that search, page units.
+constexpr double kFreeLines = 12.0;
+constexpr double kSearchStep = 15.0;
+// The blank a label keeps from another on its line, in half-width cells.
+constexpr double kTextGapCells = 0.5;
+// The figure placement tests a box this far inside its edges.
+constexpr double kPlacementEdge = 4.0;
 
 // The label's own axes: u along the baseline, v across it toward the
 // bottom of the glyphs (Y grows downward on the page).
@@ -140,6 +147,55 @@ bool clear_of(const ChartLabel& label, const ChartMarks& marks, const DrawPoint*
     return true;
 }
 
+// The upright page box of the label's ink (of a turned label, the box
+// around it).
+LabelBox ink_box(const ChartLabel& label) {
+    const std::array<DrawPoint, 4> c = corners(label, 0.0);
+    LabelBox b{c[0].x, c[0].x, c[0].y, c[0].y};
+    for (const DrawPoint& p : c)
+        b = {std::min(b.left, p.x), std::max(b.right, p.x), std::max(b.lower, p.y),
+             std::min(b.upper, p.y)};
+    return b;
+}
+
+// The box the figure placement tests: the ink with the room a line keeps
+// from it, and the placement's own edge clearance, which it takes off again.
+LabelBox placement_box(const ChartLabel& label) {
+    const LabelBox b = ink_box(label);
+    const double grow = kClearance + kPlacementEdge;
+    return {b.left - grow, b.right + grow, b.lower + grow, b.upper - grow};
+}
+
+ChartLabel shifted_label(const ChartLabel& label, const LabelShift& shift) {
+    ChartLabel moved = label;
+    moved.anchor = {std::trunc(label.anchor.x + shift.dx), std::trunc(label.anchor.y + shift.dy)};
+    return moved;
+}
+
+// The chart's marks as the figure placement sees them: its frame, its lines
+// (but the point's own guide lines when own_point, for a label at the
+// point's corner, which only touches them), and the labels placed so far,
+// which a label keeps a blank from on its line.
+FigureInk chart_ink(const ChartMarks& marks, const DrawPoint* own_point) {
+    FigureInk ink;
+    const ChartFrame& f = marks.frame;
+    ink.frame = {{{f.left, f.top}, {f.right, f.top}},
+                 {{f.right, f.top}, {f.right, f.bottom}},
+                 {{f.right, f.bottom}, {f.left, f.bottom}},
+                 {{f.left, f.bottom}, {f.left, f.top}}};
+    for (const ChartSegment& s : marks.lines) {
+        if (own_point != nullptr && ends_at(s, *own_point)) continue;
+        ink.lines.push_back({{s.from.x, s.from.y}, {s.to.x, s.to.y}});
+    }
+    double height = 0.0;
+    for (const ChartLabel& other : marks.labels) {
+        ink.boxes.push_back(placement_box(other));
+        height = std::max(height, other.height);
+    }
+    ink.text_gap = kTextGapCells * height / 2.0;
+    return ink;
+}
+
 } // namespace
 
 ChartLabel chart_label(DrawPoint anchor, int angle, int size, const std::string& text) {
@@ -153,6 +209,10 @@ bool label_is_clear(const ChartLabel& label, const ChartMarks& marks) {
 PointLabelPlace place_point_label(DrawPoint point, int size, const std::string& text,
                                   const ChartMarks& marks) {
     const ChartLabel shape = chart_label(point, 0, size, text);
+    const FigureInk at_point = chart_ink(marks, &point);
+    auto clear = [&](const ChartLabel& label) {
+        return box_is_clear(at_point, placement_box(label));
+    };
     const double above = point.y - kPointGap;
     const double below = point.y + kPointGap + (kInkAbove + kInkBelow) * shape.height;
     // At the point itself, then a little off it at each of its corners: the
@@ -166,25 +226,63 @@ PointLabelPlace place_point_label(DrawPoint point, int size, const std::string& 
         level_label(point.x - shape.length - kPointGap, below, shape),
     };
     for (const ChartLabel& label : at_corners)
-        if (clear_of(label, marks, &point)) return {label, false, {}};
+        if (clear(label)) return {label, false, {}};
 
-    // Along the level: to the right a dashed leader ties the label to its
-    // point; to the left the point's own guide line runs under the label.
-    const double reach = marks.frame.right - marks.frame.left;
-    for (double move = kMoveStep; move <= reach; move += kMoveStep) {
-        for (const double y : {above, below}) {
-            const ChartLabel right = level_label(point.x + kPointGap + move, y, shape);
-            const ChartSegment leader{point, {right.anchor.x, point.y}};
-            bool leader_clear = true;
-            for (const ChartLabel& other : marks.labels)
-                if (crosses(other, leader)) leader_clear = false;
-            if (leader_clear && clear_of(right, marks, &point)) return {right, true, leader};
-            const ChartLabel left =
-                level_label(point.x - shape.length - kPointGap - move, y, shape);
-            if (clear_of(left, marks, &point)) return {left, false, {}};
+    // Else the least move from the upper right corner that leaves it clear,
+    // along the point's level either way, up or down, or both: tied to the
+    // point by a leader that runs through no other label.
+    auto leader_of = [&](const ChartLabel& label) {
+        const LabelBox b = ink_box(label);
+        return ChartSegment{
+            point, {std::clamp(point.x, b.left, b.right), std::clamp(point.y, b.upper, b.lower)}};
+    };
+    // A label standing on the point itself (another point's at the same
+    // place) leaves it the first stretch from the point.
+    auto leader_clear = [&](const ChartLabel& label) {
+        const ChartSegment leader = leader_of(label);
+        const double length = std::hypot(leader.to.x - point.x, leader.to.y - point.y);
+        const double t = length > kPointGap ? kPointGap / length : 1.0;
+        const ChartSegment beyond{
+            {point.x + (leader.to.x - point.x) * t, point.y + (leader.to.y - point.y) * t},
+            leader.to};
+        for (const ChartLabel& other : marks.labels) {
+            const LabelBox b = ink_box(other);
+            const bool on_point =
+                point.x >= b.left && point.x <= b.right && point.y >= b.upper && point.y <= b.lower;
+            if (crosses(other, on_point ? beyond : leader)) return false;
         }
-    }
-    return {at_corners[0], false, {}};
+        return true;
+    };
+    // Moved off the corners, it keeps clear of its own guide lines too.
+    const FigureInk ink = chart_ink(marks, nullptr);
+    LabelMoves moves;
+    moves.along = {1.0, 0.0};
+    moves.along_reach = marks.frame.right - marks.frame.left;
+    moves.free_reach = kFreeLines * shape.height;
+    moves.step = kSearchStep;
+    bool found = false;
+    ChartLabel best;
+    double best_move = 0.0;
+    for (std::size_t c = 1; c < std::size(at_corners); ++c)
+        for (const double side : {-1.0, 1.0}) {
+            const ChartLabel& from = at_corners[c];
+            const LabelBox wanted = placement_box(from);
+            moves.free_side = {0.0, side};
+            const LabelShift shift =
+                clear_label_shift(ink, wanted, moves, [&](const LabelShift& s) {
+                    return leader_clear(shifted_label(from, s));
+                });
+            const ChartLabel label = shifted_label(from, shift);
+            if (!box_is_clear(ink, placement_box(label)) || !leader_clear(label)) continue;
+            const double move = std::fabs(shift.dx) + std::fabs(shift.dy);
+            if (!found || move < best_move) {
+                best = label;
+                best_move = move;
+                found = true;
+            }
+        }
+    if (!found) return {at_corners[0], false, {}};
+    return {best, true, leader_of(best)};
 }
 
 std::vector<PointLabelPlace> place_point_labels(const std::vector<DrawPoint>& points, int size,

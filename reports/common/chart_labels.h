@@ -56,7 +56,7 @@ ChartLabel chart_label(DrawPoint anchor, int angle, int size, const std::string&
 bool label_is_clear(const ChartLabel& label, const ChartMarks& marks);
 
 // A point's label and, when it had to move away from the point, the leader
-// along the point's level from the point to the label.
+// from the point to the nearest edge of the label.
 struct PointLabelPlace {
     ChartLabel label;
     bool has_leader = false;
@@ -65,10 +65,12 @@ struct PointLabelPlace {
 
 // The place of a point's label: at the point (above and right of it) when
 // that is clear, else the first clear one of the point's four corners a
-// little off it (upper right, upper left, lower right, lower left), else
-// moved along the point's level step by step within the frame, above or
-// below it, right (with a leader) before left. When nothing is clear the
-// label stays at the point.
+// little off it (upper right, upper left, lower right, lower left), else the
+// least move from the upper right corner, along the point's level either way
+// within the frame, up or down, or both, that leaves it clear by the figure
+// placement's rule (clear of the lines and frame, a blank from the labels
+// beside it on its line), tied to the point by a leader that runs through no
+// label. When nothing is clear the label stays at the point.
 PointLabelPlace place_point_label(DrawPoint point, int size, const std::string& text,
                                   const ChartMarks& marks);
 

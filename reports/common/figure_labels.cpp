@@ -29,8 +29,9 @@ constexpr double kSoilLabelFreeLines = 2.0;
 // in text lines.
 constexpr double kThinLayerLabelLines = 10.0;
 constexpr double kThinLayerLabelAlongCells = 16.0;
-// Where no place within that reach is clear, it looks this many times as far.
-constexpr double kThinLayerFarReach = 2.0;
+// Where no place within that reach is clear, it looks this many times as
+// far, then further (a stack of thin layers, each label under the one before).
+constexpr std::array<double, 2> kThinLayerFarReach = {2.0, 3.0};
 // The leader of a label off its layer stands this part of a full-width cell
 // before the label (as a level text's leader does).
 constexpr double kLeaderInsetCells = 0.25;
@@ -256,20 +257,33 @@ PlacedSoilLabel place_soil_label(const FigureKit& kit, const InputRecord& input,
         };
         if (!placed(shift)) {
             off_its_layer = true;
+            // Where it is wanted off its layer: here, or with its right end
+            // a cell short of the frame or the wall.
+            LabelShift start;
+            if (place.from_far_end) {
+                const double far_right =
+                    std::min(frame_bounds(*kit.ink).right, place.x_to) - kit.text_width;
+                start.dx = std::max(0.0, far_right - box.right);
+            }
+            const LabelBox tied_wanted = shifted(box, start);
+            auto from_start = [&](const LabelShift& s) {
+                return LabelShift{start.dx + s.dx, start.dy + s.dy};
+            };
             shift = {};
-            // Nearest first; where the layers about it are full, twice as far.
+            // Nearest first; where the layers about it are full, further.
             bool tied_placed = false;
-            for (const double reach : {1.0, kThinLayerFarReach})
+            for (const double reach : {1.0, kThinLayerFarReach[0], kThinLayerFarReach[1]})
                 for (const double spacing : {1.0, 0.0}) {
                     if (reach > 1.0 && !place.may_look_far) break;
                     line_spacing = spacing * kit.text_height;
                     for (const double side : {1.0, -1.0}) {
                         if (tied_placed) break;
-                        tied =
-                            place_level_text(kit, box, centre_y,
-                                             label_moves(kit, {1.0, 0.0}, kThinLayerLabelAlongCells,
-                                                         {0.0, side}, reach * kThinLayerLabelLines),
-                                             tied_clear);
+                        tied = place_level_text(
+                            kit, tied_wanted, centre_y,
+                            label_moves(kit, {1.0, 0.0}, kThinLayerLabelAlongCells, {0.0, side},
+                                        reach * kThinLayerLabelLines),
+                            [&](const LabelShift& s) { return tied_clear(from_start(s)); });
+                        tied.shift = from_start(tied.shift);
                         tied_placed = box_is_clear(*kit.ink, shifted(box, tied.shift)) &&
                                       tied_clear(tied.shift);
                     }

@@ -26,7 +26,11 @@ enum class SoilSide { land, sea };
 // false; its y_bottom is then not read. x_from and x_to bound the side of
 // the section the layer lies on (the wall on one side): the leader of its
 // label stays between them. A label off its layer with no clear place near
-// it looks twice as far when may_look_far.
+// it looks twice as far when may_look_far. With from_far_end, a label off
+// its layer is first wanted at the far end of the room its side leaves it
+// (its right end on the frame or the wall, a cell short), so that the labels
+// of a stack of thin layers, each placed under the one before with its
+// leader left of it, have the side's whole width to step across.
 struct SoilLabelPlace {
     int x_top = 0;
     int y_top = 0;
@@ -36,6 +40,7 @@ struct SoilLabelPlace {
     double x_from = std::numeric_limits<double>::lowest();
     double x_to = std::numeric_limits<double>::max();
     bool may_look_far = true;
+    bool from_far_end = false;
 };
 
 // "L x1 y1 x2 y2 0 2" from (xs[0], ys[0]) to (xs[1], ys[1]).

@@ -42,6 +42,10 @@ constexpr double kLeaderInset = 0.25;
 // A level's text with no legible place within its reach along its line
 // tries again this many times as far.
 constexpr double kFarAlongReach = 2.0;
+// The blank between two texts on one line, in half-width cells, and the
+// unit each may print off its place (texts print at whole page units).
+constexpr double kTextGapCells = 0.5;
+constexpr double kPrintedUnit = 1.0;
 
 LabelBox inner(const LabelBox& box) {
     return {box.left + kEdgeClearance, box.right - kEdgeClearance, box.lower - kEdgeClearance,
@@ -66,6 +70,8 @@ bool clip(double p, double q, double& t0, double& t1) {
 
 FigureInkScope::FigureInkScope(FigureKit& kit, bool landscape) : kit_(kit) {
     add_frame_ink(ink_, kit, landscape);
+    // The box tested is shrunk by the edge clearance first.
+    ink_.text_gap = kTextGapCells * label_width(kit, 1) + kEdgeClearance + 2.0 * kPrintedUnit;
     kit_.ink = &ink_;
 }
 
@@ -341,6 +347,10 @@ bool line_strikes_box(const InkLine& line, const LabelBox& box) {
     LabelBox b = inner(box);
     b.lower = box.lower - kFootClearance;
     if (b.left >= b.right || b.upper >= b.lower) return false;
+    // Most lines pass wholly above, below or beside it.
+    if (std::max(line.a.y, line.b.y) < b.upper || std::min(line.a.y, line.b.y) > b.lower ||
+        std::max(line.a.x, line.b.x) < b.left || std::min(line.a.x, line.b.x) > b.right)
+        return false;
     double t0 = 0.0;
     double t1 = 1.0;
     return segment_part_in_box(line.a, {line.b.x - line.a.x, line.b.y - line.a.y}, b, t0, t1) &&
@@ -385,37 +395,52 @@ bool boxes_overlap(const LabelBox& a, const LabelBox& b) {
     return p.left < b.right && b.left < p.right && p.upper < b.lower && b.upper < p.lower;
 }
 
-bool within_frame(const FigureInk& ink, const LabelBox& box) {
-    if (ink.frame.empty()) return true;
-    double left = ink.frame[0].a.x, right = left, top = ink.frame[0].a.y, bottom = top;
+bool boxes_run_together(const LabelBox& a, const LabelBox& b, double gap) {
+    const double shared = std::min(a.lower, b.lower) - std::max(a.upper, b.upper);
+    const double lower_height = std::min(a.lower - a.upper, b.lower - b.upper);
+    if (shared <= 0.5 * lower_height || gap <= 0.0) return boxes_overlap(a, b);
+    const LabelBox p = inner(a);
+    return p.left < b.right + gap && b.left < p.right + gap;
+}
+
+LabelBox frame_bounds(const FigureInk& ink) {
+    if (ink.frame.empty()) return {};
+    LabelBox f{ink.frame[0].a.x, ink.frame[0].a.x, ink.frame[0].a.y, ink.frame[0].a.y};
     for (const InkLine& side : ink.frame)
         for (const PagePoint& p : {side.a, side.b}) {
-            left = std::min(left, p.x);
-            right = std::max(right, p.x);
-            top = std::min(top, p.y);
-            bottom = std::max(bottom, p.y);
+            f.left = std::min(f.left, p.x);
+            f.right = std::max(f.right, p.x);
+            f.upper = std::min(f.upper, p.y);
+            f.lower = std::max(f.lower, p.y);
         }
-    // A frame without area (a figure drawn in page units as they are) bounds
-    // nothing.
-    if (right <= left || bottom <= top) return true;
+    if (f.right <= f.left || f.lower <= f.upper) return f;
     // The title band (the narrower side of the band line, after the frame's
     // four sides) holds the title alone: a label there reads as part of it.
     if (ink.frame.size() > kFrameSides) {
         const InkLine& band = ink.frame[kFrameSides];
         // The sheet stage leaves a landscape frame's lines a hair off true.
         if (std::fabs(band.a.y - band.b.y) < kFrameLineSlack) {
-            if (band.a.y - top < bottom - band.a.y)
-                top = band.a.y;
+            if (band.a.y - f.upper < f.lower - band.a.y)
+                f.upper = band.a.y;
             else
-                bottom = band.a.y;
+                f.lower = band.a.y;
         } else if (std::fabs(band.a.x - band.b.x) < kFrameLineSlack) {
-            if (band.a.x - left < right - band.a.x)
-                left = band.a.x;
+            if (band.a.x - f.left < f.right - band.a.x)
+                f.left = band.a.x;
             else
-                right = band.a.x;
+                f.right = band.a.x;
         }
     }
-    return box.left >= left && box.right <= right && box.upper >= top && box.lower <= bottom;
+    return f;
+}
+
+bool within_frame(const FigureInk& ink, const LabelBox& box) {
+    const LabelBox f = frame_bounds(ink);
+    // A frame without area (a figure drawn in page units as they are) bounds
+    // nothing.
+    if (f.right <= f.left || f.lower <= f.upper) return true;
+    return box.left >= f.left && box.right <= f.right && box.upper >= f.upper &&
+           box.lower <= f.lower;
 }
 
 bool box_is_clear(const FigureInk& ink, const LabelBox& box) {
@@ -426,7 +451,7 @@ bool box_is_clear(const FigureInk& ink, const LabelBox& box) {
     for (const InkLine& line : ink.frame)
         if (line_strikes_box(line, box)) return false;
     for (const LabelBox& other : ink.boxes)
-        if (boxes_overlap(box, other)) return false;
+        if (boxes_run_together(box, other, ink.text_gap)) return false;
     return true;
 }
 

@@ -22,10 +22,14 @@ struct InkLine {
 
 // What a figure holds so far: its lines and the boxes of its texts and
 // marks, and the frame and title band its labels stay inside.
+// text_gap is the blank a label keeps from a text or mark beside it on its
+// line: two texts closer than that read as one ("-15.50" and "γ = 19.500"
+// as "-15.50γ = 19.500").
 struct FigureInk {
     std::vector<InkLine> lines;
     std::vector<LabelBox> boxes;
     std::vector<InkLine> frame;
+    double text_gap = 0.0;
 };
 
 // The ink of one figure while it is drawn: set up with the frame, kept by
@@ -81,12 +85,20 @@ std::vector<InkLine> line_pieces_outside(const InkLine& line, const std::vector<
 // True when the insides of the two boxes meet.
 bool boxes_overlap(const LabelBox& a, const LabelBox& b);
 
-// True when the box lies inside the figure's band: the frame less its title
-// band, which holds the title alone (always, for a figure whose frame has no
-// area).
+// True when the two boxes stand on one line (more than half the lower one's
+// height shared) and less than gap apart along it, or overlap.
+bool boxes_run_together(const LabelBox& a, const LabelBox& b, double gap);
+
+// The figure's band: the box its frame encloses less the title band, which
+// holds the title alone (no area when the figure's frame has none).
+LabelBox frame_bounds(const FigureInk& ink);
+
+// True when the box lies inside the figure's band (always, for a figure
+// whose frame has no area).
 bool within_frame(const FigureInk& ink, const LabelBox& box);
 
-// True when no line and no box of ink meets the box, and it lies inside the
+// True when no line and no box of ink meets the box, no box stands beside
+// it on its line closer than the ink's text gap, and it lies inside the
 // frame.
 bool box_is_clear(const FigureInk& ink, const LabelBox& box);
 

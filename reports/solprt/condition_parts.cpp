@@ -42,22 +42,29 @@ double water_mark_x(const FigureKit& kit, const FigureLine& line) {
     return line.x2 + 2.0 * kit.text_width;
 }
 
-// The water line with its mark and text: mark two characters beyond the
-// line's end, text one and a half characters after the mark. Where another
-// level's line or text is in the way, mark and text move along the line
-// together; where the line holds no clear place, the text leaves it to the
-// free side (the H.W.L. up, the L.W.L. down) with a leader, its mark staying
-// on its line.
-void water_level_after_end(DrawingFile& file, const FigureKit& kit, const FigureLine& line,
-                           const std::string& text, double free_side) {
-    sheet_line(file, kit, line);
+// The water line's mark and text: mark two characters beyond the line's
+// end, text one and a half characters after the mark. Where another level's
+// line or text is in the way, mark and text move along the line together;
+// where the line holds no clear place, the text leaves it to the free side
+// (the H.W.L. up, the L.W.L. down) with a leader, its mark staying on its
+// line. Noted in the ink ahead of their drawing.
+WaterLevelLabel note_water_label(const FigureKit& kit, const FigureLine& line,
+                                 const std::string& text, double free_side) {
     const double a = water_mark_x(kit, line);
-    const WaterLabelPlace place = place_water_label(kit, a, a + 1.5 * kit.text_width, line.y2, text,
-                                                    kLevelAlongCells, free_side, kLevelFreeLines);
-    draw_water_mark(file.stream(), sheet_transform(kit), file.page_unit(place.mark_x), line.y2);
-    note_water_mark(kit, place.mark_x, line.y2);
-    draw_level_leader(file, kit, place.text);
-    sheet_text(file, kit, place.text_x, place.text_y, text);
+    WaterLevelLabel l{text, place_water_label(kit, a, a + 1.5 * kit.text_width, line.y2, text,
+                                              kLevelAlongCells, free_side, kLevelFreeLines)};
+    note_box(kit, text_box(kit, l.place.text_x, l.place.text_y, text));
+    note_water_mark(kit, l.place.mark_x, line.y2);
+    note_level_leader(kit, l.place.text);
+    return l;
+}
+
+void draw_water_label(DrawingFile& file, const FigureKit& kit, const FigureLine& line,
+                      const WaterLevelLabel& l) {
+    sheet_line(file, kit, line);
+    draw_water_mark(file.stream(), sheet_transform(kit), file.page_unit(l.place.mark_x), line.y2);
+    draw_level_leader(file, kit, l.place.text);
+    sheet_text(file, kit, l.place.text_x, l.place.text_y, l.text);
 }
 
 // A level on its mark line; where the crown and the ground top stand close,
@@ -128,8 +135,11 @@ bool layer_holds_label(const FigureKit& kit, const InputRecord& input, SoilSide 
 // the thinner ones looking twice as far; where none of these leaves every
 // label clear, the four again with a layer that a water level's line cuts
 // too short for its label placed as a thinner one (taken as holding it, its
-// label took the room below first). The first arrangement that leaves no
-// label unclear is drawn, else the one that leaves fewest. Each label stands at the start of the
+// label took the room below first). Each of these is tried first as it
+// stands, then with the thinner ones' labels wanted at the far end of their
+// side, so that a stack of them steps across the side's whole width. The
+// first arrangement that leaves no label unclear is drawn, else the one that
+// leaves fewest. Each label stands at the start of the
 // land side's lines and at the end of the sea side's, as the figure draws them. far_floor is the
 // lowest a layer's top stands at the lines' far end (a seabed sloping down away from the wall): a
 // layer it cuts has its label and leader in what is left of it there.
@@ -139,6 +149,7 @@ void draw_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord
                       double far_floor = std::numeric_limits<double>::lowest()) {
     bool look_far = false;
     bool cut_by_levels = false;
+    bool from_far_end = false;
     auto place_of = [&](int i) {
         const FigureLine& top = lines[static_cast<std::size_t>(i)];
         const FigureLine& below = lines[static_cast<std::size_t>(i) + 1];
@@ -155,6 +166,7 @@ void draw_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord
             place.x_to = below.x1;
         }
         place.may_look_far = look_far;
+        place.from_far_end = from_far_end;
         return place;
     };
     // The water marks are placed after the labels: a label placed within
@@ -217,19 +229,21 @@ void draw_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord
     int fewest_unclear = std::numeric_limits<int>::max();
     for (const bool cut : {false, true})
         for (const bool far : {false, true})
-            for (const bool fitting_first : {true, false}) {
-                if (fewest_unclear == 0) break;
-                if (kit.ink != nullptr) *kit.ink = before;
-                cut_by_levels = cut;
-                look_far = far;
-                std::vector<PlacedSoilLabel> tried;
-                const int unclear = place_all(fitting_first, tried);
-                if (unclear < fewest_unclear) {
-                    fewest_unclear = unclear;
-                    placed = tried;
-                    if (kit.ink != nullptr) placed_ink = *kit.ink;
+            for (const bool far_end : {false, true})
+                for (const bool fitting_first : {true, false}) {
+                    if (fewest_unclear == 0) break;
+                    if (kit.ink != nullptr) *kit.ink = before;
+                    from_far_end = far_end;
+                    cut_by_levels = cut;
+                    look_far = far;
+                    std::vector<PlacedSoilLabel> tried;
+                    const int unclear = place_all(fitting_first, tried);
+                    if (unclear < fewest_unclear) {
+                        fewest_unclear = unclear;
+                        placed = tried;
+                        if (kit.ink != nullptr) placed_ink = *kit.ink;
+                    }
                 }
-            }
     if (kit.ink != nullptr) *kit.ink = placed_ink;
     for (const PlacedSoilLabel& l : placed)
         draw_placed_soil_label(file, kit, l);
@@ -399,14 +413,24 @@ void draw_seabed_line(DrawingFile& file, const EarthPressureReport& report, doub
                    line.y1, line.x2, line.y2);
 }
 
-void draw_hwl_line(DrawingFile& file, const EarthPressureReport& report) {
-    water_level_after_end(file, report.kit, report.figures.condition.hwl,
-                          format_text("H.W.L. %+1.2lf", report.input.joken.hwl), -1.0);
+WaterLevelLabel note_hwl_label(const EarthPressureReport& report) {
+    return note_water_label(report.kit, report.figures.condition.hwl,
+                            format_text("H.W.L. %+1.2lf", report.input.joken.hwl), -1.0);
 }
 
-void draw_lwl_line(DrawingFile& file, const EarthPressureReport& report, double level,
-                   const FigureLine& line) {
-    water_level_after_end(file, report.kit, line, format_text("L.W.L. %+1.2lf", level), 1.0);
+WaterLevelLabel note_lwl_label(const EarthPressureReport& report, double level,
+                               const FigureLine& line) {
+    return note_water_label(report.kit, line, format_text("L.W.L. %+1.2lf", level), 1.0);
+}
+
+void draw_hwl_line(DrawingFile& file, const EarthPressureReport& report,
+                   const WaterLevelLabel& label) {
+    draw_water_label(file, report.kit, report.figures.condition.hwl, label);
+}
+
+void draw_lwl_line(DrawingFile& file, const EarthPressureReport& report, const FigureLine& line,
+                   const WaterLevelLabel& label) {
+    draw_water_label(file, report.kit, line, label);
 }
 
 void draw_crown_mark(DrawingFile& file, const EarthPressureReport& report) {
@@ -451,11 +475,15 @@ void draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& report)
     draw_land_layers(file, report);
     const SeabedLabel seabed =
         note_seabed_line(report, input.joken.design_seabed, input.joken.seabed_angle, f.seabed);
+    // The water levels' texts before the sea layers' labels: a thin layer's
+    // label off its layer keeps clear of them.
+    const WaterLevelLabel hwl = note_hwl_label(report);
+    const WaterLevelLabel lwl = note_lwl_label(report, input.joken.lwl, f.lwl);
     draw_sea_layers(file, report);
     draw_rwl_line(file, report, f.rwl, rwl);
     draw_seabed_line(file, report, input.joken.seabed_angle, f.seabed, seabed);
-    draw_hwl_line(file, report);
-    draw_lwl_line(file, report, input.joken.lwl, f.lwl);
+    draw_hwl_line(file, report, hwl);
+    draw_lwl_line(file, report, f.lwl, lwl);
     draw_crown_mark(file, report);
     draw_ground_top_mark(file, report);
 }

@@ -56,9 +56,21 @@ void draw_seabed_line(DrawingFile& file, const EarthPressureReport& report, doub
 // the figure's ink ahead of their drawing, before its text is placed.
 void note_seabed_strokes(const EarthPressureReport& report, double level, double angle_degrees,
                          const FigureLine& line);
-void draw_hwl_line(DrawingFile& file, const EarthPressureReport& report);
-void draw_lwl_line(DrawingFile& file, const EarthPressureReport& report, double level,
-                   const FigureLine& line);
+// The H.W.L. or L.W.L. text and mark placed clear of the ink so far and
+// noted in it ahead of their drawing, so that the sea layers' labels placed
+// before them keep clear of them (a thin layer's label off its layer would
+// otherwise take the room between two close water levels).
+struct WaterLevelLabel {
+    std::string text;
+    WaterLabelPlace place;
+};
+WaterLevelLabel note_hwl_label(const EarthPressureReport& report);
+WaterLevelLabel note_lwl_label(const EarthPressureReport& report, double level,
+                               const FigureLine& line);
+void draw_hwl_line(DrawingFile& file, const EarthPressureReport& report,
+                   const WaterLevelLabel& label);
+void draw_lwl_line(DrawingFile& file, const EarthPressureReport& report, const FigureLine& line,
+                   const WaterLevelLabel& label);
 void draw_crown_mark(DrawingFile& file, const EarthPressureReport& report);
 void draw_ground_top_mark(DrawingFile& file, const EarthPressureReport& report);
 

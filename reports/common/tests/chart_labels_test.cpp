@@ -43,12 +43,13 @@ TEST(ChartLabels, APointLabelMovesOffTheLinesItWouldCover) {
          {guide_up, guide_left, upper_right, upper_left},
          {1515.0, 1581.0},
          false},
-        // Every corner struck: along the level to the right, past the line
-        // at 1700, tied to the point by a leader.
+        // Every corner struck: the least move from a corner that clears the
+        // lines by 8, here down from the lower right corner to 11 under the
+        // lines' ends, tied to the point by a leader.
         {"every corner struck",
          point,
          {guide_up, guide_left, upper_right, upper_left, lower_right, lower_left},
-         {1725.0, 1485.0},
+         {1515.0, 1671.0},
          true},
         // Against the right edge the label cannot stand right of the point.
         {"at the right edge", {2900.0, 1500.0}, {}, {2465.0, 1485.0}, false},
@@ -63,8 +64,12 @@ TEST(ChartLabels, APointLabelMovesOffTheLinesItWouldCover) {
         EXPECT_DOUBLE_EQ(place.label.length, 420.0);
         EXPECT_EQ(place.has_leader, c.leader);
         if (c.leader) {
+            // From the point to the nearest corner of the label's ink.
+            EXPECT_DOUBLE_EQ(place.leader.from.x, c.point.x);
+            EXPECT_DOUBLE_EQ(place.leader.from.y, c.point.y);
             EXPECT_DOUBLE_EQ(place.leader.to.x, place.label.anchor.x);
-            EXPECT_DOUBLE_EQ(place.leader.to.y, c.point.y);
+            EXPECT_DOUBLE_EQ(place.leader.to.y, place.label.anchor.y - 60.0);
+            EXPECT_TRUE(label_is_clear(place.label, marks));
         }
     }
 }
@@ -102,6 +107,43 @@ TEST(ChartLabels, LabelsOfTwoPointsCloseTogetherStayApart) {
     }
     // Both labels and their leaders joined the marks for what comes next.
     EXPECT_EQ(marks.labels.size(), 2u);
+}
+
+// The k_h chart's bound lines k = 1000 N, 2000 N and 4000 N, and three
+// layers on k = 1500 N whose points stand 32 to 46 apart, less than a
+// label's height, with (9.1, 13650) and (10, 15000) further down: every
+// label's corners are struck by the bound lines or by the neighbours' guide
+// lines, and along the levels the frame ends first. Each label finds a place
+// clear of the lines, the other labels and their leaders, inside the frame.
+TEST(ChartLabels, LabelsOfPointsCrowdedBetweenTheBoundLinesStayClear) {
+    ChartMarks bounds = empty_chart();
+    bounds.lines = {
+        {{749, 2700}, {3000, 527}}, {{749, 2372}, {3000, 200}}, {{1088, 2700}, {3000, 854}}};
+    const std::vector<DrawPoint> points = {
+        {2495, 1150}, {2576, 1072}, {2542, 1104}, {2167, 1466}, {2213, 1422}};
+    const std::vector<std::string> texts = {"(17.8,26700.0)", "(21.000,31500.0)", "(19.6,29400.0)",
+                                            "(9.100,13650.0)", "(10.0,15000.0)"};
+    auto guides = [](DrawPoint p) {
+        return std::vector<ChartSegment>{{{p.x, 2700.0}, p}, {{500.0, p.y}, p}};
+    };
+    ChartMarks marks = bounds;
+    for (const DrawPoint& p : points)
+        for (const ChartSegment& g : guides(p))
+            marks.lines.push_back(g);
+    const std::vector<PointLabelPlace> places = place_point_labels(points, 60, texts, marks);
+    ASSERT_EQ(places.size(), points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        SCOPED_TRACE(texts[i]);
+        ChartMarks others = bounds;
+        for (std::size_t j = 0; j < points.size(); ++j) {
+            if (j == i) continue;
+            for (const ChartSegment& g : guides(points[j]))
+                others.lines.push_back(g);
+            if (places[j].has_leader) others.lines.push_back(places[j].leader);
+            others.labels.push_back(places[j].label);
+        }
+        EXPECT_TRUE(label_is_clear(places[i].label, others));
+    }
 }
 
 TEST(ChartLabels, AGridLineGivesWayToTheLabelsItCrosses) {

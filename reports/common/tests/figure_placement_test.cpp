@@ -116,6 +116,39 @@ TEST(FigurePlacement, ALabelMovesTheLeastThatClearsItAlongItsLineFirst) {
     }
 }
 
+// A level's text "-15.50" (X 1000 to 1225) and a label beside it on its
+// line: run on, or closer than half a cell (18.75), the two read as one
+// ("-15.50γ = 19.500"); a blank between them, or a line above or below, keeps
+// them apart. A label wanted run on moves along its line to a blank away.
+TEST(FigurePlacement, TextsOnOneLineKeepABlankBetweenThem) {
+    FigureKit kit = label_kit();
+    const FigureInkScope scope(kit, false);
+    note_box(kit, text_box(kit, 1000, 2000, "-15.50"));
+    const std::string label = "γ = 19.500";
+    const double width = label_width(kit, label_cells(label));
+    struct Case {
+        const char* what;
+        double x;
+        double y;
+        bool clear;
+    };
+    const Case cases[] = {
+        {"run on after it", 1225.0, 2000.0, false},
+        {"15 after it", 1240.0, 2000.0, false},
+        {"a blank after it", 1262.5, 2000.0, true},
+        {"ending 5 before it", 995.0 - width, 2000.0, false},
+        {"ending a blank before it", 962.5 - width, 2000.0, true},
+        {"run on, a line below", 1225.0, 2070.0, true},
+        {"run on, a third of a line below", 1225.0, 2025.0, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(box_is_clear(*kit.ink, text_box(kit, c.x, c.y, label)), c.clear) << c.what;
+    const LabelShift moved = clear_label_shift(*kit.ink, text_box(kit, 1225.0, 2000.0, label),
+                                               label_moves(kit, {1.0, 0.0}, 4.0, {0.0, 1.0}, 2.0));
+    EXPECT_DOUBLE_EQ(moved.dx, 35.0);
+    EXPECT_DOUBLE_EQ(moved.dy, 0.0);
+}
+
 TEST(FigurePlacement, AOneWayLabelNeverCrossesToTheOtherSideOfItsAnchor) {
     const FigureKit kit = label_kit();
     const LabelBox wanted = text_box(kit, 1000, 2000, "+12.50");

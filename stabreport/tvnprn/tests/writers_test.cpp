@@ -201,14 +201,16 @@ TEST(ReactionCharts, GridsReferenceLinesAndPointsWorkedByHand) {
     EXPECT_EQ(kh.substr(0, kh.find("\r\n", 26) + 2), "KHKSD1.PZK  横抵抗定数表\r\n46 29\r\n");
     // (10, 20000) lies on the reference line k = 2000 N, and the lines
     // k = 1000 N and 4000 N pass through every corner of it: its label moves
-    // right along its level, under it, past the line k = 1000 N, tied to the
-    // point by a dashed leader. (0.3, 3000) stands on the frame: its label a
-    // little off it. (50, 90000) stands on the right edge, under the two
-    // upper lines: its label left along its level, clear of them.
-    EXPECT_TRUE(contains(kh, "L 2213 1286 2558 1286 1 1\r\nK 2558 1367   60   60 0 2\r\n"
+    // the least from a corner that clears them, right and down past the line
+    // k = 1000 N, tied to the point by a dashed leader to its upper left
+    // corner (60 above its anchor). (0.3, 3000) stands on the frame: its
+    // label a little off it. (50, 90000) stands on the right edge, under the
+    // two upper lines: its label up and left, above them, with a leader.
+    EXPECT_TRUE(contains(kh, "L 2213 1286 2423 1427 1 1\r\nK 2423 1487   60   60 0 2\r\n"
                              "(10.0,20000.0)\r\n"));
     EXPECT_TRUE(contains(kh, "K  515 2166   60   60 0 2\r\n(0.3,3000.0)\r\n"));
-    EXPECT_TRUE(contains(kh, "K 2175  561   60   60 0 2\r\n(50.0,90000.0)\r\n"));
+    EXPECT_TRUE(contains(kh, "L 3000  576 2880  297 1 1\r\nK 2460  291   60   60 0 2\r\n"
+                             "(50.0,90000.0)\r\n"));
     // Outside a range: 0.29, 50.1 and k 750 below the y range are not plotted.
     EXPECT_EQ(count_of(kh, "\r\nK "), 3 + 3 + 2 + 3);
 

@@ -288,6 +288,30 @@ TEST(RandomSectionFaults, DesignConditionLevelsAndThinLayerLabelsStandClear) {
         expect_kept_section(k);
 }
 
+TEST(RandomSectionFaults, CrowdedConditionFigureLabelsStayClear) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    const KeptSection kept[] = {
+        // A thin sea layer's label off its layer took the room between the
+        // H.W.L. and the L.W.L. 61 units below it: the L.W.L. text stayed on
+        // its line, struck by the H.W.L. line.
+        {"L.W.L. text under a close H.W.L.", 13004, {"L.W.L.+0.25"}, SectionProfile::crowded},
+        {"H.W.L. and L.W.L. texts over each other",
+         13063,
+         {"H.W.L.+1.60", "L.W.L.+0.60"},
+         SectionProfile::crowded},
+        // Seven thin land layers under the R.W.L.: the labels off their
+        // layers stepped left from the wall's side until one found no place
+        // and stood on its layer's lines and the R.W.L. text.
+        {"thin land layers' labels under the R.W.L.",
+         13131,
+         {"R.W.L.+0.20", "γ=17.000,γ'=7.000"},
+         SectionProfile::crowded},
+    };
+    for (const KeptSection& k : kept)
+        expect_kept_section(k);
+}
+
 TEST(RandomSectionFaults, SurchargeFigureTextsStandClearOfTheWedgeAndTheBlocks) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
