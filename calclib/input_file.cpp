@@ -140,8 +140,8 @@ void read_tjkn1(const KeyLine& l, InputRecord& in) {
     if (!in_range(modulus, kYoungModulus)) {
         l.stop_outside(kYoungCoefficientItem, range_text(kYoungModulus, kRangeWords) + "(" +
                                                   std::to_string(kYoungCoefficientItem) +
-                                                  "番目×10^" +
-                                                  std::to_string(kYoungExponentItem) + "番目)");
+                                                  "番目×10^" + std::to_string(kYoungExponentItem) +
+                                                  "番目)");
     }
 }
 

@@ -472,9 +472,12 @@ TEST(InputFile, DamagedFrontEndFileStopsNamingKeyItemAndLine) {
          "(ERROR)-CAL_FILE.DATの入力データ(caldt)の1番目の項目が範囲(-10000以上10000以下)を外れてい"
          "ます(26行目)."},
         {"a switch beyond a whole number of the screens", 28, "wav_t, 99999 ",
-         "(ERROR)-CAL_FILE.DATの入力データ(wav_t)の1番目の項目が入力できる範囲を超えています(28行目)."},
-        {"corrosion line lost", 8, nullptr, "(ERROR)-CAL_FILE.DATの入力データに(fsyok)の行がありません."},
-        {"version line lost", 1, nullptr, "(ERROR)-CAL_FILE.DATの入力データに(versi)の行がありません."},
+         "(ERROR)-CAL_FILE.DATの入力データ(wav_t)の1番目の項目が入力できる範囲を超えています("
+         "28行目)."},
+        {"corrosion line lost", 8, nullptr,
+         "(ERROR)-CAL_FILE.DATの入力データに(fsyok)の行がありません."},
+        {"version line lost", 1, nullptr,
+         "(ERROR)-CAL_FILE.DATの入力データに(versi)の行がありません."},
         {"corrosion line commented out", 8,
          "#fsyok, .03 , .03 , .03 , .03 , .03 , .03 , .02 , 1 , 1 , 30 , 100 , 100 , 0 ",
          "(ERROR)-CAL_FILE.DATの入力データに(fsyok)の行がありません(8行目の(fsyok)の行は「#」で始"
@@ -801,44 +804,25 @@ TEST(InputFile, CodesOutsideTheirListStopTheProgram) {
         const char* list; // empty: read
     };
     const Case cases[] = {
-        {"swdat", 1, "4", "1,2,3"},
-        {"swdat", 2, "6", "1,2,3,4,5"},
-        {"swdat", 3, "0", "1,2"},
-        {"swdat", 4, "3", "1,2"},
-        {"swdat", 5, "0", "1,2"},
-        {"swdat", 7, "3", "1,2"},
-        {"swdat", 8, "0", "1,2"},
-        {"swdat", 9, "12", "0,1,10,11,100,101,110,111"},
-        {"swdat", 10, "3", "1,2"},
-        {"swdat", 11, "0", "1,2"},
-        {"swdat", 12, "3", "1,2"},
-        {"swdat", 6, "7", ""},
-        {"swdat", 13, "9", ""},
-        {"swdat", 14, "5", ""},
-        {"wavsw", 1, "3", "1,2"},
-        {"wavsw", 2, "0", "1,2"},
-        {"wavsw", 4, "0", "1,2"},
-        {"wavsw", 11, "3", "1,2"},
-        {"joken", 3, "3", "0,1,2"},
-        {"joken", 16, "8", "1,2,3,4,5,6,7"},
-        {"joken", 18, "3", "1,2"},
-        {"joken", 17, "7", ""},
-        {"neire", 1, "3", "1,2"},
-        {"neire", 5, "2", "0,1"},
-        {"neire", 10, "7", "0,1,2,3"},
-        {"neire", 10, "-1", "0,1,2,3"},
-        {"neire", 12, "0", "1,2"},
-        {"fsyok", 13, "2", "0,1"},
-        {"sdatu", 8, "5", "1,2,3,4"},
-        {"wlvl_", 1, "3", "1,2"},
-        {"wlvl_", 5, "0", "1,2"},
-        {"hhwl_", 1, "3", "1,2,0"},
-        {"hhwl_", 4, "0", "1,2"},
-        {"nir_t", 1, "0", "1,2"},
-        {"nir_t", 2, "3", "1,2"},
-        {"nir_t", 5, "2", "0,1"},
-        {"nir_t", 6, "2", "0,1"},
-        {"wav_t", 1, "2", "0,1"},
+        {"swdat", 1, "4", "1,2,3"},    {"swdat", 2, "6", "1,2,3,4,5"},
+        {"swdat", 3, "0", "1,2"},      {"swdat", 4, "3", "1,2"},
+        {"swdat", 5, "0", "1,2"},      {"swdat", 7, "3", "1,2"},
+        {"swdat", 8, "0", "1,2"},      {"swdat", 9, "12", "0,1,10,11,100,101,110,111"},
+        {"swdat", 10, "3", "1,2"},     {"swdat", 11, "0", "1,2"},
+        {"swdat", 12, "3", "1,2"},     {"swdat", 6, "7", ""},
+        {"swdat", 13, "9", ""},        {"swdat", 14, "5", ""},
+        {"wavsw", 1, "3", "1,2"},      {"wavsw", 2, "0", "1,2"},
+        {"wavsw", 4, "0", "1,2"},      {"wavsw", 11, "3", "1,2"},
+        {"joken", 3, "3", "0,1,2"},    {"joken", 16, "8", "1,2,3,4,5,6,7"},
+        {"joken", 18, "3", "1,2"},     {"joken", 17, "7", ""},
+        {"neire", 1, "3", "1,2"},      {"neire", 5, "2", "0,1"},
+        {"neire", 10, "7", "0,1,2,3"}, {"neire", 10, "-1", "0,1,2,3"},
+        {"neire", 12, "0", "1,2"},     {"fsyok", 13, "2", "0,1"},
+        {"sdatu", 8, "5", "1,2,3,4"},  {"wlvl_", 1, "3", "1,2"},
+        {"wlvl_", 5, "0", "1,2"},      {"hhwl_", 1, "3", "1,2,0"},
+        {"hhwl_", 4, "0", "1,2"},      {"nir_t", 1, "0", "1,2"},
+        {"nir_t", 2, "3", "1,2"},      {"nir_t", 5, "2", "0,1"},
+        {"nir_t", 6, "2", "0,1"},      {"wav_t", 1, "2", "0,1"},
     };
     const std::vector<std::string> current = front_end_lines(true);
     for (const Case& c : cases) {
@@ -846,16 +830,15 @@ TEST(InputFile, CodesOutsideTheirListStopTheProgram) {
         const std::size_t line = line_of(current, c.key);
         ASSERT_NE(line, 0u);
         const std::string expected =
-            *c.list == '\0' ? ""
-                            : "(ERROR)-CAL_FILE.DATの入力データ(" + std::string(c.key) + ")の" +
-                                  std::to_string(c.item) + "番目の項目(" + c.value + ")は" +
-                                  c.list + "のいずれかでなければなりません(" +
-                                  std::to_string(line) + "行目).";
+            *c.list == '\0'
+                ? ""
+                : "(ERROR)-CAL_FILE.DATの入力データ(" + std::string(c.key) + ")の" +
+                      std::to_string(c.item) + "番目の項目(" + c.value + ")は" + c.list +
+                      "のいずれかでなければなりません(" + std::to_string(line) + "行目).";
         EXPECT_EQ(stop_message(current, line, with_item(current[line - 1], c.item, c.value)),
                   expected);
     }
 }
-
 
 TEST(InputFile, EmptyNameOrNewDataReadsTheInstalledDefaultWall) {
     for (const char* name : {"", "New_Data"}) {

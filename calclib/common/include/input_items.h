@@ -317,9 +317,14 @@ template <class Row> Row with_submerged_from_saturated(Row row) {
 // "wlvl_" items 1-6; items 7-10 are the hb of the tide levels (levels, of
 // either sign).
 inline constexpr Item<WaveConditions> kWlvlItems[] = {
-    int_item<&WaveConditions::depth_rule>(),      real_item(&WaveConditions::d, "%1.2lf"),
-    real_item(&WaveConditions::h_dash, "%1.2lf"), real_item(&WaveConditions::h, "%1.2lf"),
-    int_item<&WaveConditions::hb_rule>(),         real_item(&WaveConditions::slope_x, "%1.2lf"),
+    int_item<&WaveConditions::depth_rule>(),
+    real_item(&WaveConditions::d, "%1.2lf"),
+    real_item(&WaveConditions::h_dash, "%1.2lf"),
+    real_item(&WaveConditions::h, "%1.2lf"),
+    int_item<&WaveConditions::hb_rule>(),
+    // The seabed slope 1/X rising towards the wall (hb lies 5 H1/3 / X below
+    // h), 0 when not given.
+    real_item(&WaveConditions::slope_x, "%1.2lf", kNonNegative),
 };
 inline constexpr std::size_t kWlvlHbFirstItem = 7;
 
