@@ -84,10 +84,11 @@ struct KeyLine {
 
 // Index of the next row of a table of room rows, advancing its count; stops
 // the program when the table is full, so no row is ever dropped.
-int next_row(int& count, int room, const std::string& key) {
+int next_row(int& count, int room, const KeyLine& l) {
     if (count >= room) {
-        stop_with_error("(ERROR)-入力データ(" + key + ")の行数が上限(" + std::to_string(room) +
-                        "行)を超えています.");
+        stop_with_error("(ERROR)-" + std::string(l.file) + "の入力データ(" + l.key +
+                        ")の行数が上限(" + std::to_string(room) + "行)を超えています(" +
+                        std::to_string(l.line_number) + "行目).");
     }
     return count++;
 }
@@ -165,7 +166,7 @@ void read_fsyok(const KeyLine& l, InputRecord& in) {
 void read_pile_ids(const KeyLine& l, PileIdList& list) {
     for (std::size_t item = 1; item < l.line.fields.size(); ++item) {
         if (l.line.field(item).empty()) break;
-        const int row = next_row(list.count, kMaxPileIds, l.key);
+        const int row = next_row(list.count, kMaxPileIds, l);
         list.ids[static_cast<std::size_t>(row)] = l.integer(item);
     }
 }
@@ -175,7 +176,7 @@ template <class Row, std::size_t Room, std::size_t N>
 void read_row(const KeyLine& l, const Item<Row> (&items)[N], std::array<Row, Room>& rows,
               int& count) {
     read_items(l, items,
-               rows[static_cast<std::size_t>(next_row(count, static_cast<int>(Room), l.key))]);
+               rows[static_cast<std::size_t>(next_row(count, static_cast<int>(Room), l))]);
 }
 
 // A soil-layer or fill row. The front end writes its submerged weight as the
@@ -194,7 +195,7 @@ void read_weighted_row(const KeyLine& l, const Item<Row> (&items)[N], std::array
 }
 
 void read_force(const KeyLine& l, std::array<OtherForceRow, kMaxOtherForceRows>& rows, int& count) {
-    OtherForceRow& r = rows[static_cast<std::size_t>(next_row(count, kMaxOtherForceRows, l.key))];
+    OtherForceRow& r = rows[static_cast<std::size_t>(next_row(count, kMaxOtherForceRows, l))];
     r.name = l.text(0);
     read_items(l, kForceItems, r);
 }
