@@ -8,6 +8,8 @@ namespace {
 constexpr int kDecisionDigits = 3;
 constexpr int kDigitBase = 10;
 constexpr int kLargestDecisionCode = 111;
+// A switch no line has set.
+constexpr int kUnsetSwitch = 0;
 } // namespace
 
 bool is_decision_code(int value) {
@@ -16,6 +18,14 @@ bool is_decision_code(int value) {
         if (value % kDigitBase > 1) return false;
     }
     return value == 0;
+}
+
+bool is_yes_no_or_unset(int value) {
+    return value == kUnsetSwitch || file_value_listed<YesNo>(value);
+}
+
+std::string yes_no_or_unset_list() {
+    return std::to_string(kUnsetSwitch) + "," + code_list_text<YesNo>();
 }
 
 std::string decision_code_list() {

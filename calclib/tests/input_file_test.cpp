@@ -795,7 +795,8 @@ TEST(InputFile, YoungsModulusIsJudgedAsAWhole) {
 // outside it is refused naming the file, key, item, line and list. The codes
 // whose every other value has a meaning of its own are read: the studied
 // cases (both), the studies and the L.W.L. rule (held as their first entry)
-// and the U-pile variant (the wide piles' catalogue).
+// and the U-pile variant (the wide piles' catalogue). The two yes-or-no
+// switches of "nir_t" also take 0 (no), their value without the line.
 TEST(InputFile, CodesOutsideTheirListStopTheProgram) {
     struct Case {
         const char* key;
@@ -820,9 +821,10 @@ TEST(InputFile, CodesOutsideTheirListStopTheProgram) {
         {"neire", 12, "0", "1,2"},     {"fsyok", 13, "2", "0,1"},
         {"sdatu", 8, "5", "1,2,3,4"},  {"wlvl_", 1, "3", "1,2"},
         {"wlvl_", 5, "0", "1,2"},      {"hhwl_", 1, "3", "1,2,0"},
-        {"hhwl_", 4, "0", "1,2"},      {"nir_t", 1, "0", "1,2"},
-        {"nir_t", 2, "3", "1,2"},      {"nir_t", 5, "2", "0,1"},
-        {"nir_t", 6, "2", "0,1"},      {"wav_t", 1, "2", "0,1"},
+        {"hhwl_", 4, "0", "1,2"},      {"nir_t", 1, "3", "0,1,2"},
+        {"nir_t", 2, "-1", "0,1,2"},   {"nir_t", 2, "0", ""},
+        {"nir_t", 5, "2", "0,1"},      {"nir_t", 6, "2", "0,1"},
+        {"wav_t", 1, "2", "0,1"},
     };
     const std::vector<std::string> current = front_end_lines(true);
     for (const Case& c : cases) {

@@ -241,9 +241,16 @@ inline constexpr Item<EmbedmentConditions> kNeireSeismicItems[] = {
     real_item(&EmbedmentConditions::apparent_coefficient, "%1.2lf", kNonNegative),
 };
 
+// The two yes-or-no switches of "nir_t" are 0 where no line set them (a
+// file without the key, a project that never set them), and the programs
+// take only 1 as yes: 0 is a no of its own.
+bool is_yes_no_or_unset(int value);
+std::string yes_no_or_unset_list();
+
 inline constexpr Item<EmbedmentOptions> kNirtItems[] = {
-    int_item<&EmbedmentOptions::dynamic_water>(),
-    int_item<&EmbedmentOptions::pipe_secondary_check>(),
+    listed_int_item<&EmbedmentOptions::dynamic_water>(&is_yes_no_or_unset, &yes_no_or_unset_list),
+    listed_int_item<&EmbedmentOptions::pipe_secondary_check>(&is_yes_no_or_unset,
+                                                             &yes_no_or_unset_list),
     real_item(&EmbedmentOptions::pipe_kh, nullptr, non_negative_to(kWideBoxLimit)),
     real_item(&EmbedmentOptions::lambda2, nullptr, kReductionRate),
     int_item<&EmbedmentOptions::clay_normal_formula>(),
