@@ -432,6 +432,20 @@ const NumberedLine* commented_key_line(const std::vector<NumberedLine>& comments
     return nullptr;
 }
 
+// Goda's formula multiplies the whole wave pressure by λ1: a wall studied in
+// the construction stage under that formula with λ1 = 0 would stand against
+// no wave at all. The front end writes 0 where the stage is not studied (so
+// does the installed default), where λ1 means nothing.
+void check_goda_reduction(const InputRecord& in, std::size_t line, std::string_view file) {
+    const bool construction_stage =
+        in.swdat.studies == Studies::ConstructionOnly || in.swdat.studies == Studies::Both;
+    if (!construction_stage || in.wavsw.wave_formula != WaveFormula::Goda) return;
+    if (in_range(in.wavsw.lambda1, kReductionFactor)) return;
+    stop_with_error(input_error_text(ErrorCode::InputOutsideRange, kWaveSwitchesKey,
+                                     kWavswLambda1Item, line, file,
+                                     range_text(kReductionFactor, kRangeWords)));
+}
+
 // An empty line (or one of blanks alone): no key and nothing to read.
 bool is_blank_line(const CsvLine& line) {
     return line.fields.size() <= 1 && line.texts.empty() && trim_blanks(line.field(0)).empty();
@@ -461,7 +475,8 @@ void read_input(InputRecord& input, const std::string& name) {
     const std::vector<NumberedLine>& lines = all_lines.data;
     const bool current_release = of_current_release(lines);
     const std::string_view shown_name = base_name(file_name);
-    std::array<bool, kKeyCount> met{};
+    // The line of the last line of each key; 0 for a key not met.
+    std::array<std::size_t, kKeyCount> met{};
     for (const NumberedLine& l : lines) {
         const std::string& field0 = l.line.field(0);
         std::size_t k = 0;
@@ -482,13 +497,14 @@ void read_input(InputRecord& input, const std::string& name) {
                 input_error_text(ErrorCode::InputItemCount, entry.key, 0, l.number, shown_name));
         }
         entry.parse(KeyLine{entry.key, l.line, l.number, shown_name, current_release}, input);
-        met[k] = true;
+        met[k] = l.number;
     }
-    auto was_met = [&](const char* key) {
+    auto line_of = [&](const char* key) -> std::size_t {
         for (std::size_t k = 0; k < kKeyCount; ++k)
             if (std::string_view(key_table()[k].key) == key) return met[k];
-        return false;
+        return 0;
     };
+    auto was_met = [&](const char* key) { return line_of(key) != 0; };
     if (current_release) {
         for (const char* key : kAlwaysWrittenKeys) {
             if (was_met(key)) continue;
@@ -503,6 +519,7 @@ void read_input(InputRecord& input, const std::string& name) {
         }
     }
     if (!was_met(kAddedConditionsKey)) fill_added_conditions(input);
+    check_goda_reduction(input, line_of(kWaveSwitchesKey), shown_name);
 }
 
 static_assert(kTideLevelKeys.size() == kTideLevelCount);

@@ -746,7 +746,7 @@ TEST(InputFile, ValuesBeyondWhatTheItemMeansStopTheProgram) {
         {"hhwl_", 7, "-15", kIncidence},
         {"hwl__", 7, "89.9", ""},
         {"wavsw", 3, "1.2", "0以上1以下"},
-        {"wavsw", 3, "0", ""},
+        {"wavsw", 3, "0", kFactor}, // Goda's waves studied in the construction stage
         {"wavsw", 3, "1", ""},
         {"nir_t", 4, "1.01", "0以上1以下"},
         {"nir_t", 4, "0", ""},
@@ -768,6 +768,22 @@ TEST(InputFile, ValuesBeyondWhatTheItemMeansStopTheProgram) {
         EXPECT_EQ(stop_message(current, line, with_item(current[line - 1], c.item, c.value)),
                   expected);
     }
+}
+
+// λ1 of 0 takes the whole wave pressure away: refused where Goda's waves are
+// studied, read where the construction stage is not (the front end writes 0
+// there, and so does the installed default).
+TEST(InputFile, AGodaReductionRateOfZeroIsRefusedOnlyWhereTheWavesAreStudied) {
+    std::vector<std::string> lines = front_end_lines(true);
+    const std::size_t wavsw = line_of(lines, "wavsw");
+    const std::size_t swdat = line_of(lines, "swdat");
+    lines[wavsw - 1] = with_item(lines[wavsw - 1], 3, "0");
+    EXPECT_EQ(stop_message(lines, swdat, with_item(lines[swdat - 1], 13, "1")), "");
+    EXPECT_EQ(stop_message(lines, swdat, with_item(lines[swdat - 1], 13, "2")),
+              "(ERROR)-CAL_FILE.DATの入力データ(wavsw)の3番目の項目が範囲(0より大きく1以下)を外れて"
+              "います(4行目).");
+    lines[wavsw - 1] = with_item(lines[wavsw - 1], 1, "2"); // Kuroda / Hiroi: no λ1
+    EXPECT_EQ(stop_message(lines, swdat, lines[swdat - 1]), "");
 }
 
 // Young's modulus is judged as a whole, coefficient times ten to the power:

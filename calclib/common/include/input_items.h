@@ -162,6 +162,7 @@ inline constexpr Item<WaveSwitches> kWavswItems[] = {
     // construction stage is not studied, as the installed default does.
     real_item(&WaveSwitches::lambda1, "%1.3lf", kReductionRate),
 };
+inline constexpr std::size_t kWavswLambda1Item = 3;
 inline constexpr std::size_t kWavswTideFirstItem = 4;
 
 // The check of a code that fills no field of its own in an item list: the
