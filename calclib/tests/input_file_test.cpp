@@ -721,7 +721,7 @@ TEST(InputFile, ValuesBeyondWhatTheItemMeansStopTheProgram) {
     constexpr const char* kSlope = "-90より大きく90未満";
     constexpr const char* kWater = "9.5以上10.5以下";
     constexpr const char* kIncidence = "0以上90未満";
-    constexpr const char* kPercent = "0より大きく100以下";
+    constexpr const char* kPercent = "0以上100以下";
     const Case cases[] = {
         {"tugit", 1, "45", kFactor},
         {"tugit", 2, "0", kFactor},
@@ -750,7 +750,8 @@ TEST(InputFile, ValuesBeyondWhatTheItemMeansStopTheProgram) {
         {"wavsw", 3, "1", ""},
         {"nir_t", 4, "1.01", "0以上1以下"},
         {"nir_t", 4, "0", ""},
-        {"fsyok", 11, "0", kPercent},
+        {"fsyok", 11, "-1", kPercent},
+        {"fsyok", 11, "0", ""}, // catalogue piles: the rate is not used
         {"fsyok", 12, "101", kPercent},
         {"fsyok", 12, "100", ""},
         {"fsyok", 10, "-1", "0以上32767以下"},

@@ -43,9 +43,10 @@ inline constexpr ItemRange kReductionFactor{0.0, 1.0, true, false};
 // A rate that reduces and may take the whole quantity away (the wave-pressure
 // rate λ2 of a wall behind wave-dissipating blocks is 0).
 inline constexpr ItemRange kReductionRate{0.0, 1.0};
-// The same factor as a percentage.
+// The same rate as a percentage. 0 is the value of a project whose piles
+// come from the catalogues, where the box is closed and the rate not used.
 inline constexpr double kWholePercent = 100.0;
-inline constexpr ItemRange kReductionPercent{0.0, kWholePercent, true, false};
+inline constexpr ItemRange kReductionPercent{0.0, kWholePercent};
 // The inclination of a surface (the ground behind the wall, the seabed in
 // front of it) or of a force on the wall (wall friction): the earth-pressure
 // formulas divide by the cosines of these angles, which vanish at a right
