@@ -210,7 +210,7 @@ TEST(WaveChapter, KurodaHiroiTemplatesByStandardBreakingWorksAndAngle) {
          {}},
         {2,
          1,
-         0,
+         2,
          1,
          "$0  JW_HSYG.PFM",
          "00    Ｈ$S $Z＝    4.23",
