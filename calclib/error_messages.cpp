@@ -110,13 +110,13 @@ constexpr std::array<Message<ErrorCode>, kErrorMessageCount> kErrorMessages = {{
     {ErrorCode::SeaKhZero, "(ERROR)-海側の横抵抗定数が0.0になっています."},
     {ErrorCode::LandKhZero, "(ERROR)-陸側の横抵抗定数が0.0になっています."},
     {ErrorCode::InputNotNumber,
-     "(ERROR)-入力データ(%KEY)の%ITEM番目の項目が数値ではありません(%LINE行目)."},
+     "(ERROR)-%FILEの入力データ(%KEY)の%ITEM番目の項目が数値ではありません(%LINE行目)."},
     {ErrorCode::InputNotWhole,
-     "(ERROR)-入力データ(%KEY)の%ITEM番目の項目が整数ではありません(%LINE行目)."},
+     "(ERROR)-%FILEの入力データ(%KEY)の%ITEM番目の項目が整数ではありません(%LINE行目)."},
     {ErrorCode::InputOutOfRange,
-     "(ERROR)-入力データ(%KEY)の%ITEM番目の項目が入力できる範囲を超えています(%LINE行目)."},
-    {ErrorCode::InputKeyMissing, "(ERROR)-入力データに(%KEY)の行がありません."},
-    {ErrorCode::InputLineCut, "(ERROR)-入力データの最終行が途中で切れています(%LINE行目)."},
+     "(ERROR)-%FILEの入力データ(%KEY)の%ITEM番目の項目が入力できる範囲を超えています(%LINE行目)."},
+    {ErrorCode::InputKeyMissing, "(ERROR)-%FILEの入力データに(%KEY)の行がありません."},
+    {ErrorCode::InputLineCut, "(ERROR)-%FILEの入力データの最終行が途中で切れています(%LINE行目)."},
     {ErrorCode::NotANumber, "(ERROR)-計算値が数値になりません(%VALUE)."},
     {ErrorCode::InputItemCount,
      "(ERROR)-%FILEの入力データ(%KEY)の項目数が正しくありません(%LINE行目)."},
@@ -127,6 +127,10 @@ constexpr std::array<Message<ErrorCode>, kErrorMessageCount> kErrorMessages = {{
     {ErrorCode::InputSubmergedWeight, "(ERROR)-%FILEの入力データ(%KEY)の%ITEM番目の項目(水中重量)"
                                       "が飽和重量から水の単位体積重量(10.0)"
                                       "を引いた値ではありません(%LINE行目)."},
+    {ErrorCode::InputNotListed, "(ERROR)-%FILEの入力データ(%KEY)の%ITEM番目の項目(%VALUE)は"
+                                "%RANGEのいずれかでなければなりません(%LINE行目)."},
+    {ErrorCode::InputKeyCommentedOut, "(ERROR)-%FILEの入力データに(%KEY)の行がありません"
+                                      "(%LINE行目の(%KEY)の行は「#」で始まる注釈になっています)."},
 }};
 
 constexpr std::array<Message<WaveErrorCode>, kWaveErrorMessageCount> kWaveErrorMessages = {{
@@ -161,7 +165,7 @@ constexpr bool in_code_order(const std::array<Message<Code>, N>& table) {
 static_assert(in_code_order(kErrorMessages));
 static_assert(in_code_order(kWaveErrorMessages));
 static_assert(in_code_order(kInputCheckMessages));
-static_assert(static_cast<int>(ErrorCode::InputSubmergedWeight) + 1 == kErrorMessageCount);
+static_assert(static_cast<int>(ErrorCode::InputKeyCommentedOut) + 1 == kErrorMessageCount);
 static_assert(static_cast<int>(WaveErrorCode::WavDataOpen) + 1 == kWaveErrorMessageCount);
 static_assert(static_cast<int>(InputCheckCode::AutoNeedsValue) + 1 == kInputCheckMessageCount);
 
@@ -191,8 +195,9 @@ std::string input_error_text(ErrorCode code, std::string_view key, std::size_t i
                              std::size_t line, std::string_view file, std::string_view range) {
     std::string text = error_message(code);
     auto put = [&text](std::string_view mark, const std::string& value) {
-        const std::size_t at = text.find(mark);
-        if (at != std::string::npos) text.replace(at, mark.size(), value);
+        for (std::size_t at = text.find(mark); at != std::string::npos;
+             at = text.find(mark, at + value.size()))
+            text.replace(at, mark.size(), value);
     };
     put("%KEY", std::string(key));
     put("%ITEM", std::to_string(item));

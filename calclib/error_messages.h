@@ -104,6 +104,8 @@ enum class ErrorCode : int {
     InputOutsideRange,
     InputUnknownKey,
     InputSubmergedWeight,
+    InputNotListed,
+    InputKeyCommentedOut,
 };
 
 // Codes of the wave program's table.
@@ -126,7 +128,7 @@ enum class InputCheckCode : int {
     AutoNeedsValue,
 };
 
-inline constexpr int kErrorMessageCount = 91;
+inline constexpr int kErrorMessageCount = 93;
 inline constexpr int kWaveErrorMessageCount = 7;
 inline constexpr int kInputCheckMessageCount = 5;
 
@@ -136,9 +138,10 @@ const char* error_message(WaveErrorCode code);
 const char* error_message(InputCheckCode code);
 
 // The text of a message about an item of the calculation input, with the
-// key, the item's number and the line's number put in where the table text
-// holds "%KEY", "%ITEM" and "%LINE", and the file's name and the item's range
-// where it holds "%FILE" and "%RANGE".
+// key, the item's number and the line's number put in wherever the table
+// text holds "%KEY", "%ITEM" and "%LINE", and the file's name and the item's
+// range (or a code's list) wherever it holds "%FILE" and "%RANGE". The
+// caller puts the value itself in for "%VALUE".
 std::string input_error_text(ErrorCode code, std::string_view key, std::size_t item,
                              std::size_t line, std::string_view file = {},
                              std::string_view range = {});

@@ -41,10 +41,7 @@ struct KeyLine {
 
     double real(std::size_t item, const ItemRange& range = kAnySign) const {
         const double value = number(item);
-        if (!in_range(value, range)) {
-            stop_with_error(input_error_text(ErrorCode::InputOutsideRange, key, item, line_number,
-                                             file, range_text(range, kRangeWords)));
-        }
+        if (!in_range(value, range)) stop_outside(item, range_text(range, kRangeWords));
         return value;
     }
     int integer(std::size_t item) const {
@@ -52,6 +49,20 @@ struct KeyLine {
         if (value != std::trunc(value)) stop_item(ErrorCode::InputNotWhole, item);
         if (std::fabs(value) > kIntegerItemLimit) stop_item(ErrorCode::InputOutOfRange, item);
         return static_cast<int>(value);
+    }
+    // A whole-number item of an item list: within its range and, for a code,
+    // one of its list.
+    template <class Group> int integer(std::size_t item, const Item<Group>& of) const {
+        const int value = integer(item);
+        if (!in_range(value, of.range)) stop_outside(item, range_text(of.range, kRangeWords));
+        if (of.is_code() && !of.listed(value)) {
+            std::string text = input_error_text(ErrorCode::InputNotListed, key, item, line_number,
+                                                file, of.list_text());
+            const std::string_view mark = "%VALUE";
+            text.replace(text.find(mark), mark.size(), std::to_string(value));
+            stop_with_error(text);
+        }
+        return value;
     }
     const std::string& text(std::size_t i) const { return line.text(i); }
 
@@ -65,14 +76,19 @@ struct KeyLine {
     [[noreturn]] void stop_item(ErrorCode code, std::size_t item) const {
         stop_with_error(input_error_text(code, key, item, line_number, file));
     }
+    [[noreturn]] void stop_outside(std::size_t item, const std::string& range) const {
+        stop_with_error(
+            input_error_text(ErrorCode::InputOutsideRange, key, item, line_number, file, range));
+    }
 };
 
 // Index of the next row of a table of room rows, advancing its count; stops
 // the program when the table is full, so no row is ever dropped.
-int next_row(int& count, int room, const std::string& key) {
+int next_row(int& count, int room, const KeyLine& l) {
     if (count >= room) {
-        stop_with_error("(ERROR)-入力データ(" + key + ")の行数が上限(" + std::to_string(room) +
-                        "行)を超えています.");
+        stop_with_error("(ERROR)-" + std::string(l.file) + "の入力データ(" + l.key +
+                        ")の行数が上限(" + std::to_string(room) + "行)を超えています(" +
+                        std::to_string(l.line_number) + "行目).");
     }
     return count++;
 }
@@ -84,7 +100,7 @@ void read_items(const KeyLine& l, const Item<Group> (&items)[N], Group& group,
     for (std::size_t k = 0; k < N; ++k) {
         const Item<Group>& item = items[k];
         if (item.is_integer()) {
-            item.set_integer(group, l.integer(first_item + k));
+            item.set_integer(group, l.integer(first_item + k, item));
         } else {
             group.*item.real = l.real(first_item + k, item.range);
         }
@@ -106,8 +122,27 @@ void read_wavsw(const KeyLine& l, InputRecord& in) {
     w.user_tide_name = l.text(0);
     read_items(l, kWavswItems, w);
     for (int k = 0; k < kTideLevelCount; ++k) {
-        w.examine[k] = from_file_value<YesNo>(l.integer(kWavswTideFirstItem + 2 * k));
-        w.draw[k] = from_file_value<YesNo>(l.integer(kWavswTideFirstItem + 2 * k + 1));
+        w.examine[k] =
+            from_file_value<YesNo>(l.integer(kWavswTideFirstItem + 2 * k, kTideSwitchCheck));
+        w.draw[k] =
+            from_file_value<YesNo>(l.integer(kWavswTideFirstItem + 2 * k + 1, kTideSwitchCheck));
+    }
+}
+
+// The added conditions. Young's modulus is refused as a whole: a modulus of
+// 2.0 times 10^5 kN/mm2 has a coefficient like steel's and would make the
+// wall a thousand times stiffer. A coefficient below the smallest the
+// calculation takes as given means the pile's own modulus.
+void read_tjkn1(const KeyLine& l, InputRecord& in) {
+    AddedConditions& t = in.tjkn1;
+    read_items(l, kTjkn1Items, t);
+    if (t.young_coefficient < kNoYoungModulusGiven) return;
+    const double modulus = t.young_coefficient * std::pow(10.0, t.young_exponent);
+    if (!in_range(modulus, kYoungModulus)) {
+        l.stop_outside(kYoungCoefficientItem, range_text(kYoungModulus, kRangeWords) + "(" +
+                                                  std::to_string(kYoungCoefficientItem) +
+                                                  "番目×10^" + std::to_string(kYoungExponentItem) +
+                                                  "番目)");
     }
 }
 
@@ -131,7 +166,7 @@ void read_fsyok(const KeyLine& l, InputRecord& in) {
 void read_pile_ids(const KeyLine& l, PileIdList& list) {
     for (std::size_t item = 1; item < l.line.fields.size(); ++item) {
         if (l.line.field(item).empty()) break;
-        const int row = next_row(list.count, kMaxPileIds, l.key);
+        const int row = next_row(list.count, kMaxPileIds, l);
         list.ids[static_cast<std::size_t>(row)] = l.integer(item);
     }
 }
@@ -141,7 +176,7 @@ template <class Row, std::size_t Room, std::size_t N>
 void read_row(const KeyLine& l, const Item<Row> (&items)[N], std::array<Row, Room>& rows,
               int& count) {
     read_items(l, items,
-               rows[static_cast<std::size_t>(next_row(count, static_cast<int>(Room), l.key))]);
+               rows[static_cast<std::size_t>(next_row(count, static_cast<int>(Room), l))]);
 }
 
 // A soil-layer or fill row. The front end writes its submerged weight as the
@@ -160,7 +195,7 @@ void read_weighted_row(const KeyLine& l, const Item<Row> (&items)[N], std::array
 }
 
 void read_force(const KeyLine& l, std::array<OtherForceRow, kMaxOtherForceRows>& rows, int& count) {
-    OtherForceRow& r = rows[static_cast<std::size_t>(next_row(count, kMaxOtherForceRows, l.key))];
+    OtherForceRow& r = rows[static_cast<std::size_t>(next_row(count, kMaxOtherForceRows, l))];
     r.name = l.text(0);
     read_items(l, kForceItems, r);
 }
@@ -213,8 +248,7 @@ const std::array<KeyEntry, kKeyCount>& key_table() {
         {kWaveSwitchesKey, kWavswItemCount, 1, read_wavsw},
         {kConditionsKey, std::size(kJokenItems), 0,
          [](const KeyLine& l, InputRecord& in) { read_items(l, kJokenItems, in.joken); }},
-        {kAddedConditionsKey, std::size(kTjkn1Items), 0,
-         [](const KeyLine& l, InputRecord& in) { read_items(l, kTjkn1Items, in.tjkn1); }},
+        {kAddedConditionsKey, std::size(kTjkn1Items), 0, read_tjkn1},
         {kEmbedmentKey, kNeireItemCount, 0, read_neire},
         {kCorrosionKey, kFsyokItemCount, 0, read_fsyok},
         {kJointEfficiencyKey, std::size(kTugitItems), 0,
@@ -276,7 +310,7 @@ const std::array<KeyEntry, kKeyCount>& key_table() {
          [](const KeyLine& l, InputRecord& in) { read_items(l, kNirtItems, in.nir_t); }},
         {kStaticWaterKey, 1, 0,
          [](const KeyLine& l, InputRecord& in) {
-             in.static_water = from_file_value<StaticWater>(l.integer(1));
+             in.static_water = from_file_value<StaticWater>(l.integer(1, kStaticWaterCheck));
          }},
         {kVersionKey, 1, 1,
          [](const KeyLine& l, InputRecord& in) {
@@ -330,28 +364,42 @@ void fill_added_conditions(InputRecord& in) {
     in.fsyok.reduction_seabed_mud = 100.0;
 }
 
+// The name of the file without its folder, as messages name it.
+std::string_view base_name(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
 // A data line of the file with its line number.
 struct NumberedLine {
     CsvLine line;
     std::size_t number = 0;
 };
 
-// The data lines of the file, comments left out; stops the program when the
-// last line was cut or the file cannot be read.
-std::vector<NumberedLine> data_lines(std::FILE* file, const std::string& file_name) {
-    std::vector<NumberedLine> lines;
+// The lines of the file: the data lines, and the comment lines split as if
+// their "#" were not there (a key line put out of use).
+struct FileLines {
+    std::vector<NumberedLine> data;
+    std::vector<NumberedLine> comments;
+};
+
+// The lines of the file; stops the program when the last line was cut or
+// the file cannot be read.
+FileLines file_lines(std::FILE* file, const std::string& file_name) {
+    FileLines lines;
     LineReader reader(file);
-    CsvLine line;
-    for (std::size_t line_number = 1;; ++line_number) {
-        const int kind = read_csv_line(reader, line);
-        if (kind == kCsvEndOfFile) break;
+    std::string text;
+    for (std::size_t line_number = 1; reader.next(text); ++line_number) {
         // The front end ends every line; a last line without its end was cut
         // and may hold the first digits of a number (20000 cut to 200).
         if (!reader.line_ended()) {
-            stop_with_error(input_error_text(ErrorCode::InputLineCut, "", 0, line_number));
+            stop_with_error(input_error_text(ErrorCode::InputLineCut, "", 0, line_number,
+                                             base_name(file_name)));
         }
-        if (kind == kCsvComment) continue;
-        lines.push_back({line, line_number});
+        const bool comment = !text.empty() && text[0] == '#';
+        NumberedLine line{{}, line_number};
+        split_csv_line(comment ? text.substr(1) : text, line.line);
+        (comment ? lines.comments : lines.data).push_back(std::move(line));
     }
     if (reader.failed()) {
         stop_with_error("(ERROR)-データファイル(" + file_name + ")が読み込めません.");
@@ -375,15 +423,32 @@ bool of_current_release(const std::vector<NumberedLine>& lines) {
     return current_version || adopted_values;
 }
 
+// The first comment line that holds the key, blanks round it allowed; null
+// when there is none.
+const NumberedLine* commented_key_line(const std::vector<NumberedLine>& comments,
+                                       std::string_view key) {
+    for (const NumberedLine& l : comments)
+        if (same_key(trim_blanks(l.line.field(0)), key)) return &l;
+    return nullptr;
+}
+
+// Goda's formula multiplies the whole wave pressure by λ1: a wall studied in
+// the construction stage under that formula with λ1 = 0 would stand against
+// no wave at all. The front end writes 0 where the stage is not studied (so
+// does the installed default), where λ1 means nothing.
+void check_goda_reduction(const InputRecord& in, std::size_t line, std::string_view file) {
+    const bool construction_stage =
+        in.swdat.studies == Studies::ConstructionOnly || in.swdat.studies == Studies::Both;
+    if (!construction_stage || in.wavsw.wave_formula != WaveFormula::Goda) return;
+    if (in_range(in.wavsw.lambda1, kReductionFactor)) return;
+    stop_with_error(input_error_text(ErrorCode::InputOutsideRange, kWaveSwitchesKey,
+                                     kWavswLambda1Item, line, file,
+                                     range_text(kReductionFactor, kRangeWords)));
+}
+
 // An empty line (or one of blanks alone): no key and nothing to read.
 bool is_blank_line(const CsvLine& line) {
     return line.fields.size() <= 1 && line.texts.empty() && trim_blanks(line.field(0)).empty();
-}
-
-// The name of the file without its folder, as messages name it.
-std::string_view base_name(std::string_view path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
 } // namespace
@@ -406,10 +471,12 @@ void read_input(InputRecord& input, const std::string& name) {
     }
     reset_input_counters(input);
 
-    const std::vector<NumberedLine> lines = data_lines(file.get(), file_name);
+    const FileLines all_lines = file_lines(file.get(), file_name);
+    const std::vector<NumberedLine>& lines = all_lines.data;
     const bool current_release = of_current_release(lines);
     const std::string_view shown_name = base_name(file_name);
-    std::array<bool, kKeyCount> met{};
+    // The line of the last line of each key; 0 for a key not met.
+    std::array<std::size_t, kKeyCount> met{};
     for (const NumberedLine& l : lines) {
         const std::string& field0 = l.line.field(0);
         std::size_t k = 0;
@@ -430,19 +497,29 @@ void read_input(InputRecord& input, const std::string& name) {
                 input_error_text(ErrorCode::InputItemCount, entry.key, 0, l.number, shown_name));
         }
         entry.parse(KeyLine{entry.key, l.line, l.number, shown_name, current_release}, input);
-        met[k] = true;
+        met[k] = l.number;
     }
-    auto was_met = [&](const char* key) {
+    auto line_of = [&](const char* key) -> std::size_t {
         for (std::size_t k = 0; k < kKeyCount; ++k)
             if (std::string_view(key_table()[k].key) == key) return met[k];
-        return false;
+        return 0;
     };
+    auto was_met = [&](const char* key) { return line_of(key) != 0; };
     if (current_release) {
-        for (const char* key : kAlwaysWrittenKeys)
-            if (!was_met(key))
-                stop_with_error(input_error_text(ErrorCode::InputKeyMissing, key, 0, 0));
+        for (const char* key : kAlwaysWrittenKeys) {
+            if (was_met(key)) continue;
+            // A line put out of use by a "#" is no line for the reader; say
+            // where it is, or the engineer looks for a line that is there.
+            const NumberedLine* commented = commented_key_line(all_lines.comments, key);
+            if (commented != nullptr) {
+                stop_with_error(input_error_text(ErrorCode::InputKeyCommentedOut, key, 0,
+                                                 commented->number, shown_name));
+            }
+            stop_with_error(input_error_text(ErrorCode::InputKeyMissing, key, 0, 0, shown_name));
+        }
     }
     if (!was_met(kAddedConditionsKey)) fill_added_conditions(input);
+    check_goda_reduction(input, line_of(kWaveSwitchesKey), shown_name);
 }
 
 static_assert(kTideLevelKeys.size() == kTideLevelCount);

@@ -99,23 +99,28 @@ std::string read_whole(const std::string& path) {
 
 // Values outside a table cross the reader and the writer unchanged, except
 // the two switches the reader holds as their first entry.
-TEST(CodeTables, OutsideValuesSurviveReadingAndWriting) {
+// The reader refuses a code outside its list (input_file_test), but the
+// writer keeps any value a record holds, and the reader holds the studies
+// and the L.W.L. rule outside their lists as their first entries.
+TEST(CodeTables, OutsideValuesSurviveWritingAndTwoSwitchesAreHeld) {
     test::ProgramFolder folder(false);
-    folder.write("CAL_FILE.DAT", "swdat,7,9,3,1,2,4,5,6,111,3,4,5,8,3\r\n"
-                                 "joken,0,0,5,0,0,0,0,0,0,0,0,0,0,0,0,9,4,3\r\n"
-                                 "sdatu,0,0,0,0,0,0,0,6,0,0\r\n");
+    folder.write("CAL_FILE.DAT", "swdat,1,1,1,1,2,3,1,1,111,1,1,2,8,3\r\n");
     InputRecord in;
     reset_input_counters(in);
     set_input_defaults(in);
     read_input(in, folder.file("CAL_FILE.DAT"));
-    EXPECT_FALSE(is_listed(in.swdat.design_standard));
     EXPECT_EQ(in.swdat.studies, Studies::CompletedOnly);
     EXPECT_EQ(in.swdat.lwl_seismic, LevelSeismicRule::AirAboveApparentBelow);
+
+    in.swdat.design_standard = from_file_value<DesignStandard>(7);
+    in.joken.pile_type = from_file_value<PileType>(9);
+    in.land_layers[0].resistance_option = from_file_value<LayerKhOption>(6);
+    in.land_layer_count = 1;
     ASSERT_EQ(write_input(in, folder.file("OUT")), 0);
     const std::string written = read_whole(folder.file("OUT.CAL"));
-    EXPECT_NE(written.find("swdat,7,9,3,1,2,4,5,6,111,3,4,5,1,1\r\n"), std::string::npos)
+    EXPECT_NE(written.find("swdat,7,1,1,1,2,3,1,1,111,1,1,2,1,1\r\n"), std::string::npos)
         << written;
-    EXPECT_NE(written.find(",9,4,3\r\n"), std::string::npos) << written;
+    EXPECT_NE(written.find(",9,1,1\r\n"), std::string::npos) << written;
     EXPECT_NE(written.find("sdatu,0.00,0.000,-10.000,0.000,0.0,0.000,0.000,6,"), std::string::npos)
         << written;
 }

@@ -12,6 +12,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 namespace wtn {
 namespace {
@@ -440,26 +441,26 @@ TEST(InputFile, DamagedFrontEndFileStopsNamingKeyItemAndLine) {
     const Case cases[] = {
         {"decision switch no number", 3,
          "swdat, 1 , 2 , 1 , 2 , 2 , 3 , 2 , 1 , abc , 1 , 2 , 1 , 3 , 2 ",
-         "(ERROR)-入力データ(swdat)の9番目の項目が数値ではありません(3行目)."},
+         "(ERROR)-CAL_FILE.DATの入力データ(swdat)の9番目の項目が数値ではありません(3行目)."},
         {"land-side unit weight no number", 17,
          "sdatu, 3.5 , abc , 10 , 20 , 30 , 0 , 0 , 1 , 0 , 3000 ",
-         "(ERROR)-入力データ(sdatu)の2番目の項目が数値ではありません(17行目)."},
+         "(ERROR)-CAL_FILE.DATの入力データ(sdatu)の2番目の項目が数値ではありません(17行目)."},
         {"an empty field", 5,
          "joken, 1.8 , 0 , 1 , 1.2 , 3.5 , -10 , -20.5 , -30 , 0 , 5.5 ,, 10 , 5 , 15 , 20 , 4 , 2 "
          ", "
          "2 ",
-         "(ERROR)-入力データ(joken)の11番目の項目が数値ではありません(5行目)."},
+         "(ERROR)-CAL_FILE.DATの入力データ(joken)の11番目の項目が数値ではありません(5行目)."},
         {"a line cut short", 9, "tugit, .8 , 1 ",
-         "(ERROR)-入力データ(tugit)の3番目の項目が数値ではありません(9行目)."},
+         "(ERROR)-CAL_FILE.DATの入力データ(tugit)の3番目の項目が数値ではありません(9行目)."},
         {"a whole number with a fraction", 28, "wav_t, 1.5 ",
-         "(ERROR)-入力データ(wav_t)の1番目の項目が整数ではありません(28行目)."},
+         "(ERROR)-CAL_FILE.DATの入力データ(wav_t)の1番目の項目が整数ではありません(28行目)."},
         {"a switch with a fraction", 3,
          "swdat, 1 , 2 , 1 , 2 , 2 , 3 , 2 , 1 , 10.5 , 1 , 2 , 1 , 3 , 2 ",
-         "(ERROR)-入力データ(swdat)の9番目の項目が整数ではありません(3行目)."},
+         "(ERROR)-CAL_FILE.DATの入力データ(swdat)の9番目の項目が整数ではありません(3行目)."},
         {"an infinite value", 20, "tikei, 0 , 1e999 ",
-         "(ERROR)-入力データ(tikei)の2番目の項目が数値ではありません(20行目)."},
+         "(ERROR)-CAL_FILE.DATの入力データ(tikei)の2番目の項目が数値ではありません(20行目)."},
         {"adopted length no number", 26, "caldt, 12.5 , x ",
-         "(ERROR)-入力データ(caldt)の2番目の項目が数値ではありません(26行目)."},
+         "(ERROR)-CAL_FILE.DATの入力データ(caldt)の2番目の項目が数値ではありません(26行目)."},
         {"friction angle beyond its box", 17,
          "sdatu, 3.5 , 18 , 10 , 20 , 1e30 , 0 , 0 , 1 , 0 , 3000 ",
          "(ERROR)-CAL_FILE.DATの入力データ(sdatu)の5番目の項目が範囲(0以上90未満)を外れています("
@@ -471,18 +472,25 @@ TEST(InputFile, DamagedFrontEndFileStopsNamingKeyItemAndLine) {
          "(ERROR)-CAL_FILE.DATの入力データ(caldt)の1番目の項目が範囲(-10000以上10000以下)を外れてい"
          "ます(26行目)."},
         {"a switch beyond a whole number of the screens", 28, "wav_t, 99999 ",
-         "(ERROR)-入力データ(wav_t)の1番目の項目が入力できる範囲を超えています(28行目)."},
-        {"corrosion line lost", 8, nullptr, "(ERROR)-入力データに(fsyok)の行がありません."},
-        {"version line lost", 1, nullptr, "(ERROR)-入力データに(versi)の行がありません."},
+         "(ERROR)-CAL_FILE.DATの入力データ(wav_t)の1番目の項目が入力できる範囲を超えています("
+         "28行目)."},
+        {"corrosion line lost", 8, nullptr,
+         "(ERROR)-CAL_FILE.DATの入力データに(fsyok)の行がありません."},
+        {"version line lost", 1, nullptr,
+         "(ERROR)-CAL_FILE.DATの入力データに(versi)の行がありません."},
+        {"corrosion line commented out", 8,
+         "#fsyok, .03 , .03 , .03 , .03 , .03 , .03 , .02 , 1 , 1 , 30 , 100 , 100 , 0 ",
+         "(ERROR)-CAL_FILE.DATの入力データに(fsyok)の行がありません(8行目の(fsyok)の行は「#」で始"
+         "まる注釈になっています)."},
         {"cut before the adopted values", 25, "hwl__, 1 , 3 , 5.4 , 1 , 9 , 70.25 , 0 ",
-         "(ERROR)-入力データに(caldt)の行がありません.", Cut::AfterLine},
+         "(ERROR)-CAL_FILE.DATの入力データに(caldt)の行がありません.", Cut::AfterLine},
         {"cut before the corrosion line", 7,
          "neire, 1 , 10 , .5 , 0 , 1 , .15 , .15 , 1 , 1 , 1 , 0 , 2 , 1 , 1 , 3000 ",
-         "(ERROR)-入力データに(fsyok)の行がありません.", Cut::AfterLine},
+         "(ERROR)-CAL_FILE.DATの入力データに(fsyok)の行がありません.", Cut::AfterLine},
         {"last line cut in a number", 29, "add_1, 15 , -15 , 7.5 , 2",
-         "(ERROR)-入力データの最終行が途中で切れています(29行目).", Cut::InLine},
+         "(ERROR)-CAL_FILE.DATの入力データの最終行が途中で切れています(29行目).", Cut::InLine},
         {"cut in the adopted length (20000 to 200)", 26, "caldt, 12.5 , 200",
-         "(ERROR)-入力データの最終行が途中で切れています(26行目).", Cut::InLine},
+         "(ERROR)-CAL_FILE.DATの入力データの最終行が途中で切れています(26行目).", Cut::InLine},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.damage);
@@ -547,7 +555,7 @@ TEST(InputFile, LinesOfTheCurrentReleaseHoldTheirItemsUnderKnownKeys) {
          "sdatu, 3.5 , 18 , 10 , 20 , 30 , 0 , 0 , 1 , 0 , 3000,5 ",
          "(ERROR)-CAL_FILE.DATの入力データ(sdatu)の項目数が正しくありません(17行目).", true},
         {"field inserted into a land layer", 17,
-         "sdatu, 3.5 , 1 , 18 , 10 , 20 , 30 , 0 , 0 , 1 , 0 , 3000 ",
+         "sdatu, 3.5 , 18 , 10 , 20 , 30 , 0 , 0 , 1 , 5 , 0 , 3000 ",
          "(ERROR)-CAL_FILE.DATの入力データ(sdatu)の項目数が正しくありません(17行目).", true},
         {"empty field appended to a steel pipe", 16, "kokan, 800 , 12 , 2 ,",
          "(ERROR)-CAL_FILE.DATの入力データ(kokan)の項目数が正しくありません(16行目).", true},
@@ -575,7 +583,7 @@ TEST(InputFile, LinesOfTheCurrentReleaseHoldTheirItemsUnderKnownKeys) {
         {"a sign after a sign", 5,
          "joken, 1.8 , 0 , 1 , 1.2 , 3.5 , +-10 , -20.5 , -30 , 0 , 5.5 , 10.1 , 10 , 5 , 15 , "
          "20 , 4 , 2 , 2 ",
-         "(ERROR)-入力データ(joken)の6番目の項目が数値ではありません(5行目).", false},
+         "(ERROR)-CAL_FILE.DATの入力データ(joken)の6番目の項目が数値ではありません(5行目).", false},
         {"an empty line is no damage", 13, "", "", true},
     };
     const std::vector<std::string> current = front_end_lines(true);
@@ -654,14 +662,14 @@ TEST(InputFile, ValuesOutsideTheirPhysicalRangeStopTheProgram) {
          "joken, 1.8 , 0 , 1 , 1.2 , 3.5 , -10 , -20.5 , -30 , 0 , 5.5 , -10.1 , 10 , 5 , 15 , 20 "
          ", "
          "4 , 2 , 2 ",
-         "(ERROR)-CAL_FILE.DATの入力データ(joken)の11番目の項目が範囲(0以上10000以下)を外れていま"
+         "(ERROR)-CAL_FILE.DATの入力データ(joken)の11番目の項目が範囲(9.5以上10.5以下)を外れていま"
          "す(5行目)."},
         {"negative lateral constant beyond a box of six digits", 7,
          "neire, 1 , 10 , .5 , 0 , 1 , .15 , .15 , 1 , 1 , 1 , 0 , 2 , 1 , 1 , -3000 ",
          "(ERROR)-CAL_FILE.DATの入力データ(neire)の15番目の項目が範囲(0以上100000000以下)を外れて"
          "います(7行目)."},
         {"negative joint efficiency", 9, "tugit, .8 , 1 , -.6 ",
-         "(ERROR)-CAL_FILE.DATの入力データ(tugit)の3番目の項目が範囲(0より大きく10000以下)を外れて"
+         "(ERROR)-CAL_FILE.DATの入力データ(tugit)の3番目の項目が範囲(0より大きく1以下)を外れて"
          "います(9行目)."},
         {"levels, slopes, wall friction and passive forces may be negative", 29,
          "add_1, -15 , -15 , -7.5 , -1 ", ""},
@@ -673,12 +681,190 @@ TEST(InputFile, ValuesOutsideTheirPhysicalRangeStopTheProgram) {
     }
 }
 
+// The item with its value in place of item `item` of the line (the quoted
+// texts of the line not counted).
+std::string with_item(const std::string& line, std::size_t item, const std::string& value) {
+    std::vector<std::string> parts;
+    std::stringstream in(line);
+    for (std::string part; std::getline(in, part, ',');)
+        parts.push_back(part);
+    std::size_t n = 0;
+    for (std::size_t k = 1; k < parts.size(); ++k) {
+        if (parts[k].find('"') != std::string::npos) continue;
+        if (++n == item) parts[k] = " " + value + " ";
+    }
+    std::string text = parts[0];
+    for (std::size_t k = 1; k < parts.size(); ++k)
+        text += "," + parts[k];
+    return text;
+}
+
+// The line of the key in the front end's file (1-based).
+std::size_t line_of(const std::vector<std::string>& lines, const std::string& key) {
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        if (lines[k].rfind(key + ",", 0) == 0) return k + 1;
+    return 0;
+}
+
+// Values that mean nothing for the wall, each just beyond the bound of what
+// its item means, and the values just inside read: a joint efficiency typed
+// as a percentage, an angle at or beyond a right angle, water of another
+// weight, a Young's modulus a thousand times steel's.
+TEST(InputFile, ValuesBeyondWhatTheItemMeansStopTheProgram) {
+    struct Case {
+        const char* key;
+        std::size_t item;
+        const char* value;
+        const char* range; // empty: read
+    };
+    constexpr const char* kFactor = "0より大きく1以下";
+    constexpr const char* kSlope = "-90より大きく90未満";
+    constexpr const char* kWater = "9.5以上10.5以下";
+    constexpr const char* kIncidence = "0以上90未満";
+    constexpr const char* kPercent = "0以上100以下";
+    const Case cases[] = {
+        {"tugit", 1, "45", kFactor},
+        {"tugit", 2, "0", kFactor},
+        {"tugit", 3, "1.01", kFactor},
+        {"tugit", 1, "1", ""},
+        {"tugit", 3, "0.01", ""},
+        {"joken", 9, "100", kSlope},
+        {"joken", 9, "90", kSlope},
+        {"joken", 9, "89.9", ""},
+        {"joken", 10, "-90", kSlope},
+        {"joken", 10, "-89.9", ""},
+        {"joken", 11, "500", kWater},
+        {"joken", 11, "9.49", kWater},
+        {"joken", 11, "10.51", kWater},
+        {"joken", 11, "9.5", ""},
+        {"joken", 11, "10.5", ""},
+        {"add_1", 1, "100", kSlope},
+        {"add_1", 2, "-90", kSlope},
+        {"add_1", 3, "89.9", ""},
+        {"add_1", 4, "-89.9", ""},
+        {"hhwl_", 7, "90", kIncidence},
+        {"hhwl_", 7, "-15", kIncidence},
+        {"hwl__", 7, "89.9", ""},
+        {"wavsw", 3, "1.2", "0以上1以下"},
+        {"wavsw", 3, "0", kFactor}, // Goda's waves studied in the construction stage
+        {"wavsw", 3, "1", ""},
+        {"nir_t", 4, "1.01", "0以上1以下"},
+        {"nir_t", 4, "0", ""},
+        {"fsyok", 11, "-1", kPercent},
+        {"fsyok", 11, "0", ""}, // catalogue piles: the rate is not used
+        {"fsyok", 12, "101", kPercent},
+        {"fsyok", 12, "100", ""},
+        {"fsyok", 10, "-1", "0以上32767以下"},
+    };
+    const std::vector<std::string> current = front_end_lines(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " item " + std::to_string(c.item) + " " + c.value);
+        const std::size_t line = line_of(current, c.key);
+        ASSERT_NE(line, 0u);
+        const std::string expected =
+            *c.range == '\0' ? ""
+                             : "(ERROR)-CAL_FILE.DATの入力データ(" + std::string(c.key) + ")の" +
+                                   std::to_string(c.item) + "番目の項目が範囲(" + c.range +
+                                   ")を外れています(" + std::to_string(line) + "行目).";
+        EXPECT_EQ(stop_message(current, line, with_item(current[line - 1], c.item, c.value)),
+                  expected);
+    }
+}
+
+// λ1 of 0 takes the whole wave pressure away: refused where Goda's waves are
+// studied, read where the construction stage is not (the front end writes 0
+// there, and so does the installed default).
+TEST(InputFile, AGodaReductionRateOfZeroIsRefusedOnlyWhereTheWavesAreStudied) {
+    std::vector<std::string> lines = front_end_lines(true);
+    const std::size_t wavsw = line_of(lines, "wavsw");
+    const std::size_t swdat = line_of(lines, "swdat");
+    lines[wavsw - 1] = with_item(lines[wavsw - 1], 3, "0");
+    EXPECT_EQ(stop_message(lines, swdat, with_item(lines[swdat - 1], 13, "1")), "");
+    EXPECT_EQ(stop_message(lines, swdat, with_item(lines[swdat - 1], 13, "2")),
+              "(ERROR)-CAL_FILE.DATの入力データ(wavsw)の3番目の項目が範囲(0より大きく1以下)を外れて"
+              "います(4行目).");
+    lines[wavsw - 1] = with_item(lines[wavsw - 1], 1, "2"); // Kuroda / Hiroi: no λ1
+    EXPECT_EQ(stop_message(lines, swdat, lines[swdat - 1]), "");
+}
+
+// Young's modulus is judged as a whole, coefficient times ten to the power:
+// the bench's 2.0 x 10^5 kN/mm2 (a thousand times steel) is refused, steel
+// written with another power of ten is read, and a coefficient of 0 takes the
+// pile's own modulus whatever the power.
+TEST(InputFile, YoungsModulusIsJudgedAsAWhole) {
+    const std::vector<std::string> current = front_end_lines(true);
+    const std::size_t line = line_of(current, "tjkn1");
+    const std::string refused = "(ERROR)-CAL_FILE.DATの入力データ(tjkn1)の11番目の項目が範囲(0以上"
+                                "300以下(11番目×10^12番目))を外れています(6行目).";
+    const std::vector<std::tuple<const char*, const char*, std::string>> cases = {
+        {"2.0", "5", refused}, {"300.5", "0", refused}, {"2.0", "2", ""},
+        {"2000", "-1", ""},    {"0", "9", ""},          {"300", "0", ""},
+    };
+    for (const auto& [coefficient, exponent, message] : cases) {
+        SCOPED_TRACE(std::string(coefficient) + " x 10^" + exponent);
+        const std::string text =
+            with_item(with_item(current[line - 1], 11, coefficient), 12, exponent);
+        EXPECT_EQ(stop_message(current, line, text), message);
+    }
+}
+
+// Every code item of the calculation input is read against its list: a value
+// outside it is refused naming the file, key, item, line and list. The codes
+// whose every other value has a meaning of its own are read: the studied
+// cases (both), the studies and the L.W.L. rule (held as their first entry)
+// and the U-pile variant (the wide piles' catalogue). The two yes-or-no
+// switches of "nir_t" also take 0 (no), their value without the line.
+TEST(InputFile, CodesOutsideTheirListStopTheProgram) {
+    struct Case {
+        const char* key;
+        std::size_t item;
+        const char* value;
+        const char* list; // empty: read
+    };
+    const Case cases[] = {
+        {"swdat", 1, "4", "1,2,3"},    {"swdat", 2, "6", "1,2,3,4,5"},
+        {"swdat", 3, "0", "1,2"},      {"swdat", 4, "3", "1,2"},
+        {"swdat", 5, "0", "1,2"},      {"swdat", 7, "3", "1,2"},
+        {"swdat", 8, "0", "1,2"},      {"swdat", 9, "12", "0,1,10,11,100,101,110,111"},
+        {"swdat", 10, "3", "1,2"},     {"swdat", 11, "0", "1,2"},
+        {"swdat", 12, "3", "1,2"},     {"swdat", 6, "7", ""},
+        {"swdat", 13, "9", ""},        {"swdat", 14, "5", ""},
+        {"wavsw", 1, "3", "1,2"},      {"wavsw", 2, "0", "1,2"},
+        {"wavsw", 4, "0", "1,2"},      {"wavsw", 11, "3", "1,2"},
+        {"joken", 3, "3", "0,1,2"},    {"joken", 16, "8", "1,2,3,4,5,6,7"},
+        {"joken", 18, "3", "1,2"},     {"joken", 17, "7", ""},
+        {"neire", 1, "3", "1,2"},      {"neire", 5, "2", "0,1"},
+        {"neire", 10, "7", "0,1,2,3"}, {"neire", 10, "-1", "0,1,2,3"},
+        {"neire", 12, "0", "1,2"},     {"fsyok", 13, "2", "0,1"},
+        {"sdatu", 8, "5", "1,2,3,4"},  {"wlvl_", 1, "3", "1,2"},
+        {"wlvl_", 5, "0", "1,2"},      {"hhwl_", 1, "3", "1,2,0"},
+        {"hhwl_", 4, "0", "1,2"},      {"nir_t", 1, "3", "0,1,2"},
+        {"nir_t", 2, "-1", "0,1,2"},   {"nir_t", 2, "0", ""},
+        {"nir_t", 5, "2", "0,1"},      {"nir_t", 6, "2", "0,1"},
+        {"wav_t", 1, "2", "0,1"},
+    };
+    const std::vector<std::string> current = front_end_lines(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " item " + std::to_string(c.item) + " " + c.value);
+        const std::size_t line = line_of(current, c.key);
+        ASSERT_NE(line, 0u);
+        const std::string expected =
+            *c.list == '\0'
+                ? ""
+                : "(ERROR)-CAL_FILE.DATの入力データ(" + std::string(c.key) + ")の" +
+                      std::to_string(c.item) + "番目の項目(" + c.value + ")は" + c.list +
+                      "のいずれかでなければなりません(" + std::to_string(line) + "行目).";
+        EXPECT_EQ(stop_message(current, line, with_item(current[line - 1], c.item, c.value)),
+                  expected);
+    }
+}
+
 TEST(InputFile, EmptyNameOrNewDataReadsTheInstalledDefaultWall) {
     for (const char* name : {"", "New_Data"}) {
         SCOPED_TRACE(name);
         ProgramFolder folder(false);
         test::CurrentFolder here(folder);
-        folder.write("TVNDATA.DEF", "joken,1,2,3,4,5.5,-10,-20,-30,0,0,10.1,0,0,5,5,1,1,1\r\n"
+        folder.write("TVNDATA.DEF", "joken,1,2,1,4,5.5,-10,-20,-30,0,0,10.1,0,0,5,5,1,1,1\r\n"
                                     "sdatu,1,2,3,4,5,6,7,2,9,10\r\n");
         InputRecord in;
         in.swdat.decision_code = 11; // reset to its default first

@@ -112,7 +112,7 @@ TEST(InputProbe, EachBadInputStopsWithItsMessage) {
          "(ERROR)-データファイルが選択されていません.\n"},
         {"more soil layers than the room",
          [](const ProgramFolder& f) { f.write("CAL_FILE.DAT", input_file(26)); },
-         "(ERROR)-入力データ(sdatu)の行数が上限(25行)を超えています."},
+         "(ERROR)-CAL_FILE.DATの入力データ(sdatu)の行数が上限(25行)を超えています(31行目)."},
         {"more force lines than the room",
          [](const ProgramFolder& f) { f.write("GAIRYOK.DAT", force_file(51)); },
          "(ERROR)-外力計算結果ファイル(GAIRYOK.DAT)の内容が正しくありません(外力の件数 51 "

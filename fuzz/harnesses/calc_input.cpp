@@ -5,6 +5,7 @@
 #include "harness.h"
 #include "input_file.h"
 #include "input_file_writer.h"
+#include "input_items.h"
 #include "program_stop.h"
 
 #include <memory>
@@ -23,6 +24,10 @@ void run_one(const std::string& bytes) {
     } catch (const ProgramStop&) {
         return;
     }
+    // A file without a "joken" line leaves the unit weight of water at its
+    // default of 0, which no line may hold: the written file is refused, as
+    // it should be, so there is nothing to compare.
+    if (!in_range(input->joken.water_weight, kWaterUnitWeight)) return;
     if (write_input(*input, "FUZZOUT") != 0) return;
     const std::vector<std::string> written = file_lines("FUZZOUT.CAL");
     require_finite_fields(written, "the written input file");

@@ -12,6 +12,7 @@
 #include "item_range.h"
 
 #include <cstddef>
+#include <string>
 
 namespace wtn {
 
@@ -22,15 +23,21 @@ inline constexpr int kIntegerItemLimit = 32767;
 // One item of a group: the field it fills, the format the batch writer gives
 // it and, for a real, the range of the values a wall can have (item_range.h).
 // A whole-number item (a count, or a code of wall_codes.h) is read and
-// written through its file value; a real item through its field.
+// written through its file value; a real item through its field. A code
+// item also says which file values its list holds and how the list reads in
+// a message ("0,1,2,3"): a value outside the list would send the calculation
+// down a branch that belongs to no method.
 template <class Group> struct Item {
     int (*get_integer)(const Group&) = nullptr;
     void (*set_integer)(Group&, int) = nullptr;
     double Group::*real = nullptr;
     const char* format = nullptr;
     ItemRange range = kAnySign;
+    bool (*listed)(int) = nullptr;
+    std::string (*list_text)() = nullptr;
 
     bool is_integer() const { return get_integer != nullptr; }
+    bool is_code() const { return listed != nullptr; }
 };
 
 template <class Member> struct MemberField;
@@ -49,10 +56,57 @@ void set_integer_field(typename MemberField<decltype(Field)>::GroupType& group, 
     group.*Field = from_file_value<typename MemberField<decltype(Field)>::FieldType>(value);
 }
 
+// Whether a file value is an entry of the code's list, and the list's file
+// values as a message shows them.
+template <class Code> bool file_value_listed(int value) {
+    return is_listed(from_file_value<Code>(value));
+}
+template <class Code> std::string code_list_text() {
+    std::string text;
+    for (const CodeEntry<Code>& e : CodeTable<Code>::entries)
+        text += (text.empty() ? "" : ",") + std::to_string(to_file_value(e.code));
+    return text;
+}
+
+// A whole-number item: a count or number (an int field), or a code (an enum
+// field of wall_codes.h) whose file value must be one of its list.
 template <auto Field> constexpr auto int_item() {
     using Group = typename MemberField<decltype(Field)>::GroupType;
-    return Item<Group>{&integer_field_value<Field>, &set_integer_field<Field>, nullptr, "%d",
-                       ItemRange{-kIntegerItemLimit, kIntegerItemLimit}};
+    using Field_t = typename MemberField<decltype(Field)>::FieldType;
+    Item<Group> item{&integer_field_value<Field>, &set_integer_field<Field>, nullptr, "%d",
+                     ItemRange{-kIntegerItemLimit, kIntegerItemLimit}};
+    if constexpr (std::is_enum_v<Field_t>) {
+        item.listed = &file_value_listed<Field_t>;
+        item.list_text = &code_list_text<Field_t>;
+    }
+    return item;
+}
+
+// A code whose every other value has a meaning of its own for the programs
+// (the reader or the calculation takes it as one of the entries): read as
+// it stands, without the check against the list.
+template <auto Field> constexpr auto open_code_item() {
+    auto item = int_item<Field>();
+    item.listed = nullptr;
+    item.list_text = nullptr;
+    return item;
+}
+
+// A whole number of its own list (not a code table): listed says which
+// values it takes, list_text how they read.
+template <auto Field>
+constexpr auto listed_int_item(bool (*listed)(int), std::string (*list_text)()) {
+    auto item = int_item<Field>();
+    item.listed = listed;
+    item.list_text = list_text;
+    return item;
+}
+
+// A whole number of at least 0 (a count of years).
+template <auto Field> constexpr auto count_item() {
+    auto item = int_item<Field>();
+    item.range = ItemRange{0.0, kIntegerItemLimit};
+    return item;
 }
 
 // The range of the real item of list that fills field: what a box of the
@@ -71,6 +125,11 @@ constexpr Item<Group> real_item(double Group::*field, const char* format = nullp
     return {nullptr, nullptr, field, format, range};
 }
 
+// The unit weight of water, kN/m3: fresh water weighs 9.8, sea water 10.1
+// (1.03 t/m3); brackish water lies between. The band leaves room round both
+// and keeps out a slip of a digit or a unit (1.03 t/m3, 101).
+inline constexpr ItemRange kWaterUnitWeight{9.5, 10.5};
+
 inline constexpr Item<DesignConditions> kJokenItems[] = {
     real_item(&DesignConditions::hwl, "%1.2lf"),
     real_item(&DesignConditions::lwl, "%1.2lf"),
@@ -80,15 +139,17 @@ inline constexpr Item<DesignConditions> kJokenItems[] = {
     real_item(&DesignConditions::design_seabed, "%1.2lf"),
     real_item(&DesignConditions::embedment_level, "%1.2lf"),
     real_item(&DesignConditions::soil_bottom, "%1.2lf"),
-    real_item(&DesignConditions::ground_angle, "%1.1lf"),
-    real_item(&DesignConditions::seabed_angle, "%1.1lf"),
-    real_item(&DesignConditions::water_weight, "%1.2lf", kNonNegative),
+    real_item(&DesignConditions::ground_angle, "%1.1lf", kInclination),
+    real_item(&DesignConditions::seabed_angle, "%1.1lf", kInclination),
+    real_item(&DesignConditions::water_weight, "%1.2lf", kWaterUnitWeight),
     real_item(&DesignConditions::surcharge_normal, "%1.2lf", kNonNegative),
     real_item(&DesignConditions::surcharge_seismic, "%1.2lf", kNonNegative),
     real_item(&DesignConditions::allow_disp_normal, "%1.2lf", kNonNegative),
     real_item(&DesignConditions::allow_disp_seismic, "%1.2lf", kNonNegative),
     int_item<&DesignConditions::pile_type>(),
-    int_item<&DesignConditions::u_variant>(),
+    // The catalogue of the wide U piles serves every variant but the first
+    // two, so any other value reads that catalogue.
+    open_code_item<&DesignConditions::u_variant>(),
     int_item<&DesignConditions::steel_grade>(),
 };
 
@@ -97,9 +158,25 @@ inline constexpr Item<DesignConditions> kJokenItems[] = {
 inline constexpr Item<WaveSwitches> kWavswItems[] = {
     int_item<&WaveSwitches::wave_formula>(),
     int_item<&WaveSwitches::dissipating_works>(),
-    real_item(&WaveSwitches::lambda1, "%1.3lf", kNonNegative),
+    // A reduction rate of the wave pressure; the front end writes 0 when the
+    // construction stage is not studied, as the installed default does.
+    real_item(&WaveSwitches::lambda1, "%1.3lf", kReductionRate),
 };
+inline constexpr std::size_t kWavswLambda1Item = 3;
 inline constexpr std::size_t kWavswTideFirstItem = 4;
+
+// The check of a code that fills no field of its own in an item list: the
+// examine and draw switches of the tide levels (yes or no each) and the
+// static water pressure of "wav_t".
+template <class Code, class Group> constexpr Item<Group> code_check() {
+    Item<Group> item;
+    item.range = ItemRange{-kIntegerItemLimit, kIntegerItemLimit};
+    item.listed = &file_value_listed<Code>;
+    item.list_text = &code_list_text<Code>;
+    return item;
+}
+inline constexpr auto kTideSwitchCheck = code_check<YesNo, WaveSwitches>();
+inline constexpr auto kStaticWaterCheck = code_check<StaticWater, InputRecord>();
 
 // "fsyok" items 1-4 are the sea-side corrosion rates and 5-7 the land-side
 // ones, all in kCorrosionRateFormat and kCorrosionRateRange; kFsyokTailItems
@@ -112,11 +189,21 @@ inline constexpr std::size_t kFsyokTailFirstItem = 8;
 inline constexpr Item<CorrosionData> kFsyokTailItems[] = {
     real_item(&CorrosionData::allowance_water, "%1.2lf", kNonNegative),
     real_item(&CorrosionData::allowance_land, "%1.2lf", kNonNegative),
-    int_item<&CorrosionData::service_life>(),
-    real_item(&CorrosionData::reduction_sea_water, "%1.0lf", kNonNegative),
-    real_item(&CorrosionData::reduction_seabed_mud, "%1.0lf", kNonNegative),
+    count_item<&CorrosionData::service_life>(),
+    real_item(&CorrosionData::reduction_sea_water, "%1.0lf", kReductionPercent),
+    real_item(&CorrosionData::reduction_seabed_mud, "%1.0lf", kReductionPercent),
     int_item<&CorrosionData::check_range>(),
 };
+
+// Young's modulus of the sheet pile as a whole (item 11 times 10 to the power
+// of item 12), kN/mm2: 0 takes the modulus of the pile's material; no
+// sheet-pile material is stiffer than steel (about 200), so a larger value is
+// a slip of a unit or a power of ten that would make the wall look rigid.
+inline constexpr ItemRange kYoungModulus{0.0, 300.0};
+// Below this coefficient the input holds no modulus of its own.
+inline constexpr double kNoYoungModulusGiven = 0.001;
+inline constexpr std::size_t kYoungCoefficientItem = 11;
+inline constexpr std::size_t kYoungExponentItem = 12;
 
 inline constexpr Item<AddedConditions> kTjkn1Items[] = {
     real_item(&AddedConditions::hhwl, "%1.2lf"),
@@ -155,19 +242,26 @@ inline constexpr Item<EmbedmentConditions> kNeireSeismicItems[] = {
     real_item(&EmbedmentConditions::apparent_coefficient, "%1.2lf", kNonNegative),
 };
 
+// The two yes-or-no switches of "nir_t" are 0 where no line set them (a
+// file without the key, a project that never set them), and the programs
+// take only 1 as yes: 0 is a no of its own.
+bool is_yes_no_or_unset(int value);
+std::string yes_no_or_unset_list();
+
 inline constexpr Item<EmbedmentOptions> kNirtItems[] = {
-    int_item<&EmbedmentOptions::dynamic_water>(),
-    int_item<&EmbedmentOptions::pipe_secondary_check>(),
+    listed_int_item<&EmbedmentOptions::dynamic_water>(&is_yes_no_or_unset, &yes_no_or_unset_list),
+    listed_int_item<&EmbedmentOptions::pipe_secondary_check>(&is_yes_no_or_unset,
+                                                             &yes_no_or_unset_list),
     real_item(&EmbedmentOptions::pipe_kh, nullptr, non_negative_to(kWideBoxLimit)),
-    real_item(&EmbedmentOptions::lambda2, nullptr, kNonNegative),
+    real_item(&EmbedmentOptions::lambda2, nullptr, kReductionRate),
     int_item<&EmbedmentOptions::clay_normal_formula>(),
     int_item<&EmbedmentOptions::okabe_when_negative>(),
 };
 
 inline constexpr Item<JointEfficiency> kTugitItems[] = {
-    real_item(&JointEfficiency::embedment_inertia, "%1.1lf", kPositive),
-    real_item(&JointEfficiency::section_inertia, "%1.1lf", kPositive),
-    real_item(&JointEfficiency::section_modulus, "%1.1lf", kPositive),
+    real_item(&JointEfficiency::embedment_inertia, "%1.1lf", kReductionFactor),
+    real_item(&JointEfficiency::section_inertia, "%1.1lf", kReductionFactor),
+    real_item(&JointEfficiency::section_modulus, "%1.1lf", kReductionFactor),
 };
 
 inline constexpr Item<SurchargeRow> kJosaiItems[] = {
@@ -231,9 +325,14 @@ template <class Row> Row with_submerged_from_saturated(Row row) {
 // "wlvl_" items 1-6; items 7-10 are the hb of the tide levels (levels, of
 // either sign).
 inline constexpr Item<WaveConditions> kWlvlItems[] = {
-    int_item<&WaveConditions::depth_rule>(),      real_item(&WaveConditions::d, "%1.2lf"),
-    real_item(&WaveConditions::h_dash, "%1.2lf"), real_item(&WaveConditions::h, "%1.2lf"),
-    int_item<&WaveConditions::hb_rule>(),         real_item(&WaveConditions::slope_x, "%1.2lf"),
+    int_item<&WaveConditions::depth_rule>(),
+    real_item(&WaveConditions::d, "%1.2lf"),
+    real_item(&WaveConditions::h_dash, "%1.2lf"),
+    real_item(&WaveConditions::h, "%1.2lf"),
+    int_item<&WaveConditions::hb_rule>(),
+    // The seabed slope 1/X rising towards the wall (hb lies 5 H1/3 / X below
+    // h), 0 when not given.
+    real_item(&WaveConditions::slope_x, "%1.2lf", kNonNegative),
 };
 inline constexpr std::size_t kWlvlHbFirstItem = 7;
 
@@ -244,19 +343,24 @@ inline constexpr Item<TideLevelRow> kTideItems[] = {
     int_item<&TideLevelRow::wave_length_method>(),
     real_item(&TideLevelRow::period, "%1.2lf", kNonNegative),
     real_item(&TideLevelRow::wave_length, "%1.2lf", kNonNegative),
-    real_item(&TideLevelRow::incidence_angle, "%1.2lf"),
+    real_item(&TideLevelRow::incidence_angle, "%1.2lf", kIncidenceAngle),
 };
 
 inline constexpr Item<WallFriction> kAdd1Items[] = {
-    real_item(&WallFriction::normal_active),
-    real_item(&WallFriction::normal_passive),
-    real_item(&WallFriction::seismic_active),
-    real_item(&WallFriction::seismic_passive),
+    real_item(&WallFriction::normal_active, nullptr, kInclination),
+    real_item(&WallFriction::normal_passive, nullptr, kInclination),
+    real_item(&WallFriction::seismic_active, nullptr, kInclination),
+    real_item(&WallFriction::seismic_passive, nullptr, kInclination),
 };
 
 // "caldt": the tip level (either sign) and the pile length the results dialog
 // adopted, in its boxes of four digits before the point.
 inline constexpr ItemRange kAdoptedRanges[] = {kAnySign, kNonNegative};
+
+// The three-digit decision code of "swdat" item 9: each digit 1 (decided by
+// that check) or 0.
+bool is_decision_code(int value);
+std::string decision_code_list();
 
 // The 14 switches of "swdat", all integers.
 inline constexpr Item<CalcSwitches> kSwdatItems[] = {
@@ -265,15 +369,17 @@ inline constexpr Item<CalcSwitches> kSwdatItems[] = {
     int_item<&CalcSwitches::decide_by_stress>(),
     int_item<&CalcSwitches::decide_by_displacement>(),
     int_item<&CalcSwitches::decide_by_seabed_reaction>(),
-    int_item<&CalcSwitches::completed_cases>(),
+    // The programs study both cases for any value but 1 and 2.
+    open_code_item<&CalcSwitches::completed_cases>(),
     int_item<&CalcSwitches::ground_shape>(),
     int_item<&CalcSwitches::surcharge_mode>(),
-    int_item<&CalcSwitches::decision_code>(),
+    listed_int_item<&CalcSwitches::decision_code>(&is_decision_code, &decision_code_list),
     int_item<&CalcSwitches::residual_level_seismic>(),
     int_item<&CalcSwitches::clay_seismic_formula>(),
     int_item<&CalcSwitches::earth_pressure_method>(),
-    int_item<&CalcSwitches::studies>(),
-    int_item<&CalcSwitches::lwl_seismic>(),
+    // The reader holds any other value of these two as their first entry.
+    open_code_item<&CalcSwitches::studies>(),
+    open_code_item<&CalcSwitches::lwl_seismic>(),
 };
 
 } // namespace wtn

@@ -37,6 +37,27 @@ inline constexpr ItemRange kPositive{0.0, kBoxLimit, true, false};
 inline constexpr double kRightAngleDegrees = 90.0;
 inline constexpr ItemRange kFrictionAngle{0.0, kRightAngleDegrees, false, true};
 
+// A factor that only reduces (a joint efficiency, a reduction rate): above 0,
+// at most 1. A factor of 0 would take the whole quantity away.
+inline constexpr ItemRange kReductionFactor{0.0, 1.0, true, false};
+// A rate that reduces and may take the whole quantity away (the wave-pressure
+// rate λ2 of a wall behind wave-dissipating blocks is 0).
+inline constexpr ItemRange kReductionRate{0.0, 1.0};
+// The same rate as a percentage. 0 is the value of a project whose piles
+// come from the catalogues, where the box is closed and the rate not used.
+inline constexpr double kWholePercent = 100.0;
+inline constexpr ItemRange kReductionPercent{0.0, kWholePercent};
+// The inclination of a surface (the ground behind the wall, the seabed in
+// front of it) or of a force on the wall (wall friction): the earth-pressure
+// formulas divide by the cosines of these angles, which vanish at a right
+// angle and change sign beyond.
+inline constexpr ItemRange kInclination{-kRightAngleDegrees, kRightAngleDegrees, true, true};
+// The angle between the wave direction and the normal of the wall: 0 for a
+// wave that meets the wall head on, below 90 degrees (a wave running along
+// the wall exerts no pressure). The formulas compare it with 45 degrees as
+// it stands, so it has no sign.
+inline constexpr ItemRange kIncidenceAngle{0.0, kRightAngleDegrees, false, true};
+
 constexpr ItemRange non_negative_to(double high) {
     return {0.0, high, false, false};
 }

@@ -72,10 +72,11 @@ TEST(FileCommands, NewWithoutTemplateNamesItAndKeepsTheProject) {
     EXPECT_EQ(fe.data.data_title, "keep");
 }
 
-// After New, an edit on the screens makes the data differ from the snapshot.
+// After New, an edit on the screens makes the data differ from the snapshot:
+// fresh water in place of the template's sea water.
 void new_then_edit(FrontEnd& fe) {
     fe.commands.file_new();
-    fe.screens.on_store_all = [&fe] { fe.data.sekkei_dat.water_w = 10.1; };
+    fe.screens.on_store_all = [&fe] { fe.data.sekkei_dat.water_w = 9.8; };
 }
 
 TEST(SaveQuestion, EachAnswer) {
@@ -118,7 +119,7 @@ TEST(SaveQuestion, CancelledNewKeepsTheProject) {
     new_then_edit(fe);
     fe.boxes.answers = {BoxAnswer::Cancel};
     fe.commands.file_new();
-    EXPECT_EQ(fe.data.sekkei_dat.water_w, 10.1);
+    EXPECT_EQ(fe.data.sekkei_dat.water_w, 9.8);
     EXPECT_EQ(fe.screens.loads, 1);
 }
 
@@ -130,7 +131,7 @@ TEST(SaveQuestion, TextsByCommandAndByWhatChanged) {
     EXPECT_TRUE(fe.commands.save_question(SaveQuestionKind::run));   // the run does not ask
     fe.boxes.answers = {BoxAnswer::No, BoxAnswer::No};
     fe.commands.save_question(SaveQuestionKind::close);
-    fe.data.sekkei_dat.water_w = 10.1;
+    fe.data.sekkei_dat.water_w = 9.8;
     fe.commands.save_question(SaveQuestionKind::run);
     ASSERT_EQ(fe.boxes.questions().size(), 2u);
     EXPECT_EQ(fe.boxes.questions()[0].text, kAdoptedChangedQuestion);

@@ -205,7 +205,8 @@ void ConstructionScreen::build_conditions_page(ui::Frame& page) {
     opt_gm5[7] = &add_option(*fra_gm5[4], "opt_gm5", 7, {2640, 300, 1440, 300}, "直接入力");
     lbl_gm5[6] =
         &add_label(*fra_gm5[4], "lbl_gm5", 6, {240, 700, 2640, 300}, "Ｘ：海底面勾配  １／Ｘ");
-    txt_gm5[4] = &add_number_box(*fra_gm5[4], "txt_gm5", 4, 2940, 660, value);
+    txt_gm5[4] = &add_number_box(*fra_gm5[4], "txt_gm5", 4, 2940, 660,
+                                 taking(value, range_of(kWlvlItems, &WaveConditions::slope_x)));
     const char* hb_captions[] = {"Ｈ．Ｈ．Ｗ．Ｌ．", "Ｈ．Ｗ．Ｌ．", "Ｌ．Ｗ．Ｌ．", "任意潮位"};
     for (int i = 0; i < kStudiedTideLevels; ++i) {
         const int row = 1020 + i * kRowStep;

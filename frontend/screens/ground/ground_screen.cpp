@@ -1,6 +1,7 @@
 #include "ground_screen.h"
 
 #include "ground_lines.h"
+#include "input_items.h"
 #include "main_window.h"
 #include "number_box.h"
 #include "number_mask.h"
@@ -72,6 +73,13 @@ constexpr std::array<const char*, kAngleBoxCount> kAngleCaptions{"地表面", "�
 constexpr std::array<const char*, 2> kAngleFrameCaptions{"傾斜角（度）", "上載荷重（kN/m2）"};
 constexpr std::array<const char*, kAngleBoxCount> kAngleMasks{"###0.0", "###0.0", "###0.00",
                                                               "###0.00"};
+// The values the four boxes take: those of their items of the calculation
+// input.
+constexpr std::array<ItemRange, kAngleBoxCount> kAngleBoxRanges{
+    range_of(kJokenItems, &DesignConditions::ground_angle),
+    range_of(kJokenItems, &DesignConditions::seabed_angle),
+    range_of(kJokenItems, &DesignConditions::surcharge_normal),
+    range_of(kJokenItems, &DesignConditions::surcharge_seismic)};
 constexpr int kAngleFrameLeft = 360;
 constexpr std::array<int, 2> kAngleFrameTops{360, 1860};
 constexpr int kAngleFrameWidth = 4560;
@@ -145,6 +153,7 @@ void GroundScreen::build_straight_page() {
             style.status = &window_.stv_gm;
             if (i == 0) style.hint = kHintUpPositive;
             if (i == 1) style.hint = kHintUpNegative;
+            style.range = kAngleBoxRanges[i];
             ui::make_number_box(box, style);
         }
     }
@@ -181,7 +190,7 @@ void GroundScreen::build_embankment_page() {
     label(page, 23,
           ui::Rect{kSeabedLabelLeft, kSeabedBoxTop + kLabelDrop, kSeabedLabelWidth, kLabelHeight});
     number_box(page, 0, ui::Rect{kSeabedBoxLeft, kSeabedBoxTop, kBoxWidth, kBoxHeight}, kSeabedMask,
-               kAnySign);
+               range_of(kJokenItems, &DesignConditions::seabed_angle));
 
     for (int g = 0; g < kGroupCount; ++g) {
         const GroupParts& parts = group_parts()[g];

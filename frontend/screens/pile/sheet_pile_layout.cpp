@@ -121,9 +121,10 @@ void SheetPileScreen::build_basic_page(ui::Frame& page) {
     fra_gm8[5] = &frame(page, "fra_gm8", 5, {kColumn2, 60, kColumn2Width, 480}, "");
     lbl_gm8[1] =
         &label(*fra_gm8[5], "lbl_gm8", 1, {120, 150, 2280, kLabelHeight}, "ヤング係数（kN/mm2）");
-    txt_gm8[0] = &number_box(
-        *fra_gm8[5], "txt_gm8", 0, {kBoxLeft, 90, kBoxWidth, kBoxHeight}, status, "###0.0", 10,
-        range_of(kTjkn1Items, &AddedConditions::young_coefficient), true, kYoungHint);
+    // The box holds the whole modulus in kN/mm2 (the power of ten is 0 after
+    // every save), so it takes the modulus's range.
+    txt_gm8[0] = &number_box(*fra_gm8[5], "txt_gm8", 0, {kBoxLeft, 90, kBoxWidth, kBoxHeight},
+                             status, "###0.0", 10, kYoungModulus, true, kYoungHint);
     fra_gm8[1] = &frame(page, "fra_gm8", 1, {kColumn2, 660, kColumn2Width, 1380},
                         "矢板頭部の許容変位量（cm）");
     fra_gm8[4] = &frame(page, "fra_gm8", 4, {kColumn2, 2160, kColumn2Width, 1380},

@@ -45,16 +45,12 @@ TEST(WaveChapter, StillWaterSectionsFollowTheSwitchTheWaveProgramComputedBy) {
           "$0  GAI_MTM1.PFM", "99  4) ", "$R  18", "01  静水圧", "00   756.470", "01    3378.665",
           "02   4.466"},
          {"99  (2)"}},
-        // Off, and the value 2, which the wave program does not compute
-        // still water by: no still-water pages of zeros.
+        // Off: no still-water pages of zeros. (A value outside 0 and 1 is
+        // refused with the input.)
         {"still water off",
          [](ReportFixture& f) { f.input.static_water = StaticWater::Off; },
          {"99  (2)", "$R  22"},
          {"$0  STA_WP.PFM", "$R  9", "$0  GAI_MTM1.PFM", "99  3) ", "01  静水圧"}},
-        {"wav_t 2",
-         [](ReportFixture& f) { f.input.static_water = from_file_value<StaticWater>(2); },
-         {"99  (2)"},
-         {"$0  STA_WP.PFM", "$0  GAI_MTM1.PFM"}},
         {"seabed -5.00",
          [](ReportFixture& f) { f.input.tjkn1.construction_seabed = -5.0; },
          {"02   + ", "03     5.000", "00    -5.00"},
@@ -203,8 +199,7 @@ TEST(WaveChapter, KurodaHiroiTemplatesByStandardBreakingWorksAndAngle) {
          "00    Ｈ$SD$Z＝    4.23",
          {"06    30.300"},
          {"03  β＜45ﾟ", "04   1.5"}},
-        // Works switch 0 is no works, as the wave program takes it.
-        {1, 1, 0, 1, "$0  JW_HSYK.PFM", "00    Ｈ$SD$Z＝    4.23", {"06    30.300"}, {}},
+        {1, 1, 2, 1, "$0  JW_HSYK.PFM", "00    Ｈ$SD$Z＝    4.23", {"06    30.300"}, {}},
         {2,
          1,
          2,
@@ -215,7 +210,7 @@ TEST(WaveChapter, KurodaHiroiTemplatesByStandardBreakingWorksAndAngle) {
          {}},
         {2,
          1,
-         0,
+         2,
          1,
          "$0  JW_HSYG.PFM",
          "00    Ｈ$S $Z＝    4.23",

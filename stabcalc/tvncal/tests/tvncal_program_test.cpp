@@ -240,7 +240,9 @@ TEST(TvncalSelection, LastPileWithoutSectionAfterCorrosionStops) {
         EXPECT_FALSE(run.folder->exists(name)) << name;
 }
 
-TEST(TvncalRefusals, EmptyTableAndUnknownMethod) {
+// A pile type or a method outside its list stops at the input, before any
+// table is built.
+TEST(TvncalRefusals, PileTypeAndMethodOutsideTheirListsStopAtTheInput) {
     struct Case {
         const char* name;
         int pile_type;
@@ -248,8 +250,8 @@ TEST(TvncalRefusals, EmptyTableAndUnknownMethod) {
         const char8_t* message;
     };
     const Case cases[] = {
-        {"pile type outside 1 to 7", 8, 1, u8"矢板データが１件も選択されていません"},
-        {"method outside 1 to 5", 1, 6, u8"1 から 5"},
+        {"pile type outside 1 to 7", 8, 1, u8"(joken)の16番目の項目(8)は1,2,3,4,5,6,7のいずれか"},
+        {"method outside 1 to 5", 1, 6, u8"(swdat)の2番目の項目(6)は1,2,3,4,5のいずれか"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -49,10 +49,12 @@ TEST(RunChainWithPrograms, BothStudiesRunTheLoadProgramsAndTheStandIns) {
         modes.push_back(f.data.kekka_mode);
         form.find_as<ui::CommandButton>("Command1")->user_click();
     };
-    // The installed default wall section, with both studies.
+    // The installed default wall section, with both studies: the construction
+    // stage, not studied there, gets Goda's λ1 of a plain wall.
     import_cal_file(f.data, f.folder.file("TVNDATA.DEF"));
     f.data.sekkei_dat.kanseiji_sw = CheckBox::Checked;
     f.data.sekkei_dat.sekouji_sw = CheckBox::Checked;
+    f.data.sekouji_dat.lambda1 = 1.0;
     f.window->load_all_screens();
     f.window->store_all_screens();
     ASSERT_TRUE(f.window->file_commands().write_work_cal_file(kOrgFileName));

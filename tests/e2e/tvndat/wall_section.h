@@ -90,8 +90,8 @@ struct WallSection {
     int pipe_check = 2;                 // nir_t item 2: secondary stress of steel pipes, 1 examined
     double allow_stress_normal = 180.0; // tjkn1 item 7 (N/mm2)
     double allow_stress_seismic = 270.0; // tjkn1 item 8
-    double young = 2.0;                  // tjkn1 item 11
-    double young_exponent = 5.0;         // tjkn1 item 12
+    double young = 200.0;                // tjkn1 item 11 (kN/mm2, steel)
+    double young_exponent = 0.0;         // tjkn1 item 12
     int method = 1;                      // swdat item 2: embedment method
     int studies = 1;                     // swdat item 13: 1 completed state, 2 construction stage
     double pile_tip = -30.0;             // joken item 7

@@ -376,8 +376,8 @@ TEST(TvnwavChain, NoExaminedTideLevelLeavesTheModeLineOnly) {
 
 // The wave program writes a section per examined tide level and the
 // stability programs expect one per level of tide_level_range: whatever the
-// switches, the file the writer leaves reads exactly, or the writer refuses
-// the input naming the key and the tide level and leaves no file.
+// switches, the file the writer leaves reads exactly, or the input is refused
+// naming the key and the item of the tide level's switch, and no file is left.
 TEST(TvnwavChain, TideLevelSwitchesWriterAndReaderAgree) {
     struct Case {
         const char* examine;
@@ -385,8 +385,8 @@ TEST(TvnwavChain, TideLevelSwitchesWriterAndReaderAgree) {
     } cases[] = {
         {"2 , 1 , 1 , 1 , 1 , 1 , 2 , 1", nullptr},
         {"2 , 1 , 1 , 1 , 2 , 1 , 2 , 1", nullptr},
-        {"0 , 1 , 1 , 1 , 1 , 1 , 2 , 1", "H.H.W.L.の検討スイッチ"},
-        {"2 , 1 , 3 , 1 , 1 , 1 , 2 , 1", "H.W.L.の検討スイッチ"},
+        {"0 , 1 , 1 , 1 , 1 , 1 , 2 , 1", "4番目の項目(0)は1,2のいずれか"},
+        {"2 , 1 , 3 , 1 , 1 , 1 , 2 , 1", "6番目の項目(3)は1,2のいずれか"},
         // The line cut short: the input reader refuses the missing switch.
         {"2 , 1 , 1 , 1 , 1 , 1", "10番目の項目が数値ではありません"},
     };
@@ -398,7 +398,7 @@ TEST(TvnwavChain, TideLevelSwitchesWriterAndReaderAgree) {
         if (c.refusal != nullptr) {
             EXPECT_EQ(run.result.exit_code, 1);
             const std::string message =
-                cp932_to_utf8(std::string("(ERROR)-入力データ(wavsw)の") + c.refusal);
+                cp932_to_utf8(std::string("(ERROR)-CAL_FILE.DATの入力データ(wavsw)の") + c.refusal);
             EXPECT_NE(run.result.err.find(message), std::string::npos) << run.result.err;
             EXPECT_FALSE(run.folder->exists("GAIRYOK.DAT"));
             continue;

@@ -635,5 +635,38 @@ TEST(CaptionChain, TheBoxesOfTheOtherChoicesAreListedUnderTheirCaptions) {
         });
 }
 
+// A joint efficiency typed as a percentage, as a new user might (45 for
+// 0.45), is refused when the box is left: the message names the box and the
+// range, the box shows its value again and the design data keep it, so no
+// run computes a wall with piles 45 times stiffer than they are.
+TEST(RefusedValues, AJointEfficiencyTypedAsAPercentageIsRefusedWhenTheBoxIsLeft) {
+    WindowRun w;
+    ASSERT_NO_FATAL_FAILURE(w.open_example("seismic_sand.tn2"));
+    QWidget* page = show_page(w, 3, 0);
+    ASSERT_NE(page, nullptr);
+    QWidget* frame = frame_on(*page, "矢板の継ぎ手効率（α）");
+    ASSERT_NE(frame, nullptr);
+    const TypedBox joint{3, 0, "矢板の継ぎ手効率（α）", "矢板断面計算時（ I ）", "", "45", {}};
+    const std::vector<QWidget*> captions = captions_in(*frame, qt_text(joint.row));
+    ASSERT_EQ(captions.size(), 1u);
+    QLineEdit* box = box_beside(*captions[0], joint);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isEnabled());
+    const QString before = box->text();
+    const double stored = w.f.data.yaita_dat.joint_alpha[1];
+    ASSERT_LE(stored, 1.0);
+
+    type_over(*box, qt_text(joint.typed));
+    QApplication::processEvents();
+
+    const std::vector<std::string> notes = w.f.boxes.notes();
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_NE(notes[0].find("矢板断面計算時"), std::string::npos) << notes[0];
+    EXPECT_NE(notes[0].find("0 より大きく 1 以下"), std::string::npos) << notes[0];
+    EXPECT_EQ(box->text(), before);
+    w.f.window->store_all_screens();
+    EXPECT_EQ(w.f.data.yaita_dat.joint_alpha[1], stored);
+}
+
 } // namespace
 } // namespace wtn::mainwin::test

@@ -294,9 +294,11 @@ TEST(BasicScreen, LeavingANumberBoxTakesFullWidthFormsAndRefusesWhatIsNoNumber) 
         {0, "１０．２５", "10.25"}, // a Japanese input method in full-width mode
         {0, "　９．８　", "9.80"},  // ideographic spaces around it
         {0, "10.3", "10.30"},       {0, "12abc", nullptr},
-        {0, "abc", nullptr},        {0, "", nullptr}, // a number box always holds a number
+        {0, "500", nullptr},        {0, "9.4", nullptr}, // no water weighs so much or so little
+        {0, "abc", nullptr},        {0, "", nullptr},    // a number box always holds a number
         {0, "１，０００", nullptr}, // no digit grouping: the comma is no part of a number
-        {1, "－３", "-3.0"},        {1, "−3", "-3.0"}, // the minus sign U+2212
+        {1, "－３", "-3.0"},        {1, "−3", "-3.0"},    // the minus sign U+2212
+        {1, "90", nullptr},         {1, "-100", nullptr}, // wall friction at a right angle
         {1, "x", nullptr},          {2, "２．５", "2.50"},
         {2, "abc", nullptr},        {2, "", ""}, // a level not given
     };

@@ -133,6 +133,7 @@ TEST(DesignScreensView, AUsersSessionReachesTheCalculationInputAndReopensUnchang
     EXPECT_TRUE(s.widget<QAbstractButton>("chk_gm5(3)")->isChecked());
     EXPECT_FALSE(s.widget("chk_gm5(3)")->isEnabled());
     s.click("opt_gm5(0)");
+    s.type("txt_gm5(0)", "1.0"); // Goda's λ1 of a plain wall
     s.type("txt_gm5(3)", "-8");
     s.type("txt_gm5(4)", "50");
     s.choose_page(2, 1);

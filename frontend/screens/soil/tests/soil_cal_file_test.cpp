@@ -43,6 +43,7 @@ struct ScriptedSoil : SoilFixture {
         data.sekkei_dat.neire_sw = code_of_list_index<EmbedmentMethod>(neire_sw);
         data.sekkei_dat.kanseiji_sw = CheckBox::Checked;
         data.sekkei_dat.sekouji_sw = CheckBox::Checked;
+        data.sekouji_dat.lambda1 = 1.0; // Goda's waves of a plain wall
         data.dosou_dat = DosouData{};
         show();
     }
