@@ -709,7 +709,8 @@ std::size_t line_of(const std::vector<std::string>& lines, const std::string& ke
 // Values that mean nothing for the wall, each just beyond the bound of what
 // its item means, and the values just inside read: a joint efficiency typed
 // as a percentage, an angle at or beyond a right angle, water of another
-// weight, a Young's modulus a thousand times steel's.
+// weight, a seismic coefficient of gravity or more, a Young's modulus a
+// thousand times steel's.
 TEST(InputFile, ValuesBeyondWhatTheItemMeansStopTheProgram) {
     struct Case {
         const char* key;
@@ -722,6 +723,7 @@ TEST(InputFile, ValuesBeyondWhatTheItemMeansStopTheProgram) {
     constexpr const char* kWater = "9.5以上10.5以下";
     constexpr const char* kIncidence = "0以上90未満";
     constexpr const char* kPercent = "0以上100以下";
+    constexpr const char* kSeismic = "0以上1未満";
     const Case cases[] = {
         {"tugit", 1, "45", kFactor},
         {"tugit", 2, "0", kFactor},
@@ -755,6 +757,11 @@ TEST(InputFile, ValuesBeyondWhatTheItemMeansStopTheProgram) {
         {"fsyok", 12, "101", kPercent},
         {"fsyok", 12, "100", ""},
         {"fsyok", 10, "-1", "0以上32767以下"},
+        {"neire", 6, "15", kSeismic}, // 15 % typed for 0.15
+        {"neire", 6, "1", kSeismic},
+        {"neire", 6, "0.99", ""},
+        {"neire", 7, "20", kSeismic},
+        {"neire", 7, "0", ""},
     };
     const std::vector<std::string> current = front_end_lines(true);
     for (const Case& c : cases) {

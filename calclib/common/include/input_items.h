@@ -234,8 +234,8 @@ inline constexpr std::size_t kNeireLandFirstItem = 12;
 // "neire" items 5-11.
 inline constexpr Item<EmbedmentConditions> kNeireSeismicItems[] = {
     int_item<&EmbedmentConditions::seismic_rule>(),
-    real_item(&EmbedmentConditions::seismic_coefficient, "%1.2lf", kNonNegative),
-    real_item(&EmbedmentConditions::regional_factor, "%1.2lf", kNonNegative),
+    real_item(&EmbedmentConditions::seismic_coefficient, "%1.2lf", kSeismicCoefficient),
+    real_item(&EmbedmentConditions::regional_factor, "%1.2lf", kSeismicCoefficient),
     real_item(&EmbedmentConditions::ground_factor, "%1.2lf", kNonNegative),
     real_item(&EmbedmentConditions::importance_factor, "%1.2lf", kNonNegative),
     int_item<&EmbedmentConditions::apparent_rule>(),

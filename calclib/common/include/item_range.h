@@ -58,6 +58,12 @@ inline constexpr ItemRange kInclination{-kRightAngleDegrees, kRightAngleDegrees,
 // it stands, so it has no sign.
 inline constexpr ItemRange kIncidenceAngle{0.0, kRightAngleDegrees, false, true};
 
+// A horizontal seismic coefficient (the design one, the regional one), a
+// fraction of gravity: at 1 the seismic angle reaches 45 degrees and the
+// earth-pressure formulas lose their meaning, and a percentage typed for it
+// (20 for 0.20) lies far beyond.
+inline constexpr ItemRange kSeismicCoefficient{0.0, 1.0, false, true};
+
 constexpr ItemRange non_negative_to(double high) {
     return {0.0, high, false, false};
 }

@@ -223,7 +223,8 @@ TEST(ScreenBoxes, ABoxOfAnItemWithAPhysicalRangeRefusesAValueOutsideIt) {
         {0, 0, "txt_gm1", 1, "-10.1", "9.5 以上 10.5 以下"},     // unit weight of water
         {0, 0, "txt_gm1", 1, "1.03", "9.5 以上 10.5 以下"},      // water in t/m3
         {0, 0, "txt_gm1", 2, "90", "-90 より大きく 90 未満"},    // wall friction
-        {1, 1, "txt_gm4", 0, "-0.15", "0 以上 10000 以下"},      // design seismic coefficient
+        {1, 1, "txt_gm4", 0, "-0.15", "0 以上 1 未満"},          // design seismic coefficient
+        {1, 1, "txt_gm4", 0, "15", "0 以上 1 未満"},             // as a percentage
         {2, 0, "txt_gm5", 0, "-0.5", "0 以上 1 以下"},           // λ1
         {2, 0, "txt_gm5", 9, "1.2", "0 以上 1 以下"},            // λ2
         {2, 1, "txt_gm6", 0, "-3", "0 以上 10000 以下"},         // H1/3
