@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace wtn {
@@ -42,6 +43,9 @@ constexpr double kLeaderInset = 0.25;
 // A level's text with no legible place within its reach along its line
 // tries again this many times as far.
 constexpr double kFarAlongReach = 2.0;
+// A level's text searched for over the whole band moves by this part of a
+// text height up or down a step (by half-width cells across).
+constexpr double kBandStepLines = 0.25;
 // The blank between two texts on one line, in half-width cells, and the
 // unit each may print off its place (texts print at whole page units).
 constexpr double kTextGapCells = 0.5;
@@ -196,6 +200,35 @@ void level_leader(const FigureKit& kit, const LabelBox& box, double level_y,
     place.leader = {{x, y}, {x, level_y}};
 }
 
+// True when the text wanted, moved by shift off its level at level_y, is
+// legible there: no other level's line along its foot or head, and, where it
+// no longer touches its line, a leader to it that strikes no text, stays in
+// the band and does not run along another upright line.
+bool legible_off_line(const FigureKit& kit, const FigureInk& ink, const LabelBox& wanted,
+                      double level_y, const LabelShift& shift) {
+    if (shift.dy == 0.0) return true;
+    const double on_line = kOnLineReach * kit.text_height;
+    const LabelBox box = shifted(wanted, shift);
+    if (beside_other_level(kit, ink, box, level_y)) return false;
+    const bool touches =
+        std::fabs(box.lower - level_y) <= on_line || std::fabs(box.upper - level_y) <= on_line;
+    if (touches) return true;
+    LevelTextPlace tied;
+    level_leader(kit, box, level_y, tied);
+    const LabelBox leader_box{tied.leader.a.x, tied.underline.b.x,
+                              std::max(tied.leader.a.y, tied.leader.b.y),
+                              std::min(tied.leader.a.y, tied.leader.b.y)};
+    // A leader close beside a text reads as striking its first glyph: it
+    // keeps a quarter cell off every text.
+    const double margin = kEdgeClearance + kLeaderInset * kit.text_width;
+    for (const LabelBox& other : ink.boxes)
+        if (line_strikes_box(tied.leader, {other.left - margin, other.right + margin,
+                                           other.lower + margin, other.upper - margin}))
+            return false;
+    return within_frame(ink, leader_box) && !line_strikes_any_box(tied.underline, ink.boxes) &&
+           !runs_along_a_line(kit, ink, tied.leader);
+}
+
 } // namespace
 
 LevelTextPlace place_level_text(const FigureKit& kit, const LabelBox& wanted, double level_y,
@@ -207,26 +240,7 @@ LevelTextPlace place_level_text(const FigureKit& kit, const LabelBox& wanted, do
     const double on_line = kOnLineReach * kit.text_height;
     auto legible = [&](const LabelShift& shift) {
         if (also_clear && !also_clear(shift)) return false;
-        if (shift.dy == 0.0) return true;
-        const LabelBox box = shifted(wanted, shift);
-        if (beside_other_level(kit, ink, box, level_y)) return false;
-        const bool touches =
-            std::fabs(box.lower - level_y) <= on_line || std::fabs(box.upper - level_y) <= on_line;
-        if (touches) return true;
-        LevelTextPlace tied;
-        level_leader(kit, box, level_y, tied);
-        const LabelBox leader_box{tied.leader.a.x, tied.underline.b.x,
-                                  std::max(tied.leader.a.y, tied.leader.b.y),
-                                  std::min(tied.leader.a.y, tied.leader.b.y)};
-        // A leader close beside a text reads as striking its first glyph:
-        // it keeps a quarter cell off every text.
-        const double margin = kEdgeClearance + kLeaderInset * kit.text_width;
-        for (const LabelBox& other : ink.boxes)
-            if (line_strikes_box(tied.leader, {other.left - margin, other.right + margin,
-                                               other.lower + margin, other.upper - margin}))
-                return false;
-        return within_frame(ink, leader_box) && !line_strikes_any_box(tied.underline, ink.boxes) &&
-               !runs_along_a_line(kit, ink, tied.leader);
+        return legible_off_line(kit, ink, wanted, level_y, shift);
     };
     // Its free side first, then the other side; where neither holds a
     // legible place (a level close above whose text and mark fill the
@@ -245,6 +259,54 @@ LevelTextPlace place_level_text(const FigureKit& kit, const LabelBox& wanted, do
     if (std::fabs(box.lower - level_y) > on_line && std::fabs(box.upper - level_y) > on_line)
         level_leader(kit, box, level_y, place);
     return place;
+}
+
+std::optional<LevelTextPlace>
+place_level_text_in_band(const FigureKit& kit, const LabelBox& wanted, double level_y,
+                         const std::function<bool(const LabelShift&)>& also_clear) {
+    if (kit.ink == nullptr) return std::nullopt;
+    const FigureInk& ink = *kit.ink;
+    const LabelBox band = frame_bounds(ink);
+    const double step_x = label_width(kit, 1);
+    const double step_y = kBandStepLines * kit.text_height;
+    if (band.right <= band.left || band.lower <= band.upper || step_x <= 0.0 || step_y <= 0.0)
+        return std::nullopt;
+    // Every place of the box in the band on a grid through where it is
+    // wanted, nearest first (the moves across and along added up; at equal
+    // distance the one nearer its level).
+    const int left_steps = static_cast<int>(std::floor((band.left - wanted.left) / step_x));
+    const int right_steps = static_cast<int>(std::ceil((band.right - wanted.right) / step_x));
+    const int up_steps = static_cast<int>(std::floor((band.upper - wanted.upper) / step_y));
+    const int down_steps = static_cast<int>(std::ceil((band.lower - wanted.lower) / step_y));
+    std::vector<LabelShift> shifts;
+    for (int i = left_steps; i <= right_steps; ++i)
+        for (int j = up_steps; j <= down_steps; ++j)
+            shifts.push_back({i * step_x, j * step_y});
+    std::stable_sort(shifts.begin(), shifts.end(), [](const LabelShift& a, const LabelShift& b) {
+        const double da = std::fabs(a.dx) + std::fabs(a.dy);
+        const double db = std::fabs(b.dx) + std::fabs(b.dy);
+        if (da != db) return da < db;
+        return std::fabs(a.dy) < std::fabs(b.dy);
+    });
+    const double on_line = kOnLineReach * kit.text_height;
+    auto place_at = [&](const LabelShift& shift) {
+        LevelTextPlace place;
+        place.shift = shift;
+        const LabelBox box = shifted(wanted, shift);
+        if (std::fabs(box.lower - level_y) > on_line && std::fabs(box.upper - level_y) > on_line)
+            level_leader(kit, box, level_y, place);
+        return place;
+    };
+    // A legible place with its leader first; where the band holds none, any
+    // place clear of the figure, tied by its leader all the same.
+    for (const bool legible : {true, false})
+        for (const LabelShift& shift : shifts) {
+            if (!box_is_clear(ink, shifted(wanted, shift))) continue;
+            if (also_clear && !also_clear(shift)) continue;
+            if (legible && !legible_off_line(kit, ink, wanted, level_y, shift)) continue;
+            return place_at(shift);
+        }
+    return std::nullopt;
 }
 
 WaterLabelPlace place_water_label(const FigureKit& kit, double mark_x, double text_x, double y,

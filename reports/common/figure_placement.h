@@ -9,6 +9,7 @@
 #include "figure_kit.h"
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -158,6 +159,17 @@ struct LevelTextPlace {
 LevelTextPlace place_level_text(const FigureKit& kit, const LabelBox& wanted, double level_y,
                                 const LabelMoves& moves,
                                 const std::function<bool(const LabelShift&)>& also_clear = {});
+
+// The last resort for a level's text that place_level_text found no place
+// for within its reach: the nearest place anywhere in the figure's band that
+// is clear of the figure, tied to its line by a leader, legible as
+// place_level_text judges it; where the band holds no legible place, the
+// nearest clear one. also_clear, when given, is asked of each place too (a
+// leader's foot on the level's own line, a region the text keeps out of).
+// None only when no place in the band is clear.
+std::optional<LevelTextPlace>
+place_level_text_in_band(const FigureKit& kit, const LabelBox& wanted, double level_y,
+                         const std::function<bool(const LabelShift&)>& also_clear = {});
 
 // A water level's mark and text, wanted with the mark's tip at (mark_x, y)
 // on the level's line and the text at (text_x, y): moved along the line

@@ -9,6 +9,7 @@
 #include "ground_figure_fits.h"
 #include "model_extent.h"
 #include "surcharge_blocks.h"
+#include "surcharge_levels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,8 +38,6 @@ constexpr double kDimensionTierRise = 1.25;
 constexpr double kDimensionBandGap = 0.25;
 // How far a text may move to stay clear, in half-width cells along its line
 // and in text lines to its free side.
-constexpr double kLevelAlongCells = 32.0;
-constexpr double kLevelFreeLines = 4.0;
 constexpr double kAngleAlongCells = 16.0;
 constexpr double kAngleFreeLines = 3.0;
 constexpr double kPointAlongCells = 2.0;
@@ -108,26 +107,6 @@ void draw_profile_line(DrawingFile& file, const EarthPressureReport& report) {
     for (int i = 0; i + 1 < report.figures.profile.count; ++i)
         sheet_line(file, report.kit, f.profile[at(i)].x, f.profile[at(i)].y, f.profile[at(i + 1)].x,
                    f.profile[at(i + 1)].y);
-}
-
-void draw_layer_levels(DrawingFile& file, const EarthPressureReport& report) {
-    const FigureKit& kit = report.kit;
-    const LoadModel& model = report.model;
-    for (int p = 0; p < model.land_count; ++p) {
-        const double top = model.land_calc[at(p)].top;
-        if (!has_boundary_level(top)) continue;
-        if (std::fabs(top - report.input.joken.residual_level) < kSmallestExtent) continue;
-        const FigureLine& line = report.figures.surcharge.layers[at(p)];
-        sheet_line(file, kit, line);
-        const std::string text = level_text(top);
-        // A level the ground line runs through goes back along its own line
-        // (it ends short of the line's end) or off it, down, with a leader.
-        LabelMoves moves =
-            label_moves(kit, {-1.0, 0.0}, kLevelAlongCells, {0.0, 1.0}, kLevelFreeLines);
-        moves.one_way = true;
-        draw_level_text(file, kit, line.x2 - 2 * kit.text_width - printed_width(kit, text), line.y2,
-                        text, line.y2, moves);
-    }
 }
 
 namespace {
@@ -457,7 +436,7 @@ void draw_surcharge_parts(int c, DrawingFile& file, EarthPressureReport& report,
     // close under the ground top keep clear of it.
     const InkLine width_line = wedge_width_line(report, a);
     note_line(report.kit, width_line.a.x, width_line.a.y, width_line.b.x, width_line.b.y);
-    const RwlLabel rwl = note_rwl_label(report, f.rwl);
+    const RwlLabel rwl = note_surcharge_rwl_label(report);
     draw_layer_levels(file, report);
     draw_rwl_line(file, report, f.rwl, rwl);
     draw_surcharge_figure_blocks(file, report, c);

@@ -17,7 +17,6 @@
 namespace wtn {
 
 void draw_profile_line(DrawingFile& file, const EarthPressureReport& report);
-void draw_layer_levels(DrawingFile& file, const EarthPressureReport& report);
 // The slip line of layer a's wedge with the angle mark at each of its
 // points; the angles' texts are written by draw_wedge_angles.
 void draw_failure_wedge(DrawingFile& file, const EarthPressureReport& report, int a);
