@@ -8,9 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
-#include <limits>
 
 namespace wtn {
 
@@ -141,7 +141,8 @@ RwlLabel note_surcharge_rwl_label(const EarthPressureReport& report) {
         const LabelBox placed = text_box(kit, l.text_x, l.text_y, l.text);
         if (!box_is_clear(ink, placed)) {
             const LabelBox wanted = text_box(kit, l.text_x, line.y2, l.text);
-            if (const std::optional<LevelTextPlace> far = place_under_ground(report, wanted, line)) {
+            if (const std::optional<LevelTextPlace> far =
+                    place_under_ground(report, wanted, line)) {
                 l.place = *far;
                 l.text_y = line.y2 + far->shift.dy;
                 l.text_x += far->shift.dx;
