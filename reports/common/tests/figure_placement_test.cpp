@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace wtn {
@@ -277,6 +278,70 @@ TEST(FigurePlacement, AWaterLevelsMarkAndTextMoveAlongTheirLineTogether) {
         place_water_label(kit, 1000, 1112.5, 2000, "L.W.L. +0.00", 16.0, 1.0, 2.0);
     EXPECT_GT(off.mark_x, 1000.0 + 150.0 - 8.0);
     EXPECT_GT(off.text_y, 2000.0);
+}
+
+// A stack of thin layers, a level every 20 units from 1800 to 2400 across
+// the figure, leaves a level's text no legible place near its line: the
+// last resort takes the nearest place in the band clear of the stack by half
+// a text height, tied to the line by a leader that strikes no text, and
+// keeps to what the caller allows; it gives up only when the band holds no
+// clear place at all.
+TEST(FigurePlacement, ALevelTextInAThinStackFindsTheNearestLegiblePlaceInTheBand) {
+    FigureKit kit = label_kit();
+    set_sheet_stage(kit, false);
+    kit.frame = FigureFrame{0, 0, kFrameWidth, 0, kTitleBandDepth, kFrameHeight};
+    const LabelBox wanted = text_box(kit, 1000, 2000, "+12.50"); // 1000..1225, 1930..2000
+    struct Case {
+        const char* what;
+        std::vector<LabelBox> texts;
+        double top_allowed; // the text's head stays at or under this
+        bool found;
+        double dx;
+        double dy;
+    };
+    const Case cases[] = {
+        // Head at 1930 - 245 = 1685, foot 1755: half a height over 1800.
+        {"up over the stack, the nearer side", {}, 0.0, true, 0.0, -245.0},
+        // Head at 1930 + 507.5 = 2437.5: half a height under 2400.
+        {"down under it where the caller keeps it off the top", {}, 1850.0, true, 0.0, 507.5},
+        // A text under the stack: the nearest place is half a height under
+        // that text, its leader passing left of it, nearer than beside it
+        // on the stack's foot with the leader clear of it.
+        {"under a text under the stack, its leader passing beside it",
+         {{900, 1300, 2600, 2430}},
+         1850.0,
+         true,
+         -112.5,
+         717.5},
+        {"none where the band is full", {{0, 3900, 5900, 0}}, 0.0, false, 0.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        FigureInk ink;
+        add_frame_ink(ink, kit, false);
+        for (int y = 1800; y <= 2400; y += 20)
+            add_ink_line(ink, 0, y, 3900, y);
+        for (const LabelBox& t : c.texts)
+            add_ink_box(ink, t);
+        kit.ink = &ink;
+        const LabelMoves moves = label_moves(kit, {1.0, 0.0}, 4.0, {0.0, 1.0}, 3.0);
+        EXPECT_FALSE(
+            box_is_clear(ink, shifted(wanted, place_level_text(kit, wanted, 2000, moves).shift)))
+            << c.what;
+        const std::optional<LevelTextPlace> got =
+            place_level_text_in_band(kit, wanted, 2000, [&](const LabelShift& s) {
+                return shifted(wanted, s).upper >= c.top_allowed;
+            });
+        ASSERT_EQ(got.has_value(), c.found) << c.what;
+        if (!got) continue;
+        EXPECT_DOUBLE_EQ(got->shift.dx, c.dx) << c.what;
+        EXPECT_DOUBLE_EQ(got->shift.dy, c.dy) << c.what;
+        const LabelBox box = shifted(wanted, got->shift);
+        EXPECT_TRUE(box_is_clear(ink, box)) << c.what;
+        ASSERT_TRUE(got->has_leader) << c.what;
+        EXPECT_DOUBLE_EQ(got->leader.b.y, 2000.0) << c.what;
+        EXPECT_DOUBLE_EQ(got->leader.a.x, got->leader.b.x) << c.what;
+        EXPECT_FALSE(line_strikes_any_box(got->leader, c.texts)) << c.what;
+    }
 }
 
 TEST(FigurePlacement, ATextStandingOnAWaterMarksHeadIsStruckByItsStrokes) {
