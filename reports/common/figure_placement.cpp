@@ -311,7 +311,8 @@ place_level_text_in_band(const FigureKit& kit, const LabelBox& wanted, double le
 
 WaterLabelPlace place_water_label(const FigureKit& kit, double mark_x, double text_x, double y,
                                   std::string_view text, double along_cells, double free_side,
-                                  double free_lines) {
+                                  double free_lines,
+                                  const std::function<bool(const LabelShift&)>& text_clear) {
     WaterLabelPlace place{mark_x, text_x, y, {}};
     if (kit.ink == nullptr) return place;
     const LabelBox mark = water_mark_box(mark_x, y);
@@ -368,9 +369,14 @@ WaterLabelPlace place_water_label(const FigureKit& kit, double mark_x, double te
     if (!mark_placed) mark_shift = {};
     place.mark_x += mark_shift.dx;
     kit.ink->boxes.push_back(water_mark_box(place.mark_x, y));
-    place.text =
-        place_level_text(kit, shifted(words, {place.mark_x - mark_x, 0.0}), y,
-                         label_moves(kit, {1.0, 0.0}, along_cells, {0.0, free_side}, free_lines));
+    // The text's own moves count from where the mark took it.
+    const double mark_dx = place.mark_x - mark_x;
+    std::function<bool(const LabelShift&)> text_also;
+    if (text_clear)
+        text_also = [&](const LabelShift& s) { return text_clear({s.dx + mark_dx, s.dy}); };
+    place.text = place_level_text(
+        kit, shifted(words, {mark_dx, 0.0}), y,
+        label_moves(kit, {1.0, 0.0}, along_cells, {0.0, free_side}, free_lines), text_also);
     place.text.shift.dx += place.mark_x - mark_x;
     kit.ink->boxes.pop_back();
     place.text_x += place.text.shift.dx;

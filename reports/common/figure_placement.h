@@ -187,9 +187,12 @@ struct WaterLabelPlace {
     double text_y = 0.0;
     LevelTextPlace text;
 };
+// text_clear, when given, is asked of each place of the text off its line
+// too (a region it keeps out of).
 WaterLabelPlace place_water_label(const FigureKit& kit, double mark_x, double text_x, double y,
                                   std::string_view text, double along_cells, double free_side,
-                                  double free_lines);
+                                  double free_lines,
+                                  const std::function<bool(const LabelShift&)>& text_clear = {});
 
 // The strip of a label's underline at y under the label's box: it reaches
 // past the underline by the edge clearance, so that a text it passes through

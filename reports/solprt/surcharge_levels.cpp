@@ -59,6 +59,16 @@ double lowest_ground(const EarthPressureReport& report, double x1, double x2) {
     return lowest;
 }
 
+// True when a text moved by shift from wanted stands under the ground (or
+// did not move): the surcharge blocks and their arrows are drawn over the
+// ground after the levels.
+bool stays_under_ground(const EarthPressureReport& report, const LabelBox& wanted,
+                        const LabelShift& shift) {
+    if (shift.dx == 0.0 && shift.dy == 0.0) return true;
+    const LabelBox box = shifted(wanted, shift);
+    return box.upper >= lowest_ground(report, box.left, box.right) + kUnderGround;
+}
+
 // The last resort of a level's text wanted in box on its line: anywhere in
 // the band, under the ground, its leader (or the text itself, on its line)
 // meeting its line between the line's ends. None when the band holds no
@@ -69,11 +79,10 @@ std::optional<LevelTextPlace> place_under_ground(const EarthPressureReport& repo
     const double line_left = std::min(line.x1, line.x2);
     const double line_right = std::max(line.x1, line.x2);
     auto keeps_to_its_line = [&](const LabelShift& s) {
-        const LabelBox box = shifted(wanted, s);
         // The leader stands a quarter of a full-width cell before the text.
-        const double foot = box.left - 0.25 * kit.text_width;
+        const double foot = shifted(wanted, s).left - 0.25 * kit.text_width;
         if (foot < line_left || foot > line_right) return false;
-        return box.upper >= lowest_ground(report, box.left, box.right) + kUnderGround;
+        return stays_under_ground(report, wanted, s);
     };
     return place_level_text_in_band(kit, wanted, line.y2, keeps_to_its_line);
 }
@@ -85,7 +94,9 @@ LevelTextPlace place_level(const EarthPressureReport& report, double x, double y
                            const FigureLine& line) {
     const FigureKit& kit = report.kit;
     const LabelBox wanted = text_box(kit, x, y, text);
-    const LevelTextPlace place = place_level_text(kit, wanted, y, moves);
+    const LevelTextPlace place = place_level_text(kit, wanted, y, moves, [&](const LabelShift& s) {
+        return stays_under_ground(report, wanted, s);
+    });
     if (kit.ink == nullptr || box_is_clear(*kit.ink, shifted(wanted, place.shift))) return place;
     return place_under_ground(report, wanted, line).value_or(place);
 }
@@ -125,8 +136,10 @@ RwlLabel note_surcharge_rwl_label(const EarthPressureReport& report) {
     // Off a layer line or level close above it: along its line, the mark
     // with it, or down off its line with a leader, the mark staying on it.
     note_line(kit, line.x1, line.y1, line.x2, line.y2);
-    const WaterLabelPlace place = place_water_label(kit, l.mark_x, l.text_x, l.text_y, l.text,
-                                                    kRwlAlongCells, 1.0, kRwlFreeLines);
+    const LabelBox words = text_box(kit, l.text_x, l.text_y, l.text);
+    const WaterLabelPlace place = place_water_label(
+        kit, l.mark_x, l.text_x, l.text_y, l.text, kRwlAlongCells, 1.0, kRwlFreeLines,
+        [&](const LabelShift& s) { return stays_under_ground(report, words, s); });
     l.text_x = place.text_x;
     l.text_y = place.text_y;
     l.mark_x = place.mark_x;
