@@ -297,13 +297,22 @@ place_level_text_in_band(const FigureKit& kit, const LabelBox& wanted, double le
             level_leader(kit, box, level_y, place);
         return place;
     };
-    // A legible place with its leader first; where the band holds none, any
-    // place clear of the figure, tied by its leader all the same.
+    // Where the band holds no legible place, a place clear of the figure
+    // whose underline and leader at least strike no text or mark (they may
+    // run close beside one, or the text beside another level's line).
+    auto leader_clear = [&](const LabelShift& shift) {
+        const LevelTextPlace place = place_at(shift);
+        if (!place.has_leader) return true;
+        return !line_strikes_any_box(place.leader, ink.boxes) &&
+               !line_strikes_any_box(place.underline, ink.boxes);
+    };
     for (const bool legible : {true, false})
         for (const LabelShift& shift : shifts) {
             if (!box_is_clear(ink, shifted(wanted, shift))) continue;
             if (also_clear && !also_clear(shift)) continue;
-            if (legible && !legible_off_line(kit, ink, wanted, level_y, shift)) continue;
+            if (legible ? !legible_off_line(kit, ink, wanted, level_y, shift)
+                        : !leader_clear(shift))
+                continue;
             return place_at(shift);
         }
     return std::nullopt;

@@ -164,7 +164,8 @@ LevelTextPlace place_level_text(const FigureKit& kit, const LabelBox& wanted, do
 // for within its reach: the nearest place anywhere in the figure's band that
 // is clear of the figure, tied to its line by a leader, legible as
 // place_level_text judges it; where the band holds no legible place, the
-// nearest clear one. also_clear, when given, is asked of each place too (a
+// nearest clear one whose leader strikes no text. also_clear, when given, is
+// asked of each place too (a
 // leader's foot on the level's own line, a region the text keeps out of).
 // None only when no place in the band is clear.
 std::optional<LevelTextPlace>

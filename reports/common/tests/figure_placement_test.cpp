@@ -344,6 +344,34 @@ TEST(FigurePlacement, ALevelTextInAThinStackFindsTheNearestLegiblePlaceInTheBand
     }
 }
 
+// Level lines every 100 units under the stack leave no legible place (one
+// always runs along a text's foot or head), and a text stands in the stack
+// over the nearest clear places: the text taken there keeps its leader off
+// that text.
+TEST(FigurePlacement, ALevelTextWithNoLegiblePlaceInTheBandKeepsItsLeaderOffTexts) {
+    FigureKit kit = label_kit();
+    set_sheet_stage(kit, false);
+    kit.frame = FigureFrame{0, 0, kFrameWidth, 0, kTitleBandDepth, kFrameHeight};
+    const LabelBox wanted = text_box(kit, 1000, 2000, "+12.50");
+    FigureInk ink;
+    add_frame_ink(ink, kit, false);
+    for (int y = 1800; y <= 2400; y += 20)
+        add_ink_line(ink, 0, y, 3900, y);
+    for (int y = 2500; y < 5900; y += 100)
+        add_ink_line(ink, 0, y, 3900, y);
+    const LabelBox text_in_stack{900, 1400, 2395, 2325};
+    add_ink_box(ink, text_in_stack);
+    kit.ink = &ink;
+    const std::optional<LevelTextPlace> got = place_level_text_in_band(
+        kit, wanted, 2000, [&](const LabelShift& s) { return shifted(wanted, s).upper >= 2400.0; });
+    ASSERT_TRUE(got.has_value());
+    EXPECT_TRUE(box_is_clear(ink, shifted(wanted, got->shift)));
+    ASSERT_TRUE(got->has_leader);
+    EXPECT_DOUBLE_EQ(got->leader.b.y, 2000.0);
+    EXPECT_FALSE(line_strikes_box(got->leader, text_in_stack));
+    EXPECT_FALSE(line_strikes_box(got->underline, text_in_stack));
+}
+
 TEST(FigurePlacement, ATextStandingOnAWaterMarksHeadIsStruckByItsStrokes) {
     FigureKit kit = label_kit();
     FigureInk ink;
