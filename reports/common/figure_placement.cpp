@@ -189,14 +189,18 @@ bool runs_along_a_line(const FigureKit& kit, const FigureInk& ink, const InkLine
 }
 
 // The underline and leader of a text in box off its level at level_y.
-void level_leader(const FigureKit& kit, const LabelBox& box, double level_y,
-                  LevelTextPlace& place) {
-    const double x = box.left - kLeaderInset * kit.text_width;
+// With stroke_after, the stroke stands after the text's end instead of
+// before its start.
+void level_leader(const FigureKit& kit, const LabelBox& box, double level_y, LevelTextPlace& place,
+                  bool stroke_after = false) {
+    const double x = stroke_after ? box.right + kLeaderInset * kit.text_width
+                                  : box.left - kLeaderInset * kit.text_width;
     // Above its line the text stands on its underline; below, the underline
     // runs over its head.
     const double y = box.lower < level_y ? box.lower : box.upper;
     place.has_leader = true;
-    place.underline = {{x, y}, {box.right, y}};
+    place.underline =
+        stroke_after ? InkLine{{box.left, y}, {x, y}} : InkLine{{x, y}, {box.right, y}};
     place.leader = {{x, y}, {x, level_y}};
 }
 
@@ -205,7 +209,7 @@ void level_leader(const FigureKit& kit, const LabelBox& box, double level_y,
 // no longer touches its line, a leader to it that strikes no text, stays in
 // the band and does not run along another upright line.
 bool legible_off_line(const FigureKit& kit, const FigureInk& ink, const LabelBox& wanted,
-                      double level_y, const LabelShift& shift) {
+                      double level_y, const LabelShift& shift, bool stroke_after = false) {
     if (shift.dy == 0.0) return true;
     const double on_line = kOnLineReach * kit.text_height;
     const LabelBox box = shifted(wanted, shift);
@@ -214,8 +218,8 @@ bool legible_off_line(const FigureKit& kit, const FigureInk& ink, const LabelBox
         std::fabs(box.lower - level_y) <= on_line || std::fabs(box.upper - level_y) <= on_line;
     if (touches) return true;
     LevelTextPlace tied;
-    level_leader(kit, box, level_y, tied);
-    const LabelBox leader_box{tied.leader.a.x, tied.underline.b.x,
+    level_leader(kit, box, level_y, tied, stroke_after);
+    const LabelBox leader_box{tied.underline.a.x, tied.underline.b.x,
                               std::max(tied.leader.a.y, tied.leader.b.y),
                               std::min(tied.leader.a.y, tied.leader.b.y)};
     // A leader close beside a text reads as striking its first glyph: it
@@ -263,6 +267,7 @@ LevelTextPlace place_level_text(const FigureKit& kit, const LabelBox& wanted, do
 
 std::optional<LevelTextPlace>
 place_level_text_in_band(const FigureKit& kit, const LabelBox& wanted, double level_y,
+                         double line_left, double line_right,
                          const std::function<bool(const LabelShift&)>& also_clear) {
     if (kit.ink == nullptr) return std::nullopt;
     const FigureInk& ink = *kit.ink;
@@ -289,19 +294,21 @@ place_level_text_in_band(const FigureKit& kit, const LabelBox& wanted, double le
         return std::fabs(a.dy) < std::fabs(b.dy);
     });
     const double on_line = kOnLineReach * kit.text_height;
-    auto place_at = [&](const LabelShift& shift) {
-        LevelTextPlace place;
+    // The text at shift, its leader's stroke before its start or after its
+    // end; false when the text (on its line) or the stroke misses the line.
+    auto place_at = [&](const LabelShift& shift, bool stroke_after, LevelTextPlace& place) {
+        place = {};
         place.shift = shift;
         const LabelBox box = shifted(wanted, shift);
-        if (std::fabs(box.lower - level_y) > on_line && std::fabs(box.upper - level_y) > on_line)
-            level_leader(kit, box, level_y, place);
-        return place;
+        if (std::fabs(box.lower - level_y) <= on_line || std::fabs(box.upper - level_y) <= on_line)
+            return !stroke_after && box.left >= line_left && box.right <= line_right;
+        level_leader(kit, box, level_y, place, stroke_after);
+        return place.leader.a.x >= line_left && place.leader.a.x <= line_right;
     };
     // Where the band holds no legible place, a place clear of the figure
     // whose underline and leader at least strike no text or mark (they may
     // run close beside one, or the text beside another level's line).
-    auto leader_clear = [&](const LabelShift& shift) {
-        const LevelTextPlace place = place_at(shift);
+    auto leader_clear = [&](const LevelTextPlace& place) {
         if (!place.has_leader) return true;
         return !line_strikes_any_box(place.leader, ink.boxes) &&
                !line_strikes_any_box(place.underline, ink.boxes);
@@ -310,10 +317,13 @@ place_level_text_in_band(const FigureKit& kit, const LabelBox& wanted, double le
         for (const LabelShift& shift : shifts) {
             if (!box_is_clear(ink, shifted(wanted, shift))) continue;
             if (also_clear && !also_clear(shift)) continue;
-            if (legible ? !legible_off_line(kit, ink, wanted, level_y, shift)
-                        : !leader_clear(shift))
-                continue;
-            return place_at(shift);
+            for (const bool stroke_after : {false, true}) {
+                LevelTextPlace place;
+                if (!place_at(shift, stroke_after, place)) continue;
+                if (legible ? legible_off_line(kit, ink, wanted, level_y, shift, stroke_after)
+                            : leader_clear(place))
+                    return place;
+            }
         }
     return std::nullopt;
 }

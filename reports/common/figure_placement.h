@@ -162,14 +162,16 @@ LevelTextPlace place_level_text(const FigureKit& kit, const LabelBox& wanted, do
 
 // The last resort for a level's text that place_level_text found no place
 // for within its reach: the nearest place anywhere in the figure's band that
-// is clear of the figure, tied to its line by a leader, legible as
-// place_level_text judges it; where the band holds no legible place, the
-// nearest clear one whose leader strikes no text. also_clear, when given, is
-// asked of each place too (a
-// leader's foot on the level's own line, a region the text keeps out of).
-// None only when no place in the band is clear.
+// is clear of the figure, tied by a leader to its line, which runs from
+// line_left to line_right (the leader's stroke before the text's start, else
+// after its end, meets the line there; a text still on its line stands over
+// it), legible as place_level_text judges it; where the band holds no
+// legible place, the nearest clear one whose leader strikes no text.
+// also_clear, when given, is asked of each place too (a region the text
+// keeps out of). None only when no place in the band is clear.
 std::optional<LevelTextPlace>
 place_level_text_in_band(const FigureKit& kit, const LabelBox& wanted, double level_y,
+                         double line_left, double line_right,
                          const std::function<bool(const LabelShift&)>& also_clear = {});
 
 // A water level's mark and text, wanted with the mark's tip at (mark_x, y)

@@ -70,21 +70,13 @@ bool stays_under_ground(const EarthPressureReport& report, const LabelBox& wante
 }
 
 // The last resort of a level's text wanted in box on its line: anywhere in
-// the band, under the ground, its leader (or the text itself, on its line)
-// meeting its line between the line's ends. None when the band holds no
-// clear place.
+// the band under the ground, tied to its line between the line's ends. None
+// when the band holds no clear place.
 std::optional<LevelTextPlace> place_under_ground(const EarthPressureReport& report,
                                                  const LabelBox& wanted, const FigureLine& line) {
-    const FigureKit& kit = report.kit;
-    const double line_left = std::min(line.x1, line.x2);
-    const double line_right = std::max(line.x1, line.x2);
-    auto keeps_to_its_line = [&](const LabelShift& s) {
-        // The leader stands a quarter of a full-width cell before the text.
-        const double foot = shifted(wanted, s).left - 0.25 * kit.text_width;
-        if (foot < line_left || foot > line_right) return false;
-        return stays_under_ground(report, wanted, s);
-    };
-    return place_level_text_in_band(kit, wanted, line.y2, keeps_to_its_line);
+    return place_level_text_in_band(
+        report.kit, wanted, line.y2, std::min(line.x1, line.x2), std::max(line.x1, line.x2),
+        [&](const LabelShift& s) { return stays_under_ground(report, wanted, s); });
 }
 
 // A level's text at (x, y) on its line: near the line's end where clear,

@@ -298,28 +298,31 @@ TEST(FigurePlacement, ALevelTextInAThinStackFindsTheNearestLegiblePlaceInTheBand
         bool found;
         double dx;
         double dy;
+        double line_left = 0.0; // the level's own line runs from here to 3900
     };
     const Case cases[] = {
         // Head at 1930 - 245 = 1685, foot 1755: half a height over 1800.
         {"up over the stack, the nearer side", {}, 0.0, true, 0.0, -245.0},
         // Head at 1930 + 507.5 = 2437.5: half a height under 2400.
         {"down under it where the caller keeps it off the top", {}, 1850.0, true, 0.0, 507.5},
-        // A text under the stack: the nearest place is half a height under
-        // that text, its leader passing left of it, nearer than beside it
-        // on the stack's foot with the leader clear of it.
-        {"under a text under the stack, its leader passing beside it",
+        // A text under the stack over its start: the nearest place stands
+        // beside that text, its stroke after its end.
+        {"beside a text under the stack, its stroke after its end",
          {{900, 1300, 2600, 2430}},
          1850.0,
          true,
-         -112.5,
-         717.5},
+         300.0,
+         507.5},
         {"none where the band is full", {{0, 3900, 5900, 0}}, 0.0, false, 0.0, 0.0},
+        // Its own line starts at 1300, right of where the text is wanted:
+        // the stroke after the text's end meets it with the least move.
+        {"a line starting after the text's start", {}, 1850.0, true, 75.0, 507.5, 1300.0},
     };
     for (const Case& c : cases) {
         FigureInk ink;
         add_frame_ink(ink, kit, false);
         for (int y = 1800; y <= 2400; y += 20)
-            add_ink_line(ink, 0, y, 3900, y);
+            add_ink_line(ink, y == 2000 ? c.line_left : 0, y, 3900, y);
         for (const LabelBox& t : c.texts)
             add_ink_box(ink, t);
         kit.ink = &ink;
@@ -327,10 +330,9 @@ TEST(FigurePlacement, ALevelTextInAThinStackFindsTheNearestLegiblePlaceInTheBand
         EXPECT_FALSE(
             box_is_clear(ink, shifted(wanted, place_level_text(kit, wanted, 2000, moves).shift)))
             << c.what;
-        const std::optional<LevelTextPlace> got =
-            place_level_text_in_band(kit, wanted, 2000, [&](const LabelShift& s) {
-                return shifted(wanted, s).upper >= c.top_allowed;
-            });
+        const std::optional<LevelTextPlace> got = place_level_text_in_band(
+            kit, wanted, 2000, c.line_left, 3900,
+            [&](const LabelShift& s) { return shifted(wanted, s).upper >= c.top_allowed; });
         ASSERT_EQ(got.has_value(), c.found) << c.what;
         if (!got) continue;
         EXPECT_DOUBLE_EQ(got->shift.dx, c.dx) << c.what;
@@ -340,6 +342,7 @@ TEST(FigurePlacement, ALevelTextInAThinStackFindsTheNearestLegiblePlaceInTheBand
         ASSERT_TRUE(got->has_leader) << c.what;
         EXPECT_DOUBLE_EQ(got->leader.b.y, 2000.0) << c.what;
         EXPECT_DOUBLE_EQ(got->leader.a.x, got->leader.b.x) << c.what;
+        EXPECT_GE(got->leader.b.x, c.line_left) << c.what;
         EXPECT_FALSE(line_strikes_any_box(got->leader, c.texts)) << c.what;
     }
 }
@@ -362,8 +365,10 @@ TEST(FigurePlacement, ALevelTextWithNoLegiblePlaceInTheBandKeepsItsLeaderOffText
     const LabelBox text_in_stack{900, 1400, 2395, 2325};
     add_ink_box(ink, text_in_stack);
     kit.ink = &ink;
-    const std::optional<LevelTextPlace> got = place_level_text_in_band(
-        kit, wanted, 2000, [&](const LabelShift& s) { return shifted(wanted, s).upper >= 2400.0; });
+    const std::optional<LevelTextPlace> got =
+        place_level_text_in_band(kit, wanted, 2000, 0, 3900, [&](const LabelShift& s) {
+            return shifted(wanted, s).upper >= 2400.0;
+        });
     ASSERT_TRUE(got.has_value());
     EXPECT_TRUE(box_is_clear(ink, shifted(wanted, got->shift)));
     ASSERT_TRUE(got->has_leader);
