@@ -1,5 +1,6 @@
 #include "figure_labels.h"
 
+#include "band_placement.h"
 #include "figure_drawing.h"
 #include "figure_placement.h"
 
@@ -288,6 +289,14 @@ PlacedSoilLabel place_soil_label(const FigureKit& kit, const InputRecord& input,
                                       tied_clear(tied.shift);
                     }
                 }
+            // The last resort: the nearest legible place of the whole band,
+            // a line off the texts above and below where it can.
+            for (const double spacing : {1.0, 0.0}) {
+                if (tied_placed || !place.anywhere_in_band) break;
+                const BandRule rule{place.x_from, place.x_to, static_cast<double>(kit.text_width),
+                                    spacing * kit.text_height};
+                tied_placed = place_in_band(kit, box, centre_y, rule, tied);
+            }
             shift = tied.shift;
         }
     }

@@ -150,6 +150,7 @@ void draw_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord
     bool look_far = false;
     bool cut_by_levels = false;
     bool from_far_end = false;
+    bool anywhere = false;
     auto place_of = [&](int i) {
         const FigureLine& top = lines[static_cast<std::size_t>(i)];
         const FigureLine& below = lines[static_cast<std::size_t>(i) + 1];
@@ -167,6 +168,7 @@ void draw_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord
         }
         place.may_look_far = look_far;
         place.from_far_end = from_far_end;
+        place.anywhere_in_band = anywhere;
         return place;
     };
     // The water marks are placed after the labels: a label placed within
@@ -196,9 +198,15 @@ void draw_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord
         for (const bool fitting : {fitting_first, !fitting_first}) {
             // Boxes kept clear while the labels of the layers that hold
             // theirs are placed, dropped after (by their places in the ink).
+            // Where labels may go anywhere in the band, they are reserved
+            // room, which the leaders of labels placed far cross.
             std::vector<std::size_t> kept_clear;
             auto keep_clear = [&](const LabelBox& box) {
                 if (kit.ink == nullptr) return;
+                if (anywhere) {
+                    kit.ink->reserved.push_back(box);
+                    return;
+                }
                 kept_clear.push_back(kit.ink->boxes.size());
                 note_box(kit, box);
             };
@@ -217,9 +225,11 @@ void draw_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord
                 if (!placed.back().clear) ++unclear;
                 if (fitting && placed.back().off_its_layer) keep_clear(spaced_block(placed.back()));
             }
-            if (kit.ink != nullptr)
+            if (kit.ink != nullptr) {
                 for (auto k = kept_clear.rbegin(); k != kept_clear.rend(); ++k)
                     kit.ink->boxes.erase(kit.ink->boxes.begin() + static_cast<std::ptrdiff_t>(*k));
+                kit.ink->reserved.clear();
+            }
         }
         return unclear;
     };
@@ -227,23 +237,35 @@ void draw_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord
     std::vector<PlacedSoilLabel> placed;
     FigureInk placed_ink = before;
     int fewest_unclear = std::numeric_limits<int>::max();
+    // The arrangement that left fewest unclear.
+    std::array<bool, 4> best{};
+    auto try_arrangement = [&](const std::array<bool, 4>& a) {
+        if (kit.ink != nullptr) *kit.ink = before;
+        cut_by_levels = a[0];
+        look_far = a[1];
+        from_far_end = a[2];
+        std::vector<PlacedSoilLabel> tried;
+        const int unclear = place_all(a[3], tried);
+        if (unclear < fewest_unclear) {
+            fewest_unclear = unclear;
+            best = a;
+            placed = tried;
+            if (kit.ink != nullptr) placed_ink = *kit.ink;
+        }
+    };
     for (const bool cut : {false, true})
         for (const bool far : {false, true})
             for (const bool far_end : {false, true})
-                for (const bool fitting_first : {true, false}) {
-                    if (fewest_unclear == 0) break;
-                    if (kit.ink != nullptr) *kit.ink = before;
-                    from_far_end = far_end;
-                    cut_by_levels = cut;
-                    look_far = far;
-                    std::vector<PlacedSoilLabel> tried;
-                    const int unclear = place_all(fitting_first, tried);
-                    if (unclear < fewest_unclear) {
-                        fewest_unclear = unclear;
-                        placed = tried;
-                        if (kit.ink != nullptr) placed_ink = *kit.ink;
-                    }
-                }
+                for (const bool fitting_first : {true, false})
+                    if (fewest_unclear > 0) try_arrangement({cut, far, far_end, fitting_first});
+    // Where every arrangement leaves a label without a legible place near
+    // its layer, the best of them again, each such label taking the nearest
+    // legible place of the whole figure band.
+    if (fewest_unclear > 0) {
+        anywhere = true;
+        try_arrangement(best);
+        anywhere = false;
+    }
     if (kit.ink != nullptr) *kit.ink = placed_ink;
     for (const PlacedSoilLabel& l : placed)
         draw_placed_soil_label(file, kit, l);

@@ -1,0 +1,169 @@
+#include "band_placement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace wtn {
+
+namespace {
+
+// The leader's stroke stands at least this part of a full-width cell beyond
+// the text's end, as a level text's leader does.
+constexpr double kLeaderInset = 0.25;
+// Page units a leader keeps off a text beyond that inset: a stroke close
+// beside a glyph reads as striking it.
+constexpr double kLeaderClearance = 4.0;
+// A move across the levels counts this many times a move along them: the
+// leader grows with the one, only the underline's reach with the other.
+constexpr double kAcrossWeight = 2.0;
+// Half-width cells the underline may first run on beyond the text to a
+// stroke clear of the texts about; then as far as the band allows.
+constexpr double kNearRunCells = 2.0;
+// A level's line this close to the underline's run beyond the text (page
+// units) would swallow it.
+constexpr double kRunClearance = 4.0;
+
+// A box's move from where it is wanted.
+struct Candidate {
+    double dx = 0.0;
+    double dy = 0.0;
+    double cost = 0.0;
+};
+
+// The leader of a text at box tied to level_y by a stroke at x, beyond its
+// start or its end: the underline runs from the stroke along the text.
+LevelTextPlace tied_at(const LabelBox& box, double level_y, double x) {
+    LevelTextPlace p;
+    p.has_leader = true;
+    // Above its level the text stands on its underline; below, the
+    // underline runs over its head.
+    const double y = box.lower < level_y ? box.lower : box.upper;
+    p.underline = x < box.left ? InkLine{{x, y}, {box.right, y}} : InkLine{{box.left, y}, {x, y}};
+    p.leader = {{x, y}, {x, level_y}};
+    return p;
+}
+
+// True when the stroke runs within half a full-width cell of a side of the
+// frame: it would be lost in it.
+bool along_the_frame(const FigureKit& kit, const FigureInk& ink, const InkLine& leader) {
+    const double near = 0.5 * kit.text_width;
+    for (const InkLine& side : ink.frame)
+        if (std::fabs(side.a.x - side.b.x) <= 1.0 && std::fabs(side.a.x - leader.a.x) < near)
+            return true;
+    return false;
+}
+
+// True when the box stands clear of the ink, apart from the texts about it
+// and off other levels' lines.
+bool box_legible(const FigureKit& kit, const FigureInk& ink, const LabelBox& box, double level_y,
+                 const BandRule& rule) {
+    const LabelBox spaced{box.left - rule.aside, box.right + rule.aside, box.lower + rule.apart,
+                          box.upper - rule.apart};
+    for (const LabelBox& other : ink.boxes)
+        if (boxes_overlap(spaced, other)) return false;
+    return box_is_clear(ink, box) && !beside_other_level(kit, ink, box, level_y);
+}
+
+// True when the leader and its underline strike no text, the stroke keeps
+// off the other vertical strokes and the frame's sides, and the underline's
+// run beyond the text off the levels' lines.
+bool leader_legible(const FigureKit& kit, const FigureInk& ink, const LabelBox& box,
+                    const LevelTextPlace& tied) {
+    const double margin = kLeaderClearance + kLeaderInset * kit.text_width;
+    for (const LabelBox& other : ink.boxes)
+        if (line_strikes_box(tied.leader, {other.left - margin, other.right + margin,
+                                           other.lower + margin, other.upper - margin}))
+            return false;
+    if (line_strikes_any_box(tied.underline, ink.boxes)) return false;
+    const double x = tied.leader.a.x;
+    const double y = tied.underline.a.y;
+    const LabelBox stroke{x, x, std::max(tied.leader.a.y, tied.leader.b.y),
+                          std::min(tied.leader.a.y, tied.leader.b.y)};
+    if (!within_frame(ink, stroke) || runs_along_a_line(kit, ink, tied.leader) ||
+        along_the_frame(kit, ink, tied.leader))
+        return false;
+    const double run_from = std::min(x, box.right);
+    const double run_to = std::max(x, box.left);
+    for (const InkLine& line : ink.lines) {
+        if (std::fabs(line.a.y - line.b.y) > 1.0 || std::fabs(line.a.y - y) > kRunClearance)
+            continue;
+        if (std::min(line.a.x, line.b.x) < run_to && std::max(line.a.x, line.b.x) > run_from)
+            return false;
+    }
+    return true;
+}
+
+// The stroke nearest to the box, beyond its start or its end and at most
+// max_run past it, on its side and with its leader legible; false when none.
+bool nearest_leader(const FigureKit& kit, const FigureInk& ink, const LabelBox& box, double level_y,
+                    const BandRule& rule, double max_run, LevelTextPlace& tied) {
+    const LabelBox band = frame_bounds(ink);
+    const double inset = kLeaderInset * kit.text_width;
+    const double step = 0.5 * label_width(kit, 1);
+    bool before_open = true;
+    bool after_open = true;
+    for (double run = 0.0; run <= max_run && (before_open || after_open); run += step) {
+        for (const bool after : {false, true}) {
+            bool& open = after ? after_open : before_open;
+            if (!open) continue;
+            const double x = after ? box.right + inset + run : box.left - inset - run;
+            if (x < band.left || x > band.right) {
+                open = false;
+                continue;
+            }
+            if (x < rule.x_from || x > rule.x_to) continue;
+            const LevelTextPlace t = tied_at(box, level_y, x);
+            if (!leader_legible(kit, ink, box, t)) continue;
+            tied = t;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool place_in_band(const FigureKit& kit, const LabelBox& wanted, double level_y,
+                   const BandRule& rule, LevelTextPlace& place) {
+    if (kit.ink == nullptr) return false;
+    const FigureInk& ink = *kit.ink;
+    const LabelBox band = frame_bounds(ink);
+    const double step_x = label_width(kit, 1);
+    const double step_y = 0.25 * kit.text_height;
+    if (band.right <= band.left || band.lower <= band.upper || step_x <= 0.0 || step_y <= 0.0)
+        return false;
+    // Every place of the box on a grid through where it is wanted, inside
+    // the band, nearest first; at equal cost the smaller move across.
+    const int left_steps = static_cast<int>(std::floor((wanted.left - band.left) / step_x));
+    const int right_steps = static_cast<int>(std::floor((band.right - wanted.right) / step_x));
+    const int up_steps = static_cast<int>(std::floor((wanted.upper - band.upper) / step_y));
+    const int down_steps = static_cast<int>(std::floor((band.lower - wanted.lower) / step_y));
+    std::vector<Candidate> candidates;
+    for (int i = -left_steps; i <= right_steps; ++i)
+        for (int j = -up_steps; j <= down_steps; ++j) {
+            const double dx = i * step_x;
+            const double dy = j * step_y;
+            candidates.push_back({dx, dy, std::fabs(dx) + kAcrossWeight * std::fabs(dy)});
+        }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) {
+                         if (a.cost != b.cost) return a.cost < b.cost;
+                         return std::fabs(a.dy) < std::fabs(b.dy);
+                     });
+    // The underline first runs on a little beyond the text at most; where no
+    // such place is legible, as far as it must to a clear stroke.
+    for (const double max_run : {kNearRunCells * step_x, band.right - band.left})
+        for (const Candidate& c : candidates) {
+            const LabelBox box = shifted(wanted, {c.dx, c.dy});
+            if (!box_legible(kit, ink, box, level_y, rule)) continue;
+            LevelTextPlace tied;
+            if (!nearest_leader(kit, ink, box, level_y, rule, max_run, tied)) continue;
+            place = tied;
+            place.shift = {c.dx, c.dy};
+            return true;
+        }
+    return false;
+}
+
+} // namespace wtn
