@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace wtn {
@@ -65,26 +67,27 @@ bool box_legible(const FigureKit& kit, const FigureInk& ink, const LabelBox& box
     return box_is_clear(ink, box) && !beside_other_level(kit, ink, box, level_y);
 }
 
-// True when the leader and its underline strike no text, the stroke keeps
-// off the other vertical strokes and the frame's sides, and the underline's
-// run beyond the text off the levels' lines.
-bool leader_legible(const FigureKit& kit, const FigureInk& ink, const LabelBox& box,
-                    const LevelTextPlace& tied) {
+// True when the stroke strikes no text, keeps off the other vertical
+// strokes and the frame's sides and stays inside the band.
+bool stroke_legible(const FigureKit& kit, const FigureInk& ink, const InkLine& leader) {
     const double margin = kLeaderClearance + kLeaderInset * kit.text_width;
     for (const LabelBox& other : ink.boxes)
-        if (line_strikes_box(tied.leader, {other.left - margin, other.right + margin,
-                                           other.lower + margin, other.upper - margin}))
+        if (line_strikes_box(leader, {other.left - margin, other.right + margin,
+                                      other.lower + margin, other.upper - margin}))
             return false;
-    if (line_strikes_any_box(tied.underline, ink.boxes)) return false;
-    const double x = tied.leader.a.x;
-    const double y = tied.underline.a.y;
-    const LabelBox stroke{x, x, std::max(tied.leader.a.y, tied.leader.b.y),
-                          std::min(tied.leader.a.y, tied.leader.b.y)};
-    if (!within_frame(ink, stroke) || runs_along_a_line(kit, ink, tied.leader) ||
-        along_the_frame(kit, ink, tied.leader))
-        return false;
-    const double run_from = std::min(x, box.right);
-    const double run_to = std::max(x, box.left);
+    const double x = leader.a.x;
+    const LabelBox stroke{x, x, std::max(leader.a.y, leader.b.y), std::min(leader.a.y, leader.b.y)};
+    return within_frame(ink, stroke) && !runs_along_a_line(kit, ink, leader) &&
+           !along_the_frame(kit, ink, leader);
+}
+
+// True when the underline strikes no text and its run beyond the text keeps
+// off the levels' lines.
+bool underline_legible(const FigureInk& ink, const LabelBox& box, const InkLine& underline) {
+    if (line_strikes_any_box(underline, ink.boxes)) return false;
+    const double y = underline.a.y;
+    const double run_from = std::min(underline.a.x, box.right);
+    const double run_to = std::max(underline.b.x, box.left);
     for (const InkLine& line : ink.lines) {
         if (std::fabs(line.a.y - line.b.y) > 1.0 || std::fabs(line.a.y - y) > kRunClearance)
             continue;
@@ -94,10 +97,32 @@ bool leader_legible(const FigureKit& kit, const FigureInk& ink, const LabelBox& 
     return true;
 }
 
+// The strokes already tested, by their top or foot and their X: the same
+// stroke serves many places of the box along its row.
+class StrokeCache {
+  public:
+    StrokeCache(const FigureKit& kit, const FigureInk& ink) : kit_(kit), ink_(ink) {}
+    bool legible(const InkLine& leader) {
+        const auto key =
+            std::make_pair(std::llround(leader.a.y * 8.0), std::llround(leader.a.x * 8.0));
+        const auto found = known_.find(key);
+        if (found != known_.end()) return found->second;
+        const bool ok = stroke_legible(kit_, ink_, leader);
+        known_.emplace(key, ok);
+        return ok;
+    }
+
+  private:
+    const FigureKit& kit_;
+    const FigureInk& ink_;
+    std::map<std::pair<long long, long long>, bool> known_;
+};
+
 // The stroke nearest to the box, beyond its start or its end and at most
 // max_run past it, on its side and with its leader legible; false when none.
-bool nearest_leader(const FigureKit& kit, const FigureInk& ink, const LabelBox& box, double level_y,
-                    const BandRule& rule, double max_run, LevelTextPlace& tied) {
+bool nearest_leader(const FigureKit& kit, const FigureInk& ink, StrokeCache& strokes,
+                    const LabelBox& box, double level_y, const BandRule& rule, double max_run,
+                    LevelTextPlace& tied) {
     const LabelBox band = frame_bounds(ink);
     const double inset = kLeaderInset * kit.text_width;
     const double step = 0.5 * label_width(kit, 1);
@@ -114,7 +139,12 @@ bool nearest_leader(const FigureKit& kit, const FigureInk& ink, const LabelBox& 
             }
             if (x < rule.x_from || x > rule.x_to) continue;
             const LevelTextPlace t = tied_at(box, level_y, x);
-            if (!leader_legible(kit, ink, box, t)) continue;
+            if (!strokes.legible(t.leader)) continue;
+            // An underline struck once stays struck further on.
+            if (!underline_legible(ink, box, t.underline)) {
+                open = false;
+                continue;
+            }
             tied = t;
             return true;
         }
@@ -153,12 +183,20 @@ bool place_in_band(const FigureKit& kit, const LabelBox& wanted, double level_y,
                      });
     // The underline first runs on a little beyond the text at most; where no
     // such place is legible, as far as it must to a clear stroke.
+    StrokeCache strokes(kit, ink);
+    // Whether each place holds the box legibly, known after the first pass.
+    enum class Known : char { unknown, legible, struck };
+    std::vector<Known> known(candidates.size(), Known::unknown);
     for (const double max_run : {kNearRunCells * step_x, band.right - band.left})
-        for (const Candidate& c : candidates) {
+        for (std::size_t k = 0; k < candidates.size(); ++k) {
+            const Candidate& c = candidates[k];
             const LabelBox box = shifted(wanted, {c.dx, c.dy});
-            if (!box_legible(kit, ink, box, level_y, rule)) continue;
+            if (known[k] == Known::unknown)
+                known[k] =
+                    box_legible(kit, ink, box, level_y, rule) ? Known::legible : Known::struck;
+            if (known[k] == Known::struck) continue;
             LevelTextPlace tied;
-            if (!nearest_leader(kit, ink, box, level_y, rule, max_run, tied)) continue;
+            if (!nearest_leader(kit, ink, strokes, box, level_y, rule, max_run, tied)) continue;
             place = tied;
             place.shift = {c.dx, c.dy};
             return true;
