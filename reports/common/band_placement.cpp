@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -31,7 +30,26 @@ struct Candidate {
     double dx = 0.0;
     double dy = 0.0;
     double cost = 0.0;
+    int row = 0;
 };
+
+// The part of the ink that can meet a box standing between upper and lower
+// or keep it apart (its lines, texts and reserved room within reach above
+// and below), and the whole frame: a box tested against it gives what it
+// gives against the whole ink, in far fewer steps.
+FigureInk ink_about(const FigureInk& ink, double upper, double lower) {
+    FigureInk part;
+    part.frame = ink.frame;
+    part.text_gap = ink.text_gap;
+    for (const InkLine& line : ink.lines)
+        if (std::max(line.a.y, line.b.y) >= upper && std::min(line.a.y, line.b.y) <= lower)
+            part.lines.push_back(line);
+    for (const LabelBox& box : ink.boxes)
+        if (box.lower >= upper && box.upper <= lower) part.boxes.push_back(box);
+    for (const LabelBox& box : ink.reserved)
+        if (box.lower >= upper && box.upper <= lower) part.reserved.push_back(box);
+    return part;
+}
 
 // The leader of a text at box tied to level_y by a stroke at x, beyond its
 // start or its end: the underline runs from the stroke along the text.
@@ -97,32 +115,41 @@ bool underline_legible(const FigureInk& ink, const LabelBox& box, const InkLine&
     return true;
 }
 
-// The strokes already tested, by their top or foot and their X: the same
-// stroke serves many places of the box along its row.
-class StrokeCache {
+// The strokes of one row of places already tested: a stroke stands on one
+// of two grids of half a half-width cell, one through the wanted box's
+// start, one through its end, and serves every place of the box along the
+// row.
+class RowStrokes {
   public:
-    StrokeCache(const FigureKit& kit, const FigureInk& ink) : kit_(kit), ink_(ink) {}
-    bool legible(const InkLine& leader) {
-        const auto key =
-            std::make_pair(std::llround(leader.a.y * 8.0), std::llround(leader.a.x * 8.0));
-        const auto found = known_.find(key);
-        if (found != known_.end()) return found->second;
-        const bool ok = stroke_legible(kit_, ink_, leader);
-        known_.emplace(key, ok);
-        return ok;
+    RowStrokes(const FigureKit& kit, const FigureInk& ink, const LabelBox& band, double step)
+        : kit_(kit), ink_(ink), band_(band), step_(step),
+          size_(static_cast<std::size_t>((band.right - band.left) / step) + 3) {}
+    bool legible(const InkLine& leader, bool after, double origin) {
+        std::vector<signed char>& known = after ? after_ : before_;
+        if (known.empty()) known.assign(size_, -1);
+        // The grid's origin lies on it; index 0 at the band's left edge.
+        const double first = origin - std::floor((origin - band_.left) / step_) * step_;
+        const auto at = static_cast<std::size_t>(std::llround((leader.a.x - first) / step_));
+        if (at >= size_) return stroke_legible(kit_, ink_, leader);
+        if (known[at] < 0) known[at] = stroke_legible(kit_, ink_, leader) ? 1 : 0;
+        return known[at] == 1;
     }
 
   private:
     const FigureKit& kit_;
     const FigureInk& ink_;
-    std::map<std::pair<long long, long long>, bool> known_;
+    LabelBox band_;
+    double step_;
+    std::size_t size_;
+    std::vector<signed char> before_;
+    std::vector<signed char> after_;
 };
 
 // The stroke nearest to the box, beyond its start or its end and at most
 // max_run past it, on its side and with its leader legible; false when none.
-bool nearest_leader(const FigureKit& kit, const FigureInk& ink, StrokeCache& strokes,
-                    const LabelBox& box, double level_y, const BandRule& rule, double max_run,
-                    LevelTextPlace& tied) {
+bool nearest_leader(const FigureKit& kit, const FigureInk& ink, const FigureInk& row_ink,
+                    RowStrokes& strokes, const LabelBox& wanted, const LabelBox& box,
+                    double level_y, const BandRule& rule, double max_run, LevelTextPlace& tied) {
     const LabelBox band = frame_bounds(ink);
     const double inset = kLeaderInset * kit.text_width;
     const double step = 0.5 * label_width(kit, 1);
@@ -139,9 +166,10 @@ bool nearest_leader(const FigureKit& kit, const FigureInk& ink, StrokeCache& str
             }
             if (x < rule.x_from || x > rule.x_to) continue;
             const LevelTextPlace t = tied_at(box, level_y, x);
-            if (!strokes.legible(t.leader)) continue;
+            const double origin = after ? wanted.right + inset : wanted.left - inset;
+            if (!strokes.legible(t.leader, after, origin)) continue;
             // An underline struck once stays struck further on.
-            if (!underline_legible(ink, box, t.underline)) {
+            if (!underline_legible(row_ink, box, t.underline)) {
                 open = false;
                 continue;
             }
@@ -174,7 +202,8 @@ bool place_in_band(const FigureKit& kit, const LabelBox& wanted, double level_y,
         for (int j = -up_steps; j <= down_steps; ++j) {
             const double dx = i * step_x;
             const double dy = j * step_y;
-            candidates.push_back({dx, dy, std::fabs(dx) + kAcrossWeight * std::fabs(dy)});
+            candidates.push_back(
+                {dx, dy, std::fabs(dx) + kAcrossWeight * std::fabs(dy), j + up_steps});
         }
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Candidate& a, const Candidate& b) {
@@ -183,20 +212,32 @@ bool place_in_band(const FigureKit& kit, const LabelBox& wanted, double level_y,
                      });
     // The underline first runs on a little beyond the text at most; where no
     // such place is legible, as far as it must to a clear stroke.
-    StrokeCache strokes(kit, ink);
     // Whether each place holds the box legibly, known after the first pass.
     enum class Known : char { unknown, legible, struck };
     std::vector<Known> known(candidates.size(), Known::unknown);
+    // The ink about each row of places, gathered when first needed.
+    std::vector<FigureInk> rows(static_cast<std::size_t>(up_steps + down_steps + 1));
+    std::vector<bool> gathered(rows.size(), false);
+    std::vector<RowStrokes> strokes(rows.size(),
+                                    RowStrokes(kit, ink, band, 0.5 * label_width(kit, 1)));
+    const double reach = rule.apart + kit.text_height;
     for (const double max_run : {kNearRunCells * step_x, band.right - band.left})
         for (std::size_t k = 0; k < candidates.size(); ++k) {
             const Candidate& c = candidates[k];
             const LabelBox box = shifted(wanted, {c.dx, c.dy});
+            const auto r = static_cast<std::size_t>(c.row);
+            if (!gathered[r]) {
+                rows[r] = ink_about(ink, box.upper - reach, box.lower + reach);
+                gathered[r] = true;
+            }
             if (known[k] == Known::unknown)
                 known[k] =
-                    box_legible(kit, ink, box, level_y, rule) ? Known::legible : Known::struck;
+                    box_legible(kit, rows[r], box, level_y, rule) ? Known::legible : Known::struck;
             if (known[k] == Known::struck) continue;
             LevelTextPlace tied;
-            if (!nearest_leader(kit, ink, strokes, box, level_y, rule, max_run, tied)) continue;
+            if (!nearest_leader(kit, ink, rows[r], strokes[r], wanted, box, level_y, rule, max_run,
+                                tied))
+                continue;
             place = tied;
             place.shift = {c.dx, c.dy};
             return true;

@@ -263,7 +263,18 @@ void draw_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord
     // legible place of the whole figure band.
     if (fewest_unclear > 0) {
         anywhere = true;
-        try_arrangement(best);
+        const std::array<bool, 4> nearest = best;
+        try_arrangement(nearest);
+        // Where even so one finds none (the free room's way to its layer
+        // taken by the labels placed before it), the other arrangements
+        // too, each placing those labels in another order.
+        for (const bool cut : {false, true})
+            for (const bool far : {false, true})
+                for (const bool far_end : {false, true})
+                    for (const bool fitting_first : {true, false}) {
+                        const std::array<bool, 4> a{cut, far, far_end, fitting_first};
+                        if (fewest_unclear > 0 && a != nearest) try_arrangement(a);
+                    }
         anywhere = false;
     }
     if (kit.ink != nullptr) *kit.ink = placed_ink;
