@@ -100,16 +100,26 @@ bool stroke_legible(const FigureKit& kit, const FigureInk& ink, const InkLine& l
 }
 
 // True when the underline strikes no text and its run beyond the text keeps
-// off the levels' lines.
-bool underline_legible(const FigureInk& ink, const LabelBox& box, const InkLine& underline) {
+// off the levels' lines and the wall.
+bool underline_legible(const FigureInk& ink, const BandRule& rule, const LabelBox& box,
+                       const InkLine& underline) {
     if (line_strikes_any_box(underline, ink.boxes)) return false;
     const double y = underline.a.y;
     const double run_from = std::min(underline.a.x, box.right);
     const double run_to = std::max(underline.b.x, box.left);
     for (const InkLine& line : ink.lines) {
-        if (std::fabs(line.a.y - line.b.y) > 1.0 || std::fabs(line.a.y - y) > kRunClearance)
-            continue;
-        if (std::min(line.a.x, line.b.x) < run_to && std::max(line.a.x, line.b.x) > run_from)
+        const bool across =
+            std::min(line.a.x, line.b.x) < run_to && std::max(line.a.x, line.b.x) > run_from;
+        if (!across) continue;
+        // A level's line along it swallows it.
+        if (std::fabs(line.a.y - line.b.y) <= 1.0 && std::fabs(line.a.y - y) <= kRunClearance)
+            return false;
+        // Across the wall (the bound of its side) it would tie the text to
+        // the other side.
+        const bool wall =
+            std::fabs(line.a.x - line.b.x) <= 1.0 &&
+            (std::fabs(line.a.x - rule.x_from) < 1.0 || std::fabs(line.a.x - rule.x_to) < 1.0);
+        if (wall && std::min(line.a.y, line.b.y) < y && std::max(line.a.y, line.b.y) > y)
             return false;
     }
     return true;
@@ -169,7 +179,7 @@ bool nearest_leader(const FigureKit& kit, const FigureInk& ink, const FigureInk&
             const double origin = after ? wanted.right + inset : wanted.left - inset;
             if (!strokes.legible(t.leader, after, origin)) continue;
             // An underline struck once stays struck further on.
-            if (!underline_legible(row_ink, box, t.underline)) {
+            if (!underline_legible(row_ink, rule, box, t.underline)) {
                 open = false;
                 continue;
             }

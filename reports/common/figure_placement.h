@@ -33,7 +33,7 @@ struct FigureInk {
     std::vector<LabelBox> boxes;
     std::vector<InkLine> frame;
     double text_gap = 0.0;
-    std::vector<LabelBox> reserved;
+    std::vector<LabelBox> reserved{};
 };
 
 // The ink of one figure while it is drawn: set up with the frame, kept by

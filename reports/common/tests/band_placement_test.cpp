@@ -1,0 +1,102 @@
+#include "band_placement.h"
+
+#include <gtest/gtest.h>
+
+namespace wtn {
+namespace {
+
+// An upright figure: frame 0..3900 × 0..5900, title band above Y 300. Text
+// 70 high, a half-width cell 37.5 wide. A wall at X 1500 with the sea side
+// left of it; a thin layer between Y 3000 and 3030, its middle at 3015.
+FigureKit band_kit() {
+    FigureKit kit;
+    kit.text_height = 70;
+    kit.text_width = 75;
+    return kit;
+}
+
+FigureInk sea_side_ink() {
+    FigureInk ink;
+    ink.frame = {{{0, 0}, {3900, 0}},
+                 {{3900, 0}, {3900, 5900}},
+                 {{3900, 5900}, {0, 5900}},
+                 {{0, 5900}, {0, 0}},
+                 {{0, 300}, {3900, 300}}};
+    add_ink_line(ink, 1500, 1000, 1500, 5800);
+    add_ink_line(ink, 1500, 3000, 0, 3000);
+    add_ink_line(ink, 1500, 3030, 0, 3030);
+    return ink;
+}
+
+// A label of 32 half-width cells (1200 wide) fills the sea side but for a
+// few cells: its leader's stroke, at its start or its end, is the only way
+// to its layer.
+const char* const kLabel = "g = 18.500, g'= 10.000, f = 35.0";
+constexpr double kLayerMiddle = 3015.0;
+
+// Texts over the far end of the side, from Y 1000 down past the layer (the
+// level texts of a stack of thin layers, the water levels' texts), block
+// every stroke from the label's start: the label stands in the free room
+// above them, its leader dropped from its underline's end, between them and
+// the wall, to the layer's middle.
+TEST(BandPlacement, TextsUnderTheFreeRoomAtTheFarEndTieTheLabelFromItsEnd) {
+    FigureKit kit = band_kit();
+    FigureInk ink = sea_side_ink();
+    add_ink_box(ink, {0, 300, 2990, 1000});
+    add_ink_box(ink, {0, 300, 5800, 3040});
+    kit.ink = &ink;
+    const LabelBox wanted = text_box(kit, 100, 3050, kLabel);
+    LevelTextPlace got;
+    ASSERT_TRUE(place_in_band(kit, wanted, kLayerMiddle, {0.0, 1500.0, 75.0, 70.0}, got));
+    const LabelBox box = shifted(wanted, got.shift);
+    EXPECT_TRUE(box_is_clear(ink, box));
+    EXPECT_LE(box.lower, 1000.0 - 70.0) << "a line off the texts under it";
+    ASSERT_TRUE(got.has_leader);
+    EXPECT_GT(got.leader.a.x, box.right);
+    EXPECT_LT(got.leader.a.x, 1500.0 - 0.5 * kit.text_width) << "clear of the wall";
+    EXPECT_DOUBLE_EQ(got.leader.a.x, got.leader.b.x);
+    EXPECT_DOUBLE_EQ(got.leader.a.y, box.lower);
+    EXPECT_DOUBLE_EQ(got.leader.b.y, kLayerMiddle);
+    EXPECT_FALSE(line_strikes_any_box(got.leader, ink.boxes));
+    EXPECT_DOUBLE_EQ(got.underline.a.x, box.left);
+}
+
+// The free room's way to the layer: a text wider than the label right
+// under the room keeps every stroke from it; the label then goes where a
+// stroke passes (under the layer, beside the texts), or nowhere when the
+// band holds no such place.
+TEST(BandPlacement, ALabelGoesOnlyWhereItsLeaderReachesItsLayerClearOfTexts) {
+    struct Case {
+        const char* what;
+        std::vector<LabelBox> texts;
+        bool found;
+    };
+    const Case cases[] = {
+        {"a text over the whole side above the layer: the label under it",
+         {{0, 1500, 2900, 2700}},
+         true},
+        {"texts over the whole side above and below the layer: nowhere",
+         {{0, 1500, 2900, 2700}, {0, 1500, 3300, 3100}},
+         false},
+    };
+    for (const Case& c : cases) {
+        FigureKit kit = band_kit();
+        FigureInk ink = sea_side_ink();
+        for (const LabelBox& t : c.texts)
+            add_ink_box(ink, t);
+        kit.ink = &ink;
+        const LabelBox wanted = text_box(kit, 100, 3050, kLabel);
+        LevelTextPlace got;
+        ASSERT_EQ(place_in_band(kit, wanted, kLayerMiddle, {0.0, 1500.0, 75.0, 0.0}, got), c.found)
+            << c.what;
+        if (!c.found) continue;
+        const LabelBox box = shifted(wanted, got.shift);
+        EXPECT_TRUE(box_is_clear(ink, box)) << c.what;
+        EXPECT_GT(box.upper, 3030.0) << c.what;
+        EXPECT_FALSE(line_strikes_any_box(got.leader, ink.boxes)) << c.what;
+        EXPECT_DOUBLE_EQ(got.leader.b.y, kLayerMiddle) << c.what;
+    }
+}
+
+} // namespace
+} // namespace wtn
