@@ -1,5 +1,7 @@
 #include "band_placement.h"
 
+#include "leader_route.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -21,6 +23,8 @@ constexpr double kAcrossWeight = 2.0;
 // Half-width cells the underline may first run on beyond the text to a
 // stroke clear of the texts about; then as far as the band allows.
 constexpr double kNearRunCells = 2.0;
+// Half-width cells a bent leader's underline may run on beyond the text.
+constexpr int kRouteRunSteps = 16;
 // A level's line this close to the underline's run beyond the text (page
 // units) would swallow it.
 constexpr double kRunClearance = 4.0;
@@ -190,10 +194,28 @@ bool nearest_leader(const FigureKit& kit, const FigureInk& ink, const FigureInk&
     return false;
 }
 
+// True when every stroke of a bent leader keeps clear of the texts and of
+// the text it ties, and stays inside the band.
+bool route_legible(const FigureKit& kit, const FigureInk& ink, const LabelBox& box,
+                   const std::vector<InkLine>& strokes) {
+    const double margin = kLeaderClearance + kLeaderInset * kit.text_width;
+    for (const InkLine& stroke : strokes) {
+        if (line_strikes_box(stroke, box)) return false;
+        const LabelBox extent{std::min(stroke.a.x, stroke.b.x), std::max(stroke.a.x, stroke.b.x),
+                              std::max(stroke.a.y, stroke.b.y), std::min(stroke.a.y, stroke.b.y)};
+        if (!within_frame(ink, extent)) return false;
+        for (const LabelBox& other : ink.boxes)
+            if (line_strikes_box(stroke, {other.left - margin, other.right + margin,
+                                          other.lower + margin, other.upper - margin}))
+                return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool place_in_band(const FigureKit& kit, const LabelBox& wanted, double level_y,
-                   const BandRule& rule, LevelTextPlace& place) {
+                   const BandRule& rule, LevelTextPlace& place, std::vector<InkLine>* bends) {
     if (kit.ink == nullptr) return false;
     const FigureInk& ink = *kit.ink;
     const LabelBox band = frame_bounds(ink);
@@ -250,8 +272,40 @@ bool place_in_band(const FigureKit& kit, const LabelBox& wanted, double level_y,
                 continue;
             place = tied;
             place.shift = {c.dx, c.dy};
+            if (bends != nullptr) bends->clear();
             return true;
         }
+    if (bends == nullptr) return false;
+    // No straight stroke reaches the level from any free room: a leader
+    // bent round the texts, from the underline's start, run on where it
+    // must.
+    const double inset = kLeaderInset * kit.text_width;
+    const double run_step = 0.5 * step_x;
+    const LeaderRoutes routes(kit, ink, level_y, rule.x_from, rule.x_to, wanted.left - inset);
+    std::vector<InkLine> route;
+    for (std::size_t k = 0; k < candidates.size(); ++k) {
+        if (known[k] != Known::legible) continue;
+        const Candidate& c = candidates[k];
+        const LabelBox box = shifted(wanted, {c.dx, c.dy});
+        const double y = box.lower < level_y ? box.lower : box.upper;
+        for (int run = 0; run <= kRouteRunSteps; ++run) {
+            const double x = box.left - inset - run * run_step;
+            if (x < band.left) break;
+            if (!routes.route_to(x, y, route)) continue;
+            LevelTextPlace tied;
+            tied.has_leader = true;
+            tied.underline = {{x, y}, {box.right, y}};
+            if (!underline_legible(rows[static_cast<std::size_t>(c.row)], rule, box,
+                                   tied.underline))
+                break;
+            if (!route_legible(kit, ink, box, route)) continue;
+            tied.leader = route.front();
+            place = tied;
+            place.shift = {c.dx, c.dy};
+            bends->assign(route.begin() + 1, route.end());
+            return true;
+        }
+    }
     return false;
 }
 

@@ -10,6 +10,8 @@
 
 #include "figure_placement.h"
 
+#include <vector>
+
 namespace wtn {
 
 // What a label placed anywhere in the band keeps to: its leader's stroke
@@ -27,8 +29,13 @@ struct BandRule {
 // along them) where the box, tied to level_y by a leader from the start or
 // the end of its underline, is clear of the ink and of other levels' lines,
 // and its leader and underline strike no text nor run along another
-// vertical stroke of the figure. False when the band holds no such place.
+// vertical stroke of the figure. With bends given, where no straight
+// stroke reaches the level from any legible place, the nearest place whose
+// underline's start a leader bent round the texts reaches (LeaderRoutes):
+// place.leader is its first stroke, bends the others in order down to the
+// level. False when the band holds no such place.
 bool place_in_band(const FigureKit& kit, const LabelBox& wanted, double level_y,
-                   const BandRule& rule, LevelTextPlace& place);
+                   const BandRule& rule, LevelTextPlace& place,
+                   std::vector<InkLine>* bends = nullptr);
 
 } // namespace wtn

@@ -67,6 +67,9 @@ struct PlacedSoilLabel {
     double first_y = 0.0;
     double second_y = 0.0;
     LevelTextPlace tied; // its leader when it stands outside its layer
+    // The further strokes of a leader bent round the texts, in order from
+    // tied.leader's end down to its layer.
+    std::vector<InkLine> bends;
     bool off_its_layer = false;
     bool clear = true;
 };
