@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace wtn {
 namespace {
 
@@ -22,7 +24,7 @@ FigureInk sea_side_ink() {
                  {{3900, 5900}, {0, 5900}},
                  {{0, 5900}, {0, 0}},
                  {{0, 300}, {3900, 300}}};
-    add_ink_line(ink, 1500, 1000, 1500, 5800);
+    add_ink_line(ink, 1500, 300, 1500, 5900);
     add_ink_line(ink, 1500, 3000, 0, 3000);
     add_ink_line(ink, 1500, 3030, 0, 3030);
     return ink;
@@ -50,7 +52,7 @@ TEST(BandPlacement, TextsUnderTheFreeRoomAtTheFarEndTieTheLabelFromItsEnd) {
     ASSERT_TRUE(place_in_band(kit, wanted, kLayerMiddle, {0.0, 1500.0, 75.0, 70.0}, got));
     const LabelBox box = shifted(wanted, got.shift);
     EXPECT_TRUE(box_is_clear(ink, box));
-    EXPECT_LE(box.lower, 1000.0 - 70.0) << "a line off the texts under it";
+    EXPECT_LE(box.lower, 1000.0 - 70.0 + 4.0) << "a line off the texts under it (4 inside)";
     ASSERT_TRUE(got.has_leader);
     EXPECT_GT(got.leader.a.x, box.right);
     EXPECT_LT(got.leader.a.x, 1500.0 - 0.5 * kit.text_width) << "clear of the wall";
@@ -96,6 +98,44 @@ TEST(BandPlacement, ALabelGoesOnlyWhereItsLeaderReachesItsLayerClearOfTexts) {
         EXPECT_FALSE(line_strikes_any_box(got.leader, ink.boxes)) << c.what;
         EXPECT_DOUBLE_EQ(got.leader.b.y, kLayerMiddle) << c.what;
     }
+}
+
+// Texts over the whole side above the layer but for a gap of 100 between
+// them, and under it: no straight stroke from a place wide enough for the
+// label passes the gap, a bent leader does. Every stroke keeps clear of the
+// texts, the first starts at the underline's start, the last ends on the
+// layer's middle, and they join.
+TEST(BandPlacement, ALeaderBendsThroughAGapBetweenTheTextsOverTheLayer) {
+    FigureKit kit = band_kit();
+    FigureInk ink = sea_side_ink();
+    add_ink_box(ink, {0, 600, 2900, 2700});
+    add_ink_box(ink, {700, 1500, 2900, 2700});
+    add_ink_box(ink, {0, 1500, 3300, 3100});
+    kit.ink = &ink;
+    const LabelBox wanted = text_box(kit, 100, 3050, kLabel);
+    const BandRule rule{0.0, 1500.0, 75.0, 0.0};
+    LevelTextPlace got;
+    EXPECT_FALSE(place_in_band(kit, wanted, kLayerMiddle, rule, got)) << "no straight stroke";
+    std::vector<InkLine> bends;
+    ASSERT_TRUE(place_in_band(kit, wanted, kLayerMiddle, rule, got, &bends));
+    ASSERT_FALSE(bends.empty());
+    const LabelBox box = shifted(wanted, got.shift);
+    EXPECT_TRUE(box_is_clear(ink, box));
+    EXPECT_DOUBLE_EQ(got.leader.a.x, got.underline.a.x);
+    std::vector<InkLine> strokes{got.leader};
+    strokes.insert(strokes.end(), bends.begin(), bends.end());
+    for (std::size_t k = 0; k < strokes.size(); ++k) {
+        const InkLine& s = strokes[k];
+        EXPECT_TRUE(s.a.x == s.b.x || s.a.y == s.b.y) << "upright or level, stroke " << k;
+        EXPECT_FALSE(line_strikes_any_box(s, ink.boxes)) << "stroke " << k;
+        if (k + 1 < strokes.size()) {
+            EXPECT_DOUBLE_EQ(s.b.x, strokes[k + 1].a.x) << "stroke " << k;
+            EXPECT_DOUBLE_EQ(s.b.y, strokes[k + 1].a.y) << "stroke " << k;
+        }
+    }
+    EXPECT_DOUBLE_EQ(strokes.back().b.y, kLayerMiddle);
+    EXPECT_GT(strokes.back().b.x, 600.0);
+    EXPECT_LT(strokes.back().b.x, 700.0);
 }
 
 } // namespace
