@@ -21,8 +21,9 @@ constexpr double kLeaderClearance = 4.0;
 // leader grows with the one, only the underline's reach with the other.
 constexpr double kAcrossWeight = 2.0;
 // Half-width cells the underline may first run on beyond the text to a
-// stroke clear of the texts about; then as far as the band allows.
+// stroke clear of the texts about; then further, where it must.
 constexpr double kNearRunCells = 2.0;
+constexpr double kFarRunCells = 8.0;
 // Half-width cells a bent leader's underline may run on beyond the text.
 constexpr int kRouteRunSteps = 16;
 // A level's line this close to the underline's run beyond the text (page
@@ -103,11 +104,15 @@ bool stroke_legible(const FigureKit& kit, const FigureInk& ink, const InkLine& l
            !along_the_frame(kit, ink, leader);
 }
 
-// True when the underline strikes no text and its run beyond the text keeps
-// off the levels' lines and the wall.
+// True when the underline keeps clear of the texts (by margin: a lowered
+// glyph hangs under its text's foot) and its run beyond the text keeps off
+// the levels' lines and the wall.
 bool underline_legible(const FigureInk& ink, const BandRule& rule, const LabelBox& box,
-                       const InkLine& underline) {
-    if (line_strikes_any_box(underline, ink.boxes)) return false;
+                       const InkLine& underline, double margin) {
+    for (const LabelBox& other : ink.boxes)
+        if (line_strikes_box(underline, {other.left - margin, other.right + margin,
+                                         other.lower + margin, other.upper - margin}))
+            return false;
     const double y = underline.a.y;
     const double run_from = std::min(underline.a.x, box.right);
     const double run_to = std::max(underline.b.x, box.left);
@@ -183,7 +188,7 @@ bool nearest_leader(const FigureKit& kit, const FigureInk& ink, const FigureInk&
             const double origin = after ? wanted.right + inset : wanted.left - inset;
             if (!strokes.legible(t.leader, after, origin)) continue;
             // An underline struck once stays struck further on.
-            if (!underline_legible(row_ink, rule, box, t.underline)) {
+            if (!underline_legible(row_ink, rule, box, t.underline, kLeaderClearance + inset)) {
                 open = false;
                 continue;
             }
@@ -253,7 +258,7 @@ bool place_in_band(const FigureKit& kit, const LabelBox& wanted, double level_y,
     std::vector<RowStrokes> strokes(rows.size(),
                                     RowStrokes(kit, ink, band, 0.5 * label_width(kit, 1)));
     const double reach = rule.apart + kit.text_height;
-    for (const double max_run : {kNearRunCells * step_x, band.right - band.left})
+    for (const double max_run : {kNearRunCells * step_x, kFarRunCells * step_x})
         for (std::size_t k = 0; k < candidates.size(); ++k) {
             const Candidate& c = candidates[k];
             const LabelBox box = shifted(wanted, {c.dx, c.dy});
@@ -295,8 +300,8 @@ bool place_in_band(const FigureKit& kit, const LabelBox& wanted, double level_y,
             LevelTextPlace tied;
             tied.has_leader = true;
             tied.underline = {{x, y}, {box.right, y}};
-            if (!underline_legible(rows[static_cast<std::size_t>(c.row)], rule, box,
-                                   tied.underline))
+            if (!underline_legible(rows[static_cast<std::size_t>(c.row)], rule, box, tied.underline,
+                                   kLeaderClearance + inset))
                 break;
             if (!route_legible(kit, ink, box, route)) continue;
             tied.leader = route.front();
