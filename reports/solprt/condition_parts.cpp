@@ -54,6 +54,31 @@ WaterLevelLabel note_water_label(const FigureKit& kit, const FigureLine& line,
     const double a = water_mark_x(kit, line);
     WaterLevelLabel l{text, place_water_label(kit, a, a + 1.5 * kit.text_width, line.y2, text,
                                               kLevelAlongCells, free_side, kLevelFreeLines)};
+    // Where the reach about its line holds no legible place (the marks and
+    // texts of close levels about it), the mark stays where it was placed
+    // and the text takes the nearest legible place of the band, its leader
+    // dropped (or bent round the texts) onto its line.
+    if (kit.ink != nullptr &&
+        !box_is_clear(*kit.ink, text_box(kit, l.place.text_x, l.place.text_y, text))) {
+        note_water_mark(kit, l.place.mark_x, line.y2);
+        const double wanted_x = a + 1.5 * kit.text_width;
+        const LabelBox wanted = text_box(kit, wanted_x, line.y2, text);
+        for (const double spacing : {1.0, 0.0}) {
+            const BandRule rule{static_cast<double>(std::min(line.x1, line.x2)),
+                                static_cast<double>(std::max(line.x1, line.x2)),
+                                static_cast<double>(kit.text_width), spacing * kit.text_height};
+            LevelTextPlace far;
+            std::vector<InkLine> bends;
+            if (!place_in_band(kit, wanted, line.y2, rule, far, &bends)) continue;
+            l.place.text = far;
+            l.place.text_x = wanted_x + far.shift.dx;
+            l.place.text_y = line.y2 + far.shift.dy;
+            l.bends = bends;
+            break;
+        }
+        for (const InkLine& stroke : l.bends)
+            note_line(kit, stroke.a.x, stroke.a.y, stroke.b.x, stroke.b.y);
+    }
     note_box(kit, text_box(kit, l.place.text_x, l.place.text_y, text));
     note_water_mark(kit, l.place.mark_x, line.y2);
     note_level_leader(kit, l.place.text);
@@ -65,6 +90,8 @@ void draw_water_label(DrawingFile& file, const FigureKit& kit, const FigureLine&
     sheet_line(file, kit, line);
     draw_water_mark(file.stream(), sheet_transform(kit), file.page_unit(l.place.mark_x), line.y2);
     draw_level_leader(file, kit, l.place.text);
+    for (const InkLine& stroke : l.bends)
+        sheet_line(file, kit, stroke.a.x, stroke.a.y, stroke.b.x, stroke.b.y);
     sheet_text(file, kit, l.place.text_x, l.place.text_y, l.text);
 }
 

@@ -68,6 +68,8 @@ void note_seabed_strokes(const EarthPressureReport& report, double level, double
 struct WaterLevelLabel {
     std::string text;
     WaterLabelPlace place;
+    // The further strokes of a leader bent round the texts to its line.
+    std::vector<InkLine> bends{};
 };
 WaterLevelLabel note_hwl_label(const EarthPressureReport& report);
 WaterLevelLabel note_lwl_label(const EarthPressureReport& report, double level,
