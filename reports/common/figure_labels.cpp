@@ -1,5 +1,6 @@
 #include "figure_labels.h"
 
+#include "band_placement.h"
 #include "figure_drawing.h"
 #include "figure_placement.h"
 
@@ -206,6 +207,7 @@ PlacedSoilLabel place_soil_label(const FigureKit& kit, const InputRecord& input,
     // one block, tied by a leader to the layer's middle.
     LabelShift shift;
     LevelTextPlace tied;
+    std::vector<InkLine> bends;
     bool off_its_layer = false;
     if (kit.ink != nullptr) {
         LabelBox box = text_box(kit, text_x, first_y, first);
@@ -288,6 +290,14 @@ PlacedSoilLabel place_soil_label(const FigureKit& kit, const InputRecord& input,
                                       tied_clear(tied.shift);
                     }
                 }
+            // The last resort: the nearest legible place of the whole band,
+            // a line off the texts above and below where it can.
+            for (const double spacing : {1.0, 0.0}) {
+                if (tied_placed || !place.anywhere_in_band) break;
+                const BandRule rule{place.x_from, place.x_to, static_cast<double>(kit.text_width),
+                                    spacing * kit.text_height};
+                tied_placed = place_in_band(kit, box, centre_y, rule, tied, &bends);
+            }
             shift = tied.shift;
         }
     }
@@ -298,12 +308,15 @@ PlacedSoilLabel place_soil_label(const FigureKit& kit, const InputRecord& input,
     placed_label.first_y = first_y + shift.dy;
     placed_label.second_y = second_y + shift.dy;
     placed_label.tied = tied;
+    placed_label.bends = bends;
     placed_label.off_its_layer = off_its_layer;
     if (kit.ink != nullptr) {
         const LabelBox box = soil_label_box(kit, placed_label);
         placed_label.clear = box_is_clear(*kit.ink, box);
         note_box(kit, box);
         note_level_leader(kit, tied);
+        for (const InkLine& stroke : bends)
+            note_line(kit, stroke.a.x, stroke.a.y, stroke.b.x, stroke.b.y);
     }
     return placed_label;
 }
@@ -319,6 +332,8 @@ LabelBox soil_label_box(const FigureKit& kit, const PlacedSoilLabel& label) {
 
 void draw_placed_soil_label(DrawingFile& file, const FigureKit& kit, const PlacedSoilLabel& label) {
     draw_level_leader(file, kit, label.tied);
+    for (const InkLine& stroke : label.bends)
+        sheet_line(file, kit, stroke.a.x, stroke.a.y, stroke.b.x, stroke.b.y);
     sheet_text(file, kit, label.x, label.first_y, label.first);
     if (!label.second.empty()) sheet_text(file, kit, label.x, label.second_y, label.second);
 }

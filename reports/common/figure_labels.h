@@ -30,7 +30,10 @@ enum class SoilSide { land, sea };
 // its layer is first wanted at the far end of the room its side leaves it
 // (its right end on the frame or the wall, a cell short), so that the labels
 // of a stack of thin layers, each placed under the one before with its
-// leader left of it, have the side's whole width to step across.
+// leader left of it, have the side's whole width to step across. With
+// anywhere_in_band, a label that finds no legible place within those reaches
+// takes the nearest legible one of the whole figure band, its leader from
+// either end of its underline (place_in_band).
 struct SoilLabelPlace {
     int x_top = 0;
     int y_top = 0;
@@ -41,6 +44,7 @@ struct SoilLabelPlace {
     double x_to = std::numeric_limits<double>::max();
     bool may_look_far = true;
     bool from_far_end = false;
+    bool anywhere_in_band = false;
 };
 
 // "L x1 y1 x2 y2 0 2" from (xs[0], ys[0]) to (xs[1], ys[1]).
@@ -63,6 +67,9 @@ struct PlacedSoilLabel {
     double first_y = 0.0;
     double second_y = 0.0;
     LevelTextPlace tied; // its leader when it stands outside its layer
+    // The further strokes of a leader bent round the texts, in order from
+    // tied.leader's end down to its layer.
+    std::vector<InkLine> bends;
     bool off_its_layer = false;
     bool clear = true;
 };

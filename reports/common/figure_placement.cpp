@@ -150,9 +150,8 @@ bool is_level_line(const InkLine& line) {
     return std::fabs(line.b.y - line.a.y) <= kLevelLineSlope * std::fabs(line.b.x - line.a.x);
 }
 
-// True when a level's line other than the one at own_y runs along the foot
-// or the head of box, over the box's width and a cell either side, or when
-// another text or mark stands within half a text height above or below it.
+} // namespace
+
 bool beside_other_level(const FigureKit& kit, const FigureInk& ink, const LabelBox& box,
                         double own_y) {
     const double reach = kBesideReach * kit.text_height;
@@ -173,8 +172,6 @@ bool beside_other_level(const FigureKit& kit, const FigureInk& ink, const LabelB
     return false;
 }
 
-// True when a vertical line of ink runs within half a full-width cell of
-// the vertical leader over part of its length: the two would read as one.
 bool runs_along_a_line(const FigureKit& kit, const FigureInk& ink, const InkLine& leader) {
     const double near = 0.5 * kit.text_width;
     const double top = std::min(leader.a.y, leader.b.y);
@@ -187,6 +184,8 @@ bool runs_along_a_line(const FigureKit& kit, const FigureInk& ink, const InkLine
     }
     return false;
 }
+
+namespace {
 
 // The underline and leader of a text in box off its level at level_y.
 // With stroke_after, the stroke stands after the text's end instead of
@@ -539,6 +538,8 @@ bool box_is_clear(const FigureInk& ink, const LabelBox& box) {
         if (line_strikes_box(line, box)) return false;
     for (const LabelBox& other : ink.boxes)
         if (boxes_run_together(box, other, ink.text_gap)) return false;
+    for (const LabelBox& room : ink.reserved)
+        if (boxes_overlap(box, room)) return false;
     return true;
 }
 

@@ -26,11 +26,15 @@ struct InkLine {
 // text_gap is the blank a label keeps from a text or mark beside it on its
 // line: two texts closer than that read as one ("-15.50" and "γ = 19.500"
 // as "-15.50γ = 19.500").
+// reserved holds room a text keeps clear of that holds no ink of its own
+// (the blank kept about a label so that another does not read as one with
+// it): a leader may cross it.
 struct FigureInk {
     std::vector<InkLine> lines;
     std::vector<LabelBox> boxes;
     std::vector<InkLine> frame;
     double text_gap = 0.0;
+    std::vector<LabelBox> reserved{};
 };
 
 // The ink of one figure while it is drawn: set up with the frame, kept by
@@ -98,9 +102,9 @@ LabelBox frame_bounds(const FigureInk& ink);
 // whose frame has no area).
 bool within_frame(const FigureInk& ink, const LabelBox& box);
 
-// True when no line and no box of ink meets the box, no box stands beside
-// it on its line closer than the ink's text gap, and it lies inside the
-// frame.
+// True when no line, no box and no reserved room of ink meets the box, no
+// box stands beside it on its line closer than the ink's text gap, and it
+// lies inside the frame.
 bool box_is_clear(const FigureInk& ink, const LabelBox& box);
 
 // How a label may move: along its own line (a unit direction; both ways
@@ -145,6 +149,17 @@ struct LevelTextPlace {
     InkLine underline;
     InkLine leader;
 };
+
+// True when a level's line other than the one at own_y runs along the foot
+// or the head of box, over the box's width and a cell either side, or when
+// another text or mark stands within half a text height above or below it:
+// a text placed there reads as that level's or pairs with that text.
+bool beside_other_level(const FigureKit& kit, const FigureInk& ink, const LabelBox& box,
+                        double own_y);
+
+// True when a vertical line of ink runs within half a full-width cell of
+// the vertical leader over part of its length: the two would read as one.
+bool runs_along_a_line(const FigureKit& kit, const FigureInk& ink, const InkLine& leader);
 
 // The place of a level's text wanted at wanted (a box standing on its line
 // at page Y level_y, or hanging under it): on its line, moved the least

@@ -1,5 +1,6 @@
 #include "condition_parts.h"
 
+#include "band_placement.h"
 #include "cp932_codec.h"
 #include "drawing_primitives.h"
 #include "figure_drawing.h"
@@ -53,6 +54,31 @@ WaterLevelLabel note_water_label(const FigureKit& kit, const FigureLine& line,
     const double a = water_mark_x(kit, line);
     WaterLevelLabel l{text, place_water_label(kit, a, a + 1.5 * kit.text_width, line.y2, text,
                                               kLevelAlongCells, free_side, kLevelFreeLines)};
+    // Where the reach about its line holds no legible place (the marks and
+    // texts of close levels about it), the mark stays where it was placed
+    // and the text takes the nearest legible place of the band, its leader
+    // dropped (or bent round the texts) onto its line.
+    if (kit.ink != nullptr &&
+        !box_is_clear(*kit.ink, text_box(kit, l.place.text_x, l.place.text_y, text))) {
+        note_water_mark(kit, l.place.mark_x, line.y2);
+        const double wanted_x = a + 1.5 * kit.text_width;
+        const LabelBox wanted = text_box(kit, wanted_x, line.y2, text);
+        for (const double spacing : {1.0, 0.0}) {
+            const BandRule rule{static_cast<double>(std::min(line.x1, line.x2)),
+                                static_cast<double>(std::max(line.x1, line.x2)),
+                                static_cast<double>(kit.text_width), spacing * kit.text_height};
+            LevelTextPlace far;
+            std::vector<InkLine> bends;
+            if (!place_in_band(kit, wanted, line.y2, rule, far, &bends)) continue;
+            l.place.text = far;
+            l.place.text_x = wanted_x + far.shift.dx;
+            l.place.text_y = line.y2 + far.shift.dy;
+            l.bends = bends;
+            break;
+        }
+        for (const InkLine& stroke : l.bends)
+            note_line(kit, stroke.a.x, stroke.a.y, stroke.b.x, stroke.b.y);
+    }
     note_box(kit, text_box(kit, l.place.text_x, l.place.text_y, text));
     note_water_mark(kit, l.place.mark_x, line.y2);
     note_level_leader(kit, l.place.text);
@@ -64,21 +90,51 @@ void draw_water_label(DrawingFile& file, const FigureKit& kit, const FigureLine&
     sheet_line(file, kit, line);
     draw_water_mark(file.stream(), sheet_transform(kit), file.page_unit(l.place.mark_x), line.y2);
     draw_level_leader(file, kit, l.place.text);
+    for (const InkLine& stroke : l.bends)
+        sheet_line(file, kit, stroke.a.x, stroke.a.y, stroke.b.x, stroke.b.y);
     sheet_text(file, kit, l.place.text_x, l.place.text_y, l.text);
+}
+
+// A level's text wanted at (x, y) on its line, which runs over x_from to
+// x_to, drawn legibly: moved the least along its line or off it with a
+// leader; where nothing within that reach is legible (a stack of thin
+// layers' texts and leaders about it), at the nearest legible place of the
+// figure's band, its leader dropped (or bent round the texts) onto its line.
+void draw_legible_level_text(DrawingFile& file, const FigureKit& kit, double x, double y,
+                             const std::string& text, const LabelMoves& moves, double x_from,
+                             double x_to) {
+    const LabelBox wanted = text_box(kit, x, y, text);
+    LevelTextPlace place = place_level_text(kit, wanted, y, moves);
+    std::vector<InkLine> bends;
+    if (kit.ink != nullptr && !box_is_clear(*kit.ink, shifted(wanted, place.shift))) {
+        for (const double spacing : {1.0, 0.0}) {
+            const BandRule rule{std::min(x_from, x_to), std::max(x_from, x_to),
+                                static_cast<double>(kit.text_width), spacing * kit.text_height};
+            LevelTextPlace far;
+            if (!place_in_band(kit, wanted, y, rule, far, &bends)) continue;
+            place = far;
+            break;
+        }
+    }
+    draw_level_leader(file, kit, place);
+    for (const InkLine& stroke : bends)
+        sheet_line(file, kit, stroke.a.x, stroke.a.y, stroke.b.x, stroke.b.y);
+    sheet_text(file, kit, x + place.shift.dx, y + place.shift.dy, text);
 }
 
 // A level on its mark line; where the crown and the ground top stand close,
 // the second one moves along or up off its line, tied to it by a leader.
 void level_mark(DrawingFile& file, const FigureKit& kit, const FigureLine& mark, double level) {
     sheet_line(file, kit, mark);
-    draw_level_text(file, kit, mark.x2 + 0.5 * kit.text_width, mark.y2, level_text(level), mark.y2,
-                    level_moves(kit, -1.0));
+    draw_legible_level_text(file, kit, mark.x2 + 0.5 * kit.text_width, mark.y2, level_text(level),
+                            level_moves(kit, -1.0), mark.x1, mark.x2);
 }
 
 // A level's text at (x, y) of its line drawn legibly.
-void clear_level_label(DrawingFile& file, const FigureKit& kit, double x, double y,
+void clear_level_label(DrawingFile& file, const FigureKit& kit, const FigureLine& line, double x,
                        const std::string& text, double free_side) {
-    draw_level_text(file, kit, x, y, text, y, level_moves(kit, free_side));
+    draw_legible_level_text(file, kit, x, line.y2, text, level_moves(kit, free_side), line.x1,
+                            line.x2);
 }
 
 // The Y at the far end of the design seabed's line drawn from the wall at
@@ -150,6 +206,7 @@ void draw_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord
     bool look_far = false;
     bool cut_by_levels = false;
     bool from_far_end = false;
+    bool anywhere = false;
     auto place_of = [&](int i) {
         const FigureLine& top = lines[static_cast<std::size_t>(i)];
         const FigureLine& below = lines[static_cast<std::size_t>(i) + 1];
@@ -167,6 +224,7 @@ void draw_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord
         }
         place.may_look_far = look_far;
         place.from_far_end = from_far_end;
+        place.anywhere_in_band = anywhere;
         return place;
     };
     // The water marks are placed after the labels: a label placed within
@@ -196,9 +254,15 @@ void draw_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord
         for (const bool fitting : {fitting_first, !fitting_first}) {
             // Boxes kept clear while the labels of the layers that hold
             // theirs are placed, dropped after (by their places in the ink).
+            // Where labels may go anywhere in the band, they are reserved
+            // room, which the leaders of labels placed far cross.
             std::vector<std::size_t> kept_clear;
             auto keep_clear = [&](const LabelBox& box) {
                 if (kit.ink == nullptr) return;
+                if (anywhere) {
+                    kit.ink->reserved.push_back(box);
+                    return;
+                }
                 kept_clear.push_back(kit.ink->boxes.size());
                 note_box(kit, box);
             };
@@ -217,9 +281,11 @@ void draw_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord
                 if (!placed.back().clear) ++unclear;
                 if (fitting && placed.back().off_its_layer) keep_clear(spaced_block(placed.back()));
             }
-            if (kit.ink != nullptr)
+            if (kit.ink != nullptr) {
                 for (auto k = kept_clear.rbegin(); k != kept_clear.rend(); ++k)
                     kit.ink->boxes.erase(kit.ink->boxes.begin() + static_cast<std::ptrdiff_t>(*k));
+                kit.ink->reserved.clear();
+            }
         }
         return unclear;
     };
@@ -227,23 +293,46 @@ void draw_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord
     std::vector<PlacedSoilLabel> placed;
     FigureInk placed_ink = before;
     int fewest_unclear = std::numeric_limits<int>::max();
+    // The arrangement that left fewest unclear.
+    std::array<bool, 4> best{};
+    auto try_arrangement = [&](const std::array<bool, 4>& a) {
+        if (kit.ink != nullptr) *kit.ink = before;
+        cut_by_levels = a[0];
+        look_far = a[1];
+        from_far_end = a[2];
+        std::vector<PlacedSoilLabel> tried;
+        const int unclear = place_all(a[3], tried);
+        if (unclear < fewest_unclear) {
+            fewest_unclear = unclear;
+            best = a;
+            placed = tried;
+            if (kit.ink != nullptr) placed_ink = *kit.ink;
+        }
+    };
     for (const bool cut : {false, true})
         for (const bool far : {false, true})
             for (const bool far_end : {false, true})
-                for (const bool fitting_first : {true, false}) {
-                    if (fewest_unclear == 0) break;
-                    if (kit.ink != nullptr) *kit.ink = before;
-                    from_far_end = far_end;
-                    cut_by_levels = cut;
-                    look_far = far;
-                    std::vector<PlacedSoilLabel> tried;
-                    const int unclear = place_all(fitting_first, tried);
-                    if (unclear < fewest_unclear) {
-                        fewest_unclear = unclear;
-                        placed = tried;
-                        if (kit.ink != nullptr) placed_ink = *kit.ink;
+                for (const bool fitting_first : {true, false})
+                    if (fewest_unclear > 0) try_arrangement({cut, far, far_end, fitting_first});
+    // Where every arrangement leaves a label without a legible place near
+    // its layer, the best of them again, each such label taking the nearest
+    // legible place of the whole figure band.
+    if (fewest_unclear > 0) {
+        anywhere = true;
+        const std::array<bool, 4> nearest = best;
+        try_arrangement(nearest);
+        // Where even so one finds none (the free room's way to its layer
+        // taken by the labels placed before it), the other arrangements
+        // too, each placing those labels in another order.
+        for (const bool cut : {false, true})
+            for (const bool far : {false, true})
+                for (const bool far_end : {false, true})
+                    for (const bool fitting_first : {true, false}) {
+                        const std::array<bool, 4> a{cut, far, far_end, fitting_first};
+                        if (fewest_unclear > 0 && a != nearest) try_arrangement(a);
                     }
-                }
+        anywhere = false;
+    }
     if (kit.ink != nullptr) *kit.ink = placed_ink;
     for (const PlacedSoilLabel& l : placed)
         draw_placed_soil_label(file, kit, l);
@@ -276,13 +365,13 @@ void draw_land_layers(DrawingFile& file, const EarthPressureReport& report) {
         const std::string text = level_text(input.land_layers[static_cast<std::size_t>(i)].top);
         // Above its line where clear, else along it or under it: above a
         // thin top layer stand the ground line and the surcharge blocks.
-        clear_level_label(file, kit, before_line_end(kit, line.x2, text), line.y2, text, 1.0);
+        clear_level_label(file, kit, line, before_line_end(kit, line.x2, text), text, 1.0);
     }
     const FigureLine& bottom = f.land[static_cast<std::size_t>(n)];
     sheet_line(file, kit, bottom);
     const std::string text = level_text(input.joken.soil_bottom);
     // The lowest level has the frame under it: it moves up if anywhere.
-    clear_level_label(file, kit, before_line_end(kit, bottom.x2, text), bottom.y2, text, -1.0);
+    clear_level_label(file, kit, bottom, before_line_end(kit, bottom.x2, text), text, -1.0);
     draw_soil_labels(file, kit, input, SoilSide::land, f.land, f.first_land, n, {});
 }
 
@@ -294,12 +383,12 @@ void draw_sea_layers(DrawingFile& file, const EarthPressureReport& report) {
     for (int i = f.first_sea + 1; i < m; ++i) {
         const FigureLine& line = f.sea[static_cast<std::size_t>(i)];
         sheet_line(file, kit, line);
-        clear_level_label(file, kit, line.x2 + 2.0 * kit.text_width, line.y2,
+        clear_level_label(file, kit, line, line.x2 + 2.0 * kit.text_width,
                           level_text(input.sea_layers[static_cast<std::size_t>(i)].top), 1.0);
     }
     const FigureLine& bottom = f.sea[static_cast<std::size_t>(m)];
     sheet_line(file, kit, bottom);
-    clear_level_label(file, kit, bottom.x2 + 2.0 * kit.text_width, bottom.y2,
+    clear_level_label(file, kit, bottom, bottom.x2 + 2.0 * kit.text_width,
                       level_text(input.joken.soil_bottom), 1.0);
     draw_soil_labels(file, kit, input, SoilSide::sea, f.sea, f.first_sea, m, {&f.hwl, &f.lwl},
                      seabed_far_y(input.joken.seabed_angle, f.seabed));
@@ -341,9 +430,49 @@ void draw_rwl_line(DrawingFile& file, const EarthPressureReport& report, const F
     const FigureKit& kit = report.kit;
     sheet_line(file, kit, line);
     draw_level_leader(file, kit, l.place);
+    for (const InkLine& stroke : l.bends)
+        sheet_line(file, kit, stroke.a.x, stroke.a.y, stroke.b.x, stroke.b.y);
     sheet_text(file, kit, l.text_x, l.text_y, l.text);
     draw_water_mark(file.stream(), sheet_transform(kit), file.page_unit(l.mark_x), line.y2);
     note_water_mark(kit, l.mark_x, line.y2);
+}
+
+// The R.W.L.'s mark and text in the design-condition figure: as
+// note_rwl_label places them; where its line and the reach about it hold no
+// legible place for the text (layer lines close under it, in a stack of
+// thin layers), the mark stays on its line and the text takes the nearest
+// legible place of the band, its leader dropped (or bent round the texts)
+// onto the line.
+RwlLabel note_condition_rwl_label(const EarthPressureReport& report, const FigureLine& line) {
+    const FigureKit& kit = report.kit;
+    if (kit.ink == nullptr) return note_rwl_label(report, line);
+    const FigureInk before = *kit.ink;
+    RwlLabel l = note_rwl_label(report, line);
+    const LabelBox placed = text_box(kit, l.text_x, l.text_y, l.text);
+    if (box_is_clear(before, placed)) return l;
+    *kit.ink = before;
+    note_line(kit, line.x1, line.y1, line.x2, line.y2);
+    note_water_mark(kit, l.mark_x, line.y2);
+    const double wanted_x = before_line_end(kit, line.x2, l.text);
+    const LabelBox wanted = text_box(kit, wanted_x, line.y2, l.text);
+    for (const double spacing : {1.0, 0.0}) {
+        const BandRule rule{static_cast<double>(std::min(line.x1, line.x2)),
+                            static_cast<double>(std::max(line.x1, line.x2)),
+                            static_cast<double>(kit.text_width), spacing * kit.text_height};
+        LevelTextPlace far;
+        std::vector<InkLine> bends;
+        if (!place_in_band(kit, wanted, line.y2, rule, far, &bends)) continue;
+        l.place = far;
+        l.bends = bends;
+        l.text_x = wanted_x + far.shift.dx;
+        l.text_y = line.y2 + far.shift.dy;
+        break;
+    }
+    note_box(kit, text_box(kit, l.text_x, l.text_y, l.text));
+    note_level_leader(kit, l.place);
+    for (const InkLine& stroke : l.bends)
+        note_line(kit, stroke.a.x, stroke.a.y, stroke.b.x, stroke.b.y);
+    return l;
 }
 
 // Where the hatching under the design seabed's text starts: two characters
@@ -468,10 +597,13 @@ void draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& report)
     note_line(kit, f.crown_mark.x1, f.crown_mark.y1, f.crown_mark.x2, f.crown_mark.y2);
     note_line(kit, f.ground_mark.x1, f.ground_mark.y1, f.ground_mark.x2, f.ground_mark.y2);
     note_seabed_strokes(report, input.joken.design_seabed, input.joken.seabed_angle, f.seabed);
-    const RwlLabel rwl = note_rwl_label(report, f.rwl);
     // The surcharge blocks before the land layers' labels: a thin top
-    // layer's label that leaves its layer upward keeps clear of them.
+    // layer's label that leaves its layer upward keeps clear of them. Before
+    // the R.W.L.'s text too, which their arrows would strike where the
+    // residual water stands over the ground: their labels keep off its line.
+    note_line(kit, f.rwl.x1, f.rwl.y1, f.rwl.x2, f.rwl.y2);
     draw_surcharge_blocks(file, report, c);
+    const RwlLabel rwl = note_condition_rwl_label(report, f.rwl);
     draw_land_layers(file, report);
     const SeabedLabel seabed =
         note_seabed_line(report, input.joken.design_seabed, input.joken.seabed_angle, f.seabed);

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace wtn {
 
@@ -27,6 +28,8 @@ struct RwlLabel {
     double text_y = 0.0;
     double mark_x = 0.0;
     LevelTextPlace place; // its leader when the text left its line
+    // The further strokes of a leader bent round the texts to its line.
+    std::vector<InkLine> bends;
 };
 
 // One side's layer lines (from first + 1 to count) in the figure's ink ahead
@@ -47,6 +50,8 @@ struct SeabedLabel {
     double x = 0.0;
     double y = 0.0;
     LevelTextPlace place; // its leader when the text left its line
+    // The further strokes of a leader bent round the texts to its line.
+    std::vector<InkLine> bends;
 };
 SeabedLabel note_seabed_line(const EarthPressureReport& report, double level, double angle_degrees,
                              const FigureLine& line);
@@ -63,6 +68,8 @@ void note_seabed_strokes(const EarthPressureReport& report, double level, double
 struct WaterLevelLabel {
     std::string text;
     WaterLabelPlace place;
+    // The further strokes of a leader bent round the texts to its line.
+    std::vector<InkLine> bends{};
 };
 WaterLevelLabel note_hwl_label(const EarthPressureReport& report);
 WaterLevelLabel note_lwl_label(const EarthPressureReport& report, double level,

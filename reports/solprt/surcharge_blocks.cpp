@@ -52,6 +52,26 @@ double half_label(const FigureKit& kit, const std::string& text) {
     return printed_width(kit, text) * 0.5;
 }
 
+// The upright box about a text written at (x, y) along a line rising at
+// angle degrees: the corners of its upright box turned about (x, y).
+LabelBox sloped_text_box(const FigureKit& kit, double x, double y, int angle,
+                         const std::string& text) {
+    const LabelBox upright = text_box(kit, x, y, text);
+    const double a = angle * std::numbers::pi / 180.0;
+    const double c = std::cos(a);
+    const double s = std::sin(a);
+    LabelBox box{x, x, y, y};
+    for (const double u : {upright.left - x, upright.right - x})
+        for (const double v : {0.0, upright.lower - upright.upper}) {
+            // u along the text, v up from its foot; page Y grows downward.
+            const double px = x + u * c - v * s;
+            const double py = y - u * s - v * c;
+            box = {std::min(box.left, px), std::max(box.right, px), std::max(box.lower, py),
+                   std::min(box.upper, py)};
+        }
+    return box;
+}
+
 void straight_blocks(DrawingFile& file, const EarthPressureReport& report, int c) {
     const InputRecord& input = report.input;
     const FigureKit& kit = report.kit;
@@ -84,10 +104,14 @@ void straight_blocks(DrawingFile& file, const EarthPressureReport& report, int c
     const double my = (p0.y + ground_end.y) / 2.0 - lift;
     const double half = half_label(kit, text);
     // Along the slope, centred over the block.
-    sheet_text_at_angle(file, kit,
-                        mx - std::sin(theta) * 0.25 * kit.text_height - std::cos(theta) * half,
-                        my - std::cos(theta) * 0.25 * kit.text_height + std::sin(theta) * half,
-                        static_cast<int>(input.joken.ground_angle), text);
+    const double x = mx - std::sin(theta) * 0.25 * kit.text_height - std::cos(theta) * half;
+    const double y = my - std::cos(theta) * 0.25 * kit.text_height + std::sin(theta) * half;
+    const int angle = static_cast<int>(input.joken.ground_angle);
+    sheet_text_at_angle(file, kit, x, y, angle, text);
+    // A text along a slope keeps the upright box about it in the ink: the
+    // soil labels placed after it keep clear of it.
+    if (angle != static_cast<int>(kit.sheet_angle))
+        note_box(kit, sloped_text_box(kit, x, y, angle, text));
 }
 
 // The highest block top (smallest Y) of the loaded segments out to

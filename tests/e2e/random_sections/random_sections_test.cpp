@@ -307,6 +307,18 @@ TEST(RandomSectionFaults, CrowdedConditionFigureLabelsStayClear) {
          13131,
          {"R.W.L.+0.20", "γ=17.000,γ'=7.000"},
          SectionProfile::crowded},
+        // A stack of thin sea layers on a narrow sea side under a wide
+        // polyline ground: the level and water texts at the side's far end
+        // and the labels of the layers about them left no place within
+        // reach, and three labels stood on the stack, over each other.
+        {"thin sea layers' labels with no place near them",
+         20059,
+         {"γ=16.000,γ'=6.000", "γ=16.000,γ'=7.500,φ=30.0ﾟ"},
+         SectionProfile::crowded},
+        // A uniform surcharge on a sloping straight ground: its text, along
+        // the slope, was not in the figure's ink, and a thin top layer's
+        // label stood on it.
+        {"surcharge text along a sloping ground", 20106, {"15.00kN/m"}, SectionProfile::crowded},
     };
     for (const KeptSection& k : kept)
         expect_kept_section(k);
