@@ -2,6 +2,7 @@
 
 #include "figure_drawing.h"
 #include "figure_placement.h"
+#include "tied_labels.h"
 
 #include <algorithm>
 #include <array>
@@ -158,7 +159,18 @@ PagePoint clear_value_label(FigureKit& kit, PagePoint anchor, PagePoint at, std:
     LabelMoves moves = label_moves(kit, {side == LabelSide::right ? 1.0 : -1.0, 0.0},
                                    kValueLabelAlongCells, {0.0, 1.0}, kValueLabelFreeLines);
     moves.one_way = true;
-    const LabelShift shift = clear_label_shift(ink, wanted, moves, marks_clear);
+    LabelShift shift = clear_label_shift(ink, wanted, moves, marks_clear);
+    if (!box_is_clear(ink, shifted(wanted, shift)) || !marks_clear(shift)) {
+        // Nothing clear on along its underline or down (a level close under
+        // a caption, a thin strip of texts): the nearest clear place of the
+        // figure's band, its leader from the anchor telling what it labels.
+        shift = {};
+        for (const LabelShift& s : band_shifts_nearest_first(ink, wanted, moves.step))
+            if (box_is_clear(ink, shifted(wanted, s)) && marks_clear(s)) {
+                shift = s;
+                break;
+            }
+    }
     kit.last_label_box = shifted(kit.last_label_box, shift);
     return {at.x + shift.dx, at.y + shift.dy};
 }

@@ -72,25 +72,31 @@ struct StrokeTest {
 
 } // namespace
 
-TiedLabelPlace place_tied_label(const FigureKit& kit, const LabelBox& wanted, PagePoint anchor) {
-    TiedLabelPlace place;
-    if (kit.ink == nullptr) return place;
-    const FigureInk& ink = *kit.ink;
+std::vector<LabelShift> band_shifts_nearest_first(const FigureInk& ink, const LabelBox& wanted,
+                                                  double step) {
     const LabelBox band = frame_bounds(ink);
-    const double step = kGridStep * kit.text_height;
-    if (band.right <= band.left || band.lower <= band.upper || step <= 0.0) return place;
-    // Every whole step of the box that keeps it inside the band, nearest
-    // to where it was wanted first.
+    if (band.right <= band.left || band.lower <= band.upper || step <= 0.0) return {};
     const std::vector<std::pair<int, int>> steps =
         steps_nearest_first(static_cast<int>(std::floor((band.left - wanted.left) / step)),
                             static_cast<int>(std::ceil((band.right - wanted.right) / step)),
                             static_cast<int>(std::floor((band.upper - wanted.upper) / step)),
                             static_cast<int>(std::ceil((band.lower - wanted.lower) / step)));
+    std::vector<LabelShift> shifts;
+    shifts.reserve(steps.size());
+    for (const auto& [i, j] : steps)
+        shifts.push_back({i * step, j * step});
+    return shifts;
+}
+
+TiedLabelPlace place_tied_label(const FigureKit& kit, const LabelBox& wanted, PagePoint anchor) {
+    TiedLabelPlace place;
+    if (kit.ink == nullptr) return place;
+    const FigureInk& ink = *kit.ink;
+    const double step = kGridStep * kit.text_height;
     const double near = kNearAnchor * kit.text_height;
     const StrokeTest strokes{ink, anchor, kLeaderMargin * kit.text_width};
     std::vector<LabelShift> spare;
-    for (const auto& [i, j] : steps) {
-        const LabelShift shift{i * step, j * step};
+    for (const LabelShift& shift : band_shifts_nearest_first(ink, wanted, step)) {
         const LabelBox box = shifted(wanted, shift);
         if (!box_is_clear(ink, box)) continue;
         const PagePoint end = nearest_in_box(box, anchor);

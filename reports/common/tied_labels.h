@@ -14,6 +14,12 @@
 
 namespace wtn {
 
+// Every move of the box wanted by whole steps that keeps it inside the band
+// of the figure (frame_bounds), nearest to where it was wanted first; none
+// for a figure whose frame has no area.
+std::vector<LabelShift> band_shifts_nearest_first(const FigureInk& ink, const LabelBox& wanted,
+                                                  double step);
+
 // Where the text moved and, when it no longer stands at its anchor, its
 // leader: one stroke from the anchor to the nearest point of the text's box,
 // or two with a bend between. placed is false (no move) only when the band
