@@ -439,6 +439,18 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
                     });
                 }
         if (!legible(shift)) shift = clear_label_shift(ink, wanted, moves);
+        if (!legible(shift)) {
+            // Nothing legible within any reach (a thin area under a column
+            // of level texts and their leaders, its centre under one of
+            // them): the nearest clear place of the figure's band, its
+            // leader from the area's centre telling which it numbers.
+            const TiedLabelPlace tied = place_tied_label(kit, wanted, target);
+            if (tied.placed) {
+                draw_tied_leader(file, kit, tied);
+                sheet_text(file, kit, x + tied.shift.dx, y + tied.shift.dy, number);
+                return;
+            }
+        }
         // A number right after a level's text or another number on its line
         // reads as one more digit of it ("+2.100" and "5" as "+2.1005", "5"
         // and "4" as "54"): from its clear place it moves on, the least, to
