@@ -455,11 +455,15 @@ void draw_wedge_width(DrawingFile& file, const EarthPressureReport& report, int 
         beside.one_way = true;
         if (find_clear_place(ink, shifted(box, past_end), beside, true, shift)) {
             shift = {past_end.dx + shift.dx, past_end.dy + shift.dy};
-        } else {
-            find_clear_place(
-                ink, box,
-                label_moves(kit, {1.0, 0.0}, kWidthAlongCells, {0.0, 1.0}, kWidthFreeLines), true,
-                shift);
+        } else if (!find_clear_place(
+                       ink, box,
+                       label_moves(kit, {1.0, 0.0}, kWidthAlongCells, {0.0, 1.0}, kWidthFreeLines),
+                       true, shift)) {
+            // Nowhere near: the nearest clear place of the band, tied to
+            // the dimension's middle.
+            const TiedLabelPlace tied = place_tied_label(kit, box, {x0 + 0.5 * length, y0});
+            draw_tied_leader(file, kit, tied);
+            shift = tied.shift;
         }
     }
     sheet_text(file, kit, text_x + shift.dx, text_y + shift.dy, text);
