@@ -163,10 +163,15 @@ PagePoint clear_value_label(FigureKit& kit, PagePoint anchor, PagePoint at, std:
     if (!box_is_clear(ink, shifted(wanted, shift)) || !marks_clear(shift)) {
         // Nothing clear on along its underline or down (a level close under
         // a caption, a thin strip of texts): the nearest clear place of the
-        // figure's band, its leader from the anchor telling what it labels.
+        // figure's band, its leader from the anchor telling what it labels
+        // (and, from there, passing no character of the label itself).
+        auto own_clear = [&](const LabelShift& s) {
+            const InkLine leader = label_leader(kit, anchor, at.x + s.dx, at.y + s.dy, width, side);
+            return !line_strikes_box(leader, shifted(wanted, s));
+        };
         shift = {};
         for (const LabelShift& s : band_shifts_nearest_first(ink, wanted, moves.step))
-            if (box_is_clear(ink, shifted(wanted, s)) && marks_clear(s)) {
+            if (box_is_clear(ink, shifted(wanted, s)) && marks_clear(s) && own_clear(s)) {
                 shift = s;
                 break;
             }
