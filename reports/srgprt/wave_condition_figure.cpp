@@ -297,16 +297,22 @@ void draw_tide_lines(DrawingFile& file, const FigureKit& kit, const WaveConditio
     }
 }
 
-void draw_layer_lines(DrawingFile& file, const FigureKit& kit, const WaveConditionRecord& rec,
+// Every boundary below the seabed, known before any level or soil label is
+// placed (the seabed's texts included): a text moved off its line keeps
+// clear of the next.
+void note_layer_lines(const FigureKit& kit, const WaveConditionRecord& rec,
                       const InputRecord& input) {
     const double seabed = input.tjkn1.construction_seabed;
-    const int w = kit.text_width;
-    // Every boundary below the seabed is known before any level or soil
-    // label is placed: a text moved off its line keeps clear of the next.
     for (int j = 0; j < land_layer_count(input); ++j) {
         const FigureLine& l = rec.boundaries[j + 1];
         if (layer_bottom(input, j) < seabed - kBelowSeabed) note_line(kit, l.x1, l.y1, l.x2, l.y2);
     }
+}
+
+void draw_layer_lines(DrawingFile& file, const FigureKit& kit, const WaveConditionRecord& rec,
+                      const InputRecord& input) {
+    const double seabed = input.tjkn1.construction_seabed;
+    const int w = kit.text_width;
     bool first = true;
     for (int j = 0; j < land_layer_count(input); ++j) {
         const double bottom = layer_bottom(input, j);
@@ -351,6 +357,7 @@ void write_wave_condition_figure(WaveReport& report) {
     const int ys[2] = {rec.wall.y1, rec.wall.y2};
     draw_model_line(file, kit, xs, ys);
     draw_tide_lines(file, kit, rec, input);
+    note_layer_lines(kit, rec, input);
     draw_sea_seabed(file, kit, rec, seabed);
     draw_land_seabed(file, kit, rec, seabed);
     draw_crest_label(file, kit, rec, report);
