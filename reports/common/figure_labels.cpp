@@ -3,6 +3,7 @@
 #include "band_placement.h"
 #include "figure_drawing.h"
 #include "figure_placement.h"
+#include "tied_labels.h"
 
 #include <algorithm>
 #include <array>
@@ -159,7 +160,23 @@ PagePoint clear_value_label(FigureKit& kit, PagePoint anchor, PagePoint at, std:
     LabelMoves moves = label_moves(kit, {side == LabelSide::right ? 1.0 : -1.0, 0.0},
                                    kValueLabelAlongCells, {0.0, 1.0}, kValueLabelFreeLines);
     moves.one_way = true;
-    const LabelShift shift = clear_label_shift(ink, wanted, moves, marks_clear);
+    LabelShift shift = clear_label_shift(ink, wanted, moves, marks_clear);
+    if (!box_is_clear(ink, shifted(wanted, shift)) || !marks_clear(shift)) {
+        // Nothing clear on along its underline or down (a level close under
+        // a caption, a thin strip of texts): the nearest clear place of the
+        // figure's band, its leader from the anchor telling what it labels
+        // (and, from there, passing no character of the label itself).
+        auto own_clear = [&](const LabelShift& s) {
+            const InkLine leader = label_leader(kit, anchor, at.x + s.dx, at.y + s.dy, width, side);
+            return !line_strikes_box(leader, shifted(wanted, s));
+        };
+        shift = {};
+        for (const LabelShift& s : band_shifts_nearest_first(ink, wanted, moves.step))
+            if (box_is_clear(ink, shifted(wanted, s)) && marks_clear(s) && own_clear(s)) {
+                shift = s;
+                break;
+            }
+    }
     kit.last_label_box = shifted(kit.last_label_box, shift);
     return {at.x + shift.dx, at.y + shift.dy};
 }
@@ -442,6 +459,18 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
                     });
                 }
         if (!legible(shift)) shift = clear_label_shift(ink, wanted, moves);
+        if (!legible(shift)) {
+            // Nothing legible within any reach (a thin area under a column
+            // of level texts and their leaders, its centre under one of
+            // them): the nearest clear place of the figure's band, its
+            // leader from the area's centre telling which it numbers.
+            const TiedLabelPlace tied = place_tied_label(kit, wanted, target);
+            if (tied.placed) {
+                draw_tied_leader(file, kit, tied);
+                sheet_text(file, kit, x + tied.shift.dx, y + tied.shift.dy, number);
+                return;
+            }
+        }
         // A number right after a level's text or another number on its line
         // reads as one more digit of it ("+2.100" and "5" as "+2.1005", "5"
         // and "4" as "54"): from its clear place it moves on, the least, to

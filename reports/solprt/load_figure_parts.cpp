@@ -21,6 +21,9 @@ constexpr double kCurveStep = 0.01;    // m between points of the hydrodynamic c
 constexpr double kCurveEnd = 0.001;    // the curve stops this short of the seabed
 constexpr double kLabelInset = 100.0;  // net labels end this far inside the frame
 constexpr double kWestergaard = 0.875; // p = 7/8 k gamma_w sqrt(H y)
+// The room of the model figure, drawn last at its fixed place in the
+// frame's lower right: its lines, texts and caption.
+constexpr LabelBox kModelFigureRoom{2000.0, 3600.0, 5600.0, 4000.0};
 
 std::size_t at(int i) {
     return static_cast<std::size_t>(i);
@@ -290,6 +293,9 @@ void draw_model_figure(DrawingFile& file, const EarthPressureReport& report, int
 
 void draw_load_parts(int c, DrawingFile& file, EarthPressureReport& report) {
     draw_model_line(file, report.kit, report.figures.load.wall);
+    // The model figure is drawn after the labels: a label with no room near
+    // its point, placed anywhere in the figure, keeps out of its room.
+    note_box(report.kit, kModelFigureRoom);
     draw_active_water_diagram(file, report, c);
     draw_load_passive_diagram(file, report, c);
     draw_net_diagram(file, report, c);
@@ -304,6 +310,18 @@ void draw_load_parts(int c, DrawingFile& file, EarthPressureReport& report) {
     // with no room on its line in a thin strip, goes down beside the wall
     // into the caption's line, and the caption moves clear.
     draw_load_passive_caption(file, report, c);
+    // The model figure keeps its own place: its room gives way to it.
+    if (report.kit.ink != nullptr) {
+        std::vector<LabelBox>& boxes = report.kit.ink->boxes;
+        boxes.erase(std::remove_if(boxes.begin(), boxes.end(),
+                                   [](const LabelBox& b) {
+                                       return b.left == kModelFigureRoom.left &&
+                                              b.right == kModelFigureRoom.right &&
+                                              b.lower == kModelFigureRoom.lower &&
+                                              b.upper == kModelFigureRoom.upper;
+                                   }),
+                    boxes.end());
+    }
     draw_model_figure(file, report, c);
     // The value labels' leaders start at the diagram's corners, where a thin
     // area's number may stand: the numbers go last and keep clear of them.

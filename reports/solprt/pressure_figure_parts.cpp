@@ -206,11 +206,19 @@ void draw_passive_labels(DrawingFile& file, EarthPressureReport& report) {
                 m.sea_count - 2, v.top.data(), v.bottom.data(), true, LabelSide::left);
 }
 
-void draw_water_diagram(DrawingFile& file, const EarthPressureReport& report) {
-    const FigureKit& kit = report.kit;
+namespace {
+
+// The residual-water diagram's lines: its top (where the pressure starts
+// above zero), the knee at the L.W.L. when the crown stands above it, its
+// bottom, its outline and its axis.
+std::vector<InkLine> water_diagram_lines(const EarthPressureReport& report) {
     const PressureFigure& f = report.figures.pressure;
     const LoadModel& m = report.model;
-    auto line = [&](FigurePoint a, FigurePoint b) { sheet_line(file, kit, a.x, a.y, b.x, b.y); };
+    std::vector<InkLine> lines;
+    auto line = [&](FigurePoint a, FigurePoint b) {
+        lines.push_back({{static_cast<double>(a.x), static_cast<double>(a.y)},
+                         {static_cast<double>(b.x), static_cast<double>(b.y)}});
+    };
     if (m.active[at(water_row(m))].residual_top > 0.0) line(f.water_top_axis, f.water_top);
     FigurePoint knee = f.water_top;
     if (crown_above_lwl(report.input)) {
@@ -221,6 +229,16 @@ void draw_water_diagram(DrawingFile& file, const EarthPressureReport& report) {
     line(f.water_bottom_axis, f.water_bottom);
     line(knee, f.water_bottom);
     line(f.water_top_axis, f.water_bottom_axis);
+    return lines;
+}
+
+} // namespace
+
+void draw_water_diagram(DrawingFile& file, const EarthPressureReport& report) {
+    const FigureKit& kit = report.kit;
+    const PressureFigure& f = report.figures.pressure;
+    for (const InkLine& l : water_diagram_lines(report))
+        sheet_line(file, kit, l.a.x, l.a.y, l.b.x, l.b.y);
     sheet_caption(file, kit, (f.water_bottom_axis.x + f.water_bottom.x) * 0.5 - 350.0,
                   f.water_bottom.y + 150.0, kCaptionSize, "（残留水圧図）", 2);
 }
@@ -255,6 +273,11 @@ void draw_pressure_parts(int, DrawingFile& file, EarthPressureReport& report) {
     draw_model_line(file, report.kit, report.figures.pressure.wall);
     draw_active_diagram(file, report);
     draw_passive_diagram(file, report);
+    // The water diagram is drawn after the earth pressures' labels: a label
+    // with no room near its point keeps clear of its lines.
+    if (report.common.totals.residual_water > 0.0)
+        for (const InkLine& l : water_diagram_lines(report))
+            note_line(report.kit, l.a.x, l.a.y, l.b.x, l.b.y);
     draw_active_labels(file, report);
     draw_passive_labels(file, report);
     if (report.common.totals.residual_water > 0.0) {

@@ -10,6 +10,7 @@
 #include "model_extent.h"
 #include "surcharge_blocks.h"
 #include "surcharge_levels.h"
+#include "tied_labels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,6 +47,11 @@ constexpr double kWidthAlongCells = 8.0;
 constexpr double kWidthFreeLines = 2.0;
 // Page units a width text's box reaches past its cells each side.
 constexpr double kWidthSideInk = 3.0;
+// A point's number is one narrow digit whose ink reaches nearly to its
+// cell's sides: its box reaches this far past them, so that no line (a load
+// arrow's head, the slip line) may run along its side within the few units
+// the placement lets a line pass inside a text's box.
+constexpr double kPointSideInk = 4.0;
 // A width text past its dimension's far end: its gap to the end's tick, in
 // full-width cells, and how far it may move over or under the line, in text
 // lines (twice that at most when the figure is crowded: half a line, so that
@@ -91,12 +97,23 @@ bool find_clear_place(const FigureInk& ink, const LabelBox& box, const LabelMove
 
 // Writes text wanted at (x, y), moved as little as moves allow to keep it
 // clear of what the figure holds already (find_clear_place); where nothing
-// is clear, where wanted.
+// is clear there, at the nearest clear place of the figure's band, tied to
+// anchor by a leader (place_tied_label).
+// side_ink widens the text's box each side.
 void clear_text(DrawingFile& file, const FigureKit& kit, double x, double y,
-                const std::string& text, const LabelMoves& moves, bool other_side = false) {
+                const std::string& text, const LabelMoves& moves, PagePoint anchor,
+                bool other_side = false, double side_ink = 0.0) {
     LabelShift shift;
-    if (kit.ink != nullptr)
-        find_clear_place(*kit.ink, text_box(kit, x, y, text), moves, other_side, shift);
+    if (kit.ink != nullptr) {
+        LabelBox wanted = text_box(kit, x, y, text);
+        wanted.left -= side_ink;
+        wanted.right += side_ink;
+        if (!find_clear_place(*kit.ink, wanted, moves, other_side, shift)) {
+            const TiedLabelPlace tied = place_tied_label(kit, wanted, anchor);
+            draw_tied_leader(file, kit, tied);
+            shift = tied.shift;
+        }
+    }
     sheet_text(file, kit, x + shift.dx, y + shift.dy, text);
 }
 
@@ -227,8 +244,11 @@ void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y
         // No legible place off its level (a layer thinner than a text
         // between close levels, or the water level's own text beside it):
         // the nearest place clear of the figure, down or up, without a
-        // leader.
-        clear_text(file, kit, text_x, y, text, moves, true);
+        // leader; where the figure holds none near, anywhere in its band,
+        // tied to the middle of the mark's arc.
+        const double leg = 1.5 * kit.text_width;
+        const PagePoint arc{x + leg * std::cos(0.5 * angle), y - leg * std::sin(0.5 * angle)};
+        clear_text(file, kit, text_x, y, text, moves, arc, true);
         return;
     }
     draw_level_leader(file, kit, place);
@@ -243,10 +263,11 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
         const double z = layer.label_z[at(j)];
         if (x == 0.0 && z == 0.0) continue;
         const PagePoint p = model_to_page(kit, x, z);
-        clear_text(file, kit, std::trunc(p.x) - 0.25 * kit.text_width,
-                   std::trunc(p.y) + 0.5 * kit.text_height, format_text("%d", j + 1),
+        const PagePoint point{std::trunc(p.x), std::trunc(p.y)};
+        clear_text(file, kit, point.x - 0.25 * kit.text_width, point.y + 0.5 * kit.text_height,
+                   format_text("%d", j + 1),
                    label_moves(kit, {1.0, 0.0}, kPointAlongCells, {0.0, 1.0}, kPointFreeLines),
-                   true);
+                   point, true, kPointSideInk);
     }
 }
 
@@ -413,11 +434,15 @@ void draw_wedge_width(DrawingFile& file, const EarthPressureReport& report, int 
         beside.one_way = true;
         if (find_clear_place(ink, shifted(box, past_end), beside, true, shift)) {
             shift = {past_end.dx + shift.dx, past_end.dy + shift.dy};
-        } else {
-            find_clear_place(
-                ink, box,
-                label_moves(kit, {1.0, 0.0}, kWidthAlongCells, {0.0, 1.0}, kWidthFreeLines), true,
-                shift);
+        } else if (!find_clear_place(
+                       ink, box,
+                       label_moves(kit, {1.0, 0.0}, kWidthAlongCells, {0.0, 1.0}, kWidthFreeLines),
+                       true, shift)) {
+            // Nowhere near: the nearest clear place of the band, tied to
+            // the dimension's middle.
+            const TiedLabelPlace tied = place_tied_label(kit, box, {x0 + 0.5 * length, y0});
+            draw_tied_leader(file, kit, tied);
+            shift = tied.shift;
         }
     }
     sheet_text(file, kit, text_x + shift.dx, text_y + shift.dy, text);

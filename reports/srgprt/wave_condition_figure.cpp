@@ -183,24 +183,32 @@ void draw_crest_label(DrawingFile& file, const FigureKit& kit, const WaveConditi
     sheet_text(file, kit, x + 1.5 * w + shift.dx, line_y, text);
 }
 
-// A tide level's mark on its line and its text after the mark.
+// A tide level's mark on its line and its text after the mark, on the line
+// or, where the line holds no clear place, hanging just under it (its head a
+// quarter text height under the line, still read as the line's text).
 struct TideLabel {
     double mark_x = 0.0;
     double text_x = 0.0;
     double y = 0.0;
+    double text_y = 0.0;
     std::string text;
     LabelBox mark;
     LabelBox text_box;
 };
 
-TideLabel tide_label(const FigureKit& kit, const FigureLine& line, std::string text, double shift) {
+// A hanging text's head stands this part of a text height under its line.
+constexpr double kHangingGap = 0.25;
+
+TideLabel tide_label(const FigureKit& kit, const FigureLine& line, std::string text, double shift,
+                     bool hanging = false) {
     TideLabel label;
     label.mark_x = line.x2 + 2.0 * kit.text_width + shift;
     label.text_x = line.x2 + 3.5 * kit.text_width + shift;
     label.y = line.y2;
+    label.text_y = hanging ? label.y + (1.0 + kHangingGap) * kit.text_height : label.y;
     label.text = std::move(text);
     label.mark = water_mark_box(label.mark_x, label.y);
-    label.text_box = text_box(kit, label.text_x, label.y, label.text);
+    label.text_box = text_box(kit, label.text_x, label.text_y, label.text);
     return label;
 }
 
@@ -209,11 +217,20 @@ bool labels_meet(const TideLabel& a, const TideLabel& b) {
            boxes_overlap(a.text_box, b.mark) || boxes_overlap(a.text_box, b.text_box);
 }
 
+// True when the wall's line runs through the label's mark or text.
+bool wall_strikes(const WaveConditionRecord& rec, const TideLabel& label) {
+    const InkLine wall{{static_cast<double>(rec.wall.x1), static_cast<double>(rec.wall.y1)},
+                       {static_cast<double>(rec.wall.x2), static_cast<double>(rec.wall.y2)}};
+    return line_strikes_box(wall, label.mark) || line_strikes_box(wall, label.text_box);
+}
+
 // The labels of the tide levels drawn. Levels closer than a text's height
 // would print their marks and texts over one another: from the highest level
 // down, a label that meets one placed before moves along its own line toward
-// the wall, half a cell at a time, until it stands clear (it stays where it
-// was wanted when the line holds no clear place).
+// the wall, half a cell at a time, until it stands clear of them and of the
+// wall (past the wall where the line runs on over the land); where its line
+// holds no such place (three levels at once beside a narrow sea side), its
+// text hangs under the line, from where it was wanted on the same way.
 std::array<TideLabel, kTideLevelCount>
 place_tide_labels(const FigureKit& kit, const WaveConditionRecord& rec, const InputRecord& input) {
     std::array<TideLabel, kTideLevelCount> labels{};
@@ -228,18 +245,26 @@ place_tide_labels(const FigureKit& kit, const WaveConditionRecord& rec, const In
     std::stable_sort(order.begin(), order.end(),
                      [&](int a, int b) { return labels[a].y < labels[b].y; });
     const double step = kit.text_width / 2.0;
-    for (std::size_t i = 1; i < order.size(); ++i) {
+    for (std::size_t i = 0; i < order.size(); ++i) {
         const FigureLine& line = rec.tide_lines[order[i]];
-        auto meets_placed = [&](const TideLabel& label) {
+        auto clear = [&](const TideLabel& label) {
             for (std::size_t j = 0; j < i; ++j)
-                if (labels_meet(label, labels[order[j]])) return true;
-            return false;
+                if (labels_meet(label, labels[order[j]])) return false;
+            return !wall_strikes(rec, label);
         };
         TideLabel& label = labels[order[i]];
-        for (double shift = step; meets_placed(label); shift += step) {
-            TideLabel moved = tide_label(kit, line, label.text, shift);
-            if (moved.text_box.right > std::max(line.x1, line.x2)) break;
-            if (!meets_placed(moved)) label = moved;
+        if (clear(label)) continue;
+        bool placed = false;
+        for (const bool hanging : {false, true}) {
+            for (double shift = hanging ? 0.0 : step; !placed; shift += step) {
+                const TideLabel moved = tide_label(kit, line, label.text, shift, hanging);
+                if (moved.text_box.right > std::max(line.x1, line.x2)) break;
+                if (clear(moved)) {
+                    label = moved;
+                    placed = true;
+                }
+            }
+            if (placed) break;
         }
     }
     return labels;
@@ -268,7 +293,19 @@ void draw_tide_lines(DrawingFile& file, const FigureKit& kit, const WaveConditio
         draw_water_mark(file.stream(), sheet_transform(kit), static_cast<int>(mark.x),
                         static_cast<int>(mark.y));
         note_box(kit, label.mark);
-        sheet_text(file, kit, label.text_x, label.y, label.text);
+        sheet_text(file, kit, label.text_x, label.text_y, label.text);
+    }
+}
+
+// Every boundary below the seabed, known before any level or soil label is
+// placed (the seabed's texts included): a text moved off its line keeps
+// clear of the next.
+void note_layer_lines(const FigureKit& kit, const WaveConditionRecord& rec,
+                      const InputRecord& input) {
+    const double seabed = input.tjkn1.construction_seabed;
+    for (int j = 0; j < land_layer_count(input); ++j) {
+        const FigureLine& l = rec.boundaries[j + 1];
+        if (layer_bottom(input, j) < seabed - kBelowSeabed) note_line(kit, l.x1, l.y1, l.x2, l.y2);
     }
 }
 
@@ -276,12 +313,6 @@ void draw_layer_lines(DrawingFile& file, const FigureKit& kit, const WaveConditi
                       const InputRecord& input) {
     const double seabed = input.tjkn1.construction_seabed;
     const int w = kit.text_width;
-    // Every boundary below the seabed is known before any level or soil
-    // label is placed: a text moved off its line keeps clear of the next.
-    for (int j = 0; j < land_layer_count(input); ++j) {
-        const FigureLine& l = rec.boundaries[j + 1];
-        if (layer_bottom(input, j) < seabed - kBelowSeabed) note_line(kit, l.x1, l.y1, l.x2, l.y2);
-    }
     bool first = true;
     for (int j = 0; j < land_layer_count(input); ++j) {
         const double bottom = layer_bottom(input, j);
@@ -326,6 +357,7 @@ void write_wave_condition_figure(WaveReport& report) {
     const int ys[2] = {rec.wall.y1, rec.wall.y2};
     draw_model_line(file, kit, xs, ys);
     draw_tide_lines(file, kit, rec, input);
+    note_layer_lines(kit, rec, input);
     draw_sea_seabed(file, kit, rec, seabed);
     draw_land_seabed(file, kit, rec, seabed);
     draw_crest_label(file, kit, rec, report);

@@ -54,6 +54,39 @@ TEST(WaveConditionFigure, DrawnByHand) {
     EXPECT_TRUE(has_line(pzk, "L 1950  600 1950 5700 0 2"));
 }
 
+// Three tide levels within a text height of one another (+0.95, +0.95 and
+// +0.65, 45 units apart): their labels cannot all stand on their lines on
+// the sea side, 1850 units wide. None may stand across the wall at X 1950:
+// the last one goes on past it where its line runs on over the land, or
+// hangs under its line.
+TEST(WaveConditionFigure, CloseTideLevelsKeepTheirLabelsOffTheWall) {
+    for (const StaticWater water : {StaticWater::On, StaticWater::Off}) {
+        ReportFixture f;
+        f.input.tjkn1.pile_crown = 4.0;
+        f.input.wavsw.draw = yes_no_codes({1, 1, 1, 2, 2});
+        f.input.tjkn1.hhwl = 0.95;
+        f.input.joken.hwl = 0.95;
+        f.input.joken.lwl = 0.65;
+        f.input.land_layers[1].top = -8.0;
+        f.input.static_water = water;
+        ReportRun run = run_report(f);
+        ASSERT_EQ(run.stop, "");
+        const std::vector<std::string> lines = lines_of(run.read("W_JOKENZ.PZK"));
+        int labels = 0;
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            const std::string& text = lines[i];
+            if (text.find("W.L. +") == std::string::npos) continue;
+            ++labels;
+            const int x = std::stoi(lines[i - 1].substr(1, 5));
+            // 37.5 a half-width cell, 4 units of clearance at the text's ends.
+            const double right = x + 37.5 * static_cast<double>(text.size());
+            EXPECT_TRUE(right - 4.0 <= 1950.0 || x + 4.0 >= 1950.0)
+                << text << " at X " << x << (water == StaticWater::On ? ", still water" : "");
+        }
+        EXPECT_EQ(labels, 3);
+    }
+}
+
 // Crest +5.00 on row 0 (0 -> 26 kN/m2), row 1 at 0.00 (26 -> 13), bottom row
 // and seabed -22.00: p_max 26 over the window's 1300 units, 50 a kN/m2; 27 m
 // over 2700 units, 100 a metre. The model point (-13, -8.50) sits on the

@@ -1,0 +1,84 @@
+#include "tied_labels.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace wtn {
+namespace {
+
+// An upright figure with texts 70 high, a half-width cell 37.5 wide.
+FigureKit tied_kit() {
+    FigureKit kit;
+    kit.text_height = 70;
+    kit.text_width = 75;
+    set_sheet_stage(kit, false);
+    kit.frame = FigureFrame{0, 0, kFrameWidth, 0, kTitleBandDepth, kFrameHeight};
+    return kit;
+}
+
+// True when the placed text stands clear and its leader runs from the
+// anchor, one stroke after another, to the text's edge without striking a
+// text or mark.
+void expect_legible(const FigureKit& kit, const LabelBox& wanted, PagePoint anchor,
+                    const TiedLabelPlace& place) {
+    ASSERT_TRUE(place.placed);
+    const LabelBox box = shifted(wanted, place.shift);
+    EXPECT_TRUE(box_is_clear(*kit.ink, box));
+    ASSERT_FALSE(place.leader.empty());
+    EXPECT_DOUBLE_EQ(place.leader.front().a.x, anchor.x);
+    EXPECT_DOUBLE_EQ(place.leader.front().a.y, anchor.y);
+    for (std::size_t i = 1; i < place.leader.size(); ++i) {
+        EXPECT_DOUBLE_EQ(place.leader[i].a.x, place.leader[i - 1].b.x);
+        EXPECT_DOUBLE_EQ(place.leader[i].a.y, place.leader[i - 1].b.y);
+    }
+    const PagePoint end = place.leader.back().b;
+    EXPECT_TRUE(end.x >= box.left && end.x <= box.right && end.y >= box.upper &&
+                end.y <= box.lower);
+    for (const InkLine& stroke : place.leader)
+        EXPECT_FALSE(line_strikes_any_box(stroke, kit.ink->boxes));
+}
+
+// A point whose number finds level lines every 50 units about it (too
+// close to hold a digit between them): the number goes to the nearest clear
+// place, over the lines, with a straight leader.
+TEST(TiedLabels, ATextStruckWhereWantedGoesToTheNearestClearPlaceWithALeader) {
+    FigureKit kit = tied_kit();
+    const FigureInkScope scope(kit, false);
+    for (double y = 1800.0; y <= 2200.0; y += 50.0)
+        note_line(kit, 100.0, y, 3800.0, y);
+    const PagePoint anchor{2000.0, 2000.0};
+    const LabelBox wanted = text_box(kit, 2000.0, 2035.0, "2");
+    const TiedLabelPlace place = place_tied_label(kit, wanted, anchor);
+    expect_legible(kit, wanted, anchor, place);
+    EXPECT_EQ(place.leader.size(), 1U);
+    // Its foot just over the highest line (4 units of clearance count).
+    EXPECT_DOUBLE_EQ(place.shift.dx, 0.0);
+    EXPECT_LE(shifted(wanted, place.shift).lower, 1801.0);
+    EXPECT_GE(shifted(wanted, place.shift).lower, 1800.0 - 17.5);
+}
+
+// An angle's vertex hemmed in by texts on every side but a slot at the top
+// of its right side: no straight leader reaches out, one bent inside the
+// pocket leaves through the slot, right of the pocket. A text over the anchor itself (a width
+// drawn over the point) does not count against its leader.
+TEST(TiedLabels, AnAnchorHemmedInByTextsGetsALeaderBentOnce) {
+    FigureKit kit = tied_kit();
+    const FigureInkScope scope(kit, false);
+    note_box(kit, {1800, 1900, 2200, 1700}); // left wall
+    note_box(kit, {1800, 2300, 2200, 2100}); // floor
+    note_box(kit, {2100, 2300, 2100, 1860}); // right wall, under the slot
+    note_box(kit, {1800, 2300, 1800, 1700}); // ceiling
+    note_box(kit, {1930, 1990, 2070, 2030}); // a text over the anchor
+    const PagePoint anchor{1950.0, 2050.0};
+    const LabelBox wanted = text_box(kit, 1950.0, 2050.0, "ζ= 38°11′31″");
+    const TiedLabelPlace place = place_tied_label(kit, wanted, anchor);
+    ASSERT_EQ(place.leader.size(), 2U);
+    // The text over the anchor is the one box the first stroke may leave.
+    kit.ink->boxes.pop_back();
+    expect_legible(kit, wanted, anchor, place);
+    EXPECT_GT(shifted(wanted, place.shift).left, 2100.0);
+}
+
+} // namespace
+} // namespace wtn

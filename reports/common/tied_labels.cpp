@@ -1,0 +1,151 @@
+#include "tied_labels.h"
+
+#include "figure_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace wtn {
+
+namespace {
+
+// Grid of the search, in text heights.
+constexpr double kGridStep = 0.25;
+// A text this close to its anchor (text heights) reads as its label.
+constexpr double kNearAnchor = 0.5;
+// A leader keeps this part of a full-width cell off every text and mark.
+constexpr double kLeaderMargin = 0.25;
+// A bent leader's bend stands within this many text heights of its anchor,
+// and the clear places nearest to where the text was wanted, at most
+// kBentLeaderPlaces of them, are tried with it.
+constexpr double kBendReach = 8.0;
+constexpr std::size_t kBentLeaderPlaces = 400;
+// The leader is drawn thin, solid.
+constexpr int kLeaderType = 0;
+constexpr int kLeaderPen = 1;
+
+// The point of box nearest to p.
+PagePoint nearest_in_box(const LabelBox& box, PagePoint p) {
+    return {std::clamp(p.x, box.left, box.right), std::clamp(p.y, box.upper, box.lower)};
+}
+
+double distance(PagePoint a, PagePoint b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+bool contains(const LabelBox& box, PagePoint p) {
+    return p.x >= box.left && p.x <= box.right && p.y >= box.upper && p.y <= box.lower;
+}
+
+// The grid of whole steps about (0, 0) from lo to hi each way, nearest first.
+std::vector<std::pair<int, int>> steps_nearest_first(int left, int right, int up, int down) {
+    std::vector<std::pair<int, int>> steps;
+    for (int i = left; i <= right; ++i)
+        for (int j = up; j <= down; ++j)
+            steps.emplace_back(i, j);
+    std::stable_sort(steps.begin(), steps.end(), [](const auto& a, const auto& b) {
+        return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
+    });
+    return steps;
+}
+
+// A leader's stroke from its start: clear when it strikes no text or mark
+// grown by margin but those its anchor lies in (a text drawn over the point,
+// from whose edge the leader is drawn).
+struct StrokeTest {
+    const FigureInk& ink;
+    PagePoint anchor;
+    double margin;
+
+    bool clear(const InkLine& stroke) const {
+        for (const LabelBox& other : ink.boxes) {
+            const LabelBox grown{other.left - margin, other.right + margin, other.lower + margin,
+                                 other.upper - margin};
+            if (contains(grown, anchor)) continue;
+            if (line_strikes_box(stroke, grown)) return false;
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+std::vector<LabelShift> band_shifts_nearest_first(const FigureInk& ink, const LabelBox& wanted,
+                                                  double step) {
+    const LabelBox band = frame_bounds(ink);
+    if (band.right <= band.left || band.lower <= band.upper || step <= 0.0) return {};
+    const std::vector<std::pair<int, int>> steps =
+        steps_nearest_first(static_cast<int>(std::floor((band.left - wanted.left) / step)),
+                            static_cast<int>(std::ceil((band.right - wanted.right) / step)),
+                            static_cast<int>(std::floor((band.upper - wanted.upper) / step)),
+                            static_cast<int>(std::ceil((band.lower - wanted.lower) / step)));
+    std::vector<LabelShift> shifts;
+    shifts.reserve(steps.size());
+    for (const auto& [i, j] : steps)
+        shifts.push_back({i * step, j * step});
+    return shifts;
+}
+
+TiedLabelPlace place_tied_label(const FigureKit& kit, const LabelBox& wanted, PagePoint anchor) {
+    TiedLabelPlace place;
+    if (kit.ink == nullptr) return place;
+    const FigureInk& ink = *kit.ink;
+    const double step = kGridStep * kit.text_height;
+    const double near = kNearAnchor * kit.text_height;
+    const StrokeTest strokes{ink, anchor, kLeaderMargin * kit.text_width};
+    std::vector<LabelShift> spare;
+    for (const LabelShift& shift : band_shifts_nearest_first(ink, wanted, step)) {
+        const LabelBox box = shifted(wanted, shift);
+        if (!box_is_clear(ink, box)) continue;
+        const PagePoint end = nearest_in_box(box, anchor);
+        const InkLine leader{anchor, end};
+        if (distance(end, anchor) <= near || strokes.clear(leader)) {
+            place.shift = shift;
+            place.placed = true;
+            if (distance(end, anchor) > near) place.leader = {leader};
+            return place;
+        }
+        if (spare.size() < kBentLeaderPlaces) spare.push_back(shift);
+    }
+    // No straight leader reaches a clear place (the anchor hemmed in by
+    // texts): the leader bends once, at the nearest point about the anchor
+    // it reaches clear, from which a clear place is reached.
+    const int reach = static_cast<int>(kBendReach / kGridStep);
+    std::vector<PagePoint> bends;
+    for (const auto& [i, j] : steps_nearest_first(-reach, reach, -reach, reach)) {
+        const PagePoint bend{anchor.x + i * step, anchor.y + j * step};
+        if ((i == 0 && j == 0) || !within_frame(ink, {bend.x, bend.x, bend.y, bend.y})) continue;
+        bool free = true;
+        for (const LabelBox& other : ink.boxes)
+            if (contains(other, bend)) free = false;
+        if (free && strokes.clear({anchor, bend})) bends.push_back(bend);
+    }
+    for (const LabelShift& shift : spare) {
+        const LabelBox box = shifted(wanted, shift);
+        for (const PagePoint& bend : bends) {
+            if (contains(box, bend)) continue;
+            const InkLine second{bend, nearest_in_box(box, bend)};
+            if (!strokes.clear(second)) continue;
+            place.shift = shift;
+            place.placed = true;
+            place.leader = {{anchor, bend}, second};
+            return place;
+        }
+    }
+    return place;
+}
+
+void draw_tied_leader(DrawingFile& file, const FigureKit& kit, const TiedLabelPlace& place) {
+    for (const InkLine& stroke : place.leader) {
+        // Only its pieces outside the texts and marks drawn over the anchor.
+        std::vector<InkLine> pieces{stroke};
+        if (kit.ink != nullptr) pieces = line_pieces_outside(stroke, kit.ink->boxes);
+        for (const InkLine& piece : pieces)
+            sheet_line(file, kit, piece.a.x, piece.a.y, piece.b.x, piece.b.y, kLeaderType,
+                       kLeaderPen);
+    }
+}
+
+} // namespace wtn

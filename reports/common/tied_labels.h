@@ -1,0 +1,45 @@
+// The last place of a figure's text that its own moves (along its line, to
+// its free side) could not clear: anywhere in the figure's band, the clear
+// place nearest to where it was wanted, tied to the point it names by a
+// leader. The band of a figure always leaves room beside or under its
+// drawing, and a leader may bend once to leave a point hemmed in by texts,
+// so a text placed here does not stay struck where it was wanted.
+#pragma once
+
+#include "drawing_file.h"
+#include "figure_kit.h"
+#include "figure_placement.h"
+
+#include <vector>
+
+namespace wtn {
+
+// Every move of the box wanted by whole steps that keeps it inside the band
+// of the figure (frame_bounds), nearest to where it was wanted first; none
+// for a figure whose frame has no area.
+std::vector<LabelShift> band_shifts_nearest_first(const FigureInk& ink, const LabelBox& wanted,
+                                                  double step);
+
+// Where the text moved and, when it no longer stands at its anchor, its
+// leader: one stroke from the anchor to the nearest point of the text's box,
+// or two with a bend between. placed is false (no move) only when the band
+// holds no clear place that a leader reaches.
+struct TiedLabelPlace {
+    LabelShift shift;
+    bool placed = false;
+    std::vector<InkLine> leader;
+};
+
+// The nearest clear place of the box wanted in the band of the kit's figure
+// (box_is_clear), on a grid of a quarter text height, whose leader from
+// anchor strikes no text nor mark (a quarter cell off each) but the ones
+// drawn over the anchor itself: a straight leader where one reaches a clear
+// place, else one bent once at a point near the anchor. A place within half
+// a text height of the anchor needs no leader.
+TiedLabelPlace place_tied_label(const FigureKit& kit, const LabelBox& wanted, PagePoint anchor);
+
+// The leader of a placed text, drawn and noted into the kit's ink: its pieces
+// outside the texts and marks it passes (those over its anchor).
+void draw_tied_leader(DrawingFile& file, const FigureKit& kit, const TiedLabelPlace& place);
+
+} // namespace wtn
