@@ -43,6 +43,23 @@ double water_mark_x(const FigureKit& kit, const FigureLine& line) {
     return line.x2 + 2.0 * kit.text_width;
 }
 
+// The nearest legible place of the band for a water or residual water
+// level's text, tied by a leader (bent round the texts where no straight one
+// reaches) to its line and kept to the line's own side of the wall: a line's
+// blank above and below other texts first, then none.
+bool place_in_band_by_line(const FigureKit& kit, const LabelBox& wanted, const FigureLine& line,
+                           LevelTextPlace& place, std::vector<InkLine>& bends) {
+    for (const double spacing : {1.0, 0.0}) {
+        const BandRule rule{static_cast<double>(std::min(line.x1, line.x2)),
+                            static_cast<double>(std::max(line.x1, line.x2)),
+                            static_cast<double>(kit.text_width), spacing * kit.text_height};
+        bends.clear();
+        if (place_in_band(kit, wanted, line.y2, rule, place, &bends)) return true;
+    }
+    bends.clear();
+    return false;
+}
+
 // The water line's mark and text: mark two characters beyond the line's
 // end, text one and a half characters after the mark. Where another level's
 // line or text is in the way, mark and text move along the line together;
@@ -63,18 +80,11 @@ WaterLevelLabel note_water_label(const FigureKit& kit, const FigureLine& line,
         note_water_mark(kit, l.place.mark_x, line.y2);
         const double wanted_x = a + 1.5 * kit.text_width;
         const LabelBox wanted = text_box(kit, wanted_x, line.y2, text);
-        for (const double spacing : {1.0, 0.0}) {
-            const BandRule rule{static_cast<double>(std::min(line.x1, line.x2)),
-                                static_cast<double>(std::max(line.x1, line.x2)),
-                                static_cast<double>(kit.text_width), spacing * kit.text_height};
-            LevelTextPlace far;
-            std::vector<InkLine> bends;
-            if (!place_in_band(kit, wanted, line.y2, rule, far, &bends)) continue;
+        LevelTextPlace far;
+        if (place_in_band_by_line(kit, wanted, line, far, l.bends)) {
             l.place.text = far;
             l.place.text_x = wanted_x + far.shift.dx;
             l.place.text_y = line.y2 + far.shift.dy;
-            l.bends = bends;
-            break;
         }
         for (const InkLine& stroke : l.bends)
             note_line(kit, stroke.a.x, stroke.a.y, stroke.b.x, stroke.b.y);
@@ -455,18 +465,11 @@ RwlLabel note_condition_rwl_label(const EarthPressureReport& report, const Figur
     note_water_mark(kit, l.mark_x, line.y2);
     const double wanted_x = before_line_end(kit, line.x2, l.text);
     const LabelBox wanted = text_box(kit, wanted_x, line.y2, l.text);
-    for (const double spacing : {1.0, 0.0}) {
-        const BandRule rule{static_cast<double>(std::min(line.x1, line.x2)),
-                            static_cast<double>(std::max(line.x1, line.x2)),
-                            static_cast<double>(kit.text_width), spacing * kit.text_height};
-        LevelTextPlace far;
-        std::vector<InkLine> bends;
-        if (!place_in_band(kit, wanted, line.y2, rule, far, &bends)) continue;
+    LevelTextPlace far;
+    if (place_in_band_by_line(kit, wanted, line, far, l.bends)) {
         l.place = far;
-        l.bends = bends;
         l.text_x = wanted_x + far.shift.dx;
         l.text_y = line.y2 + far.shift.dy;
-        break;
     }
     note_box(kit, text_box(kit, l.text_x, l.text_y, l.text));
     note_level_leader(kit, l.place);

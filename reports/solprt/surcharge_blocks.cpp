@@ -5,6 +5,7 @@
 #include "format_values.h"
 #include "ground_figure_fits.h"
 #include "report_switches.h"
+#include "tied_labels.h"
 
 #include <algorithm>
 #include <array>
@@ -210,10 +211,14 @@ void zone_block_label(DrawingFile& file, const ProfileOnPage& on_page, double q,
         x = std::max(block_end - 2.0 * half, kit.win_x1);
         top = top_under(x);
     }
+    // A zone far out along the ground keeps its label inside the figure's
+    // band, ending at the band's edge instead of running past the frame.
+    if (kit.ink != nullptr) x = std::min(x, frame_bounds(*kit.ink).right - 2.0 * half);
     double y = top - 0.25 * kit.text_height;
     if (x < run.previous_right && std::fabs(y - run.previous_y) < kit.text_height)
         y = run.previous_y - kit.text_height;
     // Then clear of every line and text under it, higher still.
+    bool tied = false;
     if (kit.ink != nullptr) {
         LabelMoves moves =
             label_moves(kit, {1.0, 0.0}, kZoneLabelAlongCells, {0.0, -1.0}, kZoneLabelFreeLines);
@@ -226,6 +231,16 @@ void zone_block_label(DrawingFile& file, const ProfileOnPage& on_page, double q,
             moves.free_reach *= 2.0;
             shift = clear_label_shift(*kit.ink, wanted, moves);
         }
+        // Still no clear place: the nearest clear one of the band, tied to
+        // the top of its own block by a leader.
+        if (!box_is_clear(*kit.ink, shifted(wanted, shift))) {
+            const TiedLabelPlace place = place_tied_label(kit, wanted, {centre, highest});
+            if (place.placed) {
+                shift = place.shift;
+                draw_tied_leader(file, kit, place);
+                tied = true;
+            }
+        }
         x += shift.dx;
         y += shift.dy;
     }
@@ -233,7 +248,7 @@ void zone_block_label(DrawingFile& file, const ProfileOnPage& on_page, double q,
     // wall is the frame): a leader down to its own block's top ties it.
     const double leader_x = std::clamp(centre, x, x + 2.0 * half);
     const InkLine leader{{leader_x, y}, {leader_x, highest}};
-    if (top_under(x) < highest - kSameTop && kit.ink != nullptr &&
+    if (!tied && top_under(x) < highest - kSameTop && kit.ink != nullptr &&
         !line_strikes_any_box(leader, kit.ink->boxes))
         sheet_line(file, kit, leader.a.x, leader.a.y, leader.b.x, leader.b.y, 0, kBlockPen);
     sheet_text(file, kit, x, y, text);

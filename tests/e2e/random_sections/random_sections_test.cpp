@@ -319,6 +319,9 @@ TEST(RandomSectionFaults, CrowdedConditionFigureLabelsStayClear) {
         // the slope, was not in the figure's ink, and a thin top layer's
         // label stood on it.
         {"surcharge text along a sloping ground", 20106, {"15.00kN/m"}, SectionProfile::crowded},
+        // The last surcharge zone ends at the ground's far end: its label,
+        // centred over its block, ran past the frame.
+        {"zone label at the ground's far end", 41529, {"28.00kN/m"}, SectionProfile::crowded},
     };
     for (const KeptSection& k : kept)
         expect_kept_section(k);
