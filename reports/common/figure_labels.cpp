@@ -57,6 +57,46 @@ constexpr double kNumberLineShare = 0.5;
 // A number with no legible place within that reach, or none a blank cell
 // away from the texts beside it, looks twice, three and five times as far.
 constexpr std::array<double, 3> kNumberFarReach = {2.0, 3.0, 5.0};
+// A soil label tied from anywhere in the band tries its leader from this many
+// points spread along its layer besides the one nearest to where it stands.
+constexpr int kLayerAnchorParts = 8;
+
+// Points of a layer's middle line on the layer's own side of the wall that
+// no text or mark stands over: the one nearest to x first, then one in each
+// of kLayerAnchorParts parts of the line across the side, from x's end.
+std::vector<PagePoint> free_layer_points(const FigureKit& kit, const SoilLabelPlace& place,
+                                         double x, double centre_y) {
+    const LabelBox band = frame_bounds(*kit.ink);
+    const double from = std::max(place.x_from, band.left);
+    const double to = std::min(place.x_to, band.right);
+    const double step = 0.5 * kit.text_width;
+    auto free = [&](double px) {
+        return std::none_of(kit.ink->boxes.begin(), kit.ink->boxes.end(), [&](const LabelBox& b) {
+            return px >= b.left && px <= b.right && centre_y >= b.upper && centre_y <= b.lower;
+        });
+    };
+    std::vector<PagePoint> points;
+    if (step <= 0.0 || to <= from) return points;
+    const double reach = std::max(x - from, to - x);
+    for (double d = 0.0; d <= reach && points.empty(); d += step)
+        for (const double side : {1.0, -1.0}) {
+            const double px = x + side * d;
+            if (px >= from && px <= to && free(px)) {
+                points.push_back({px, centre_y});
+                break;
+            }
+        }
+    const double part = (to - from) / kLayerAnchorParts;
+    for (int k = 0; k < kLayerAnchorParts; ++k) {
+        const double part_from = x - from < to - x ? from + k * part : to - (k + 1) * part;
+        for (double px = part_from + 0.5 * part; px < part_from + part; px += step)
+            if (free(px)) {
+                points.push_back({px, centre_y});
+                break;
+            }
+    }
+    return points;
+}
 
 // The leader of a value label from its anchor to the underline's near end
 // at (x, y): from half a cell beside the anchor to half a cell before the
@@ -315,6 +355,20 @@ PlacedSoilLabel place_soil_label(const FigureKit& kit, const InputRecord& input,
                                     spacing * kit.text_height};
                 tied_placed = place_in_band(kit, box, centre_y, rule, tied, &bends);
             }
+            // Where no underlined leader reaches its layer from the band (its
+            // side's free room cut off by the leaders of labels placed before
+            // it): the nearest clear place of the band, tied to a free point
+            // of the layer's middle line by a straight leader, bent once
+            // where it must.
+            if (!tied_placed && place.anywhere_in_band)
+                for (const PagePoint& anchor : free_layer_points(kit, place, text_x, centre_y)) {
+                    const TiedLabelPlace far = place_tied_label(kit, box, anchor);
+                    if (!far.placed) continue;
+                    tied = LevelTextPlace{};
+                    tied.shift = far.shift;
+                    bends = far.leader;
+                    break;
+                }
             shift = tied.shift;
         }
     }

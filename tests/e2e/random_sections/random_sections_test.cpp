@@ -322,6 +322,13 @@ TEST(RandomSectionFaults, CrowdedConditionFigureLabelsStayClear) {
         // The last surcharge zone ends at the ground's far end: its label,
         // centred over its block, ran past the frame.
         {"zone label at the ground's far end", 41529, {"28.00kN/m"}, SectionProfile::crowded},
+        // A land layer's label placed across the wall, its leader bent over
+        // the sea side's layers: every underlined leader of the thin sea
+        // layers' labels was cut off, and they stayed on their layers, struck.
+        {"sea labels cut off by a land label's leader",
+         30427,
+         {"γ=15.500,γ'=5.500", "ｃ=1.000・Ｚ+21.000"},
+         SectionProfile::crowded},
     };
     for (const KeptSection& k : kept)
         expect_kept_section(k);
