@@ -60,19 +60,26 @@ constexpr std::array<double, 3> kNumberFarReach = {2.0, 3.0, 5.0};
 // A soil label tied from anywhere in the band tries its leader from this many
 // points spread along its layer besides the one nearest to where it stands.
 constexpr int kLayerAnchorParts = 8;
+// Such a point keeps this many full-width cells off every text and mark.
+constexpr double kAnchorClearCells = 0.5;
 
 // Points of a layer's middle line on the layer's own side of the wall that
-// no text or mark stands over: the one nearest to x first, then one in each
-// of kLayerAnchorParts parts of the line across the side, from x's end.
+// no text or mark stands over or close beside: the one nearest to x first,
+// then one in each of kLayerAnchorParts parts of the line across the side,
+// from x's end.
 std::vector<PagePoint> free_layer_points(const FigureKit& kit, const SoilLabelPlace& place,
                                          double x, double centre_y) {
     const LabelBox band = frame_bounds(*kit.ink);
     const double from = std::max(place.x_from, band.left);
     const double to = std::min(place.x_to, band.right);
     const double step = 0.5 * kit.text_width;
+    // Half a cell off every text and mark: a leader from a point closer
+    // than that would be taken as drawn from under the text.
+    const double margin = kAnchorClearCells * kit.text_width;
     auto free = [&](double px) {
         return std::none_of(kit.ink->boxes.begin(), kit.ink->boxes.end(), [&](const LabelBox& b) {
-            return px >= b.left && px <= b.right && centre_y >= b.upper && centre_y <= b.lower;
+            return px >= b.left - margin && px <= b.right + margin &&
+                   centre_y >= b.upper - margin && centre_y <= b.lower + margin;
         });
     };
     std::vector<PagePoint> points;
