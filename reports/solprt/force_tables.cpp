@@ -163,9 +163,9 @@ void write_force_moment_table(PageFile& pages, const EarthPressureReport& report
 void write_resultant_height(PageFile& pages, const EarthPressureReport& report, int c) {
     const ForceTotals& totals = report.common.totals;
     pages.block(BlockStart::same_page, "H0.PFM");
-    field(pages, 0, "%8.3lf", totals.moment[case_at(c)]);
+    field(pages, 0, "%10.3lf", totals.moment[case_at(c)]);
     field(pages, 1, "%8.3lf", totals.force[case_at(c)]);
-    field(pages, 2, "%6.3lf", totals.lever_arm[case_at(c)]);
+    field(pages, 2, "%8.3lf", totals.lever_arm[case_at(c)]);
 }
 
 void write_dynamic_water_tables(PageFile& pages, const EarthPressureReport& report,

@@ -295,9 +295,9 @@ void write_force_summary(PageFile& page, const WaveBlock& b, const ListedForces&
 
 void write_resultant_height(PageFile& page, const WaveBlock& b) {
     page.block(BlockStart::same_page, "H0.PFM");
-    page.value(0, format_text("%8.3f", b.resultant.total_moment));
+    page.value(0, format_text("%10.3f", b.resultant.total_moment));
     page.value(1, format_text("%8.3f", b.resultant.total_force));
-    page.value(2, format_text("%6.3f", b.resultant.resultant_height));
+    page.value(2, format_text("%8.3f", b.resultant.resultant_height));
 }
 
 } // namespace

@@ -43,7 +43,7 @@ TEST(WaveChapter, StillWaterSectionsFollowTheSwitchTheWaveProgramComputedBy) {
          {"$0  STA_WP.PFM", "00    10.100", "01     2.000", "02   + ", "03     8.000",
           "04   101.000", "99  (3)", "$R  9", "99  静水圧の作用位置、合力の計算",
           "$0  GAI_MTM1.PFM", "99  4) ", "$R  18", "01  静水圧", "00   756.470", "01    3378.665",
-          "02   4.466"},
+          "02     4.466"},
          {"99  (2)"}},
         // Off: no still-water pages of zeros. (A value outside 0 and 1 is
         // refused with the input.)

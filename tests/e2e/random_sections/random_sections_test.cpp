@@ -182,6 +182,10 @@ TEST(RandomSectionFaults, LargeValuesKeepTheirUnitsAndTheTemplateText) {
         // heading of the β page and the exponent 1/4 of the formula below it
         // printed over each other.
         {"lmMAX heading over the β formula", 1006, {"(kh/4EI)1/4"}},
+        // Earth and water pressures nearly balanced above the virtual
+        // seabed (ΣP 0.636 kN/m): the resultant's height of -261.277 m
+        // covered its unit.
+        {"resultant's height of the pressures", 32455, {"=-261.277m"}, SectionProfile::crowded},
     };
     for (const KeptSection& k : kept)
         expect_kept_section(k);

@@ -302,8 +302,8 @@ TEST(SolprtChain, UniformSandSeismicCaseChapter) {
          "$R  18", "$0  GAI_MTM1.PFM", "99  4) ", "$0  GAI_MTM2.PFM", "00  ──", "01  動水圧",
          "02    31.500", "03   5.589", "04     176.054", "$0  GAI_MTM2.PFM", "00  ──",
          "01  土圧・水圧", "02   397.463", "03  ───", "04    2114.576", "$0  GAI_MTM3.PFM",
-         "00   428.963", "01    2290.630", "$0  H0.PFM", "00  2290.630", "01   428.963",
-         "02   5.340", "$1                  MOMNT_Z1.PZK",
+         "00   428.963", "01    2290.630", "$0  H0.PFM", "00    2290.630", "01   428.963",
+         "02     5.340", "$1                  MOMNT_Z1.PZK",
          // distribution: 0.0 to 6.0 m in steps of 0.5, pd = 7/8 k gw sqrt(h y)
          "$R  46", "$0  DOSUI_B1.PFM    DOSUI_B1.PZK", "99  (7)", "00    1.00", "04     3.215",
          "00    6.00", "04     7.875", "$0  DOSUI_B3.PFM", "$R  53", "$0  DOSUI_S1.PFM",
@@ -422,7 +422,7 @@ TEST(SolprtChain, VariantsOfTheUniformSection) {
           "$1  KYO_MTM1.PFM", "99  (4)",      "00    1.00",     "01  -30.00",   "02    11.999",
           "03   115.322",     "04     0.000", "05    10.000",   "06    11.999", "07   125.322",
           "$0  KYO_MTM3.PFM", "99  (5)",      "$1  KASOU2.PFM", "99  (6)",      "10   -7.700",
-          "00   281.181",     "02   4.425"}},
+          "00   281.181",     "02     4.425"}},
         {"clay 3.0..0.0",
          clay,
          {"$0  JO_DTK2.PFM", "14  ───", "15  ───", "06  ────", "07  ────", "08   -40.000",
@@ -432,7 +432,7 @@ TEST(SolprtChain, VariantsOfTheUniformSection) {
          force,
          {"$R  17", "$0  GAI_MTM1.PFM", "99  3) ", "$0  GAI_MTM2.PFM", "00     1",
           "01  A$$B\\\\C" + std::string(15, ' '), "02    10.000", "03   9.425", "04      94.250",
-          "$0  GAI_MTM3.PFM", "00   232.051", "01    1030.744", "$0  H0.PFM", "02   4.442"}},
+          "$0  GAI_MTM3.PFM", "00   232.051", "01    1030.744", "$0  H0.PFM", "02     4.442"}},
     };
     for (const Variant& v : variants) {
         Section s(v.section);

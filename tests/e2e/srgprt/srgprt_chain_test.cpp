@@ -157,7 +157,7 @@ TEST(SrgprtChain, GodaChaptersAndListAgainstTheHandValues) {
                  {"施工時-L.W.L.  :波圧", "99  3.<L.W.L.> の検討", "98  3-1", "$0  JW_HHDG1.PFM",
                   "00    2.70", "02   4.019", "05   0.750", "08   0.022", "10   0.734",
                   "12    20.883", "13    13.484", "14    15.328", "04    80.800", "04   323.200",
-                  "00   471.099", "01    1783.140", "02   3.785",
+                  "00   471.099", "01    1783.140", "02     3.785",
                   "$0                  HMOMNTZ2.PZK"},
                  "JW302HAT.PDT");
 
@@ -215,7 +215,7 @@ TEST(SrgprtChain, KurodaHiroiBothCasesWithSwitchOne) {
     const std::string lwl = run.folder->read("JW302HAT.PDT");
     expect_lines(lwl,
                  {"$0  JW_HCYK.PFM     JW_HCYK.PZK", "04   0.369", "05    30.300", "06    10.642",
-                  "07    20.892", "00   474.104", "02   3.812"},
+                  "07    20.892", "00   474.104", "02     3.812"},
                  "JW302HAT.PDT");
     const std::string index = run.folder->read("JW000JKN.PDT");
     EXPECT_EQ(index.substr(0, index.find("\r\n")), "設計条件");

@@ -160,8 +160,8 @@ TEST(WindowRun, SeismicExampleFromTheWindowToThePdfAndBack) {
     const std::string number = "(-?[0-9]+\\.[0-9]+)";
     const std::vector<double> printed = numbers_after(
         text, {"仮想海底面 = .* = " + number + " m", "ΣP = " + number + " +ΣM = " + number,
-               "h0 = ΣM / ΣP = .* = " + number + " m", "仮想海底面 = .* = " + number + " m",
-               "ΣP = " + number + " +ΣM = " + number, "h0 = ΣM / ΣP = .* = " + number + " m",
+               "h0 = ΣM / ΣP = .* = +" + number + " m", "仮想海底面 = .* = " + number + " m",
+               "ΣP = " + number + " +ΣM = " + number, "h0 = ΣM / ΣP = .* = +" + number + " m",
                "σ +" + number + " +" + number, "δ +" + number + " +" + number,
                "\n +" + number + " +" + number + "\n", "採用矢板長 +" + number + " m"});
     // virtual seabed, P, M, h0 of each case; stresses, displacements and
