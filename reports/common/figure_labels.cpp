@@ -174,9 +174,12 @@ bool segments_cross(const InkLine& p, const InkLine& q) {
 // figure's ink: it moves away from its anchor along its underline, or down
 // (the label series run down the figure). Its underline and its leader from
 // the anchor may run along or across a line but must not strike through a
-// text or mark. The last label box moves with it.
+// text or mark. The last label box moves with it. Where no place of the band
+// leaves its usual leader clear, tied holds the strokes of a straight or
+// once-bent leader from the anchor to the label's nearest point instead.
 PagePoint clear_value_label(FigureKit& kit, PagePoint anchor, PagePoint at, std::string_view text1,
-                            std::string_view text2, int cells, LabelSide side) {
+                            std::string_view text2, int cells, LabelSide side,
+                            std::vector<InkLine>& tied) {
     if (kit.ink == nullptr) return at;
     const double h = kit.text_height;
     const double width = label_width(kit, cells);
@@ -218,11 +221,24 @@ PagePoint clear_value_label(FigureKit& kit, PagePoint anchor, PagePoint at, std:
             return !line_strikes_box(leader, shifted(wanted, s));
         };
         shift = {};
+        bool placed = false;
         for (const LabelShift& s : band_shifts_nearest_first(ink, wanted, moves.step))
             if (box_is_clear(ink, shifted(wanted, s)) && marks_clear(s) && own_clear(s)) {
                 shift = s;
+                placed = true;
                 break;
             }
+        if (!placed) {
+            LabelBox with_underline = wanted;
+            with_underline.left = std::min(wanted.left, underline.left);
+            with_underline.right = std::max(wanted.right, underline.right);
+            with_underline.lower = std::max(wanted.lower, underline.lower);
+            const TiedLabelPlace far = place_tied_label(kit, with_underline, anchor);
+            if (far.placed) {
+                shift = far.shift;
+                tied = far.leader;
+            }
+        }
     }
     kit.last_label_box = shifted(kit.last_label_box, shift);
     return {at.x + shift.dx, at.y + shift.dy};
@@ -618,11 +634,17 @@ int place_value_label(DrawingFile& file, FigureKit& kit, std::string_view text1,
         y = anchor_y;
     }
     const bool two_lines = text1 != text2;
+    std::vector<InkLine> tied;
     const PagePoint at = clear_value_label(
         kit, {static_cast<double>(anchor_x), static_cast<double>(anchor_y)},
-        avoid_label_overlap(kit, x, y, cells, two_lines), text1, text2, cells, side);
+        avoid_label_overlap(kit, x, y, cells, two_lines), text1, text2, cells, side, tied);
     sheet_text(file, kit, at.x, at.y - 0.25 * kit.text_height, text1);
-    draw_label_leader(file, kit, anchor_x, anchor_y, at.x, at.y, cells, side);
+    if (tied.empty()) {
+        draw_label_leader(file, kit, anchor_x, anchor_y, at.x, at.y, cells, side);
+    } else {
+        sheet_line(file, kit, at.x, at.y, at.x + label_width(kit, cells), at.y);
+        draw_tied_leader(file, kit, TiedLabelPlace{{}, true, tied});
+    }
     if (two_lines) sheet_text(file, kit, at.x, at.y + 1.25 * kit.text_height, text2);
     return 0;
 }

@@ -47,6 +47,10 @@ constexpr double kWidthAlongCells = 8.0;
 constexpr double kWidthFreeLines = 2.0;
 // Page units a width text's box reaches past its cells each side.
 constexpr double kWidthSideInk = 3.0;
+// Its digits' ink reaches its foot: a line along the foot (the dimension's
+// own arrow, when the text moves up onto it) strikes them. Its box reaches
+// this far below the foot, past the units a line may pass inside a box.
+constexpr double kWidthFootInk = 6.0;
 // A point's number is one narrow digit whose ink reaches nearly to its
 // cell's sides: its box reaches this far past them, so that no line (a load
 // arrow's head, the slip line) may run along its side within the few units
@@ -411,6 +415,7 @@ void draw_wedge_width(DrawingFile& file, const EarthPressureReport& report, int 
     LabelBox box = text_box(kit, text_x, text_y, text);
     box.left -= kWidthSideInk;
     box.right += kWidthSideInk;
+    box.lower += kWidthFootInk;
     // Under the dimension line, moved the least along it while the text
     // stays over the dimension: not back past the wall, its middle not on
     // past the dimension's end (a narrow wedge's text at the wall stays

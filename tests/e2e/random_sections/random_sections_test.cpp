@@ -236,6 +236,12 @@ TEST(RandomSectionFaults, DiagramLabelsStayClearOfTheirDiagrams) {
         // Wave report with still water: an L.W.L. 0.08 m over the resultant:
         // the tide stroke ran through the P text on the force arrow.
         {"P text under the tide stroke", 7362, {"P=85.042kN/m", "L.W.L.+0.850m", "+0.773m"}},
+        // A passive label whose leader no place of the figure kept clear
+        // stayed beside its anchor, over an active label moved there.
+        {"passive label hemmed in by an active one's leader",
+         33643,
+         {"pp=0.000kN/m", "pa=29.708kN/m"},
+         SectionProfile::crowded},
     };
     for (const KeptSection& k : kept)
         expect_kept_section(k);
@@ -371,6 +377,9 @@ TEST(RandomSectionFaults, SurchargeFigureTextsStandClearOfTheWedgeAndTheBlocks) 
         // The top layer's angle text, written before the wedge width, left
         // the width's text no room but under the angle's own level line.
         {"angle text beside the wedge width", 8361, {"ζ=38°3′33″", "8.2034m"}},
+        // With no room under its dimension, the width's text moved up onto
+        // the dimension's own arrow, which ran along its foot.
+        {"wedge width's text on its own dimension", 33489, {"3.9893m"}, SectionProfile::crowded},
         // A narrow zone at the wall: its width centred on its dimension
         // reached past the frame.
         {"narrow zone's width at the wall", 8462, {"0.3980m", "0.4515m"}},
