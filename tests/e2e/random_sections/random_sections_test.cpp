@@ -317,6 +317,17 @@ TEST(RandomSectionFaults, CrowdedConditionFigureLabelsStayClear) {
          13131,
          {"R.W.L.+0.20", "γ=17.000,γ'=7.000"},
          SectionProfile::crowded},
+    };
+    for (const KeptSection& k : kept)
+        expect_kept_section(k);
+}
+
+// Labels that find no place near their layer or block, on the most crowded
+// sections: each takes the nearest legible place of the figure band.
+TEST(RandomSectionFaults, CrowdedConditionFigureLabelsFarFromTheirLayers) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    const KeptSection kept[] = {
         // A stack of thin sea layers on a narrow sea side under a wide
         // polyline ground: the level and water texts at the side's far end
         // and the labels of the layers about them left no place within
@@ -332,12 +343,12 @@ TEST(RandomSectionFaults, CrowdedConditionFigureLabelsStayClear) {
         // The last surcharge zone ends at the ground's far end: its label,
         // centred over its block, ran past the frame.
         {"zone label at the ground's far end", 41529, {"28.00kN/m"}, SectionProfile::crowded},
-        // A land layer's label placed across the wall, its leader bent over
-        // the sea side's layers: every underlined leader of the thin sea
-        // layers' labels was cut off, and they stayed on their layers, struck.
-        {"sea labels cut off by a land label's leader",
-         30427,
-         {"γ=15.500,γ'=5.500", "ｃ=1.000・Ｚ+21.000"},
+        // Thin sea layers whose labels no underlined leader reaches from the
+        // band: each is tied to a free point of its layer instead, its
+        // leader starting clear of the label over that layer's end.
+        {"sea labels tied to a free point of their layers",
+         31657,
+         {"γ=17.000,γ'=8.000,φ=39.0ﾟ"},
          SectionProfile::crowded},
     };
     for (const KeptSection& k : kept)
