@@ -466,6 +466,132 @@ void crowd_section(Dice& dice, DesignData& d) {
     if (dice.chance(0.7)) crowd_tides(d);
 }
 
+// Detailed sections: a boring log of five to fourteen layers a side with
+// thin seams (0.1 to 0.8 m) among them, a surveyed ground behind the wall
+// (10 to 40 points over at most 60 m, now and then 20 to 60 points over up to
+// 200 m), fills and up to five surcharge zones, and tides of a sea with a
+// small range (the H.H.W.L., H.W.L. and L.W.L. within 0.3 m) now and then.
+constexpr int kDetailedMinLayers = 5;
+constexpr int kDetailedMaxLayers = 14;
+constexpr double kThinSeamLow = 0.1;
+constexpr double kThinSeamHigh = 0.8;
+constexpr int kSurveyMinPoints = 10;
+constexpr int kSurveyMaxPoints = 40;
+constexpr double kSurveyLength = 60.0;
+constexpr int kLongSurveyMinPoints = 20;
+constexpr int kLongSurveyMaxPoints = 60;
+constexpr double kLongSurveyLength = 200.0;
+// Highest rise of a surveyed ground above the crown, m.
+constexpr double kSurveyRise = 3.0;
+constexpr int kDetailedZones = kSurchargeRoom;
+// Widest tide range of a sea with close tide levels, m.
+constexpr double kCloseTideRange = 0.3;
+
+// Tops of count layers from top down towards lowest, thin seams among them;
+// none within 0.5 m of the lowest level.
+std::vector<double> logged_layer_tops(Dice& dice, int count, double top, double lowest) {
+    std::vector<double> tops{top};
+    for (int i = 1; i < count; ++i) {
+        const double room = (tops.back() - lowest) / static_cast<double>(count - i + 1);
+        const double thickness = dice.chance(0.35)
+                                     ? dice.real(kThinSeamLow, kThinSeamHigh, 0.1)
+                                     : dice.real(kThinSeamHigh, std::max(1.0, 2.0 * room), 0.1);
+        const double at = level(tops.back() - thickness);
+        if (at <= lowest + 0.5) break;
+        tops.push_back(at);
+    }
+    return tops;
+}
+
+void log_layers(Dice& dice, DesignData& d) {
+    const SekkeiData& s = d.sekkei_dat;
+    const std::vector<double> land = logged_layer_tops(
+        dice, dice.integer(kDetailedMinLayers, kDetailedMaxLayers), s.crown_jobu, s.bottom_lvl);
+    const std::vector<double> sea = logged_layer_tops(
+        dice, dice.integer(kDetailedMinLayers, kDetailedMaxLayers), s.seabed_kansei, s.bottom_lvl);
+    d.dosou_dat.dosou_riku = {};
+    d.dosou_dat.dosou_umi = {};
+    for (std::size_t i = 0; i < land.size(); ++i)
+        d.dosou_dat.dosou_riku[i] =
+            random_layer(dice, land[i], i > 0 && dice.chance(0.35), s.neire_sw);
+    for (std::size_t i = 0; i < sea.size(); ++i)
+        d.dosou_dat.dosou_umi[i] = random_layer(dice, sea[i], dice.chance(0.3), s.neire_sw);
+}
+
+// A surveyed ground: points at increasing distances from the wall, their
+// levels wandering between the crown and kSurveyRise above it; fills under
+// it, the first topped at its highest point, and surcharge zones along it.
+void survey_ground(Dice& dice, DesignData& d) {
+    KanseijiData& k = d.kanseiji_dat;
+    TihyouData& t = d.tihyou_dat;
+    const double crown = d.sekkei_dat.crown_jobu;
+    const bool long_survey = dice.chance(0.3);
+    const int points = long_survey ? dice.integer(kLongSurveyMinPoints, kLongSurveyMaxPoints)
+                                   : dice.integer(kSurveyMinPoints, kSurveyMaxPoints);
+    const double length = long_survey ? dice.real(kSurveyLength, kLongSurveyLength, 1.0)
+                                      : dice.real(20.0, kSurveyLength, 1.0);
+    k.shape_sw = GroundShape::Embankment;
+    t.ground_ang = {};
+    t.surcharge_q = {};
+    t.morid_tbl = {};
+    t.josai_tbl = {};
+    t.tikei_tbl = {};
+    t.tikei_tbl[0] = TikeiPoint{0.0, crown};
+    const double mean_step = length / static_cast<double>(points - 1);
+    double x = 0.0;
+    double y = crown;
+    double highest = crown;
+    for (int p = 1; p < points; ++p) {
+        x = level(x + std::max(0.1, dice.real(0.3 * mean_step, 1.7 * mean_step, 0.1)));
+        y = level(std::clamp(y + dice.real(-0.6, 0.8, 0.01), crown, crown + kSurveyRise));
+        highest = std::max(highest, y);
+        t.tikei_tbl[static_cast<std::size_t>(p)] = TikeiPoint{x, y};
+    }
+    double top = highest;
+    const int fills = dice.integer(1, kFillRoom);
+    for (int f = 0; f < fills && top > crown + 0.05; ++f) {
+        t.morid_tbl[static_cast<std::size_t>(f)] =
+            MoridRow{top, dice.real(16.0, 19.0, 0.5), dice.real(18.0, 21.0, 0.5)};
+        top = level(top - dice.real(0.1, std::max(0.1, (top - crown) / 2.0), 0.1));
+    }
+    double start = dice.real(0.0, 2.0, 0.5);
+    const int zones = dice.integer(2, kDetailedZones);
+    for (int z = 0; z < zones && start < x; ++z) {
+        const double width = dice.real(1.0, std::max(1.0, x / zones), 0.5);
+        const double q = dice.real(5.0, 30.0, 1.0);
+        t.josai_tbl[static_cast<std::size_t>(z)] =
+            JosaiRow{start, level(start + width), q, level(q / 2.0)};
+        start = level(start + width + dice.real(0.0, 3.0, 0.5));
+    }
+}
+
+// Tides of a sea with a small range: the H.W.L. at most 0.3 m under the
+// H.H.W.L. (now and then at it) and the L.W.L. within the range under that;
+// a given residual water level stays between them.
+void close_tides(Dice& dice, DesignData& d) {
+    SekkeiData& s = d.sekkei_dat;
+    const double hhwl = s.tide_lvl[0];
+    const double hwl =
+        dice.chance(0.2) ? hhwl : level(hhwl - dice.real(0.0, kCloseTideRange / 2.0, 0.01));
+    const double lwl = dice.chance(0.1) ? hwl : level(hwl - dice.real(0.01, kCloseTideRange, 0.01));
+    s.tide_lvl[1] = hwl;
+    s.tide_lvl[2] = lwl;
+    if (s.rwl_sw == ResidualLevelRule::Given)
+        s.tide_lvl[4] = level(std::clamp(s.tide_lvl[4], lwl, hwl));
+    SekoujiData& w = d.sekouji_dat;
+    if (w.d_lvl > lwl) w.d_lvl = w.h_lvl;
+    if (w.hb_sw == BreakerDepthRule::FromSlope) derive_hb_levels(w);
+}
+
+void detail_section(Dice& dice, DesignData& d) {
+    log_layers(dice, d);
+    if (dice.chance(0.5)) survey_ground(dice, d);
+    if (dice.chance(0.6)) crowd_forces(dice, d);
+    crowd_seismic(dice, d);
+    if (dice.chance(0.6)) crowd_tides(d);
+    if (dice.chance(0.4)) close_tides(dice, d);
+}
+
 } // namespace
 
 DesignData random_section(std::uint32_t seed, SectionProfile profile) {
@@ -490,6 +616,7 @@ DesignData random_section(std::uint32_t seed, SectionProfile profile) {
     s.sekouji_sw = studies >= 5 ? CheckBox::Checked : CheckBox::Clear;
     fill_waves(dice, d);
     if (profile == SectionProfile::crowded) crowd_section(dice, d);
+    if (profile == SectionProfile::detailed) detail_section(dice, d);
     return d;
 }
 

@@ -9,6 +9,9 @@
 // residual water level, a polyline ground with fills and surcharge zones,
 // other forces, three tide levels studied at once and either rule of the
 // design seismic coefficient.
+// A detailed section is what a boring log and a survey give: five to
+// fourteen layers a side with thin seams, a surveyed ground of many points,
+// several surcharge zones, and now and then tides within 0.3 m of each other.
 #pragma once
 
 #include "design_data.h"
@@ -18,7 +21,7 @@
 
 namespace wtn::test {
 
-enum class SectionProfile { plain, crowded };
+enum class SectionProfile { plain, crowded, detailed };
 
 // The template project with the section of seed filled in, as the front end
 // holds it after the screens were typed and stored. A crowded section of a

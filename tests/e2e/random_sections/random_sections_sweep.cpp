@@ -1,7 +1,7 @@
 // Runs the random sections of a range of seeds through the chain and the
 // viewer's lint and prints one line per section, then each lint warning and
 // each stop with the seed it came from:
-//   random_sections_sweep FIRST_SEED COUNT [KEEP_FOLDER]
+//   random_sections_sweep [--crowded | --detailed] FIRST_SEED COUNT [KEEP_FOLDER]
 // KEEP_FOLDER: each section's program folder is copied to KEEP_FOLDER/SEED.
 // Exit code 1 when a section crashed, drew a sanitizer report or stopped
 // without a message. Not a test: a tool to try fresh samples.
@@ -31,18 +31,20 @@ const char* end_word(wtn::test::ChainEnd end) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const bool crowded = argc >= 2 && std::strcmp(argv[1], "--crowded") == 0;
-    if (crowded) {
+    wtn::test::SectionProfile profile = wtn::test::SectionProfile::plain;
+    if (argc >= 2 && std::strcmp(argv[1], "--crowded") == 0)
+        profile = wtn::test::SectionProfile::crowded;
+    else if (argc >= 2 && std::strcmp(argv[1], "--detailed") == 0)
+        profile = wtn::test::SectionProfile::detailed;
+    if (profile != wtn::test::SectionProfile::plain) {
         --argc;
         ++argv;
     }
     if (argc != 3 && argc != 4) {
-        std::fprintf(stderr,
-                     "usage: random_sections_sweep [--crowded] FIRST_SEED COUNT [KEEP_FOLDER]\n");
+        std::fprintf(stderr, "usage: random_sections_sweep [--crowded | --detailed] FIRST_SEED "
+                             "COUNT [KEEP_FOLDER]\n");
         return 2;
     }
-    const wtn::test::SectionProfile profile =
-        crowded ? wtn::test::SectionProfile::crowded : wtn::test::SectionProfile::plain;
     const unsigned long first = std::strtoul(argv[1], nullptr, 10);
     const unsigned long count = std::strtoul(argv[2], nullptr, 10);
     int failures = 0;
