@@ -53,15 +53,16 @@ void print_problems(const Problems& problems) {
 // platform, they take the offscreen one, which needs no display, so a
 // machine without one (a server, a terminal session) runs them as well.
 void use_offscreen_platform_unless_chosen() {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 // True when the environment names something the window can be shown on: an
 // X or Wayland display, or a Qt platform the user chose. Without one Qt
-// aborts as the application starts.
+// aborts as the application starts. An empty variable names nothing.
 bool display_named() {
-    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
-           qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
 std::string current_folder() {

@@ -193,15 +193,18 @@ TEST_F(SampleReport, LintPassesTheWritersOutputAndNamesTheLineOfABrokenFile) {
 }
 
 // With no display named at all, the batch entries still run: --pdf writes
-// the PDF and --lint checks; the window ends with one and a message.
+// the PDF and --lint checks; the window ends with one and a message (an
+// empty DISPLAY names no display either).
 TEST_F(SampleReport, BatchEntriesNeedNoDisplayAndTheWindowSaysItNeedsOne) {
-    const auto without_display = [this](std::vector<std::string> args) {
+    const auto without_display = [this](std::vector<std::string> args,
+                                        std::map<std::string, std::string> env = {}) {
         test::ChildRun child;
         child.program = test::program_path("VIEWKSO");
         child.args = std::move(args);
         child.work_dir = folder.path();
         child.unset_env = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
-        child.env = {{"WTN_VIEWKSO_AUTOCLOSE", "1"}};
+        child.env = std::move(env);
+        child.env["WTN_VIEWKSO_AUTOCLOSE"] = "1";
         return test::run_child(child);
     };
     const test::ChildResult pdf = without_display({"--pdf", "report.pdf"});
@@ -209,7 +212,7 @@ TEST_F(SampleReport, BatchEntriesNeedNoDisplayAndTheWindowSaysItNeedsOne) {
     EXPECT_EQ(pdf_pages(folder.file("report.pdf")), 4);
     const test::ChildResult lint = without_display({"--lint"});
     EXPECT_EQ(lint.exit_code, 0) << lint.out << lint.err;
-    const test::ChildResult window = without_display({"/NOTEDIT", "/PDTOPEN"});
+    const test::ChildResult window = without_display({"/NOTEDIT", "/PDTOPEN"}, {{"DISPLAY", ""}});
     EXPECT_EQ(window.exit_code, 1) << window.err;
     EXPECT_NE(window.err.find("VIEWKSO: 画面がありません"), std::string::npos) << window.err;
 }
