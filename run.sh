@@ -3,14 +3,25 @@
 # program folder (program/ beside this script, or WTN_PROGRAM_FOLDER) and starts
 # the front end there. The install keeps what the user changed in that folder:
 # the customisation, the user's pile catalogues and the template project.
+#
+# A warm start does only what something changed calls for: the package check
+# runs again when the package list or its script changed (a stamp in the
+# build folder), CMake's configure only when the build folder is not set up
+# for this source folder as a Release build (Ninja's build step configures
+# again by itself when a CMake file changed).
 set -euo pipefail
-cd "$(dirname "$0")"
-./scripts/install-deps.sh
-# Work trees of one repository share compiled objects through ccache.
-export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+cd -P "$(dirname "$0")"
 build=${WTN_RUN_BUILD_DIR:-build-release}
 program=${WTN_PROGRAM_FOLDER:-$PWD/program}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+./scripts/install-deps.sh "$build/.packages-checked"
+# Work trees of one repository share compiled objects through ccache.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+cache="$build/CMakeCache.txt"
+if [ ! -f "$build/build.ninja" ] || [ ! -f "$cache" ] ||
+  [ "$(grep -cxF -e "CMAKE_BUILD_TYPE:STRING=Release" \
+    -e "CMAKE_HOME_DIRECTORY:INTERNAL=$PWD" "$cache")" != 2 ]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+fi
 # Only what the user runs: the programs (the tests and fuzz harnesses are
 # ./test.sh's business).
 cmake --build "$build" --parallel "$(nproc)" --target programs
@@ -20,9 +31,15 @@ if [ ! -x "$program/WTN_WIN" ]; then
   find "$program" -maxdepth 1 -type f -executable -printf '  %f\n' | sort
   exit 0
 fi
-# Qt wants a private runtime folder; without one it warns and makes its own.
+# Qt wants a private runtime folder; without one it warns and makes a new one
+# in /tmp on every start. One fixed folder in the build folder, readable by
+# the user alone, serves every start and leaves nothing behind elsewhere.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-  XDG_RUNTIME_DIR=$(mktemp -d "${TMPDIR:-/tmp}/runtime-$(id -u)-XXXXXX")
+  case "$build" in
+    /*) XDG_RUNTIME_DIR="$build/runtime" ;;
+    *) XDG_RUNTIME_DIR="$PWD/$build/runtime" ;;
+  esac
+  [ -d "$XDG_RUNTIME_DIR" ] || mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
   export XDG_RUNTIME_DIR
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then

@@ -1,15 +1,28 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, every Debian package of scripts/debian-packages.txt
 # that is not installed yet. Safe to run again: installs nothing when all are there.
+#
+# install-deps.sh [STAMP]: with a stamp file, the check is skipped while the
+# stamp is newer than the package list and this script (no package wanted
+# since), and the stamp is touched after a check that found every package.
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
+# The script's folder without starting a process: the warm check stays cheap.
+case "$0" in
+  */*) here=${0%/*} ;;
+  *) here=. ;;
+esac
+list="$here/debian-packages.txt"
+stamp=${1:-}
+if [ -n "$stamp" ] && [ "$stamp" -nt "$list" ] && [ "$stamp" -nt "$here/install-deps.sh" ]; then
+  exit 0
+fi
 missing=()
 while read -r pkg; do
   [ -z "$pkg" ] && continue
   if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$pkg")
   fi
-done < "$here/debian-packages.txt"
+done < "$list"
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   if [ "$(id -u)" -ne 0 ]; then
@@ -18,4 +31,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   fi
   apt-get update -qq
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+fi
+if [ -n "$stamp" ]; then
+  mkdir -p "$(dirname "$stamp")"
+  touch "$stamp"
 fi

@@ -2,12 +2,15 @@
 
 #include "cal_writer.h"
 #include "dat_compare.h"
+#include "file_names.h"
 #include "program_runs.h"
 #include "result_tables.h"
 #include "results_dialog.h"
 #include "run_chain.h"
 #include "screen_codes.h"
 #include "text_file.h"
+
+#include <filesystem>
 
 namespace wtn::mainwin {
 namespace {
@@ -24,6 +27,19 @@ bool changed_since_last_run(MainWindow& w) {
     const std::string current = join_path(w.data.work_dir, kInputFileName);
     if (!w.file_commands().write_work_cal_file(kInputFileName)) return true;
     return cmp_dat_file(current, join_path(w.data.work_dir, kLastRunFileName)) == kDatChanged;
+}
+
+// True when the work folder holds a report page. New and Open delete the
+// pages of the last run but leave its input CAL.DAT: without a page there is
+// nothing computed to print, whatever CAL.DAT says.
+bool has_report_pages(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder.empty() ? "." : folder, error)) {
+        if (entry.is_regular_file(error) && is_page_file_name(entry.path().filename().string()))
+            return true;
+    }
+    return false;
 }
 
 void show_results(MainWindow& w, int mode) {
@@ -51,7 +67,8 @@ void file_print_Click(MainWindow& w) {
     if (w.running) return;
     RunningGuard guard(w);
     const bool changed = changed_since_last_run(w);
-    if (!file_exists(join_path(w.data.work_dir, kLastRunFileName))) {
+    if (!file_exists(join_path(w.data.work_dir, kLastRunFileName)) ||
+        !has_report_pages(w.data.work_dir)) {
         tell(w, kPrintTitle, kNotCalculated);
         return;
     }

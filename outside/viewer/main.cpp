@@ -7,6 +7,8 @@
 // record, page files, templates and drawings, and that no text of the
 // laid-out pages is struck through or printed over, nor a figure's text
 // printed outside its frame.
+// The two batch entries show nothing and run without a display; the window
+// needs one and says so when there is none.
 // WTN_VIEWKSO_AUTOCLOSE=1 closes the window as soon as it has been shown,
 // so a test sees a real window come and go.
 #include "font_ink.h"
@@ -34,6 +36,9 @@ namespace {
 using namespace wtn::viewer;
 
 constexpr const char* kNoPages = "表示する帳票(*.PDT)がありません。";
+constexpr const char* kNoDisplay =
+    "画面がありません（DISPLAY も WAYLAND_DISPLAY も設定されていません）。"
+    "画面のある所で起動するか、VIEWKSO --pdf ファイル名 で PDF に出力してください。";
 // The user's settings of the viewer (~/.config/VIEWKSO.ini): the folder of
 // the last PDF export, proposed for the next.
 constexpr const char* kSettingsName = "VIEWKSO";
@@ -44,6 +49,22 @@ void print_problems(const Problems& problems) {
         std::fprintf(stderr, "%s\n", problem_text(p).c_str());
 }
 
+// The batch entries draw into memory only: unless the user chose a Qt
+// platform, they take the offscreen one, which needs no display, so a
+// machine without one (a server, a terminal session) runs them as well.
+void use_offscreen_platform_unless_chosen() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// True when the environment names something the window can be shown on: an
+// X or Wayland display, or a Qt platform the user chose. Without one Qt
+// aborts as the application starts. An empty variable names nothing.
+bool display_named() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
 std::string current_folder() {
     return std::filesystem::current_path().string();
 }
@@ -52,9 +73,8 @@ int run_lint(int argc, char** argv) {
     std::vector<std::string> files;
     for (int i = 2; i < argc; ++i)
         files.push_back(argv[i]);
-    // The glyphs are measured with the report font; nothing is shown, so the
-    // check needs no display.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The glyphs are measured with the report font; nothing is shown.
+    use_offscreen_platform_unless_chosen();
     QGuiApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     const Problems problems =
@@ -124,9 +144,14 @@ int main(int argc, char** argv) {
     if (pdf) {
         // The export draws with the GUI module alone: no widget styles or
         // dialog translations to load.
+        use_offscreen_platform_unless_chosen();
         QGuiApplication app(argc, argv);
         std::setlocale(LC_NUMERIC, "C");
         return run_pdf(argv[2]);
+    }
+    if (!display_named()) {
+        std::fprintf(stderr, "VIEWKSO: %s\n", kNoDisplay);
+        return 1;
     }
     wtn::qt::use_japanese_locale();
     QApplication app(argc, argv);

@@ -2,11 +2,16 @@
 
 #include "page_painter.h"
 
+#include "whole_file_write.h"
+
+#include <QBuffer>
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+
+#include <string_view>
 
 namespace wtn::viewer {
 
@@ -31,20 +36,26 @@ bool paint_report(QPagedPaintDevice& device, const Report& report) {
 }
 
 bool export_pdf(const Report& report, const QString& path, const QString& title) {
+    // The PDF is made in memory and replaces the file only when complete: an
+    // export that fails or is stopped leaves the earlier PDF as it was.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
-        // QPdfWriter reports no failure to open its file; try it first.
-        QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly)) return false;
+        QPdfWriter writer(&pdf);
+        writer.setResolution(kPdfResolution);
+        writer.setCreator("VIEWKSO");
+        if (!title.isEmpty()) {
+            writer.setTitle(title);
+        } else if (!report.chapters.empty()) {
+            writer.setTitle(QString::fromStdString(report.chapters[0].title));
+        }
+        if (!paint_report(writer, report)) return false;
     }
-    QPdfWriter writer(path);
-    writer.setResolution(kPdfResolution);
-    writer.setCreator("VIEWKSO");
-    if (!title.isEmpty()) {
-        writer.setTitle(title);
-    } else if (!report.chapters.empty()) {
-        writer.setTitle(QString::fromStdString(report.chapters[0].title));
-    }
-    return paint_report(writer, report);
+    const QByteArray& bytes = pdf.data();
+    return replace_file_whole(
+               QFile::encodeName(path).toStdString(),
+               std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))) ==
+           WholeFileWrite::written;
 }
 
 } // namespace wtn::viewer

@@ -13,7 +13,8 @@ namespace wtn::viewer {
 bool paint_report(QPagedPaintDevice& device, const Report& report);
 
 // Writes report as an A4 PDF titled title (the first chapter's title when
-// title is empty); false when the file cannot be written.
+// title is empty), replacing path whole once the PDF is complete (a failure
+// leaves an earlier file at path as it was); false when it cannot be written.
 bool export_pdf(const Report& report, const QString& path, const QString& title = {});
 
 } // namespace wtn::viewer

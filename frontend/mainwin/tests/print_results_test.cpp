@@ -13,7 +13,9 @@
 namespace wtn::mainwin::test {
 namespace {
 
-enum class Before { nothing, run_equal, run_changed, tables_only, one_table };
+// after_new: a run, then New, which deletes the run's pages and tables and
+// leaves its input CAL.DAT.
+enum class Before { nothing, run_equal, run_changed, tables_only, one_table, after_new };
 
 struct Case {
     const char* command; // "print", "k_kekka", "s_kekka"
@@ -33,6 +35,7 @@ TEST(PrintAndResults, MessagesViewerAndDialogPerState) {
         {"print", Before::nothing, {"未計算の為、印刷する帳票はありません。"}, false, 0},
         {"print", Before::run_equal, {}, true, 0},
         {"print", Before::run_changed, {changed_print}, true, 0},
+        {"print", Before::after_new, {"未計算の為、印刷する帳票はありません。"}, false, 0},
         {"k_kekka", Before::nothing, {no_results}, false, 0},
         {"k_kekka", Before::one_table, {no_results}, false, 0},
         {"k_kekka", Before::run_equal, {}, false, -1},
@@ -40,19 +43,29 @@ TEST(PrintAndResults, MessagesViewerAndDialogPerState) {
         // Tables without the input of their run: nothing to compare with.
         {"k_kekka", Before::tables_only, {}, false, -1},
         {"s_kekka", Before::run_equal, {no_results}, false, 0},
+        {"k_kekka", Before::after_new, {no_results}, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.command) + " " + std::to_string(static_cast<int>(c.before)));
         MainWindowFixture f;
         ASSERT_EQ(f.start(), StartResult::ready);
         FileCommands& files = f.window->file_commands();
-        if (c.before == Before::run_equal || c.before == Before::run_changed) {
+        const bool ran = c.before == Before::run_equal || c.before == Before::run_changed ||
+                         c.before == Before::after_new;
+        if (ran) {
             ASSERT_TRUE(files.write_work_cal_file(kLastRunFileName));
+            f.folder.write("A.PDT", "t\r\n");
         }
         if (c.before == Before::run_changed) f.folder.write(kLastRunFileName, "older input\r\n");
         if (c.before != Before::nothing) f.folder.write("KEKKA1.DAT", "");
         if (c.before != Before::nothing && c.before != Before::one_table) {
             f.folder.write("KEKKA2.DAT", "");
+        }
+        if (c.before == Before::after_new) {
+            files.file_new();
+            ASSERT_TRUE(f.folder.exists(kLastRunFileName));
+            ASSERT_FALSE(f.folder.exists("A.PDT"));
+            f.boxes.shown.clear();
         }
         bool enabled_in_viewer = true;
         f.processes.on_start = [&](const ProcessRequest&) -> std::optional<int> {
@@ -87,6 +100,7 @@ TEST(PrintAndResults, ViewerThatCannotStartOrFailsIsTold) {
         MainWindowFixture f;
         ASSERT_EQ(f.start(), StartResult::ready);
         ASSERT_TRUE(f.window->file_commands().write_work_cal_file(kLastRunFileName));
+        f.folder.write("A.PDT", "t\r\n");
         f.processes.exit_codes[f.folder.path() + "/VIEWKSO"] = code;
         f.window->commands.print();
         if (code == 1) {
@@ -103,6 +117,7 @@ TEST(PrintAndResults, UnwritableInputCountsAsChanged) {
     MainWindowFixture f;
     ASSERT_EQ(f.start(), StartResult::ready);
     ASSERT_TRUE(f.window->file_commands().write_work_cal_file(kLastRunFileName));
+    f.folder.write("A.PDT", "t\r\n");
     // An old CAL_FILE.DAT equal to CAL.DAT stays when the current data cannot
     // be written (a title code page 932 cannot hold).
     ASSERT_TRUE(f.window->file_commands().write_work_cal_file(kInputFileName));

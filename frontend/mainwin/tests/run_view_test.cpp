@@ -1,13 +1,17 @@
 // The run's pieces as Qt shows them: programs started as real processes whose
 // boxes open one at a time over a disabled main window, the results and
 // customisation dialogs (pictures for a person to look at), and the help.
+#include "box_line.h"
+#include "cal_writer.h"
 #include "custom_dialog.h"
 #include "form_window.h"
 #include "layout_check.h"
 #include "main_window_view_fixture.h"
+#include "print_results.h"
 #include "program_runs.h"
 #include "qt_services.h"
 #include "results_dialog.h"
+#include "run_chain.h"
 
 #include "text_file.h"
 
@@ -166,6 +170,14 @@ TEST(HelpFile, EveryInternalLinkResolvesAndTheWindowShowsTheTitle) {
     EXPECT_GT(links, 0);
     for (const char* section : {"screens", "run", "adopt", "print", "custom", "files", "messages"})
         EXPECT_TRUE(ids.count(section)) << section;
+    // The messages and box titles the help quotes are the ones the program shows.
+    const std::string first_line_of_changed =
+        std::string(kPrintChanged).substr(0, std::string(kPrintChanged).find('\n'));
+    for (const std::string& shown :
+         {std::string(kNotCalculated), std::string(kRunningStatus), first_line_of_changed,
+          std::string(kErrorBoxTitle), std::string(kWarningBoxTitle),
+          std::string(kCalWriteFailedMessage)})
+        EXPECT_NE(html.find(shown), std::string::npos) << shown;
 
     fake::MessageBoxes boxes;
     qt::QtHelpViewer help(boxes);

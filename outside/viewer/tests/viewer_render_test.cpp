@@ -192,6 +192,53 @@ TEST_F(SampleReport, LintPassesTheWritersOutputAndNamesTheLineOfABrokenFile) {
     EXPECT_EQ(broken.out, "JA004BAD.PDT:4: error: code 9 is not a field of SAMPLE_TBLR.PFM\n");
 }
 
+// With no display named at all, the batch entries still run: --pdf writes
+// the PDF and --lint checks; the window ends with one and a message (an
+// empty DISPLAY names no display either).
+TEST_F(SampleReport, BatchEntriesNeedNoDisplayAndTheWindowSaysItNeedsOne) {
+    const auto without_display = [this](std::vector<std::string> args,
+                                        std::map<std::string, std::string> env = {}) {
+        test::ChildRun child;
+        child.program = test::program_path("VIEWKSO");
+        child.args = std::move(args);
+        child.work_dir = folder.path();
+        child.unset_env = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+        child.env = std::move(env);
+        child.env["WTN_VIEWKSO_AUTOCLOSE"] = "1";
+        return test::run_child(child);
+    };
+    const test::ChildResult pdf = without_display({"--pdf", "report.pdf"});
+    EXPECT_EQ(pdf.exit_code, 0) << pdf.err;
+    EXPECT_EQ(pdf_pages(folder.file("report.pdf")), 4);
+    const test::ChildResult lint = without_display({"--lint"});
+    EXPECT_EQ(lint.exit_code, 0) << lint.out << lint.err;
+    const test::ChildResult window = without_display({"/NOTEDIT", "/PDTOPEN"}, {{"DISPLAY", ""}});
+    EXPECT_EQ(window.exit_code, 1) << window.err;
+    EXPECT_NE(window.err.find("VIEWKSO: 画面がありません"), std::string::npos) << window.err;
+}
+
+// The export replaces the target only with a complete PDF: one whose writing
+// fails part way (here the file size limit, as a full disk would) leaves the
+// earlier PDF byte for byte and no temporary file.
+TEST_F(SampleReport, AnExportThatFailsPartWayLeavesTheEarlierPdfAsItWas) {
+    const std::string earlier = "%PDF-1.4 earlier export\n" + std::string(3000, 'x');
+    folder.write("report.pdf", earlier);
+    // dash counts the limit in 512-byte blocks; the ignored signal makes the
+    // write fail rather than end the program.
+    const std::string limited = "ulimit -f 8; trap '' XFSZ; exec \"$0\" --pdf report.pdf";
+    const test::ChildResult cut =
+        run("/bin/sh", {"-c", limited, test::program_path("VIEWKSO")}, folder.path());
+    EXPECT_EQ(cut.exit_code, 1) << cut.err;
+    EXPECT_EQ(folder.read("report.pdf"), earlier);
+    EXPECT_FALSE(folder.exists("report.pdf.tmp~"));
+
+    const test::ChildResult whole =
+        run(test::program_path("VIEWKSO"), {"--pdf", "report.pdf"}, folder.path());
+    ASSERT_EQ(whole.exit_code, 0) << whole.err;
+    EXPECT_EQ(pdf_pages(folder.file("report.pdf")), 4);
+    EXPECT_FALSE(folder.exists("report.pdf.tmp~"));
+}
+
 // The text of the message box the action opens, closed at once; empty when
 // it opens none.
 QString message_of(QAction* action) {
