@@ -106,8 +106,8 @@ inline constexpr Captions<std::size(kTjkn1Items)> kTjkn1Captions{{
     {u8"ヤング係数の指数", ScreenPage::Pile, 0},
 }};
 // Young's modulus as a whole (the coefficient times ten to the power), in
-// kN/mm2: what the box of the modulus holds.
-inline constexpr ItemCaption kYoungModulusCaption{u8"ヤング係数", ScreenPage::Pile, 1};
+// kN/mm2: what the box of the coefficient holds, the power being 0.
+inline constexpr ItemCaption kYoungModulusCaption = kTjkn1Captions[kYoungCoefficientItem - 1];
 
 // "neire": the lateral resistance of each side, then the seismic items.
 inline constexpr Captions<std::size(kLateralItems)> kNeireSeaCaptions{{
