@@ -1,5 +1,6 @@
 #include "error_messages.h"
 
+#include "item_captions.h"
 #include "message_box.h"
 #include "program_stop.h"
 
@@ -131,6 +132,10 @@ constexpr std::array<Message<ErrorCode>, kErrorMessageCount> kErrorMessages = {{
                                 "%RANGEのいずれかでなければなりません(%LINE行目)."},
     {ErrorCode::InputKeyCommentedOut, "(ERROR)-%FILEの入力データに(%KEY)の行がありません"
                                       "(%LINE行目の(%KEY)の行は「#」で始まる注釈になっています)."},
+    {ErrorCode::InputKeyRepeated, "(ERROR)-%FILEの入力データの(%KEY)の行は1行だけのはずが、"
+                                  "%FIRST行目と%LINE行目の2行にあります."},
+    {ErrorCode::InputItemOutsideRange, "(ERROR)-%CAPTION %VALUE が範囲(%RANGE)を外れています "
+                                       "(%PAGE、%FILE %KEY %ITEM番目、%LINE行目)."},
 }};
 
 constexpr std::array<Message<WaveErrorCode>, kWaveErrorMessageCount> kWaveErrorMessages = {{
@@ -165,9 +170,16 @@ constexpr bool in_code_order(const std::array<Message<Code>, N>& table) {
 static_assert(in_code_order(kErrorMessages));
 static_assert(in_code_order(kWaveErrorMessages));
 static_assert(in_code_order(kInputCheckMessages));
-static_assert(static_cast<int>(ErrorCode::InputKeyCommentedOut) + 1 == kErrorMessageCount);
+static_assert(static_cast<int>(ErrorCode::InputItemOutsideRange) + 1 == kErrorMessageCount);
 static_assert(static_cast<int>(WaveErrorCode::WavDataOpen) + 1 == kWaveErrorMessageCount);
 static_assert(static_cast<int>(InputCheckCode::AutoNeedsValue) + 1 == kInputCheckMessageCount);
+
+// Every mark in text replaced by value.
+void put_mark(std::string& text, std::string_view mark, std::string_view value) {
+    for (std::size_t at = text.find(mark); at != std::string::npos;
+         at = text.find(mark, at + value.size()))
+        text.replace(at, mark.size(), value);
+}
 
 template <class Code, std::size_t N>
 const char* text_of(const std::array<Message<Code>, N>& table, Code code) {
@@ -194,16 +206,27 @@ const char* error_message(InputCheckCode code) {
 std::string input_error_text(ErrorCode code, std::string_view key, std::size_t item,
                              std::size_t line, std::string_view file, std::string_view range) {
     std::string text = error_message(code);
-    auto put = [&text](std::string_view mark, const std::string& value) {
-        for (std::size_t at = text.find(mark); at != std::string::npos;
-             at = text.find(mark, at + value.size()))
-            text.replace(at, mark.size(), value);
-    };
-    put("%KEY", std::string(key));
-    put("%ITEM", std::to_string(item));
-    put("%LINE", std::to_string(line));
-    put("%FILE", std::string(file));
-    put("%RANGE", std::string(range));
+    put_mark(text, "%KEY", key);
+    put_mark(text, "%ITEM", std::to_string(item));
+    put_mark(text, "%LINE", std::to_string(line));
+    put_mark(text, "%FILE", file);
+    put_mark(text, "%RANGE", range);
+    return text;
+}
+
+std::string item_error_text(ErrorCode code, const ItemCaption& caption, double value,
+                            const InputPlace& place, std::string_view range) {
+    std::string text = input_error_text(code, place.key, place.item, place.line, place.file, range);
+    put_mark(text, "%CAPTION", caption_printed(caption));
+    put_mark(text, "%VALUE", value_as_shown(caption, value));
+    put_mark(text, "%PAGE", page_printed(caption));
+    return text;
+}
+
+std::string repeated_key_text(std::string_view key, std::size_t first_line, std::size_t second_line,
+                              std::string_view file) {
+    std::string text = input_error_text(ErrorCode::InputKeyRepeated, key, 0, second_line, file);
+    put_mark(text, "%FIRST", std::to_string(first_line));
     return text;
 }
 

@@ -106,6 +106,8 @@ enum class ErrorCode : int {
     InputSubmergedWeight,
     InputNotListed,
     InputKeyCommentedOut,
+    InputKeyRepeated,
+    InputItemOutsideRange,
 };
 
 // Codes of the wave program's table.
@@ -128,7 +130,7 @@ enum class InputCheckCode : int {
     AutoNeedsValue,
 };
 
-inline constexpr int kErrorMessageCount = 93;
+inline constexpr int kErrorMessageCount = 95;
 inline constexpr int kWaveErrorMessageCount = 7;
 inline constexpr int kInputCheckMessageCount = 5;
 
@@ -145,6 +147,30 @@ const char* error_message(InputCheckCode code);
 std::string input_error_text(ErrorCode code, std::string_view key, std::size_t item,
                              std::size_t line, std::string_view file = {},
                              std::string_view range = {});
+
+struct ItemCaption; // item_captions.h
+
+// Where an item of the calculation input stands: the file's name, the key
+// of its line, the item's number on the line and the line's number.
+struct InputPlace {
+    std::string_view file;
+    std::string_view key;
+    std::size_t item = 0;
+    std::size_t line = 0;
+};
+
+// The text of a message that refuses the value of an item: as input_error_text
+// at the item's place, with the item's caption, its value as its box shows it
+// and its screen wherever the table text holds "%CAPTION", "%VALUE" and
+// "%PAGE". A check between items refuses through a table text of its own
+// with these marks, naming the item the engineer should change.
+std::string item_error_text(ErrorCode code, const ItemCaption& caption, double value,
+                            const InputPlace& place, std::string_view range = {});
+
+// The message of a key that the file holds once written on two lines: the
+// key, the first line's number and the second's.
+std::string repeated_key_text(std::string_view key, std::size_t first_line, std::size_t second_line,
+                              std::string_view file);
 
 // The message of a computed value that is no number, with the value put in
 // where the table text holds "%VALUE".

@@ -5,6 +5,7 @@
 #include "error_messages.h"
 #include "file_io.h"
 #include "input_items.h"
+#include "item_captions.h"
 #include "item_range.h"
 #include "number_field.h"
 #include "text_lines.h"
@@ -39,9 +40,11 @@ struct KeyLine {
     std::string_view file;
     bool current_release; // written by the front end of the current release
 
-    double real(std::size_t item, const ItemRange& range = kAnySign) const {
+    // A real item within its range; outside it, refused naming the item as
+    // its box does, with the value read.
+    double real(std::size_t item, const ItemRange& range, const ItemCaption& caption) const {
         const double value = number(item);
-        if (!in_range(value, range)) stop_outside(item, range_text(range, kRangeWords));
+        if (!in_range(value, range)) stop_outside(item, caption, value, range);
         return value;
     }
     int integer(std::size_t item) const {
@@ -80,6 +83,12 @@ struct KeyLine {
         stop_with_error(
             input_error_text(ErrorCode::InputOutsideRange, key, item, line_number, file, range));
     }
+    [[noreturn]] void stop_outside(std::size_t item, const ItemCaption& caption, double value,
+                                   const ItemRange& range) const {
+        stop_with_error(item_error_text(ErrorCode::InputItemOutsideRange, caption, value,
+                                        InputPlace{file, key, item, line_number},
+                                        range_text(range, kRangeWords)));
+    }
 };
 
 // Index of the next row of a table of room rows, advancing its count; stops
@@ -95,21 +104,21 @@ int next_row(int& count, int room, const KeyLine& l) {
 
 // Items first_item, first_item + 1, ... of the line into the group's fields.
 template <class Group, std::size_t N>
-void read_items(const KeyLine& l, const Item<Group> (&items)[N], Group& group,
-                std::size_t first_item = 1) {
+void read_items(const KeyLine& l, const Item<Group> (&items)[N], const Captions<N>& captions,
+                Group& group, std::size_t first_item = 1) {
     for (std::size_t k = 0; k < N; ++k) {
         const Item<Group>& item = items[k];
         if (item.is_integer()) {
             item.set_integer(group, l.integer(first_item + k, item));
         } else {
-            group.*item.real = l.real(first_item + k, item.range);
+            group.*item.real = l.real(first_item + k, item.range, captions[k]);
         }
     }
 }
 
 void read_swdat(const KeyLine& l, InputRecord& in) {
     CalcSwitches& s = in.swdat;
-    read_items(l, kSwdatItems, s);
+    read_items(l, kSwdatItems, kSwdatCaptions, s);
     // Two switches the programs test only for their listed values: a value
     // outside the list is held as the completed state alone, and as the
     // first rule.
@@ -120,7 +129,7 @@ void read_swdat(const KeyLine& l, InputRecord& in) {
 void read_wavsw(const KeyLine& l, InputRecord& in) {
     WaveSwitches& w = in.wavsw;
     w.user_tide_name = l.text(0);
-    read_items(l, kWavswItems, w);
+    read_items(l, kWavswItems, kWavswCaptions, w);
     for (int k = 0; k < kTideLevelCount; ++k) {
         w.examine[k] =
             from_file_value<YesNo>(l.integer(kWavswTideFirstItem + 2 * k, kTideSwitchCheck));
@@ -129,37 +138,40 @@ void read_wavsw(const KeyLine& l, InputRecord& in) {
     }
 }
 
-// The added conditions. Young's modulus is refused as a whole: a modulus of
-// 2.0 times 10^5 kN/mm2 has a coefficient like steel's and would make the
-// wall a thousand times stiffer. A coefficient below the smallest the
-// calculation takes as given means the pile's own modulus.
+// The added conditions. Young's modulus is judged as a whole, before its
+// coefficient is read against the coefficient's own range: a modulus of 2.0
+// times 10^5 kN/mm2 has a coefficient like steel's and would make the wall a
+// thousand times stiffer, and a coefficient of 200,000 typed for 200 is a
+// modulus out of its range, which is what the engineer must be told. A
+// coefficient below the smallest the calculation takes as given means the
+// pile's own modulus.
 void read_tjkn1(const KeyLine& l, InputRecord& in) {
     AddedConditions& t = in.tjkn1;
-    read_items(l, kTjkn1Items, t);
-    if (t.young_coefficient < kNoYoungModulusGiven) return;
-    const double modulus = t.young_coefficient * std::pow(10.0, t.young_exponent);
-    if (!in_range(modulus, kYoungModulus)) {
-        l.stop_outside(kYoungCoefficientItem, range_text(kYoungModulus, kRangeWords) + "(" +
-                                                  std::to_string(kYoungCoefficientItem) +
-                                                  "番目×10^" + std::to_string(kYoungExponentItem) +
-                                                  "番目)");
+    const double coefficient = l.number(kYoungCoefficientItem);
+    if (coefficient >= kNoYoungModulusGiven) {
+        const double modulus = coefficient * std::pow(10.0, l.number(kYoungExponentItem));
+        if (!in_range(modulus, kYoungModulus))
+            l.stop_outside(kYoungCoefficientItem, kYoungModulusCaption, modulus, kYoungModulus);
     }
+    read_items(l, kTjkn1Items, kTjkn1Captions, t);
 }
 
 void read_neire(const KeyLine& l, InputRecord& in) {
     EmbedmentConditions& n = in.neire;
-    read_items(l, kLateralItems, n.sea, kNeireSeaFirstItem);
-    read_items(l, kNeireSeismicItems, n, kNeireSeismicFirstItem);
-    read_items(l, kLateralItems, n.land, kNeireLandFirstItem);
+    read_items(l, kLateralItems, kNeireSeaCaptions, n.sea, kNeireSeaFirstItem);
+    read_items(l, kNeireSeismicItems, kNeireSeismicCaptions, n, kNeireSeismicFirstItem);
+    read_items(l, kLateralItems, kNeireLandCaptions, n.land, kNeireLandFirstItem);
 }
 
 void read_fsyok(const KeyLine& l, InputRecord& in) {
     CorrosionData& f = in.fsyok;
     for (std::size_t i = 0; i < f.sea_rates.size(); ++i)
-        f.sea_rates[i] = l.real(kFsyokSeaFirstItem + i, kCorrosionRateRange);
+        f.sea_rates[i] =
+            l.real(kFsyokSeaFirstItem + i, kCorrosionRateRange, kCorrosionSeaCaptions[i]);
     for (std::size_t i = 0; i < f.land_rates.size(); ++i)
-        f.land_rates[i] = l.real(kFsyokLandFirstItem + i, kCorrosionRateRange);
-    read_items(l, kFsyokTailItems, f, kFsyokTailFirstItem);
+        f.land_rates[i] =
+            l.real(kFsyokLandFirstItem + i, kCorrosionRateRange, kCorrosionLandCaptions[i]);
+    read_items(l, kFsyokTailItems, kFsyokTailCaptions, f, kFsyokTailFirstItem);
 }
 
 // Ids up to the first empty item, appended to the list.
@@ -173,9 +185,9 @@ void read_pile_ids(const KeyLine& l, PileIdList& list) {
 
 // A row key: the line fills the next row of its table.
 template <class Row, std::size_t Room, std::size_t N>
-void read_row(const KeyLine& l, const Item<Row> (&items)[N], std::array<Row, Room>& rows,
-              int& count) {
-    read_items(l, items,
+void read_row(const KeyLine& l, const Item<Row> (&items)[N], const Captions<N>& captions,
+              std::array<Row, Room>& rows, int& count) {
+    read_items(l, items, captions,
                rows[static_cast<std::size_t>(next_row(count, static_cast<int>(Room), l))]);
 }
 
@@ -183,9 +195,9 @@ void read_row(const KeyLine& l, const Item<Row> (&items)[N], std::array<Row, Roo
 // saturated weight less the unit weight of water, so in its files another
 // value (a sign flipped, a digit changed) is damage.
 template <class Row, std::size_t Room, std::size_t N>
-void read_weighted_row(const KeyLine& l, const Item<Row> (&items)[N], std::array<Row, Room>& rows,
-                       int& count) {
-    read_row(l, items, rows, count);
+void read_weighted_row(const KeyLine& l, const Item<Row> (&items)[N], const Captions<N>& captions,
+                       std::array<Row, Room>& rows, int& count) {
+    read_row(l, items, captions, rows, count);
     const Row& row = rows[static_cast<std::size_t>(count - 1)];
     const double expected = row.saturated_weight - kFileWaterUnitWeight;
     constexpr double kWrittenDigits = 1e-9; // the writer's 15 significant digits, and more
@@ -194,17 +206,25 @@ void read_weighted_row(const KeyLine& l, const Item<Row> (&items)[N], std::array
     }
 }
 
-void read_force(const KeyLine& l, std::array<OtherForceRow, kMaxOtherForceRows>& rows, int& count) {
+void read_force(const KeyLine& l, const Captions<std::size(kForceItems)>& captions,
+                std::array<OtherForceRow, kMaxOtherForceRows>& rows, int& count) {
     OtherForceRow& r = rows[static_cast<std::size_t>(next_row(count, kMaxOtherForceRows, l))];
     r.name = l.text(0);
-    read_items(l, kForceItems, r);
+    read_items(l, kForceItems, captions, r);
 }
 
 void read_wlvl(const KeyLine& l, InputRecord& in) {
     WaveConditions& w = in.wlvl;
-    read_items(l, kWlvlItems, w);
+    read_items(l, kWlvlItems, kWlvlCaptions, w);
     for (int k = 0; k < kTideLevelCount; ++k)
-        w.hb[k] = l.real(kWlvlHbFirstItem + k);
+        w.hb[k] = l.real(kWlvlHbFirstItem + k, kAnySign, kHbCaptions[static_cast<std::size_t>(k)]);
+}
+
+// A tide level's wave row, named as the page of the chosen wave formula
+// names its boxes (the "wavsw" line comes first in the front end's files).
+void read_tide_level(const KeyLine& l, InputRecord& in, int level) {
+    const bool kuroda = in.wavsw.wave_formula == WaveFormula::KurodaHiroi;
+    read_items(l, kTideItems, kuroda ? kKurodaCaptions : kGodaCaptions, in.tide_levels[level]);
 }
 
 bool same_key(std::string_view field, std::string_view key) {
@@ -247,67 +267,66 @@ const std::array<KeyEntry, kKeyCount>& key_table() {
         {kSwitchesKey, std::size(kSwdatItems), 0, read_swdat},
         {kWaveSwitchesKey, kWavswItemCount, 1, read_wavsw},
         {kConditionsKey, std::size(kJokenItems), 0,
-         [](const KeyLine& l, InputRecord& in) { read_items(l, kJokenItems, in.joken); }},
+         [](const KeyLine& l, InputRecord& in) {
+             read_items(l, kJokenItems, kJokenCaptions, in.joken);
+         }},
         {kAddedConditionsKey, std::size(kTjkn1Items), 0, read_tjkn1},
         {kEmbedmentKey, kNeireItemCount, 0, read_neire},
         {kCorrosionKey, kFsyokItemCount, 0, read_fsyok},
         {kJointEfficiencyKey, std::size(kTugitItems), 0,
-         [](const KeyLine& l, InputRecord& in) { read_items(l, kTugitItems, in.tugit); }},
+         [](const KeyLine& l, InputRecord& in) {
+             read_items(l, kTugitItems, kTugitCaptions, in.tugit);
+         }},
         {kCataloguePilesKey, kIdItemCount, 0,
          [](const KeyLine& l, InputRecord& in) { read_pile_ids(l, in.catalogue_piles); }},
         {kAddedPilesKey, kIdItemCount, 0,
          [](const KeyLine& l, InputRecord& in) { read_pile_ids(l, in.added_piles); }},
         {kSurchargeKey, std::size(kJosaiItems), 0,
          [](const KeyLine& l, InputRecord& in) {
-             read_row(l, kJosaiItems, in.surcharges, in.surcharge_count);
+             read_row(l, kJosaiItems, kJosaiCaptions, in.surcharges, in.surcharge_count);
          }},
         {kNormalForceKey, std::size(kForceItems), 1,
          [](const KeyLine& l, InputRecord& in) {
-             read_force(l, in.forces_normal, in.force_normal_count);
+             read_force(l, kNormalForceCaptions, in.forces_normal, in.force_normal_count);
          }},
         {kSeismicForceKey, std::size(kForceItems), 1,
          [](const KeyLine& l, InputRecord& in) {
-             read_force(l, in.forces_seismic, in.force_seismic_count);
+             read_force(l, kSeismicForceCaptions, in.forces_seismic, in.force_seismic_count);
          }},
         {kSteelPipeKey, std::size(kKokanItems), 0,
          [](const KeyLine& l, InputRecord& in) {
-             read_row(l, kKokanItems, in.steel_pipes, in.steel_pipe_count);
+             read_row(l, kKokanItems, kKokanCaptions, in.steel_pipes, in.steel_pipe_count);
          }},
         {kLandLayerKey, std::size(kSoilItems), 0,
          [](const KeyLine& l, InputRecord& in) {
-             read_weighted_row(l, kSoilItems, in.land_layers, in.land_layer_count);
+             read_weighted_row(l, kSoilItems, kLandSoilCaptions, in.land_layers,
+                               in.land_layer_count);
          }},
         {kSeaLayerKey, std::size(kSoilItems), 0,
          [](const KeyLine& l, InputRecord& in) {
-             read_weighted_row(l, kSoilItems, in.sea_layers, in.sea_layer_count);
+             read_weighted_row(l, kSoilItems, kSeaSoilCaptions, in.sea_layers, in.sea_layer_count);
          }},
         {kGroundPointKey, std::size(kTikeiItems), 0,
          [](const KeyLine& l, InputRecord& in) {
-             read_row(l, kTikeiItems, in.ground_points, in.ground_point_count);
+             read_row(l, kTikeiItems, kTikeiCaptions, in.ground_points, in.ground_point_count);
          }},
         {kFillKey, std::size(kMoridItems), 0,
          [](const KeyLine& l, InputRecord& in) {
-             read_weighted_row(l, kMoridItems, in.fills, in.fill_count);
+             read_weighted_row(l, kMoridItems, kMoridCaptions, in.fills, in.fill_count);
          }},
         {kWaveConditionsKey, kWlvlItemCount, 0, read_wlvl},
         {kTideLevelKeys[0], std::size(kTideItems), 0,
-         [](const KeyLine& l, InputRecord& in) {
-             read_items(l, kTideItems, in.tide_levels[kTideHhwl]);
-         }},
+         [](const KeyLine& l, InputRecord& in) { read_tide_level(l, in, kTideHhwl); }},
         {kTideLevelKeys[1], std::size(kTideItems), 0,
-         [](const KeyLine& l, InputRecord& in) {
-             read_items(l, kTideItems, in.tide_levels[kTideHwl]);
-         }},
+         [](const KeyLine& l, InputRecord& in) { read_tide_level(l, in, kTideHwl); }},
         {kTideLevelKeys[2], std::size(kTideItems), 0,
-         [](const KeyLine& l, InputRecord& in) {
-             read_items(l, kTideItems, in.tide_levels[kTideLwl]);
-         }},
+         [](const KeyLine& l, InputRecord& in) { read_tide_level(l, in, kTideLwl); }},
         {kTideLevelKeys[3], std::size(kTideItems), 0,
-         [](const KeyLine& l, InputRecord& in) {
-             read_items(l, kTideItems, in.tide_levels[kTideUser]);
-         }},
+         [](const KeyLine& l, InputRecord& in) { read_tide_level(l, in, kTideUser); }},
         {kEmbedmentOptionsKey, std::size(kNirtItems), 0,
-         [](const KeyLine& l, InputRecord& in) { read_items(l, kNirtItems, in.nir_t); }},
+         [](const KeyLine& l, InputRecord& in) {
+             read_items(l, kNirtItems, kNirtCaptions, in.nir_t);
+         }},
         {kStaticWaterKey, 1, 0,
          [](const KeyLine& l, InputRecord& in) {
              in.static_water = from_file_value<StaticWater>(l.integer(1, kStaticWaterCheck));
@@ -318,11 +337,13 @@ const std::array<KeyEntry, kKeyCount>& key_table() {
              in.version_number = l.integer(1);
          }},
         {kWallFrictionKey, std::size(kAdd1Items), 0,
-         [](const KeyLine& l, InputRecord& in) { read_items(l, kAdd1Items, in.add_1); }},
+         [](const KeyLine& l, InputRecord& in) {
+             read_items(l, kAdd1Items, kAdd1Captions, in.add_1);
+         }},
         {kAdoptedLengthKey, kAdoptedItemCount, 0,
          [](const KeyLine& l, InputRecord&) {
              for (std::size_t item = 1; item <= kAdoptedItemCount; ++item)
-                 l.real(item, kAdoptedRanges[item - 1]);
+                 l.real(item, kAdoptedRanges[item - 1], kAdoptedCaptions[item - 1]);
          }},
     }};
     return table;
@@ -441,9 +462,10 @@ void check_goda_reduction(const InputRecord& in, std::size_t line, std::string_v
         in.swdat.studies == Studies::ConstructionOnly || in.swdat.studies == Studies::Both;
     if (!construction_stage || in.wavsw.wave_formula != WaveFormula::Goda) return;
     if (in_range(in.wavsw.lambda1, kReductionFactor)) return;
-    stop_with_error(input_error_text(ErrorCode::InputOutsideRange, kWaveSwitchesKey,
-                                     kWavswLambda1Item, line, file,
-                                     range_text(kReductionFactor, kRangeWords)));
+    stop_with_error(item_error_text(ErrorCode::InputItemOutsideRange,
+                                    kWavswCaptions[kWavswLambda1Item - 1], in.wavsw.lambda1,
+                                    InputPlace{file, kWaveSwitchesKey, kWavswLambda1Item, line},
+                                    range_text(kReductionFactor, kRangeWords)));
 }
 
 // An empty line (or one of blanks alone): no key and nothing to read.
@@ -490,6 +512,8 @@ void read_input(InputRecord& input, const std::string& name) {
             continue;
         }
         const KeyEntry& entry = key_table()[k];
+        if (met[k] != 0 && !is_row_key(entry.key))
+            stop_with_error(repeated_key_text(entry.key, met[k], l.number, shown_name));
         const bool too_many =
             l.line.fields.size() > entry.items + 1 || l.line.texts.size() > entry.texts;
         if (current_release && too_many) {

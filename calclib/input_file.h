@@ -4,9 +4,9 @@
 // Keys are compared without regard to case; lines beginning with "#" and
 // empty lines are skipped, and so are unknown keys in a file of an earlier
 // release (the front end's "caldt" line is checked, not kept: the programs
-// take the adopted values from CAL_NEI.DAT); a single key met twice keeps its
-// last line; a row key appends one row per line; the four tide-level keys
-// replace their row.
+// take the adopted values from CAL_NEI.DAT); a row key appends one row per
+// line; every other key (the four tide-level keys each fill their own row)
+// is given once, and a second line of it stops the program.
 #pragma once
 
 #include "file_names.h"
@@ -29,7 +29,8 @@ inline constexpr const char* kNewDataName = "New_Data";
 // fraction where a whole number belongs or outside its range (input_items.h),
 // or when a file of the current release lacks a key the front end always
 // writes, holds a key it never writes or a line with more items than its key
-// holds.
+// holds, or when any file holds a key that is not a row key on two lines.
+// Refusals of a value name the item as the screens do (item_captions.h).
 void read_input(InputRecord& input, const std::string& name);
 
 } // namespace wtn

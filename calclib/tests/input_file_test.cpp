@@ -1,5 +1,6 @@
 // The calculation input file read as the front end writes it: items with a
 // blank before and after, ".5" for 0.5, CR LF line ends, code page 932 texts.
+#include "cal_file_keys.h"
 #include "cp932_codec.h"
 #include "current_folder.h"
 #include "input_file.h"
@@ -330,10 +331,10 @@ TEST(InputFile, LineRules) {
              EXPECT_EQ(to_file_value(in.swdat.lwl_seismic), 1);
          }},
         {"studies 4 read as 1, L.W.L. switch 3 as 1",
-         {"swdat,1,1,1,1,2,3,1,1,111,1,1,2,0,3", "swdat,1,1,1,1,2,3,1,1,111,1,1,2,4,2"},
+         {"swdat,1,1,1,1,2,3,1,1,111,1,1,2,4,3"},
          [](const InputRecord& in) {
              EXPECT_EQ(to_file_value(in.swdat.studies), 1);
-             EXPECT_EQ(to_file_value(in.swdat.lwl_seismic), 2); // last line wins
+             EXPECT_EQ(to_file_value(in.swdat.lwl_seismic), 1);
          }},
         {"studies 0, both boxes clear in the front end, kept as neither study",
          {"swdat,1,1,1,1,2,3,1,1,111,1,1,2,0,1"},
@@ -357,11 +358,12 @@ TEST(InputFile, LineRules) {
              EXPECT_EQ(in.swdat.decision_code, 111);
              EXPECT_EQ(in.catalogue_piles.count, 0);
          }},
-        {"a tide-level line replaces its row",
-         {"lwl__,1,2,3,1,5,6,7", "lwl__,2,2.5,3,1,5,6,7"},
+        {"a tide-level line fills its own row",
+         {"lwl__,2,2.5,3,1,5,6,7"},
          [](const InputRecord& in) {
              EXPECT_EQ(to_file_value(in.tide_levels[kTideLwl].breaking_influence), 2);
              EXPECT_DOUBLE_EQ(in.tide_levels[kTideLwl].h13, 2.5);
+             EXPECT_DOUBLE_EQ(in.tide_levels[kTideHwl].h13, 0.0);
          }},
         {"a file without swdat keeps the default switches",
          {"gyonm,\"A\""},
@@ -463,14 +465,14 @@ TEST(InputFile, DamagedFrontEndFileStopsNamingKeyItemAndLine) {
          "(ERROR)-CAL_FILE.DATの入力データ(caldt)の2番目の項目が数値ではありません(26行目)."},
         {"friction angle beyond its box", 17,
          "sdatu, 3.5 , 18 , 10 , 20 , 1e30 , 0 , 0 , 1 , 0 , 3000 ",
-         "(ERROR)-CAL_FILE.DATの入力データ(sdatu)の5番目の項目が範囲(0以上90未満)を外れています("
-         "17行目)."},
+         "(ERROR)-陸側 内部摩擦角 1e+30 が範囲(0以上90未満)を外れています (土層、CAL_FILE.DAT "
+         "sdatu 5番目、17行目)."},
         {"surcharge zone start beyond its box", 12, "josai, -1e308 , 5 , 10 , 5 ",
-         "(ERROR)-CAL_FILE.DATの入力データ(josai)の1番目の項目が範囲(0以上10000以下)を外れています("
-         "12行目)."},
+         "(ERROR)-上載荷重の作用範囲 Xmin -1e+308 が範囲(0以上10000以下)を外れています "
+         "(地表面、CAL_FILE.DAT josai 1番目、12行目)."},
         {"adopted depth beyond its box", 26, "caldt, 12345 , 20 ",
-         "(ERROR)-CAL_FILE.DATの入力データ(caldt)の1番目の項目が範囲(-10000以上10000以下)を外れてい"
-         "ます(26行目)."},
+         "(ERROR)-採用値 施工根入れ深度 12345.00 が範囲(-10000以上10000以下)を外れています "
+         "(計算結果、CAL_FILE.DAT caldt 1番目、26行目)."},
         {"a switch beyond a whole number of the screens", 28, "wav_t, 99999 ",
          "(ERROR)-CAL_FILE.DATの入力データ(wav_t)の1番目の項目が入力できる範囲を超えています("
          "28行目)."},
@@ -617,60 +619,70 @@ TEST(InputFile, ValuesOutsideTheirPhysicalRangeStopTheProgram) {
     };
     const Case cases[] = {
         {"negative wet unit weight", 17, "sdatu, 3.5 , -18 , 10 , 20 , 30 , 0 , 0 , 1 , 0 , 3000 ",
-         "(ERROR)-CAL_FILE.DATの入力データ(sdatu)の2番目の項目が範囲(0以上10000以下)を外れていま"
-         "す(17行目)."},
+         "(ERROR)-陸側 単位体積重量 湿潤 -18.000 が範囲(0以上10000以下)を外れています "
+         "(土層、CAL_FILE.DAT sdatu 2番目、17行目)."},
         {"friction angle of 90 degrees", 18, "sdatu, -5 , 17 , 8 , 18 , 90 , 0 , 0 , 2 , 4 , 6000 ",
-         "(ERROR)-CAL_FILE.DATの入力データ(sdatu)の5番目の項目が範囲(0以上90未満)を外れています("
-         "18行目)."},
+         "(ERROR)-陸側 内部摩擦角 90.0 が範囲(0以上90未満)を外れています (土層、CAL_FILE.DAT sdatu "
+         "5番目、18行目)."},
         {"friction angle just below 90 degrees", 18,
          "sdatu, -5 , 17 , 8 , 18 , 89.9 , 0 , 0 , 2 , 4 , 6000 ", ""},
         {"negative friction angle", 19, "jdatu, -10 , 17 , 8 , 18 , -30 , 15 , .5 , 3 , 5 , 7500 ",
-         "(ERROR)-CAL_FILE.DATの入力データ(jdatu)の5番目の項目が範囲(0以上90未満)を外れています("
-         "19行目)."},
+         "(ERROR)-海側 内部摩擦角 -30.0 が範囲(0以上90未満)を外れています (土層、CAL_FILE.DAT "
+         "jdatu 5番目、19行目)."},
         {"negative cohesion", 19, "jdatu, -10 , 17 , 8 , 18 , 0 , -15 , .5 , 3 , 5 , 7500 ",
-         "(ERROR)-CAL_FILE.DATの入力データ(jdatu)の6番目の項目が範囲(0以上10000以下)を外れていま"
-         "す(19行目)."},
+         "(ERROR)-海側 粘着力 C0 -15.000 が範囲(0以上10000以下)を外れています (土層、CAL_FILE.DAT "
+         "jdatu 6番目、19行目)."},
         {"submerged weight below minus water", 22, "morid, 5 , 18 , -10.5 , 20 ",
-         "(ERROR)-CAL_FILE.DATの入力データ(morid)の3番目の項目が範囲(-10以上10000以下)を外れてい"
-         "ます(22行目)."},
+         "(ERROR)-盛土 単位体積重量 水中 -10.500 が範囲(-10以上10000以下)を外れています "
+         "(地表面、CAL_FILE.DAT morid 3番目、22行目)."},
         {"submerged weight of a fill with no saturated weight", 22, "morid, 5 , 18 , -10 , 0 ", ""},
         {"negative corrosion rate", 8,
          "fsyok, .03 , .03 , -.1 , .03 , .03 , .03 , .02 , 0 , 0 , 50 , 90 , 80 , 1 ",
-         "(ERROR)-CAL_FILE.DATの入力データ(fsyok)の3番目の項目が範囲(0以上10000以下)を外れていま"
-         "す(8行目)."},
+         "(ERROR)-腐食速度 海側 海中部 -0.100 が範囲(0以上10000以下)を外れています "
+         "(矢板、CAL_FILE.DAT fsyok 3番目、8行目)."},
         {"negative pipe diameter", 16, "kokan,-800 , 9 , 2 ",
-         "(ERROR)-CAL_FILE.DATの入力データ(kokan)の1番目の項目が範囲(0より大きく10000以下)を外れて"
-         "います(16行目)."},
+         "(ERROR)-鋼管矢板 外径 -800.0 が範囲(0より大きく10000以下)を外れています "
+         "(矢板、CAL_FILE.DAT kokan 1番目、16行目)."},
         {"pipe wall of no thickness", 16, "kokan, 800 , 0 , 2 ",
-         "(ERROR)-CAL_FILE.DATの入力データ(kokan)の2番目の項目が範囲(0より大きく10000以下)を外れて"
-         "います(16行目)."},
+         "(ERROR)-鋼管矢板 板厚 0.0 が範囲(0より大きく10000以下)を外れています (矢板、CAL_FILE.DAT "
+         "kokan 2番目、16行目)."},
         {"negative wave height", 24, "hhwl_, 2 , -3.5 , 6.3 , 2 , 10 , 80 , 15 ",
-         "(ERROR)-CAL_FILE.DATの入力データ(hhwl_)の2番目の項目が範囲(0以上10000以下)を外れていま"
-         "す(24行目)."},
+         "(ERROR)-有義波高 Ｈ1/3 -3.50 が範囲(0以上10000以下)を外れています (施工時、CAL_FILE.DAT "
+         "hhwl_ 2番目、24行目)."},
         {"negative wave period", 25, "hwl__, 1 , 3 , 5.4 , 1 , -9 , 70.25 , 0 ",
-         "(ERROR)-CAL_FILE.DATの入力データ(hwl__)の5番目の項目が範囲(0以上10000以下)を外れていま"
-         "す(25行目)."},
+         "(ERROR)-周期 Ｔ -9.00 が範囲(0以上10000以下)を外れています (施工時、CAL_FILE.DAT hwl__ "
+         "5番目、25行目)."},
         {"negative Young's modulus", 6,
          "tjkn1, 2.2 , 1.1 , 4 , 3.8 , -10 , 25 , 180 , 270 , 200 , -9 , -200 , 0 ",
-         "(ERROR)-CAL_FILE.DATの入力データ(tjkn1)の11番目の項目が範囲(0以上10000以下)を外れてい"
-         "ます(6行目)."},
+         "(ERROR)-ヤング係数 -200.0 が範囲(0以上10000以下)を外れています (矢板、CAL_FILE.DAT tjkn1 "
+         "11番目、6行目)."},
         {"negative allowable stress", 6,
          "tjkn1, 2.2 , 1.1 , 4 , 3.8 , -10 , 25 , -180 , 270 , 200 , -9 , 200 , 0 ",
-         "(ERROR)-CAL_FILE.DATの入力データ(tjkn1)の7番目の項目が範囲(0以上10000以下)を外れていま"
-         "す(6行目)."},
+         "(ERROR)-矢板の許容応力度 常時 -180.0 が範囲(0以上10000以下)を外れています "
+         "(矢板、CAL_FILE.DAT tjkn1 7番目、6行目)."},
         {"negative unit weight of water", 5,
          "joken, 1.8 , 0 , 1 , 1.2 , 3.5 , -10 , -20.5 , -30 , 0 , 5.5 , -10.1 , 10 , 5 , 15 , 20 "
          ", "
          "4 , 2 , 2 ",
-         "(ERROR)-CAL_FILE.DATの入力データ(joken)の11番目の項目が範囲(9.5以上10.5以下)を外れていま"
-         "す(5行目)."},
+         "(ERROR)-水の単位体積重量 -10.10 が範囲(9.5以上10.5以下)を外れています "
+         "(基本条件、CAL_FILE.DAT joken 11番目、5行目)."},
         {"negative lateral constant beyond a box of six digits", 7,
          "neire, 1 , 10 , .5 , 0 , 1 , .15 , .15 , 1 , 1 , 1 , 0 , 2 , 1 , 1 , -3000 ",
-         "(ERROR)-CAL_FILE.DATの入力データ(neire)の15番目の項目が範囲(0以上100000000以下)を外れて"
-         "います(7行目)."},
+         "(ERROR)-陸側 横抵抗定数 -3000.0 が範囲(0以上100000000以下)を外れています "
+         "(土層、CAL_FILE.DAT neire 15番目、7行目)."},
+        {"negative service life, a whole number without a box caption", 8,
+         "fsyok, .03 , .03 , .1 , .03 , .03 , .03 , .02 , 0 , 0 , -1 , 90 , 80 , 1 ",
+         "(ERROR)-CAL_FILE.DATの入力データ(fsyok)の10番目の項目が範囲(0以上32767以下)"
+         "を外れています("
+         "8行目)."},
+        {"a rate below zero by less than the box shows, in its own digits", 8,
+         "fsyok, .03 , .03 , -.0001 , .03 , .03 , .03 , .02 , 0 , 0 , 50 , 90 , 80 , 1 ",
+         "(ERROR)-腐食速度 海側 海中部 -0.0001 が範囲(0以上10000以下)を外れています "
+         "(矢板、CAL_FILE.DAT "
+         "fsyok 3番目、8行目)."},
         {"negative joint efficiency", 9, "tugit, .8 , 1 , -.6 ",
-         "(ERROR)-CAL_FILE.DATの入力データ(tugit)の3番目の項目が範囲(0より大きく1以下)を外れて"
-         "います(9行目)."},
+         "(ERROR)-矢板の継ぎ手効率 矢板断面計算時（Ｚ） -0.60 "
+         "が範囲(0より大きく1以下)を外れています (矢板、CAL_FILE.DAT tugit 3番目、9行目)."},
         {"levels, slopes, wall friction and passive forces may be negative", 29,
          "add_1, -15 , -15 , -7.5 , -1 ", ""},
     };
@@ -756,7 +768,6 @@ TEST(InputFile, ValuesBeyondWhatTheItemMeansStopTheProgram) {
         {"fsyok", 11, "0", ""}, // catalogue piles: the rate is not used
         {"fsyok", 12, "101", kPercent},
         {"fsyok", 12, "100", ""},
-        {"fsyok", 10, "-1", "0以上32767以下"},
         {"neire", 6, "15", kSeismic}, // 15 % typed for 0.15
         {"neire", 6, "1", kSeismic},
         {"neire", 6, "0.99", ""},
@@ -768,13 +779,21 @@ TEST(InputFile, ValuesBeyondWhatTheItemMeansStopTheProgram) {
         SCOPED_TRACE(std::string(c.key) + " item " + std::to_string(c.item) + " " + c.value);
         const std::size_t line = line_of(current, c.key);
         ASSERT_NE(line, 0u);
-        const std::string expected =
-            *c.range == '\0' ? ""
-                             : "(ERROR)-CAL_FILE.DATの入力データ(" + std::string(c.key) + ")の" +
-                                   std::to_string(c.item) + "番目の項目が範囲(" + c.range +
-                                   ")を外れています(" + std::to_string(line) + "行目).";
-        EXPECT_EQ(stop_message(current, line, with_item(current[line - 1], c.item, c.value)),
-                  expected);
+        const std::string message =
+            stop_message(current, line, with_item(current[line - 1], c.item, c.value));
+        if (*c.range == '\0') {
+            EXPECT_EQ(message, "");
+            continue;
+        }
+        // How the item itself is named is the table of the test above; here
+        // the range and the place.
+        EXPECT_NE(message.find("が範囲(" + std::string(c.range) + ")を外れています ("),
+                  std::string::npos)
+            << message;
+        EXPECT_NE(message.find("CAL_FILE.DAT " + std::string(c.key) + " " + std::to_string(c.item) +
+                               "番目、" + std::to_string(line) + "行目)."),
+                  std::string::npos)
+            << message;
     }
 }
 
@@ -788,10 +807,59 @@ TEST(InputFile, AGodaReductionRateOfZeroIsRefusedOnlyWhereTheWavesAreStudied) {
     lines[wavsw - 1] = with_item(lines[wavsw - 1], 3, "0");
     EXPECT_EQ(stop_message(lines, swdat, with_item(lines[swdat - 1], 13, "1")), "");
     EXPECT_EQ(stop_message(lines, swdat, with_item(lines[swdat - 1], 13, "2")),
-              "(ERROR)-CAL_FILE.DATの入力データ(wavsw)の3番目の項目が範囲(0より大きく1以下)を外れて"
-              "います(4行目).");
+              "(ERROR)-波圧の低減率 λ1 0.00 が範囲(0より大きく1以下)を外れています (施工時、"
+              "CAL_FILE.DAT wavsw 3番目、4行目).");
     lines[wavsw - 1] = with_item(lines[wavsw - 1], 1, "2"); // Kuroda / Hiroi: no λ1
     EXPECT_EQ(stop_message(lines, swdat, lines[swdat - 1]), "");
+}
+
+// A key the file holds once, written on a second line, stops the program
+// naming both lines, in every file and whatever the case of the key: read on,
+// whichever line came last would decide the wall (a second "joken" with other
+// surcharges gives another pile). Row keys add their rows.
+TEST(InputFile, AKeyGivenOnceWrittenTwiceStopsNamingBothLines) {
+    const std::vector<std::string> current = front_end_lines(true);
+    const std::size_t joken = line_of(current, "joken");
+    std::vector<std::string> lines = current;
+    lines.push_back(with_item(with_item(current[joken - 1], 12, "30"), 13, "15"));
+    EXPECT_EQ(stop_message(lines, lines.size(), lines.back()),
+              "(ERROR)-CAL_FILE.DATの入力データの(joken)の行は1行だけのはずが、5行目と30行目の2行に"
+              "あります.");
+    // The second line before the first: still both named, in file order.
+    lines = current;
+    lines.insert(lines.begin() + 1, "JOKEN" + current[joken - 1].substr(5));
+    EXPECT_EQ(stop_message(lines, 2, lines[1]),
+              "(ERROR)-CAL_FILE.DATの入力データの(joken)の行は1行だけのはずが、2行目と6行目の2行に"
+              "あります.");
+
+    for (const bool of_current_release : {true, false}) {
+        const std::vector<std::string> file = front_end_lines(of_current_release);
+        for (std::size_t k = 0; k < file.size(); ++k) {
+            const std::string key = file[k].substr(0, file[k].find(','));
+            SCOPED_TRACE(key + (of_current_release ? " current" : " earlier"));
+            std::vector<std::string> twice = file;
+            twice.push_back(file[k]);
+            const std::string message = stop_message(twice, twice.size(), twice.back());
+            if (is_row_key(key)) {
+                EXPECT_EQ(message, "");
+                continue;
+            }
+            EXPECT_NE(message.find("(" + key + ")の行は1行だけのはずが、" + std::to_string(k + 1) +
+                                   "行目と" + std::to_string(twice.size()) + "行目の2行に"),
+                      std::string::npos)
+                << message;
+        }
+    }
+
+    // Rows of a row key written on further lines are kept.
+    lines = current;
+    lines.push_back("sdatu, -15 , 17 , 8 , 18 , 0 , 20 , 1.5 , 2 , 4 , 6000 ");
+    lines.push_back("josai, 20 , 30 , 10 , 5 ");
+    const InputRecord in = read_text(crlf_lines(lines));
+    EXPECT_EQ(in.land_layer_count, 3);
+    EXPECT_DOUBLE_EQ(in.land_layers[2].top, -15.0);
+    EXPECT_EQ(in.surcharge_count, 3);
+    EXPECT_DOUBLE_EQ(in.surcharges[2].start, 20.0);
 }
 
 // Young's modulus is judged as a whole, coefficient times ten to the power:
@@ -801,11 +869,21 @@ TEST(InputFile, AGodaReductionRateOfZeroIsRefusedOnlyWhereTheWavesAreStudied) {
 TEST(InputFile, YoungsModulusIsJudgedAsAWhole) {
     const std::vector<std::string> current = front_end_lines(true);
     const std::size_t line = line_of(current, "tjkn1");
-    const std::string refused = "(ERROR)-CAL_FILE.DATの入力データ(tjkn1)の11番目の項目が範囲(0以上"
-                                "300以下(11番目×10^12番目))を外れています(6行目).";
+    // Refused as the modulus, in its range, whatever the coefficient's own
+    // range: 200,000 typed in the coefficient's box for 200 among them.
+    const auto refused = [](const char* modulus) {
+        return "(ERROR)-ヤング係数 " + std::string(modulus) +
+               " が範囲(0以上300以下)を外れています (矢板、CAL_FILE.DAT tjkn1 11番目、6行目).";
+    };
     const std::vector<std::tuple<const char*, const char*, std::string>> cases = {
-        {"2.0", "5", refused}, {"300.5", "0", refused}, {"2.0", "2", ""},
-        {"2000", "-1", ""},    {"0", "9", ""},          {"300", "0", ""},
+        {"2.0", "5", refused("200000.0")},
+        {"300.5", "0", refused("300.5")},
+        {"200000", "0", refused("200000.0")},
+        {"2", "1e9", refused("inf")},
+        {"2.0", "2", ""},
+        {"2000", "-1", ""},
+        {"0", "9", ""},
+        {"300", "0", ""},
     };
     for (const auto& [coefficient, exponent, message] : cases) {
         SCOPED_TRACE(std::string(coefficient) + " x 10^" + exponent);

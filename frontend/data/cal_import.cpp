@@ -13,8 +13,10 @@
 #include "wall_codes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace wtn {
 
@@ -100,6 +102,27 @@ int next_row(int& counter, int room, const LineItems& line, const char* table) {
     if (counter >= room)
         line.fail(std::string(table) + "が" + std::to_string(room) + "行を超えています。");
     return counter++;
+}
+
+// The keys the import reads that the file holds once (every key not of rows).
+constexpr std::array<const char*, 13> kSingleKeys = {
+    kTitleKey,           kSwitchesKey,      kWaveSwitchesKey,  kConditionsKey,
+    kAddedConditionsKey, kEmbedmentKey,     kCorrosionKey,     kJointEfficiencyKey,
+    kWaveConditionsKey,  kTideLevelKeys[0], kTideLevelKeys[1], kTideLevelKeys[2],
+    kTideLevelKeys[3]};
+
+// A key read once met again: both lines are named, since the import cannot
+// tell which of the two conditions the engineer meant.
+void check_single_key(std::vector<std::size_t>& first_lines, const LineItems& in,
+                      std::size_t line_no) {
+    for (std::size_t k = 0; k < kSingleKeys.size(); ++k) {
+        if (in.key() != kSingleKeys[k]) continue;
+        if (first_lines[k] != 0) {
+            in.fail("この行は1行だけのはずが、" + std::to_string(first_lines[k]) + "行目と" +
+                    std::to_string(line_no) + "行目の2行にあります。");
+        }
+        first_lines[k] = line_no;
+    }
 }
 
 void clear_tables(DesignData& d) {
@@ -369,11 +392,13 @@ ConversionScope import_cal_file(DesignData& d, const std::string& path) {
     ConversionScope scope{false, false, false, false, false, false,
                           false, false, false, false, false};
     RowCounters rows;
+    std::vector<std::size_t> first_lines(kSingleKeys.size(), 0);
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const std::string& text = lines[n];
         if (trim_blanks(text).empty()) continue;
         LineItems in(text, n + 1, path);
         if (text.find(',') == std::string::npos) in.fail("キーの後にカンマがありません。");
+        check_single_key(first_lines, in, n + 1);
         const std::string& key = in.key();
         if (key == kTitleKey) {
             d.data_title = fixed_text(in.text(), kTitleLength);

@@ -20,7 +20,8 @@ inline constexpr const char* kImportFailedMessage =
 // selected piles) are cleared first, so only the file's rows remain. Returns
 // which groups came from the file, for the unit conversion. DataError naming
 // the file and the line when a line has no key, too few items, text where a
-// number belongs, or more rows than the screens hold; the data is then partly
+// number belongs, more rows than the screens hold, or a key that is not a
+// row key written on a second line (both lines named); the data is then partly
 // imported and the caller drops it.
 ConversionScope import_cal_file(DesignData& data, const std::string& path);
 

@@ -2,10 +2,10 @@
 
 #include "box_pair_code.h"
 #include "cal_file_keys.h"
-#include "cal_item_captions.h"
 #include "cal_links.h"
 #include "derived_values.h"
 #include "input_items.h"
+#include "item_captions.h"
 #include "number_text.h"
 #include "project_writer.h"
 #include "row_tests.h"
@@ -48,7 +48,7 @@ class KeyLine {
             if (list[k].is_integer()) {
                 i(list[k].get_integer(group));
             } else {
-                r(group.*list[k].real, captions[k]);
+                r(group.*list[k].real, caption_utf8(captions[k]));
             }
         }
         return *this;
@@ -144,9 +144,9 @@ std::string neire_line(const DesignData& d) {
     c.apparent_coefficient = apparent_given ? k.mikake_val : 0.0;
     c.land = lateral_resistance(d.dosou_dat.dosou_hoho[0]);
     return KeyLine(kEmbedmentKey)
-        .items(kLateralItems, c.sea, kLateralCaptions)
+        .items(kLateralItems, c.sea, kNeireSeaCaptions)
         .items(kNeireSeismicItems, c, kNeireSeismicCaptions)
-        .items(kLateralItems, c.land, kLateralCaptions)
+        .items(kLateralItems, c.land, kNeireLandCaptions)
         .str();
 }
 
@@ -156,10 +156,10 @@ std::string fsyok_line(const DesignData& d) {
     CorrosionData c;
     std::copy_n(f.sea_rate.begin(), c.sea_rates.size(), c.sea_rates.begin());
     std::copy_n(f.land_rate.begin(), c.land_rates.size(), c.land_rates.begin());
-    for (double rate : c.sea_rates)
-        line.r(rate, kCorrosionRateCaption);
-    for (double rate : c.land_rates)
-        line.r(rate, kCorrosionRateCaption);
+    for (std::size_t i = 0; i < c.sea_rates.size(); ++i)
+        line.r(c.sea_rates[i], caption_utf8(kCorrosionSeaCaptions[i]));
+    for (std::size_t i = 0; i < c.land_rates.size(); ++i)
+        line.r(c.land_rates[i], caption_utf8(kCorrosionLandCaptions[i]));
     // The service life is converted after the rates are written, so a bad
     // rate is the one named.
     c.allowance_water = 0.0;
@@ -213,7 +213,8 @@ SurchargeRow surcharge_row(const JosaiRow& r) {
 }
 
 void add_force_lines(std::vector<std::string>& out, const char* key,
-                     const std::array<GairyokuRec, kForceRoom + 1>& forces) {
+                     const std::array<GairyokuRec, kForceRoom + 1>& forces,
+                     const Captions<std::size(kForceItems)>& captions) {
     for (int i = 0; i < kForceRoom; ++i) {
         const GairyokuRec& f = forces[i];
         if (!row_used(f)) continue;
@@ -221,10 +222,8 @@ void add_force_lines(std::vector<std::string>& out, const char* key,
         OtherForceRow c;
         c.force = passive ? -f.force : f.force;
         c.height = f.height;
-        out.push_back(KeyLine(key)
-                          .quoted(f.name, kForceNameCaption)
-                          .items(kForceItems, c, kForceCaptions)
-                          .str());
+        out.push_back(
+            KeyLine(key).quoted(f.name, kForceNameCaption).items(kForceItems, c, captions).str());
     }
 }
 
@@ -273,7 +272,7 @@ std::string wlvl_line(const DesignData& d) {
     KeyLine line(kWaveConditionsKey);
     line.items(kWlvlItems, c, kWlvlCaptions);
     for (int i = 0; i < kStudiedTideLevels; ++i)
-        line.r(w.hb_lvl[i], kHbCaption);
+        line.r(w.hb_lvl[i], caption_utf8(kHbCaptions[static_cast<std::size_t>(i)]));
     return line.str();
 }
 
@@ -344,20 +343,20 @@ std::vector<std::string> input_lines(const DesignData& d) {
         add_id_lines(out, kAddedPilesKey, pairs, true);
     }
     add_row_lines(out, kSurchargeKey, t.josai_tbl, surcharge_row, kJosaiItems, kJosaiCaptions);
-    add_force_lines(out, kNormalForceKey, d.gairyoku_dat.gairyoku_jyo);
-    add_force_lines(out, kSeismicForceKey, d.gairyoku_dat.gairyoku_jis);
+    add_force_lines(out, kNormalForceKey, d.gairyoku_dat.gairyoku_jyo, kNormalForceCaptions);
+    add_force_lines(out, kSeismicForceKey, d.gairyoku_dat.gairyoku_jis, kSeismicForceCaptions);
     add_row_lines(out, kSteelPipeKey, y.kokan_tbl, steel_pipe_row, kKokanItems, kKokanCaptions);
     add_row_lines(out, kLandLayerKey, d.dosou_dat.dosou_riku, soil_layer_row, kSoilItems,
-                  kSoilCaptions);
+                  kLandSoilCaptions);
     add_row_lines(out, kSeaLayerKey, d.dosou_dat.dosou_umi, soil_layer_row, kSoilItems,
-                  kSoilCaptions);
+                  kSeaSoilCaptions);
     add_row_lines(out, kGroundPointKey, t.tikei_tbl, ground_point, kTikeiItems, kTikeiCaptions);
     add_row_lines(out, kFillKey, t.morid_tbl, fill_row, kMoridItems, kMoridCaptions);
     out.push_back(wlvl_line(d));
     add_tide_lines(out, d);
     out.push_back(KeyLine(kAdoptedLengthKey)
-                      .r(d.caldt_vals[0], "施工根入れ深度")
-                      .r(d.caldt_vals[1], "矢板長")
+                      .r(d.caldt_vals[0], caption_utf8(kAdoptedCaptions[0]))
+                      .r(d.caldt_vals[1], caption_utf8(kAdoptedCaptions[1]))
                       .str());
     out.push_back(nir_t_line(d));
     out.push_back(KeyLine(kStaticWaterKey).i(to_file_value(d.sekouji_dat.static_sw)).str());

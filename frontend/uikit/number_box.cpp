@@ -46,7 +46,8 @@ std::string refusal_of(const TextBox& box, const NumberBoxStyle& style, const st
                        const std::string& on_entry) {
     const bool blank_allowed = style.source == MaskSource::TextAsTyped && is_blank_text(typed);
     if (blank_allowed) return "";
-    const std::string named = "「" + box_caption(box) + "」に入力された「" + typed + "」";
+    const std::string caption = style.caption.empty() ? box_caption(box) : style.caption;
+    const std::string named = "「" + caption + "」に入力された「" + typed + "」";
     if (!reads_as_number(typed)) return named + "は数値ではありません。\n数値を入力してください。";
     // A value the box was given and the user did not change is the data's
     // own: the calculation input names it if it is outside the range.

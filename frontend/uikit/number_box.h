@@ -9,7 +9,8 @@
 // stores the old value again) and its form's on_input_refused hears a message
 // naming the box by its caption. A box given the range of its item of the
 // calculation input (input_items.h) refuses a number outside it the same way,
-// with the range in the message, so no value a wall cannot have is stored. A
+// with the range in the message (a box given a caption of its own, from
+// item_captions.h, is named by it), so no value a wall cannot have is stored. A
 // box whose mask formats the text as typed may also be left blank (a row
 // value not given).
 #pragma once
@@ -46,6 +47,9 @@ struct NumberBoxStyle {
     bool* event_switch = nullptr;
     // The values the box takes; none: any number.
     std::optional<ItemRange> range = std::nullopt;
+    // The name the box's refusals give it where its own label is shared by
+    // several boxes (a row label over four columns); empty: box_caption.
+    std::string caption = {};
 };
 
 // Makes box a number box. Focus handlers the box already has still run:

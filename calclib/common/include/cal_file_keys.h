@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 namespace wtn {
 
@@ -37,5 +38,19 @@ inline constexpr const char* kAdoptedLengthKey = "caldt";
 // The wave data of the tide levels, in the order H.H.W.L., H.W.L., L.W.L.
 // and the user-named level.
 inline constexpr std::array<const char*, 4> kTideLevelKeys = {"hhwl_", "hwl__", "lwl__", "ewl__"};
+
+// The keys of row tables and id lists: each of their lines adds rows. Every
+// other key describes one group of the wall and is written once: a second
+// line of it is a line copied by hand or two conditions of which the
+// engineer meant one, and read on, whichever was written last would win.
+inline constexpr std::array<const char*, 10> kRowKeys = {
+    kCataloguePilesKey, kAddedPilesKey, kSurchargeKey, kNormalForceKey, kSeismicForceKey,
+    kSteelPipeKey,      kLandLayerKey,  kSeaLayerKey,  kGroundPointKey, kFillKey};
+
+constexpr bool is_row_key(std::string_view key) {
+    for (const char* row_key : kRowKeys)
+        if (key == row_key) return true;
+    return false;
+}
 
 } // namespace wtn

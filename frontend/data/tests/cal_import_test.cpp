@@ -170,6 +170,9 @@ TEST(OldInputImport, BadFilesFailWithTheFileAndLineNamed) {
         {{"tikei, 1 , x "}, "x"},            // text where a number belongs
         // The resistance option is checked before the N value is read.
         {{"sdatu, 3 , 1.8 , 1 , 2 , 30 , 0 , 0 , 9 , x , 1 "}, "横抵抗の計算方法が範囲外です。"},
+        // A key given once written twice: which of the two was meant is unknown.
+        {{"tugit, .8 , 1 , .6 ", "gyonm,\"a\"", "tugit, .5 , 1 , .6 "},
+         "3行目（tugit）: この行は1行だけのはずが、1行目と3行目の2行にあります。"},
     };
     for (const auto& c : cases) {
         ProgramFolder folder(false);

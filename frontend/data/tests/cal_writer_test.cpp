@@ -227,44 +227,52 @@ TEST(CalculationInput, ValueThatIsNotANumberNamesItsItem) {
         const char* caption;
     };
     const Case cases[] = {
-        {[](DesignData& d, double x) { d.sekouji_dat.lambda1 = x; }, "λ1"},
-        {[](DesignData& d, double x) { d.sekkei_dat.tide_lvl[1] = x; }, "H.W.L."},
-        {[](DesignData& d, double x) { d.sekkei_dat.embed_lvl = x; }, "根入れ高"},
+        {[](DesignData& d, double x) { d.sekouji_dat.lambda1 = x; }, "波圧の低減率 λ1"},
+        {[](DesignData& d, double x) { d.sekkei_dat.tide_lvl[1] = x; }, "Ｈ．Ｗ．Ｌ．"},
+        {[](DesignData& d, double x) { d.sekkei_dat.embed_lvl = x; }, "矢板の根入れ高"},
         {[](DesignData& d, double x) { d.sekkei_dat.bottom_lvl = x; }, "最終土層の下限高"},
-        {[](DesignData& d, double x) { d.tihyou_dat.ground_ang[0] = x; }, "地表面角度"},
-        {[](DesignData& d, double x) { d.sekkei_dat.water_w = x; }, "海水の単位体積重量"},
-        {[](DesignData& d, double x) { d.yaita_dat.disp_allow[1] = x; }, "許容変位量"},
-        {[](DesignData& d, double x) { d.sekkei_dat.crown_yaita = x; }, "矢板天端高"},
-        {[](DesignData& d, double x) { d.sekkei_dat.seabed_sekou = x; }, "施工時設計海底面"},
+        {[](DesignData& d, double x) { d.tihyou_dat.ground_ang[0] = x; }, "傾斜角 地表面"},
+        {[](DesignData& d, double x) { d.sekkei_dat.water_w = x; }, "水の単位体積重量"},
+        {[](DesignData& d, double x) { d.yaita_dat.disp_allow[1] = x; },
+         "矢板頭部の許容変位量 地震時"},
+        {[](DesignData& d, double x) { d.sekkei_dat.crown_yaita = x; }, "天端高 矢板"},
+        {[](DesignData& d, double x) { d.sekkei_dat.seabed_sekou = x; }, "設計海底面高 施工時"},
         {[](DesignData& d, double x) { d.yaita_dat.young_e = x; }, "ヤング係数"},
-        {[](DesignData& d, double x) { d.dosou_dat.dosou_hoho[1].hoho_n[1] = x; }, "平均N値"},
+        {[](DesignData& d, double x) { d.dosou_dat.dosou_hoho[1].hoho_n[1] = x; }, "海側 平均Ｎ値"},
         // A factor of the product is met first in the design seismic coefficient.
         {[](DesignData& d, double x) { d.kanseiji_dat.sindo_factor[0] = x; }, "設計震度"},
-        {[](DesignData& d, double x) { d.yaita_dat.fsyok_dat.sea_rate[0] = x; }, "腐食速度"},
+        {[](DesignData& d, double x) { d.yaita_dat.fsyok_dat.sea_rate[0] = x; },
+         "腐食速度 海側 Ｈ．Ｗ．Ｌ．以上"},
         {[](DesignData& d, double x) { d.yaita_dat.fsyok_dat.service_life = x; }, "耐用年数"},
-        {[](DesignData& d, double x) { d.yaita_dat.joint_alpha[2] = x; }, "継手効率"},
-        {[](DesignData& d, double x) { d.tihyou_dat.josai_tbl[0].end_x = x; }, "載荷範囲"},
-        {[](DesignData& d, double x) { d.gairyoku_dat.gairyoku_jyo[0].height = x; }, "作用高"},
-        {[](DesignData& d, double x) { d.yaita_dat.kokan_tbl[0].joint_spacing = x; }, "継手"},
+        {[](DesignData& d, double x) { d.yaita_dat.joint_alpha[2] = x; },
+         "矢板の継ぎ手効率 矢板断面計算時（Ｚ）"},
+        {[](DesignData& d, double x) { d.tihyou_dat.josai_tbl[0].end_x = x; },
+         "上載荷重の作用範囲 Xmax"},
+        {[](DesignData& d, double x) { d.gairyoku_dat.gairyoku_jyo[0].height = x; },
+         "常時 作用高さ"},
+        {[](DesignData& d, double x) { d.yaita_dat.kokan_tbl[0].joint_spacing = x; },
+         "鋼管矢板 継手"},
         // The submerged weight, derived from the saturated one, comes first.
-        {[](DesignData& d, double x) { d.dosou_dat.dosou_riku[0].unit_w[1] = x; }, "水中重量"},
-        {[](DesignData& d, double x) { d.dosou_dat.dosou_riku[1].soil_val[1] = x; }, "C0"},
-        {[](DesignData& d, double x) { d.tihyou_dat.tikei_tbl[1].y = x; }, "地形"},
-        {[](DesignData& d, double x) { d.tihyou_dat.morid_tbl[0].top_lvl = x; }, "盛土"},
-        {[](DesignData& d, double x) { d.sekouji_dat.h2_lvl = x; }, "h'"},
-        {[](DesignData& d, double x) { d.sekouji_dat.hb_lvl[2] = x; }, "hb"},
-        {[](DesignData& d, double x) { d.sekouji_dat.goda_tbl[0].hmax = x; }, "Hmax"},
-        {[](DesignData& d, double x) { d.sekouji_dat.goda_tbl[1].beta = x; }, "入射角"},
-        {[](DesignData& d, double x) { d.caldt_vals[1] = x; }, "矢板長"},
-        {[](DesignData& d, double x) { d.yaita_dat.kh_lm = x; }, "kh"},
+        {[](DesignData& d, double x) { d.dosou_dat.dosou_riku[0].unit_w[1] = x; },
+         "陸側 単位体積重量 水中"},
+        {[](DesignData& d, double x) { d.dosou_dat.dosou_riku[1].soil_val[1] = x; },
+         "陸側 粘着力 C0"},
+        {[](DesignData& d, double x) { d.tihyou_dat.tikei_tbl[1].y = x; }, "地表面形状 Ｙ座標"},
+        {[](DesignData& d, double x) { d.tihyou_dat.morid_tbl[0].top_lvl = x; }, "盛土 層の上限"},
+        {[](DesignData& d, double x) { d.sekouji_dat.h2_lvl = x; }, "ｈ’：波圧作用範囲の下限高"},
+        {[](DesignData& d, double x) { d.sekouji_dat.hb_lvl[2] = x; }, "hb Ｌ．Ｗ．Ｌ．"},
+        {[](DesignData& d, double x) { d.sekouji_dat.goda_tbl[0].hmax = x; }, "波高 Ｈmax"},
+        {[](DesignData& d, double x) { d.sekouji_dat.goda_tbl[1].beta = x; }, "入射角 β"},
+        {[](DesignData& d, double x) { d.caldt_vals[1] = x; }, "採用値 矢板長"},
+        {[](DesignData& d, double x) { d.yaita_dat.kh_lm = x; }, "横方向地盤反力係数 lmMAX計算用"},
         {[](DesignData& d, double x) { d.sekouji_dat.lambda2 = x; }, "λ2"},
-        {[](DesignData& d, double x) { d.sekkei_dat.delta_jis[1] = x; }, "壁面摩擦角"},
+        {[](DesignData& d, double x) { d.sekkei_dat.delta_jis[1] = x; }, "壁面摩擦角 受働 地震時"},
         // Two bad values: the earlier line names its item.
         {[](DesignData& d, double x) {
              d.sekouji_dat.lambda2 = x;
              d.sekkei_dat.tide_lvl[1] = x;
          },
-         "H.W.L."},
+         "Ｈ．Ｗ．Ｌ．"},
     };
     for (const auto& c : cases) {
         DesignData d = sample_design();
@@ -286,7 +294,7 @@ TEST(CalculationInput, ValueThatIsNotANumberNamesItsItem) {
             try {
                 cal_file_lines(d);
             } catch (const DataError& e) {
-                EXPECT_EQ(std::string(e.what()), "HDの値が数値になりません。");
+                EXPECT_EQ(std::string(e.what()), "波高 ＨＤの値が数値になりません。");
                 throw;
             }
         },

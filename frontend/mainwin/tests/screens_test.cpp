@@ -243,10 +243,12 @@ TEST(ScreenBoxes, ABoxOfAnItemWithAPhysicalRangeRefusesAValueOutsideIt) {
         {4, 1, "txt_gm14", 7, "-10", "0 以上 10000 以下"},       // surcharge intensity
         {4, 1, "txt_gm14", 0, "-90", "-90 より大きく 90 未満"},  // seabed slope
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.box) + "(" + std::to_string(c.index) + ") " + c.typed);
+    // The note of a value typed into a box and left, the box checked to show
+    // its value again.
+    const auto refusal = [](int screen, int page, const char* name, int index,
+                            const char* typed) -> std::string {
         MainWindowFixture f;
-        ASSERT_EQ(f.start(), StartResult::ready);
+        if (f.start() != StartResult::ready) return "no window";
         // Both studies, the seismic case, of a steel-pipe wall with one pipe, on an embankment
         // with a fill and a surcharge zone, so every box of the table is open.
         f.data.sekkei_dat.kanseiji_sw = CheckBox::Checked;
@@ -259,28 +261,64 @@ TEST(ScreenBoxes, ABoxOfAnItemWithAPhysicalRangeRefusesAValueOutsideIt) {
         f.data.tihyou_dat.josai_tbl[0] = {0.0, 5.0, 10.0, 5.0};
         MainWindow& w = *f.window;
         w.load_all_screens();
-        ASSERT_TRUE(w.opt_menu[c.screen]->user_click());
-        ASSERT_TRUE(w.tab_gm[c.screen]->user_select_tab(c.page));
+        EXPECT_TRUE(w.opt_menu[screen]->user_click());
+        EXPECT_TRUE(w.tab_gm[screen]->user_select_tab(page));
         // The row boxes edit the selected row.
         ui::ListBox* list = nullptr;
-        if (c.screen == 3 && c.page == 2) list = w.form.find_as<ui::ListBox>("lst_gm9");
-        if (c.screen == 4) list = w.form.find_as<ui::ListBox>("lst_gm14", c.index >= 4 ? 1 : 0);
+        if (screen == 3 && page == 2) list = w.form.find_as<ui::ListBox>("lst_gm9");
+        if (screen == 4) list = w.form.find_as<ui::ListBox>("lst_gm14", index >= 4 ? 1 : 0);
         if (list != nullptr) {
-            ASSERT_TRUE(list->user_select(0));
+            EXPECT_TRUE(list->user_select(0));
         }
-        auto* box = w.form.find_as<ui::TextBox>(c.box, c.index);
-        ASSERT_NE(box, nullptr);
+        auto* box = w.form.find_as<ui::TextBox>(name, index);
+        if (box == nullptr) return "no box";
         const std::string shown = box->text();
-        ASSERT_TRUE(w.form.set_focus(box));
-        ASSERT_TRUE(box->user_edit(c.typed));
-        w.form.set_focus(w.opt_menu[c.screen]);
+        EXPECT_TRUE(w.form.set_focus(box));
+        EXPECT_TRUE(box->user_edit(typed));
+        w.form.set_focus(w.opt_menu[screen]);
         EXPECT_EQ(box->text(), shown);
-        ASSERT_FALSE(f.boxes.notes().empty());
-        const std::string note = f.boxes.notes().back();
+        return f.boxes.notes().empty() ? "" : f.boxes.notes().back();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + "(" + std::to_string(c.index) + ") " + c.typed);
+        const std::string note = refusal(c.screen, c.page, c.box, c.index, c.typed);
         EXPECT_NE(note.find(std::string("」に入力された「") + c.typed + "」は入力できる範囲"),
                   std::string::npos)
             << note;
         EXPECT_NE(note.find(c.range), std::string::npos) << note;
+    }
+
+    // Boxes whose row label others share ("常時" beside four wall-friction
+    // boxes, the allowable values of three cases, the corrosion zones of both
+    // sides) are named by the item's caption, with the column or side.
+    struct Named {
+        int screen;
+        int page;
+        const char* box;
+        int index;
+        const char* typed;
+        const char* message;
+    };
+    const Named named[] = {
+        {0, 0, "txt_gm1", 2, "90",
+         "「壁面摩擦角 主働 常時」に入力された「90」は入力できる範囲にありません。\n"
+         "-90 より大きく 90 未満の値を入力してください。"},
+        {0, 0, "txt_gm1", 5, "-95",
+         "「壁面摩擦角 受働 地震時」に入力された「-95」は入力できる範囲にありません。\n"
+         "-90 より大きく 90 未満の値を入力してください。"},
+        {3, 0, "txt_gm8", 3, "-15",
+         "「矢板頭部の許容変位量 地震時」に入力された「-15」は入力できる範囲にありません。\n"
+         "0 以上 10000 以下の値を入力してください。"},
+        {3, 0, "txt_gm8", 7, "-270",
+         "「矢板の許容応力度 施工時」に入力された「-270」は入力できる範囲にありません。\n"
+         "0 以上 10000 以下の値を入力してください。"},
+        {3, 4, "txt_gm12", 6, "-0.03",
+         "「腐食速度 陸側 海底泥層中」に入力された「-0.03」は入力できる範囲にありません。\n"
+         "0 以上 10000 以下の値を入力してください。"},
+    };
+    for (const Named& c : named) {
+        SCOPED_TRACE(std::string(c.box) + "(" + std::to_string(c.index) + ") " + c.typed);
+        EXPECT_EQ(refusal(c.screen, c.page, c.box, c.index, c.typed), c.message);
     }
 }
 

@@ -76,17 +76,21 @@ void BasicScreen::build_conditions_page(ui::Frame& page) {
     lbl_gm1[2] = &add_label(*fra_gm1[7], "lbl_gm1", 2, {120, 700, 840, 300}, "常  時");
     txt_gm1[2] = &add_number_box(*fra_gm1[7], "txt_gm1", 2, 1020, 660,
                                  taking(leading_number_style(kAngleMask),
-                                        range_of(kAdd1Items, &WallFriction::normal_active)));
+                                        range_of(kAdd1Items, &WallFriction::normal_active),
+                                        kAdd1Captions[0]));
     txt_gm1[3] = &add_number_box(*fra_gm1[7], "txt_gm1", 3, 2220, 660,
                                  taking(leading_number_style(kAngleMask),
-                                        range_of(kAdd1Items, &WallFriction::normal_passive)));
+                                        range_of(kAdd1Items, &WallFriction::normal_passive),
+                                        kAdd1Captions[1]));
     lbl_gm1[3] = &add_label(*fra_gm1[7], "lbl_gm1", 3, {120, 1060, 840, 300}, "地震時");
     txt_gm1[4] = &add_number_box(*fra_gm1[7], "txt_gm1", 4, 1020, 1020,
                                  taking(leading_number_style(kAngleMask),
-                                        range_of(kAdd1Items, &WallFriction::seismic_active)));
+                                        range_of(kAdd1Items, &WallFriction::seismic_active),
+                                        kAdd1Captions[2]));
     txt_gm1[5] = &add_number_box(*fra_gm1[7], "txt_gm1", 5, 2220, 1020,
                                  taking(leading_number_style(kAngleMask),
-                                        range_of(kAdd1Items, &WallFriction::seismic_passive)));
+                                        range_of(kAdd1Items, &WallFriction::seismic_passive),
+                                        kAdd1Captions[3]));
 
     for (int i = 0; i < 2; ++i)
         chk_gm1[i]->on_click = [this, i] { chk_gm1_Click(i); };

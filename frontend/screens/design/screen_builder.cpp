@@ -59,4 +59,11 @@ ui::NumberBoxStyle taking(ui::NumberBoxStyle style, const ItemRange& range) {
     return style;
 }
 
+ui::NumberBoxStyle taking(ui::NumberBoxStyle style, const ItemRange& range,
+                          const ItemCaption& caption) {
+    style.range = range;
+    style.caption = caption_utf8(caption);
+    return style;
+}
+
 } // namespace wtn::design

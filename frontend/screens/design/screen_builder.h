@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controls.h"
+#include "item_captions.h"
 #include "number_box.h"
 #include "picture_box.h"
 #include "screen_codes.h"
@@ -38,6 +39,10 @@ ui::NumberBoxStyle leading_number_style(const std::string& mask, bool* event_swi
 ui::NumberBoxStyle text_as_typed_style(const std::string& mask);
 // style for a box that takes the values of range alone.
 ui::NumberBoxStyle taking(ui::NumberBoxStyle style, const ItemRange& range);
+// The same, for a box whose label it shares with others: its refusals name it
+// by the item's caption.
+ui::NumberBoxStyle taking(ui::NumberBoxStyle style, const ItemRange& range,
+                          const ItemCaption& caption);
 
 // Switch encodings of the stores: a check box stores checked in any state
 // but clear; a two-button group stores the code of its first list entry when

@@ -2,6 +2,7 @@
 
 #include "ground_lines.h"
 #include "input_items.h"
+#include "item_captions.h"
 #include "main_window.h"
 #include "number_box.h"
 #include "number_mask.h"
@@ -80,6 +81,10 @@ constexpr std::array<ItemRange, kAngleBoxCount> kAngleBoxRanges{
     range_of(kJokenItems, &DesignConditions::seabed_angle),
     range_of(kJokenItems, &DesignConditions::surcharge_normal),
     range_of(kJokenItems, &DesignConditions::surcharge_seismic)};
+// The surcharge boxes share the row labels "常時" and "地震時" with the
+// embankment page: their refusals name them by the item's caption.
+constexpr std::array<ItemCaption, kAngleBoxCount> kAngleBoxCaptions{
+    kJokenCaptions[8], kJokenCaptions[9], kJokenCaptions[11], kJokenCaptions[12]};
 constexpr int kAngleFrameLeft = 360;
 constexpr std::array<int, 2> kAngleFrameTops{360, 1860};
 constexpr int kAngleFrameWidth = 4560;
@@ -154,6 +159,7 @@ void GroundScreen::build_straight_page() {
             if (i == 0) style.hint = kHintUpPositive;
             if (i == 1) style.hint = kHintUpNegative;
             style.range = kAngleBoxRanges[i];
+            style.caption = caption_utf8(kAngleBoxCaptions[i]);
             ui::make_number_box(box, style);
         }
     }

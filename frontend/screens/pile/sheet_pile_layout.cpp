@@ -1,6 +1,7 @@
 // The controls of the sheet-pile screen, in tab order, in twips inside each
 // page frame (11460 x 5760).
 #include "input_items.h"
+#include "item_captions.h"
 #include "number_box.h"
 #include "pile_screen_parts.h"
 #include "sheet_pile_screen.h"
@@ -68,17 +69,24 @@ constexpr ItemRange kStressRanges[3] = {
 constexpr ItemRange kReductionRanges[2] = {
     range_of(kFsyokTailItems, &CorrosionData::reduction_sea_water),
     range_of(kFsyokTailItems, &CorrosionData::reduction_seabed_mud)};
+// The captions of the boxes that share their row labels ("常時", "海中部").
+constexpr ItemCaption kDisplacementCaptions[3] = {kJokenCaptions[13], kJokenCaptions[14],
+                                                  kTjkn1Captions[5]};
+constexpr ItemCaption kStressCaptions[3] = {kTjkn1Captions[6], kTjkn1Captions[7],
+                                            kTjkn1Captions[8]};
+constexpr ItemCaption kReductionCaptions[2] = {kFsyokTailCaptions[3], kFsyokTailCaptions[4]};
 constexpr ItemRange kSteelPipeRanges[3] = {range_of(kKokanItems, &SteelPipeRow::diameter),
                                            range_of(kKokanItems, &SteelPipeRow::thickness),
                                            range_of(kKokanItems, &SteelPipeRow::joint)};
 
 // A number box of the screen: its mask, its typing limit, the values it
 // takes, its status-bar hint on entry (entry_hint: whether entering sets the
-// panel at all) and the panel emptied on leaving.
+// panel at all), the panel emptied on leaving and, for a box whose label
+// others share, the caption its refusals give it.
 ui::TextBox& number_box(ui::Container& c, const std::string& name, int index, ui::Rect r,
                         ui::StatusBar& status, const std::string& mask, std::size_t max_length,
                         const std::optional<ItemRange>& range, bool entry_hint = false,
-                        const std::string& hint = "") {
+                        const std::string& hint = "", const ItemCaption& caption = kNoCaption) {
     ui::TextBox& box = c.add<ui::TextBox>(name, index, r);
     if (entry_hint && hint.empty()) box.on_got_focus = [&status] { status.set_panel_text(1, ""); };
     box.on_lost_focus = [&status] { status.set_panel_text(1, ""); };
@@ -89,6 +97,7 @@ ui::TextBox& number_box(ui::Container& c, const std::string& name, int index, ui
     style.status = &status;
     style.hint = entry_hint ? hint : "";
     style.range = range;
+    style.caption = caption_utf8(caption);
     ui::make_number_box(box, style);
     return box;
 }
@@ -134,17 +143,17 @@ void SheetPileScreen::build_basic_page(ui::Frame& page) {
         const int top = kFrameTitle + k * kRowStep;
         lbl_gm8[2 + k] =
             &label(*fra_gm8[1], "lbl_gm8", 2 + k, {240, top + 30, 1800, kLabelHeight}, cases[k]);
-        txt_gm8[2 + k] =
-            &number_box(*fra_gm8[1], "txt_gm8", 2 + k, {kBoxLeft, top, kBoxWidth, kBoxHeight},
-                        status, "###0.00", 10, kDisplacementRanges[k], true);
+        txt_gm8[2 + k] = &number_box(*fra_gm8[1], "txt_gm8", 2 + k,
+                                     {kBoxLeft, top, kBoxWidth, kBoxHeight}, status, "###0.00", 10,
+                                     kDisplacementRanges[k], true, "", kDisplacementCaptions[k]);
     }
     for (int k = 0; k < 3; ++k) {
         const int top = kFrameTitle + k * kRowStep;
         lbl_gm8[5 + k] =
             &label(*fra_gm8[4], "lbl_gm8", 5 + k, {240, top + 30, 1800, kLabelHeight}, cases[k]);
-        txt_gm8[5 + k] = &number_box(*fra_gm8[4], "txt_gm8", 5 + k,
-                                     {kBoxLeft, top, kBoxWidth, kBoxHeight}, status, "###0.0", 9,
-                                     kStressRanges[k], true, k == 0 ? kStressHint : kStressHint15);
+        txt_gm8[5 + k] = &number_box(
+            *fra_gm8[4], "txt_gm8", 5 + k, {kBoxLeft, top, kBoxWidth, kBoxHeight}, status, "###0.0",
+            9, kStressRanges[k], true, k == 0 ? kStressHint : kStressHint15, kStressCaptions[k]);
     }
     // Joint efficiencies, top to bottom: the factor on I for the embedment
     // length, then the factors on I and Z for the section. The boxes keep
@@ -298,25 +307,31 @@ void SheetPileScreen::build_corrosion_page(ui::Frame& page) {
     fra_gm12[0] = &frame(page, "fra_gm12", 0, {120, 1140, 7800, 1560}, "腐食速度（mm/年）");
     fra_gm12[1] = &frame(*fra_gm12[0], "fra_gm12", 1, {120, 300, 3660, 1140}, "海側");
     lbl_gm12[2] = &label(*fra_gm12[1], "lbl_gm12", 2, {240, 360, 1800, kLabelHeight}, "海中部");
-    txt_gm12[2] = &number_box(*fra_gm12[1], "txt_gm12", 2, {2280, 330, kBoxWidth, kBoxHeight},
-                              status, "###0.000", 10, kCorrosionRateRange);
+    txt_gm12[2] =
+        &number_box(*fra_gm12[1], "txt_gm12", 2, {2280, 330, kBoxWidth, kBoxHeight}, status,
+                    "###0.000", 10, kCorrosionRateRange, false, "", kCorrosionSeaCaptions[2]);
     lbl_gm12[3] = &label(*fra_gm12[1], "lbl_gm12", 3, {240, 720, 1800, kLabelHeight}, "海底泥層中");
-    txt_gm12[3] = &number_box(*fra_gm12[1], "txt_gm12", 3, {2280, 690, kBoxWidth, kBoxHeight},
-                              status, "###0.000", 10, kCorrosionRateRange);
+    txt_gm12[3] =
+        &number_box(*fra_gm12[1], "txt_gm12", 3, {2280, 690, kBoxWidth, kBoxHeight}, status,
+                    "###0.000", 10, kCorrosionRateRange, false, "", kCorrosionSeaCaptions[3]);
     fra_gm12[2] = &frame(*fra_gm12[0], "fra_gm12", 2, {3960, 300, 3660, 1140}, "陸側");
     lbl_gm12[5] = &label(*fra_gm12[2], "lbl_gm12", 5, {240, 360, 1800, kLabelHeight}, "海中部");
-    txt_gm12[5] = &number_box(*fra_gm12[2], "txt_gm12", 5, {2280, 330, kBoxWidth, kBoxHeight},
-                              status, "###0.000", 10, kCorrosionRateRange);
+    txt_gm12[5] =
+        &number_box(*fra_gm12[2], "txt_gm12", 5, {2280, 330, kBoxWidth, kBoxHeight}, status,
+                    "###0.000", 10, kCorrosionRateRange, false, "", kCorrosionLandCaptions[1]);
     lbl_gm12[6] = &label(*fra_gm12[2], "lbl_gm12", 6, {240, 720, 1800, kLabelHeight}, "海底泥層中");
-    txt_gm12[6] = &number_box(*fra_gm12[2], "txt_gm12", 6, {2280, 690, kBoxWidth, kBoxHeight},
-                              status, "###0.000", 10, kCorrosionRateRange);
+    txt_gm12[6] =
+        &number_box(*fra_gm12[2], "txt_gm12", 6, {2280, 690, kBoxWidth, kBoxHeight}, status,
+                    "###0.000", 10, kCorrosionRateRange, false, "", kCorrosionLandCaptions[2]);
     fra_gm12[3] = &frame(page, "fra_gm12", 3, {120, 2820, 3660, 1140}, "矢板の低減率（%）");
     lbl_gm12[8] = &label(*fra_gm12[3], "lbl_gm12", 8, {240, 360, 1800, kLabelHeight}, "海中部");
-    txt_gm12[8] = &number_box(*fra_gm12[3], "txt_gm12", 8, {2280, 330, kBoxWidth, kBoxHeight},
-                              status, "###0", 4, kReductionRanges[0], true, kReductionHint);
+    txt_gm12[8] =
+        &number_box(*fra_gm12[3], "txt_gm12", 8, {2280, 330, kBoxWidth, kBoxHeight}, status, "###0",
+                    4, kReductionRanges[0], true, kReductionHint, kReductionCaptions[0]);
     lbl_gm12[9] = &label(*fra_gm12[3], "lbl_gm12", 9, {240, 720, 1800, kLabelHeight}, "海底泥層中");
-    txt_gm12[9] = &number_box(*fra_gm12[3], "txt_gm12", 9, {2280, 690, kBoxWidth, kBoxHeight},
-                              status, "###0", 4, kReductionRanges[1], true, kReductionHint);
+    txt_gm12[9] =
+        &number_box(*fra_gm12[3], "txt_gm12", 9, {2280, 690, kBoxWidth, kBoxHeight}, status, "###0",
+                    4, kReductionRanges[1], true, kReductionHint, kReductionCaptions[1]);
     lbl_gm12[7] = &label(page, "lbl_gm12", 7, {360, 4200, 1800, kLabelHeight}, "耐用年数");
     txt_gm12[7] = &number_box(page, "txt_gm12", 7, {2400, 4170, kBoxWidth, kBoxHeight}, status,
                               "###0", 10, std::nullopt);
