@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdarg>
 #include <cstring>
 #include <optional>
 #include <random>
@@ -115,6 +116,49 @@ TEST(ValueFormatting, CommonConversionsMatchTheCLibrary) {
     // a file.
     EXPECT_THROW(format_text("%.2f", std::nan("")), NonFiniteValue);
     EXPECT_THROW(format_text("%d %f", 1, -INFINITY), NonFiniteValue);
+}
+
+std::string page_fields(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string page_fields(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string text = format_page_fields(format, args);
+    va_end(args);
+    return text;
+}
+
+// A page field's number never runs past its width onto the unit or value
+// beside it: a real gives up decimals first, and what still does not fit
+// prints as stars across the width rather than as digits that read as
+// another number. Text around the conversions and %s print as given.
+TEST(PageFields, NumbersHoldTheirWidthsAndOverflowVisibly) {
+    struct Case {
+        std::string text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {page_fields("%8.3lf", 1234.5678), "1234.568"},
+        {page_fields("%8.3lf", 123456.789), "123456.8"},
+        {page_fields("%8.3lf", -1234567.4), "-1234567"},
+        {page_fields("%8.3lf", -12345678.0), "********"},
+        {page_fields("%8.3lf", 99999999.6), "********"}, // rounds up to 9 digits
+        {page_fields("%6.3lf", -0.0004), " 0.000"},
+        {page_fields("%+7.2f", 9999.996), " +10000"},
+        {page_fields("%-6.1f|", 12345.67), "12346 |"},
+        {page_fields("%3d", 999), "999"},
+        {page_fields("%3d", -100), "***"},
+        {page_fields("%4ld", 123456L), "****"},
+        {page_fields("%d", 123456), "123456"}, // no width, nothing to hold
+        {page_fields("%.3f", 123456.0), "123456.000"},
+        {page_fields("M = %10.3lf kN", 1.5e9), "M = 1500000000 kN"},
+        {page_fields("%*.*lf", 5, 2, 123456.0), "*****"},
+        {page_fields("[%4s]", "abcdef"), "[abcdef]"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.text, c.expected);
+    // Files other programs read keep every digit.
+    EXPECT_EQ(format_text("%8.3lf", 123456.789), "123456.789");
+    EXPECT_THROW(page_fields("%8.3f", INFINITY), NonFiniteValue);
 }
 
 TEST(NumberFields, AWholeIntegerFieldHoldsOneIntegerAndNothingElse) {
