@@ -310,6 +310,20 @@ std::string format_text(const char* format, ...) {
     return text;
 }
 
+std::string format_page_text(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string text;
+    try {
+        text = format_page_fields(format, args);
+    } catch (const NonFiniteValue&) {
+        va_end(args);
+        throw;
+    }
+    va_end(args);
+    return text;
+}
+
 void write_values_line(std::FILE* file, const char* format, ...) {
     va_list args;
     va_start(args, format);

@@ -39,7 +39,7 @@ void write_heading(PageFile& page, const WaveReport& report, const ReportedBlock
         page.formatted(99, "%d.<%s> の検討", r.chapter_no, name.c_str());
     } else {
         page.formatted(99, "%d.%s <%s> の検討", r.chapter_no, kCaseNames[r.case_index],
-                                   name.c_str());
+                       name.c_str());
     }
     page.formatted(98, "%d-1", r.chapter_no);
     page.block(BlockStart::same_page, "HAT_TITL.PFM");

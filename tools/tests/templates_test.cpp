@@ -133,7 +133,8 @@ TEST(InstalledTemplates, GoldenPageValuesFitTheirFields) {
             if (!line.empty() && line[0] == '$') {
                 // A block, heading or footing names the template of the
                 // value lines after it; "$R", "$T" and "$L" leave it.
-                if (line.size() >= 2 && std::string_view("01HF").find(line[1]) != std::string::npos) {
+                if (line.size() >= 2 &&
+                    std::string_view("01HF").find(line[1]) != std::string::npos) {
                     const std::string rest = line.size() > 4 ? line.substr(4) : "";
                     form = rest.substr(0, rest.find(' '));
                 }
