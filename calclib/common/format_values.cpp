@@ -32,7 +32,13 @@ struct Conversion {
     int width = 0;
     int precision = -1; // none given
     char letter = '\0';
+    // A page field: a number wider than the width given is not printed in
+    // full past it (see format_page_fields).
+    bool hold_width = false;
 };
+
+// The mark of a page field too narrow for its value.
+constexpr char kOverflowMark = '*';
 
 // Appends sign and digits to out in a field of the conversion's width, padded
 // as printf pads numbers.
@@ -73,6 +79,28 @@ bool append_real(std::string& out, const Conversion& c, double value) {
     return true;
 }
 
+// A number of a page field in the width given: a real drops decimals down
+// to none until it fits; a value that still does not fit prints as the
+// overflow mark across the whole width, never as digits that read as
+// another number.
+bool append_held_real(std::string& out, const Conversion& c, double value) {
+    const std::size_t width = static_cast<std::size_t>(c.width);
+    Conversion fitted = c;
+    fitted.hold_width = false;
+    if (fitted.precision < 0) fitted.precision = kDefaultRealPrecision;
+    for (;; --fitted.precision) {
+        std::string text;
+        if (!append_real(text, fitted, value)) return false;
+        if (text.size() <= width) {
+            out += text;
+            return true;
+        }
+        if (fitted.precision == 0) break;
+    }
+    out.append(width, kOverflowMark);
+    return true;
+}
+
 // %d of an int; a precision is left to the C library.
 void append_integer(std::string& out, const Conversion& c, long value) {
     char buffer[32];
@@ -80,6 +108,11 @@ void append_integer(std::string& out, const Conversion& c, long value) {
     std::string_view digits(buffer, static_cast<std::size_t>(end - buffer));
     const bool negative = value < 0;
     if (negative) digits.remove_prefix(1);
+    const std::size_t length = digits.size() + (sign_of(negative, c) != '\0' ? 1 : 0);
+    if (c.hold_width && c.width > 0 && length > static_cast<std::size_t>(c.width)) {
+        out.append(static_cast<std::size_t>(c.width), kOverflowMark);
+        return;
+    }
     append_number(out, c, sign_of(negative, c), digits, c.zero && !c.left);
 }
 
@@ -162,6 +195,7 @@ bool append_conversion(std::string& out, const Conversion& c, bool long_value, v
             bad_value = value;
             return false;
         }
+        if (c.hold_width && c.width > 0) return append_held_real(out, c, value);
         return append_real(out, c, value);
     }
     case 'd':
@@ -196,9 +230,9 @@ bool append_conversion(std::string& out, const Conversion& c, bool long_value, v
 // for a real printed as zero, which has no minus. False
 // at the first conversion of any other kind, which leaves the whole format to
 // the C library. A real that is not finite stops the formatting with its
-// value in non_finite.
-bool format_common(std::string& out, const char* format, va_list* args, bool& non_finite,
-                   double& bad_value) {
+// value in non_finite. hold_widths: the numbers are those of page fields.
+bool format_common(std::string& out, const char* format, va_list* args, bool hold_widths,
+                   bool& non_finite, double& bad_value) {
     for (const char* at = format; *at != '\0';) {
         if (*at != '%') {
             const char* next = std::strchr(at, '%');
@@ -210,6 +244,7 @@ bool format_common(std::string& out, const char* format, va_list* args, bool& no
         }
         ++at;
         Conversion c;
+        c.hold_width = hold_widths;
         bool long_value = false;
         if (!read_conversion(at, args, c, long_value)) return false;
         if (!append_conversion(out, c, long_value, args, non_finite, bad_value)) return false;
@@ -238,19 +273,27 @@ std::string format_with_c_library(const char* format, va_list args) {
     return text;
 }
 
-} // namespace
-
-std::string format_values(const char* format, va_list args) {
+std::string format_common_or_c_library(const char* format, va_list args, bool hold_widths) {
     va_list common;
     va_copy(common, args);
     std::string text;
     bool non_finite = false;
     double bad_value = 0.0;
-    const bool formatted = format_common(text, format, &common, non_finite, bad_value);
+    const bool formatted = format_common(text, format, &common, hold_widths, non_finite, bad_value);
     va_end(common);
     if (non_finite) throw NonFiniteValue{bad_value};
     if (formatted) return text;
     return format_with_c_library(format, args);
+}
+
+} // namespace
+
+std::string format_values(const char* format, va_list args) {
+    return format_common_or_c_library(format, args, false);
+}
+
+std::string format_page_fields(const char* format, va_list args) {
+    return format_common_or_c_library(format, args, true);
 }
 
 std::string format_text(const char* format, ...) {
@@ -259,6 +302,20 @@ std::string format_text(const char* format, ...) {
     std::string text;
     try {
         text = format_values(format, args);
+    } catch (const NonFiniteValue&) {
+        va_end(args);
+        throw;
+    }
+    va_end(args);
+    return text;
+}
+
+std::string format_page_text(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string text;
+    try {
+        text = format_page_fields(format, args);
     } catch (const NonFiniteValue&) {
         va_end(args);
         throw;

@@ -117,6 +117,40 @@ TEST(ValueFormatting, CommonConversionsMatchTheCLibrary) {
     EXPECT_THROW(format_text("%d %f", 1, -INFINITY), NonFiniteValue);
 }
 
+// A page field's number never runs past its width onto the unit or value
+// beside it: a real gives up decimals first, and what still does not fit
+// prints as stars across the width rather than as digits that read as
+// another number. Text around the conversions and %s print as given.
+TEST(PageFields, NumbersHoldTheirWidthsAndOverflowVisibly) {
+    struct Case {
+        std::string text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {format_page_text("%8.3lf", 1234.5678), "1234.568"},
+        {format_page_text("%8.3lf", 123456.789), "123456.8"},
+        {format_page_text("%8.3lf", -1234567.4), "-1234567"},
+        {format_page_text("%8.3lf", -12345678.0), "********"},
+        {format_page_text("%8.3lf", 99999999.6), "********"}, // rounds up to 9 digits
+        {format_page_text("%6.3lf", -0.0004), " 0.000"},
+        {format_page_text("%+7.2f", 9999.996), " +10000"},
+        {format_page_text("%-6.1f|", 12345.67), "12346 |"},
+        {format_page_text("%3d", 999), "999"},
+        {format_page_text("%3d", -100), "***"},
+        {format_page_text("%4ld", 123456L), "****"},
+        {format_page_text("%d", 123456), "123456"}, // no width, nothing to hold
+        {format_page_text("%.3f", 123456.0), "123456.000"},
+        {format_page_text("M = %10.3lf kN", 1.5e9), "M = 1500000000 kN"},
+        {format_page_text("%*.*lf", 5, 2, 123456.0), "*****"},
+        {format_page_text("[%4s]", "abcdef"), "[abcdef]"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.text, c.expected);
+    // Files other programs read keep every digit.
+    EXPECT_EQ(format_text("%8.3lf", 123456.789), "123456.789");
+    EXPECT_THROW(format_page_text("%8.3f", INFINITY), NonFiniteValue);
+}
+
 TEST(NumberFields, AWholeIntegerFieldHoldsOneIntegerAndNothingElse) {
     struct Case {
         const char* field;

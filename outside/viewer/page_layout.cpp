@@ -252,6 +252,13 @@ class PageFileLayout {
             if (in_table_ && footing_) put(*footing_, 0, footing_->height);
             break_page();
         }
+        // A page filled to its last line has no room for the first piece of
+        // a block split across pages: it starts on the next page instead of
+        // running below the body into the page number and off the sheet.
+        if (used_ > 0 && room() <= 0) {
+            if (in_table_ && footing_) put(*footing_, 0, footing_->height);
+            break_page();
+        }
         int from = 0;
         while (block.height - from > room() && room() > 0) {
             const int take = room();

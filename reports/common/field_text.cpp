@@ -5,10 +5,7 @@
 namespace wtn {
 
 std::string field_real(double value, int width, int decimals) {
-    std::string text = format_text("%*.*lf", width, decimals, value);
-    while (decimals > 0 && static_cast<int>(text.size()) > width)
-        text = format_text("%*.*lf", width, --decimals, value);
-    return text;
+    return format_page_text("%*.*lf", width, decimals, value);
 }
 
 } // namespace wtn

@@ -96,7 +96,7 @@ void PageFile::value(int code, std::string_view text) {
 void PageFile::formatted(int code, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    const std::string text = format_values(format, args);
+    const std::string text = format_page_fields(format, args);
     va_end(args);
     value(code, text);
 }

@@ -13,7 +13,7 @@ namespace wtn {
 void field(PageFile& pages, int code, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    const std::string text = format_values(format, args);
+    const std::string text = format_page_fields(format, args);
     va_end(args);
     pages.value(code, text);
 }

@@ -1,5 +1,6 @@
 #include "wave_chapter.h"
 
+#include "field_text.h"
 #include "format_values.h"
 #include "page_file.h"
 #include "report_switches.h"
@@ -35,12 +36,12 @@ void write_heading(PageFile& page, const WaveReport& report, const ReportedBlock
     const std::string name = escape_user_text(report_level_name(report.input, r.level));
     page.block(BlockStart::new_page, "GAI_TITL.PFM");
     if (report.system_switch == 0) {
-        page.value(99, format_text("%d.<%s> の検討", r.chapter_no, name.c_str()));
+        page.formatted(99, "%d.<%s> の検討", r.chapter_no, name.c_str());
     } else {
-        page.value(99, format_text("%d.%s <%s> の検討", r.chapter_no, kCaseNames[r.case_index],
-                                   name.c_str()));
+        page.formatted(99, "%d.%s <%s> の検討", r.chapter_no, kCaseNames[r.case_index],
+                       name.c_str());
     }
-    page.value(98, format_text("%d-1", r.chapter_no));
+    page.formatted(98, "%d-1", r.chapter_no);
     page.block(BlockStart::same_page, "HAT_TITL.PFM");
 }
 
@@ -49,15 +50,15 @@ void write_wave_length(PageFile& page, const InputRecord& input, const ReportedB
     const TideLevelRow& row = tide_row(input, r.level);
     if (!wave_length_computed(input, r.level)) {
         page.block(BlockStart::same_page, "JW_HLL0.PFM");
-        page.value(0, format_text("%7.2f", b.common.wave_length));
+        page.formatted(0, "%7.2f", b.common.wave_length);
         return;
     }
     const double depth =
         b.formula == WaveFormula::Goda ? b.common.depth_h : b.kuroda_hiroi.depth_used;
     page.block(BlockStart::same_page, "JW_HLL1.PFM");
-    page.value(0, format_text("%7.2f", b.common.wave_length));
-    page.value(1, format_text("%6.2f", row.period));
-    page.value(2, format_text("%6.2f", depth));
+    page.formatted(0, "%7.2f", b.common.wave_length);
+    page.formatted(1, "%6.2f", row.period);
+    page.formatted(2, "%6.2f", depth);
 }
 
 void write_design_height(PageFile& page, const InputRecord& input, const ReportedBlock& r) {
@@ -66,12 +67,12 @@ void write_design_height(PageFile& page, const InputRecord& input, const Reporte
     if (b.formula == WaveFormula::Goda) {
         if (goda_height_from_significant(input, r.level)) {
             page.block(BlockStart::same_page, "JW_HHDG0.PFM");
-            page.value(0, format_text("%6.2f", b.common.significant_height));
-            page.value(1, format_text("%6.2f", height));
+            page.formatted(0, "%6.2f", b.common.significant_height);
+            page.formatted(1, "%6.2f", height);
             page.value(2, " 2)");
         } else {
             page.block(BlockStart::same_page, "JW_HHDG1.PFM");
-            page.value(0, format_text("%6.2f", height));
+            page.formatted(0, "%6.2f", height);
             page.value(1, " 2)");
         }
         return;
@@ -84,7 +85,7 @@ void write_design_height(PageFile& page, const InputRecord& input, const Reporte
         label = b.kuroda_hiroi.breaking == 1 && works ? "Ｈ$S1/3$Z＝  " : "  Ｈ$SD$Z＝  ";
     }
     page.block(BlockStart::same_page, "JW_HHDK0.PFM");
-    page.value(0, label + format_text("%6.2f", height));
+    page.value(0, label + field_real(height, 6, 2));
     page.value(1, " 2)");
 }
 
@@ -111,37 +112,37 @@ void write_goda(PageFile& page, const WaveReport& report, const WaveBlock& b) {
     const double weight = older_form ? w.water_unit_weight : 1.03;
 
     page.block(BlockStart::same_page, first, first_drawing);
-    page.value(0, format_text("%7.2f", w.depth_h));
-    page.value(1, format_text("%7.2f", g.breaking_depth));
-    page.value(2, format_text("%7.2f", w.depth_h_dash));
-    page.value(3, format_text("%7.2f", w.depth_d));
-    page.value(4, format_text("%7.2f", weight));
-    page.value(5, format_text("%7.2f", w.wave_height));
-    page.value(6, format_text("%7.2f", w.wave_length));
-    page.value(7, format_text("%7.2f", w.incidence_angle));
-    if (!older_form || reduced) page.value(8, format_text("%7.2f", lambda1));
-    if (!older_form) page.value(9, format_text("%7.2f", lambda2));
+    page.formatted(0, "%7.2f", w.depth_h);
+    page.formatted(1, "%7.2f", g.breaking_depth);
+    page.formatted(2, "%7.2f", w.depth_h_dash);
+    page.formatted(3, "%7.2f", w.depth_d);
+    page.formatted(4, "%7.2f", weight);
+    page.formatted(5, "%7.2f", w.wave_height);
+    page.formatted(6, "%7.2f", w.wave_length);
+    page.formatted(7, "%7.2f", w.incidence_angle);
+    if (!older_form || reduced) page.formatted(8, "%7.2f", lambda1);
+    if (!older_form) page.formatted(9, "%7.2f", lambda2);
 
     page.block(BlockStart::same_page, second, second_drawing);
-    page.value(0, format_text("%6.2f", w.incidence_angle));
-    page.value(1, format_text("%6.2f", w.wave_height));
-    page.value(2, format_text("%6.3f", g.crest_height));
-    page.value(3, format_text("%6.2f", w.depth_h));
-    page.value(4, format_text("%7.2f", w.wave_length));
-    page.value(5, format_text("%6.3f", g.alpha1));
-    page.value(6, format_text("%6.2f", g.breaking_depth));
-    page.value(7, format_text("%6.2f", w.depth_d));
-    page.value(8, format_text("%6.3f", g.alpha2));
-    page.value(9, format_text("%6.2f", w.depth_h_dash));
-    page.value(10, format_text("%6.3f", g.alpha3));
-    page.value(11, format_text("%6.2f", weight));
-    page.value(12, format_text("%8.3f", g.p1));
-    page.value(13, format_text("%8.3f", g.p2));
-    page.value(14, format_text("%8.3f", g.p3));
-    page.value(15, format_text("%6.3f", g.alpha2a));
-    page.value(16, format_text("%6.3f", g.alpha2b));
-    if (!older_form || reduced) page.value(99, format_text("%5.2f", lambda1));
-    if (!older_form) page.value(98, format_text("%5.2f", lambda2));
+    page.formatted(0, "%6.2f", w.incidence_angle);
+    page.formatted(1, "%6.2f", w.wave_height);
+    page.formatted(2, "%6.3f", g.crest_height);
+    page.formatted(3, "%6.2f", w.depth_h);
+    page.formatted(4, "%7.2f", w.wave_length);
+    page.formatted(5, "%6.3f", g.alpha1);
+    page.formatted(6, "%6.2f", g.breaking_depth);
+    page.formatted(7, "%6.2f", w.depth_d);
+    page.formatted(8, "%6.3f", g.alpha2);
+    page.formatted(9, "%6.2f", w.depth_h_dash);
+    page.formatted(10, "%6.3f", g.alpha3);
+    page.formatted(11, "%6.2f", weight);
+    page.formatted(12, "%8.3f", g.p1);
+    page.formatted(13, "%8.3f", g.p2);
+    page.formatted(14, "%8.3f", g.p3);
+    page.formatted(15, "%6.3f", g.alpha2a);
+    page.formatted(16, "%6.3f", g.alpha2b);
+    if (!older_form || reduced) page.formatted(99, "%5.2f", lambda1);
+    if (!older_form) page.formatted(98, "%5.2f", lambda2);
 }
 
 void write_kuroda_hiroi(PageFile& page, const InputRecord& input, const WaveBlock& b) {
@@ -154,79 +155,79 @@ void write_kuroda_hiroi(PageFile& page, const InputRecord& input, const WaveBloc
             page.block(BlockStart::same_page, "JW_HCYK.PFM", "JW_HCYK.PZK");
         else
             page.block(BlockStart::same_page, "JW_HCYG.PFM", "JW_HCYG.PZK");
-        page.value(0, format_text("%6.2f", w.water_unit_weight));
-        page.value(1, format_text("%6.2f", k.depth_used));
-        page.value(2, format_text("%6.2f", w.wave_height));
-        page.value(3, format_text("%7.2f", w.wave_length));
-        page.value(4, format_text("%6.3f", k.level_rise));
-        page.value(5, format_text("%8.3f", k.pressure));
-        page.value(6, format_text("%8.3f", k.pressure_at_depth));
-        page.value(7, format_text("%8.3f", k.pressure_at_tide));
-        if (port) page.value(8, format_text("%6.2f", w.incidence_angle));
+        page.formatted(0, "%6.2f", w.water_unit_weight);
+        page.formatted(1, "%6.2f", k.depth_used);
+        page.formatted(2, "%6.2f", w.wave_height);
+        page.formatted(3, "%7.2f", w.wave_length);
+        page.formatted(4, "%6.3f", k.level_rise);
+        page.formatted(5, "%8.3f", k.pressure);
+        page.formatted(6, "%8.3f", k.pressure_at_depth);
+        page.formatted(7, "%8.3f", k.pressure_at_tide);
+        if (port) page.formatted(8, "%6.2f", w.incidence_angle);
     } else if (!dissipating_works_present(input)) {
         // Breaking wave without wave-dissipating works.
         page.block(BlockStart::same_page, port ? "JW_HSYK.PFM" : "JW_HSYG.PFM");
-        page.value(0, format_text("%6.2f", w.water_unit_weight));
-        page.value(1, format_text("%6.2f", w.wave_height));
-        page.value(2, format_text("%6.2f", w.incidence_angle));
+        page.formatted(0, "%6.2f", w.water_unit_weight);
+        page.formatted(1, "%6.2f", w.wave_height);
+        page.formatted(2, "%6.2f", w.incidence_angle);
         if (!port) {
             if (!wide) {
                 page.value(3, "β＜45ﾟ");
                 page.value(4, " 1.5");
-                page.value(5, format_text("x cos$U2$Z%6.2f", w.incidence_angle));
+                page.formatted(5, "x cos$U2$Z%6.2f", w.incidence_angle);
             } else {
                 page.value(3, "β≧45ﾟ");
                 page.value(4, "0.75");
                 page.value(5, "     $U $Z      ");
             }
         }
-        page.value(6, format_text("%8.3f", k.pressure));
+        page.formatted(6, "%8.3f", k.pressure);
     } else {
         // Breaking wave behind wave-dissipating works.
         if (port)
             page.block(BlockStart::same_page, "JW_HSYKS.PFM", "JW_HSYKS.PZK");
         else
             page.block(BlockStart::same_page, "JW_HSYGS.PFM");
-        page.value(0, format_text("%6.2f", w.water_unit_weight));
-        page.value(1, format_text("%6.2f", w.wave_height));
-        page.value(2, format_text("%6.2f", w.incidence_angle));
+        page.formatted(0, "%6.2f", w.water_unit_weight);
+        page.formatted(1, "%6.2f", w.wave_height);
+        page.formatted(2, "%6.2f", w.incidence_angle);
         if (!wide) {
             page.value(3, port ? "0≦β≦45ﾟの場合" : "β＜45ﾟ");
             page.value(4, "1.0");
-            page.value(5, format_text("x cos%6.2f", w.incidence_angle));
+            page.formatted(5, "x cos%6.2f", w.incidence_angle);
         } else {
             page.value(3, port ? "β＞45ﾟの場合" : "β≧45ﾟ");
             page.value(4, "0.7");
             page.value(5, "           ");
         }
-        page.value(6, format_text("%8.3f", k.pressure));
+        page.formatted(6, "%8.3f", k.pressure);
     }
-    page.value(99, format_text("%6.2f", w.depth_d));
-    page.value(98, format_text("%6.2f", w.significant_height));
+    page.formatted(99, "%6.2f", w.depth_d);
+    page.formatted(98, "%6.2f", w.significant_height);
 }
 
 void write_still_water_pressure(PageFile& page, const InputRecord& input, const WaveBlock& b) {
     const double seabed = input.tjkn1.construction_seabed;
     page.block(BlockStart::same_page, "STA_WP.PFM");
-    page.value(0, format_text("%8.3f", b.common.water_unit_weight));
-    page.value(1, format_text("%8.3f", b.common.tide_level));
+    page.formatted(0, "%8.3f", b.common.water_unit_weight);
+    page.formatted(1, "%8.3f", b.common.tide_level);
     page.value(2, seabed < 0.0 ? " + " : " - ");
-    page.value(3, format_text("%8.3f", std::fabs(seabed)));
-    page.value(4, format_text("%8.3f", b.still.width));
+    page.formatted(3, "%8.3f", std::fabs(seabed));
+    page.formatted(4, "%8.3f", b.still.width);
 }
 
 void write_seabed_heading(PageFile& page, const InputRecord& input, bool still) {
     page.block(BlockStart::new_page, "KASOU3.PFM");
     page.value(99, still ? "(3)" : "(2)");
-    page.value(0, format_text("%+7.2f", input.tjkn1.construction_seabed));
+    page.formatted(0, "%+7.2f", input.tjkn1.construction_seabed);
 }
 
 void write_piece(PageFile& page, const PressureSegment& s) {
-    page.value(2, format_text("%8.3fx", s.width));
-    page.value(3, format_text("%6.3f", s.height));
-    page.value(4, format_text("%8.3f", s.force));
-    page.value(5, format_text("%6.3f", s.lever_arm));
-    page.value(6, format_text("%10.3f", s.moment));
+    page.formatted(2, "%8.3fx", s.width);
+    page.formatted(3, "%6.3f", s.height);
+    page.formatted(4, "%8.3f", s.force);
+    page.formatted(5, "%6.3f", s.lever_arm);
+    page.formatted(6, "%10.3f", s.moment);
 }
 
 void write_wave_forces(PageFile& page, const WaveBlock& b, bool forces_listed) {
@@ -241,13 +242,13 @@ void write_wave_forces(PageFile& page, const WaveBlock& b, bool forces_listed) {
     for (int i = 0; i < count; ++i) {
         const PressureSegment& s = b.forces[i];
         page.block(BlockStart::same_page, "MOMENT2.PFM");
-        page.value(0, format_text("%3d", i + 1));
+        page.formatted(0, "%3d", i + 1);
         if (s.kind == kSegmentTriangle) page.value(1, "1/2x");
         write_piece(page, s);
     }
     page.block(BlockStart::same_page, "MOMENT3.PFM");
-    page.value(0, format_text("%8.3f", b.resultant.wave_force));
-    page.value(1, format_text("%10.3f", b.resultant.wave_moment));
+    page.formatted(0, "%8.3f", b.resultant.wave_force);
+    page.formatted(1, "%10.3f", b.resultant.wave_moment);
     page.clear_heading_and_footing();
     page.table_end();
 }
@@ -268,9 +269,9 @@ void write_summary_row(PageFile& page, const char* name, double force, double mo
     page.block(BlockStart::same_page, "GAI_MTM2.PFM");
     page.value(0, "──");
     page.value(1, name);
-    page.value(2, format_text("%8.3f", force));
+    page.formatted(2, "%8.3f", force);
     page.value(3, "───");
-    page.value(4, format_text("%10.3f", moment));
+    page.formatted(4, "%10.3f", moment);
 }
 
 void write_force_summary(PageFile& page, const WaveBlock& b, const ListedForces& forces,
@@ -282,22 +283,22 @@ void write_force_summary(PageFile& page, const WaveBlock& b, const ListedForces&
     page.value(99, still ? "4) " : "3) ");
     for (int i = 0; i < forces.count; ++i) {
         page.block(BlockStart::same_page, "GAI_MTM2.PFM");
-        page.value(0, format_text("%4d", i + 1));
+        page.formatted(0, "%4d", i + 1);
         page.value(1, user_field(forces.rows[i].name, 20));
-        page.value(2, format_text("%8.3f", forces.rows[i].force));
+        page.formatted(2, "%8.3f", forces.rows[i].force);
     }
     if (still) write_summary_row(page, "静水圧", b.still.force, b.still.moment);
     write_summary_row(page, "波圧", b.resultant.wave_force, b.resultant.wave_moment);
     page.block(BlockStart::same_page, "GAI_MTM3.PFM");
-    page.value(0, format_text("%8.3f", b.resultant.total_force));
-    page.value(1, format_text("%10.3f", b.resultant.total_moment));
+    page.formatted(0, "%8.3f", b.resultant.total_force);
+    page.formatted(1, "%10.3f", b.resultant.total_moment);
 }
 
 void write_resultant_height(PageFile& page, const WaveBlock& b) {
     page.block(BlockStart::same_page, "H0.PFM");
-    page.value(0, format_text("%10.3f", b.resultant.total_moment));
-    page.value(1, format_text("%8.3f", b.resultant.total_force));
-    page.value(2, format_text("%8.3f", b.resultant.resultant_height));
+    page.formatted(0, "%10.3f", b.resultant.total_moment);
+    page.formatted(1, "%8.3f", b.resultant.total_force);
+    page.formatted(2, "%8.3f", b.resultant.resultant_height);
 }
 
 } // namespace

@@ -291,12 +291,12 @@ void write_moment_pages(PageFile& page, const StabilityReport& r, int case_index
         page.block(kSamePage, "CYAN31.PFM");
         write_corrosion_label(page, r, 99, slot);
         page.formatted(0, "%6.3lf", chang.beta[s]);
-        page.formatted(1, "%6.3lf", fc.lever_arm);
-        page.formatted(2, "%8.3lf", fc.total_moment);
+        page.formatted(1, "%8.3lf", fc.lever_arm);
+        page.formatted(2, "%12.3lf", fc.total_moment);
         // TVNCAL keeps Chang's M_max with the sign of the deflection
         // (negative under a load towards the sea); the page states its
         // magnitude in the load's sense, as the stress pages do.
-        page.formatted(3, "%10.3lf", -chang.moment[s]);
+        page.formatted(3, "%12.3lf", -chang.moment[s]);
     }
 }
 

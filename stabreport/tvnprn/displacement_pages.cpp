@@ -172,8 +172,8 @@ void write_chang_slot(PageFile& page, const StabilityReport& r, std::size_t c, s
     page.formatted(98, "%6.1lf", r.results.design_values.young_modulus);
     page.value(97, "10$U2$Z");
     page.formatted(0, "%6.3lf", r.results.areas.chang.beta[embedded]);
-    page.formatted(1, "%6.3lf", r.force_case.lever_arm);
-    page.formatted(2, "%8.3lf", r.force_case.total_force);
+    page.formatted(1, "%8.3lf", r.force_case.lever_arm);
+    page.formatted(2, "%10.3lf", r.force_case.total_force);
     page.formatted(3, "%10.0lf", section_inertia(r, embedded));
     page.formatted(10, "%10.0lf", section_inertia(r, above));
     page.value(4, displacement_text(d.seabed_deflection[c][slot]));

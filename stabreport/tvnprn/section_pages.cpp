@@ -178,7 +178,7 @@ void write_pipe_corrosion_pages(PageFile& page, const StabilityReport& report) {
         page.block(kSamePage, "KOKAN_KS.PFM");
         page.formatted(5, "%5.2lf", c.t1_mud);
         page.formatted(6, "%5.2lf", c.t2_mud);
-        page.formatted(7, "%6.3lf", pile.pipe_effective_width);
+        page.formatted(7, "%8.3lf", pile.pipe_effective_width);
         page.formatted(8, "%10.0lf", pile.inertia[kSectionSeabedMud]);
         page.formatted(9, "%10.0lf", pile.modulus[kSectionSeabedMud]);
         return;
@@ -190,7 +190,7 @@ void write_pipe_corrosion_pages(PageFile& page, const StabilityReport& report) {
         write_rates(page, report, zone.section);
         page.formatted(5, "%5.2lf", zone_t1(c, zone.section));
         page.formatted(6, "%5.2lf", zone_t2(c, zone.section));
-        page.formatted(7, "%6.3lf", pile.pipe_effective_width);
+        page.formatted(7, "%8.3lf", pile.pipe_effective_width);
         page.formatted(8, "%10.0lf", pile.inertia[zone.section]);
         page.formatted(9, "%10.0lf", pile.modulus[zone.section]);
     }
@@ -289,7 +289,7 @@ void write_section_pages(PageFile& page, const StabilityReport& report,
         page.formatted(1, "%10.0lf", pile.pipe_inertia);
         page.formatted(2, "%10.0lf", pile.pipe_modulus);
         page.block(kSamePage, "KOKAN_FM.PFM");
-        page.formatted(7, "%6.3lf", pile.pipe_effective_width);
+        page.formatted(7, "%8.3lf", pile.pipe_effective_width);
         page.formatted(8, "%10.0lf", pile.inertia[kSectionUncorroded]);
         page.formatted(9, "%10.0lf", pile.modulus[kSectionUncorroded]);
         if (report.with_corrosion()) write_pipe_corrosion_pages(page, report);

@@ -21,6 +21,15 @@ struct NonFiniteValue {
 // NonFiniteValue for a real that is not finite.
 std::string format_values(const char* format, va_list args);
 
+// The same for the value of a page field: every %d and %f given a width
+// holds to it. A real too wide loses decimals, down to none; a number that
+// still does not fit prints as '*' across the width, so a page never shows
+// digits run over the unit or value beside the field, nor a number cut to
+// one that reads as another. Texts (%s) print in full.
+std::string format_page_fields(const char* format, va_list args);
+// The same with the values given directly.
+std::string format_page_text(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 // Formats values into a string as long as they need. A real printed as zero
 // has no minus (0.000, never -0.000).
 std::string format_text(const char* format, ...) __attribute__((format(printf, 1, 2)));

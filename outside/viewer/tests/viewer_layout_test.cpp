@@ -57,6 +57,7 @@ class Layout : public ::testing::Test {
         folder.write("B3.PFM", generated("B3.PFM", 3, "b"));
         folder.write("C60.PFM", generated("C60.PFM", 60, "c"));
         folder.write("D10.PFM", generated("D10.PFM", 10, "d"));
+        folder.write("G7.PFM", generated("G7.PFM", 7, "g"));
         folder.write("E100.PFM", generated("E100.PFM", 100, "e"));
         folder.write("ROW.PFM", "ROW.PFM\r\n#FORM 1 00@1:0\r\n      \r\n");
         folder.write("CAP.PFM", generated("CAP.PFM", 3, "cap"));
@@ -104,6 +105,18 @@ TEST_F(Layout, BlocksBreaksReservationsAndSplits) {
         {"$R on an empty page", "$R  200\r\n$0  A3.PFM\r\n", "a1", 0, {0, 0}},
         {"a group taller than a page is split", "$0  A3.PFM\r\n$0  E100.PFM\r\n", "e65", 0, {1, 0}},
         {"the split fills the first page", "$0  A3.PFM\r\n$0  E100.PFM\r\n", "e64", 0, {0, 66}},
+        // 60 + 7 lines fill the page to its last line: the tall block
+        // starts the next page rather than below the body.
+        {"a split after a full page starts the next page",
+         "$0  C60.PFM\r\n$0  G7.PFM\r\n$0  E100.PFM\r\n",
+         "e1",
+         0,
+         {1, 0}},
+        {"and its last line stays in the body",
+         "$0  C60.PFM\r\n$0  G7.PFM\r\n$0  E100.PFM\r\n",
+         "e100",
+         0,
+         {2, 32}},
         {"text after a drawing-only page",
          "$1                  FULL.PZK\r\n$0  A3.PFM\r\n",
          "a1",

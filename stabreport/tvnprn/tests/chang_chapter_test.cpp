@@ -211,16 +211,44 @@ TEST(ChangBeta, StatesAndLabelsByCorrosion) {
 TEST(ChangMoment, MaximumMomentInTheLoadsSense) {
     StabilityReport r = uniform_report();
     const std::string expected = "$R  27\r\n$0  CYAN3.PFM       CYAN3.PZK\r\n"
-                                 "$0  CYAN31.PFM\r\n00   0.522\r\n01   2.846\r\n"
-                                 "02   315.057\r\n03     341.636\r\n";
+                                 "$0  CYAN31.PFM\r\n00   0.522\r\n01     2.846\r\n"
+                                 "02       315.057\r\n03       341.636\r\n";
     EXPECT_EQ(pages_of([&](PageFile& p) { write_moment_pages(p, r, 0); }), expected);
     r.results.corrosion.case_flag = kCorrosionZonesDiffer;
     const std::string corroded = pages_of([&](PageFile& p) { write_moment_pages(p, r, 0); });
     EXPECT_TRUE(contains(corroded, "$R  39\r\n")) << corroded;
-    EXPECT_TRUE(contains(corroded, "99  腐食後\r\n00   0.535\r\n01   2.846\r\n02   315.057\r\n"
-                                   "03     340.938\r\n"))
+    EXPECT_TRUE(contains(corroded, "99  腐食後\r\n00   0.535\r\n01     2.846\r\n"
+                                   "02       315.057\r\n03       340.938\r\n"))
         << corroded;
     EXPECT_FALSE(contains(corroded, "0.530")); // the sea-water state is never shown
+}
+
+// h0, M0 and Mmax of a long wall under large pressures: each fills at most
+// its field (h0 8 cells, M0 and Mmax 12) and keeps its unit; a moment of
+// 100 000 kN·m/m or more keeps all its digits, one beyond what any field
+// can hold prints as stars, never as a number a thousand times smaller.
+TEST(ChangMoment, LargeMomentsAndLeverArmsStayInTheirFields) {
+    struct Case {
+        double lever_arm;
+        double total_moment;
+        double chang_moment;
+        const char* lines;
+    };
+    const Case cases[] = {
+        {-261.277, 123456.789, -987654.321,
+         "01  -261.277\r\n02    123456.789\r\n03    987654.321\r\n"},
+        {9999.99, 98765432.1, -12345678901.0,
+         "01  9999.990\r\n02  98765432.100\r\n03   12345678901\r\n"},
+        {-19999.98, -1.5e12, 1.0e13, "01  -20000.0\r\n02  ************\r\n03  ************\r\n"},
+    };
+    for (const Case& c : cases) {
+        StabilityReport r = uniform_report();
+        r.force_case.lever_arm = c.lever_arm;
+        r.force_case.total_moment = c.total_moment;
+        r.results.areas.chang.moment[0] = c.chang_moment;
+        const std::string text = pages_of([&](PageFile& p) { write_moment_pages(p, r, 0); });
+        EXPECT_TRUE(contains(text, c.lines)) << text;
+    }
 }
 
 } // namespace

@@ -126,13 +126,13 @@ TEST(DisplacementPages, ChangPagesOfACorrodedPortCaseLineByLine) {
         "$0  HENKEI3.PFM\r\n00     3.606\r\n$H\r\n$F\r\n$L\r\n"
         // Before corrosion every value of section 0.
         "$0  Y_HENI31.PFM\r\n99  腐食前\r\n98   200.0\r\n97  10$U2$Z\r\n00   0.494\r\n"
-        "01   2.846\r\n02     9.093\r\n03       63000\r\n10       63000\r\n04      0.877\r\n"
+        "01     2.846\r\n02       9.093\r\n03       63000\r\n10       63000\r\n04      0.877\r\n"
         "05  10.000\r\n06      4.837\r\n07     3.606\r\n08      2.529\r\n09      8.243\r\n"
         "11   ≦ \r\n12     10.000\r\n13  OK \r\n"
         // After corrosion β and the embedded I of the seabed mud, the free
         // length's I of the sea water.
         "$0  Y_HENI31.PFM\r\n99  腐食後\r\n98   200.0\r\n97  10$U2$Z\r\n00   0.502\r\n"
-        "01   2.846\r\n02     9.093\r\n03       59003\r\n10       60000\r\n04      0.900\r\n"
+        "01     2.846\r\n02       9.093\r\n03       59003\r\n10       60000\r\n04      0.900\r\n"
         "05  10.000\r\n06      5.061\r\n07     3.606\r\n08      2.737\r\n09      8.698\r\n"
         "11   ≦ \r\n12     10.000\r\n13  OK \r\n";
     EXPECT_EQ(w.text, expected);
@@ -283,7 +283,7 @@ TEST(DisplacementPages, LargeDisplacementsAndAnglesStayInTheirFields) {
     const Case cases[] = {
         {0.877, 9, 3, "    0.877"},      {1284.889, 9, 3, " 1284.889"},
         {-9999.999, 9, 3, "-9999.999"},  {123456.789, 9, 3, "123456.79"},
-        {-123456.78, 9, 3, "-123456.8"}, {1234567890.0, 9, 3, "1234567890"},
+        {-123456.78, 9, 3, "-123456.8"}, {1234567890.0, 9, 3, "*********"},
         {-0.0004, 6, 3, " 0.000"},       {106106.0, 8, 3, "106106.0"},
     };
     for (const Case& c : cases)

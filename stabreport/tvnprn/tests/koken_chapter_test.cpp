@@ -166,7 +166,7 @@ TEST(KokenPages, SteelPipeBetaOnlyInTheNormalCase) {
     EXPECT_EQ(text, "$0  CYAN1.PFM       CYAN1.PZK\r\n"
                     "99   6) ｌ$SmMAX$Z位置計算用地盤の特性値(β)を求める\r\n"
                     "$0  CYAN11.PFM      CYAN11.PZK\r\n99\r\n98   200.0\r\n00   30000.0\r\n"
-                    "97  10$U6$Z\r\n01       63000\r\n96  10$U-8$Z\r\n02  115.115\r\n");
+                    "97  10$U6$Z\r\n01       63000\r\n96  10$U-8$Z\r\n02  115.11\r\n");
     // Without corrosion no sea-water state, whatever customisation 14 says.
     r.custom.chang_displacement_rule = from_file_value<ChangDisplacementRule>(1);
     text = pages_of([&](PageFile& p) { next = write_lmmax_beta_pages(p, r, 0, 6); });
@@ -175,7 +175,7 @@ TEST(KokenPages, SteelPipeBetaOnlyInTheNormalCase) {
     text = pages_of([&](PageFile& p) { next = write_lmmax_beta_pages(p, r, 0, 6); });
     EXPECT_EQ(count_of(text, "CYAN11.PFM"), 3);
     EXPECT_TRUE(contains(text, "99\r\n98   200.0\r\n00   30000.0\r\n97  10$U6$Z\r\n"
-                               "01       58216\r\n96  10$U-8$Z\r\n02  116.116\r\n"))
+                               "01       58216\r\n96  10$U-8$Z\r\n02  116.12\r\n"))
         << text;
     EXPECT_TRUE(contains(text, "99  腐食後\r\n")) << text;
     text = pages_of([&](PageFile& p) { next = write_lmmax_beta_pages(p, r, 1, 6); });

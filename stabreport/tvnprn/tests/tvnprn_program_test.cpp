@@ -337,7 +337,7 @@ TEST(TvnprnSummary, ConcretePilesAndSteelPipesHaveTheirOwnBlocks) {
           {"MATOME9.PFM", "00        30.9\r\n06       154.0\r\n01        33.7\r\n"
                           "07       154.0\r\n02  ─────\r\n03  ─────\r\n08  ─────\r\n"
                           "09  ─────\r\n04   ○\r\n05   ○\r\n"}},
-         "05   1.00\r\n06   1.00\r\n07  106.956\r\n08      388376\r\n09        7783\r\n"},
+         "05   1.00\r\n06   1.00\r\n07   106.956\r\n08      388376\r\n09        7783\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -348,7 +348,7 @@ TEST(TvnprnSummary, ConcretePilesAndSteelPipesHaveTheirOwnBlocks) {
             EXPECT_EQ(summary_block(page, name), lines) << name;
         const std::string chapter = run.file("JD103CYN.PDT");
         if (c.input.pile_type == 4) {
-            EXPECT_TRUE(contains(chapter, "$0  KOKAN_FM.PFM\r\n07  106.956\r\n08      424982\r\n"
+            EXPECT_TRUE(contains(chapter, "$0  KOKAN_FM.PFM\r\n07   106.956\r\n08      424982\r\n"
                                           "09        8500\r\n"));
         }
         if (!c.pipe_section.empty()) {

@@ -53,11 +53,11 @@ TEST(ChangChain, SandByItsNValueReadsAsWorkedByHand) {
                                   "01       63000\r\n96  10$U-8$Z\r\n02   0.494\r\n"))
         << chapter;
     EXPECT_TRUE(contains(chapter, "01       59003\r\n96  10$U-8$Z\r\n02   0.502\r\n"));
-    EXPECT_TRUE(contains(chapter, "99  腐食前\r\n00   0.494\r\n01   2.846\r\n02   315.057\r\n"
-                                  "03     341.636\r\n"))
+    EXPECT_TRUE(contains(chapter, "99  腐食前\r\n00   0.494\r\n01     2.846\r\n02       315.057\r\n"
+                                  "03       341.636\r\n"))
         << chapter;
-    EXPECT_TRUE(contains(chapter, "99  腐食後\r\n00   0.502\r\n01   2.846\r\n02   315.057\r\n"
-                                  "03     340.938\r\n"));
+    EXPECT_TRUE(contains(chapter, "99  腐食後\r\n00   0.502\r\n01     2.846\r\n02       315.057\r\n"
+                                  "03       340.938\r\n"));
     // σ of the three states against 180.0, the stress page item 3.
     EXPECT_TRUE(contains(chapter, "$0  Y_ORYK1.PFM\r\n99    3\r\n09   180.0\r\n"
                                   "03     341.636\r\n04        3150\r\n05    108.5\r\n10   ≦ \r\n"

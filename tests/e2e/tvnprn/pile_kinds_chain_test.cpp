@@ -47,7 +47,7 @@ TEST(PileKindsChain, SteelPipePagesCheckTheSecondaryStress) {
     const std::string chapter = folder->read("JD103CYN.PDT");
     EXPECT_TRUE(contains(chapter, "00  φ 800.0 x t 9.0 (P-T)型\r\n04       200.0\r\n"
                                   "01      174940\r\n02        4374\r\n$0  KOKAN_FM.PFM\r\n"
-                                  "07  98.000\r\n08      178510\r\n09        4463\r\n"))
+                                  "07    98.000\r\n08      178510\r\n09        4463\r\n"))
         << chapter;
     EXPECT_TRUE(contains(chapter, "01      178510\r\n96  10$U-8$Z\r\n02   0.381\r\n"));
     EXPECT_TRUE(contains(chapter, "03     355.572\r\n04        4463\r\n05     79.7\r\n"));
