@@ -5,7 +5,10 @@
 #   batch   a do-nothing program linked like the batch programs
 #   qt      a do-nothing program with the viewer's Qt libraries
 # For each reference section (bench/fixtures/uniform_sand: completed state;
-# bench/fixtures/wave_goda: construction stage with Goda's formula) it times
+# bench/fixtures/wave_goda: construction stage with Goda's formula;
+# bench/fixtures/detailed_section: completed state of a boring log of 12
+# layers a side with thin seams and a surveyed ground, whose design-condition
+# figure holds the most labels the figures place) it times
 # each program of the chain in a prepared program folder, then the whole
 # chain; then the viewer's PDF export of one page and of all pages of the
 # largest report, and the front end WTN_WIN from its start to its first
@@ -49,7 +52,7 @@ report() { # name program-seconds floor-name floor-seconds peak
 
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 printf '%-28s %11s  %-15s %18s  %11s\n' program median ratio floor "peak memory"
-for fixture in uniform_sand wave_goda; do
+for fixture in uniform_sand wave_goda detailed_section; do
   folder="$work/$fixture"
   mkdir -p "$folder"
   cp -r "$build/bin/." "$folder/"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -37,24 +38,6 @@ struct Candidate {
     double cost = 0.0;
     int row = 0;
 };
-
-// The part of the ink that can meet a box standing between upper and lower
-// or keep it apart (its lines, texts and reserved room within reach above
-// and below), and the whole frame: a box tested against it gives what it
-// gives against the whole ink, in far fewer steps.
-FigureInk ink_about(const FigureInk& ink, double upper, double lower) {
-    FigureInk part;
-    part.frame = ink.frame;
-    part.text_gap = ink.text_gap;
-    for (const InkLine& line : ink.lines)
-        if (std::max(line.a.y, line.b.y) >= upper && std::min(line.a.y, line.b.y) <= lower)
-            part.lines.push_back(line);
-    for (const LabelBox& box : ink.boxes)
-        if (box.lower >= upper && box.upper <= lower) part.boxes.push_back(box);
-    for (const LabelBox& box : ink.reserved)
-        if (box.lower >= upper && box.upper <= lower) part.reserved.push_back(box);
-    return part;
-}
 
 // The leader of a text at box tied to level_y by a stroke at x, beyond its
 // start or its end: the underline runs from the stroke along the text.
@@ -264,7 +247,9 @@ bool place_in_band(const FigureKit& kit, const LabelBox& wanted, double level_y,
             const LabelBox box = shifted(wanted, {c.dx, c.dy});
             const auto r = static_cast<std::size_t>(c.row);
             if (!gathered[r]) {
-                rows[r] = ink_about(ink, box.upper - reach, box.lower + reach);
+                rows[r] = ink_about(ink, {std::numeric_limits<double>::lowest(),
+                                          std::numeric_limits<double>::max(), box.lower + reach,
+                                          box.upper - reach});
                 gathered[r] = true;
             }
             if (known[k] == Known::unknown)

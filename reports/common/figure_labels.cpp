@@ -383,15 +383,17 @@ PlacedSoilLabel place_soil_label(const FigureKit& kit, const InputRecord& input,
             // it): the nearest clear place of the band, tied to a free point
             // of the layer's middle line by a straight leader, bent once
             // where it must.
-            if (!tied_placed && place.anywhere_in_band)
+            if (!tied_placed && place.anywhere_in_band) {
+                const std::vector<LabelShift> clear_places = clear_band_places(kit, box);
                 for (const PagePoint& anchor : free_layer_points(kit, place, text_x, centre_y)) {
-                    const TiedLabelPlace far = place_tied_label(kit, box, anchor);
+                    const TiedLabelPlace far = place_tied_label(kit, box, anchor, clear_places);
                     if (!far.placed) continue;
                     tied = LevelTextPlace{};
                     tied.shift = far.shift;
                     bends = far.leader;
                     break;
                 }
+            }
             shift = tied.shift;
         }
     }

@@ -234,12 +234,26 @@ bool legible_off_line(const FigureKit& kit, const FigureInk& ink, const LabelBox
 
 } // namespace
 
+LabelBox moves_reach(const LabelBox& wanted, const LabelMoves& moves, double margin) {
+    const double across = std::fabs(moves.along.x) * moves.along_reach +
+                          std::fabs(moves.free_side.x) * moves.free_reach + margin;
+    const double down = std::fabs(moves.along.y) * moves.along_reach +
+                        std::fabs(moves.free_side.y) * moves.free_reach + margin;
+    return {wanted.left - across, wanted.right + across, wanted.lower + down, wanted.upper - down};
+}
+
 LevelTextPlace place_level_text(const FigureKit& kit, const LabelBox& wanted, double level_y,
                                 const LabelMoves& moves,
                                 const std::function<bool(const LabelShift&)>& also_clear) {
     LevelTextPlace place;
     if (kit.ink == nullptr) return place;
-    const FigureInk& ink = *kit.ink;
+    // The ink within the farthest reach tried, both sides of the line, and
+    // beyond it as far as a text's neighbours and leader are judged: each of
+    // the many places tried is tested against that part alone.
+    LabelMoves farthest = moves;
+    farthest.along_reach = kFarAlongReach * moves.along_reach;
+    const double judged = kit.ink->text_gap + 2.0 * (kit.text_height + label_width(kit, 2));
+    const FigureInk ink = ink_about(*kit.ink, moves_reach(wanted, farthest, judged));
     const double on_line = kOnLineReach * kit.text_height;
     auto legible = [&](const LabelShift& shift) {
         if (also_clear && !also_clear(shift)) return false;
@@ -529,6 +543,25 @@ bool within_frame(const FigureInk& ink, const LabelBox& box) {
            box.lower <= f.lower;
 }
 
+FigureInk ink_about(const FigureInk& ink, const LabelBox& region) {
+    FigureInk part;
+    part.frame = ink.frame;
+    part.text_gap = ink.text_gap;
+    auto meets = [&](double left, double right, double upper, double lower) {
+        return right >= region.left && left <= region.right && lower >= region.upper &&
+               upper <= region.lower;
+    };
+    for (const InkLine& line : ink.lines)
+        if (meets(std::min(line.a.x, line.b.x), std::max(line.a.x, line.b.x),
+                  std::min(line.a.y, line.b.y), std::max(line.a.y, line.b.y)))
+            part.lines.push_back(line);
+    for (const LabelBox& box : ink.boxes)
+        if (meets(box.left, box.right, box.upper, box.lower)) part.boxes.push_back(box);
+    for (const LabelBox& box : ink.reserved)
+        if (meets(box.left, box.right, box.upper, box.lower)) part.reserved.push_back(box);
+    return part;
+}
+
 bool box_is_clear(const FigureInk& ink, const LabelBox& box) {
     // Inside the frame: a text beyond it would be cut off.
     if (!within_frame(ink, inner(box))) return false;
@@ -573,10 +606,14 @@ LabelBox underline_box(const LabelBox& label, double y) {
 
 LabelShift clear_label_shift(const FigureInk& ink, const LabelBox& wanted, const LabelMoves& moves,
                              const std::function<bool(const LabelShift&)>& also_clear) {
+    if (moves.step <= 0.0) return {};
+    // Every place tried lies within the reach about the box wanted; the ink
+    // that can meet a box there is gathered once.
+    const FigureInk near = ink_about(ink, moves_reach(wanted, moves, ink.text_gap));
     auto clear_at = [&](const LabelShift& shift) {
-        return box_is_clear(ink, shifted(wanted, shift)) && (!also_clear || also_clear(shift));
+        return box_is_clear(near, shifted(wanted, shift)) && (!also_clear || also_clear(shift));
     };
-    if (clear_at({}) || moves.step <= 0.0) return {};
+    if (clear_at({})) return {};
     const int along_steps = static_cast<int>(moves.along_reach / moves.step + 1e-9);
     const int free_steps = static_cast<int>(moves.free_reach / moves.step + 1e-9);
     // Nearest first: n steps in all, split between a move along the line

@@ -102,6 +102,14 @@ LabelBox frame_bounds(const FigureInk& ink);
 // whose frame has no area).
 bool within_frame(const FigureInk& ink, const LabelBox& box);
 
+// The part of the ink that can bear on a text placed anywhere inside region
+// (its lines, texts and reserved room that meet the region) and the whole
+// frame. A caller grows the region by every reach its tests look beyond the
+// text (the text gap, a leader's clearance): a text inside it is then judged
+// against the part as against the whole ink, in steps that grow with the
+// ink about the text instead of the whole figure's.
+FigureInk ink_about(const FigureInk& ink, const LabelBox& region);
+
 // True when no line, no box and no reserved room of ink meets the box, no
 // box stands beside it on its line closer than the ink's text gap, and it
 // lies inside the frame.
@@ -130,6 +138,10 @@ struct LabelShift {
     double dx = 0.0;
     double dy = 0.0;
 };
+
+// The region every place of the box wanted within the moves' reach (either
+// way along its line and to either side) lies in, grown by margin all round.
+LabelBox moves_reach(const LabelBox& wanted, const LabelMoves& moves, double margin);
 
 // The smallest move of the box wanted that leaves it clear of ink: along its
 // line, to its free side or both, fewest steps first and at equal steps the

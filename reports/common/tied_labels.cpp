@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -88,7 +90,36 @@ std::vector<LabelShift> band_shifts_nearest_first(const FigureInk& ink, const La
     return shifts;
 }
 
+std::vector<LabelShift> clear_band_places(const FigureKit& kit, const LabelBox& wanted) {
+    std::vector<LabelShift> clear;
+    if (kit.ink == nullptr) return clear;
+    const FigureInk& ink = *kit.ink;
+    const double step = kGridStep * kit.text_height;
+    // Each row of places is tested against the ink within reach of the row
+    // alone, gathered once a row.
+    std::map<long, FigureInk> rows;
+    for (const LabelShift& shift : band_shifts_nearest_first(ink, wanted, step)) {
+        const LabelBox box = shifted(wanted, shift);
+        const long row = std::lround(shift.dy / step);
+        auto found = rows.find(row);
+        if (found == rows.end()) {
+            const double gap = ink.text_gap + 1.0;
+            found = rows.emplace(row, ink_about(ink, {std::numeric_limits<double>::lowest(),
+                                                      std::numeric_limits<double>::max(),
+                                                      box.lower + gap, box.upper - gap}))
+                        .first;
+        }
+        if (box_is_clear(found->second, box)) clear.push_back(shift);
+    }
+    return clear;
+}
+
 TiedLabelPlace place_tied_label(const FigureKit& kit, const LabelBox& wanted, PagePoint anchor) {
+    return place_tied_label(kit, wanted, anchor, clear_band_places(kit, wanted));
+}
+
+TiedLabelPlace place_tied_label(const FigureKit& kit, const LabelBox& wanted, PagePoint anchor,
+                                const std::vector<LabelShift>& clear_places) {
     TiedLabelPlace place;
     if (kit.ink == nullptr) return place;
     const FigureInk& ink = *kit.ink;
@@ -96,9 +127,8 @@ TiedLabelPlace place_tied_label(const FigureKit& kit, const LabelBox& wanted, Pa
     const double near = kNearAnchor * kit.text_height;
     const StrokeTest strokes{ink, anchor, kLeaderMargin * kit.text_width};
     std::vector<LabelShift> spare;
-    for (const LabelShift& shift : band_shifts_nearest_first(ink, wanted, step)) {
+    for (const LabelShift& shift : clear_places) {
         const LabelBox box = shifted(wanted, shift);
-        if (!box_is_clear(ink, box)) continue;
         const PagePoint end = nearest_in_box(box, anchor);
         const InkLine leader{anchor, end};
         if (distance(end, anchor) <= near || strokes.clear(leader)) {

@@ -38,6 +38,16 @@ struct TiedLabelPlace {
 // a text height of the anchor needs no leader.
 TiedLabelPlace place_tied_label(const FigureKit& kit, const LabelBox& wanted, PagePoint anchor);
 
+// The clear places of the box wanted in the band, nearest first: the same
+// for every anchor a label may be tied to, tested once and then tried from
+// each anchor in turn (the search then costs O(places) clearness tests and
+// O(anchors x clear places) leader tests).
+std::vector<LabelShift> clear_band_places(const FigureKit& kit, const LabelBox& wanted);
+
+// As above, from the clear places clear_band_places gave for wanted.
+TiedLabelPlace place_tied_label(const FigureKit& kit, const LabelBox& wanted, PagePoint anchor,
+                                const std::vector<LabelShift>& clear_places);
+
 // The leader of a placed text, drawn and noted into the kit's ink: its pieces
 // outside the texts and marks it passes (those over its anchor).
 void draw_tied_leader(DrawingFile& file, const FigureKit& kit, const TiedLabelPlace& place);

@@ -28,6 +28,19 @@ constexpr double kLevelSeabed = 0.0001;
 constexpr double kLevelAlongCells = 16.0;
 constexpr double kLevelFreeLines = 5.0;
 
+// The soil labels' arrangements tried on a side, in order: {a layer a water
+// level cuts too short for its label placed as a thinner one, the thinner
+// ones looking twice as far, the thinner ones wanted at the side's far end,
+// the layers that hold their labels placed first}.
+constexpr std::array<std::array<bool, 4>, 4> kSoilArrangements = {{
+    {false, false, false, true},
+    {false, false, false, false},
+    {false, true, true, true},
+    {true, true, true, false},
+}};
+// The arrangement last tried where labels go anywhere in the band.
+constexpr std::array<bool, 4> kWidestThinFirst = {true, true, true, false};
+
 // X of a level text that ends two characters short of a line's end.
 double before_line_end(const FigureKit& kit, double x_end, const std::string& text) {
     return x_end - 2 * kit.text_width - printed_width(kit, text);
@@ -197,15 +210,15 @@ bool layer_holds_label(const FigureKit& kit, const InputRecord& input, SoilSide 
 // thinner ones next to their layers. Where a thinner one then finds no
 // clear place (the layers about it full with their own labels), the side is
 // placed again with the thinner ones first, so that the labels of the
-// layers that hold them move within their layers; then both ways again with
-// the thinner ones looking twice as far; where none of these leaves every
-// label clear, the four again with a layer that a water level's line cuts
-// too short for its label placed as a thinner one (taken as holding it, its
-// label took the room below first). Each of these is tried first as it
-// stands, then with the thinner ones' labels wanted at the far end of their
-// side, so that a stack of them steps across the side's whole width. The
-// first arrangement that leaves no label unclear is drawn, else the one that
-// leaves fewest. Each label stands at the start of the
+// layers that hold them move within their layers; then with the thinner
+// ones looking twice as far and wanted at the far end of their side (a
+// stack of them steps across the side's whole width); then with a layer
+// that a water level's line cuts too short for its label placed as a
+// thinner one too (kSoilArrangements). The first arrangement that leaves no
+// label unclear is drawn, else the one that leaves fewest. The search costs
+// at most six passes over the labels (kSoilArrangements and two anywhere in
+// the band), each label trying places within fixed reaches. Each label
+// stands at the start of the
 // land side's lines and at the end of the sea side's, as the figure draws them. far_floor is the
 // lowest a layer's top stands at the lines' far end (a seabed sloping down away from the wall): a
 // layer it cuts has its label and leader in what is left of it there.
@@ -319,28 +332,21 @@ void draw_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord
             if (kit.ink != nullptr) placed_ink = *kit.ink;
         }
     };
-    for (const bool cut : {false, true})
-        for (const bool far : {false, true})
-            for (const bool far_end : {false, true})
-                for (const bool fitting_first : {true, false})
-                    if (fewest_unclear > 0) try_arrangement({cut, far, far_end, fitting_first});
+    // The arrangements in the order tried, each wider than the one before,
+    // until one leaves every label clear: a fixed few passes over the
+    // labels, each label's moves within fixed reaches.
+    for (const std::array<bool, 4>& a : kSoilArrangements)
+        if (fewest_unclear > 0) try_arrangement(a);
     // Where every arrangement leaves a label without a legible place near
     // its layer, the best of them again, each such label taking the nearest
-    // legible place of the whole figure band.
+    // legible place of the whole figure band; where even so one finds none
+    // (the free room's way to its layer taken by the labels placed before
+    // it), the widest arrangement with the thinner ones' labels first.
     if (fewest_unclear > 0) {
         anywhere = true;
         const std::array<bool, 4> nearest = best;
         try_arrangement(nearest);
-        // Where even so one finds none (the free room's way to its layer
-        // taken by the labels placed before it), the other arrangements
-        // too, each placing those labels in another order.
-        for (const bool cut : {false, true})
-            for (const bool far : {false, true})
-                for (const bool far_end : {false, true})
-                    for (const bool fitting_first : {true, false}) {
-                        const std::array<bool, 4> a{cut, far, far_end, fitting_first};
-                        if (fewest_unclear > 0 && a != nearest) try_arrangement(a);
-                    }
+        if (fewest_unclear > 0 && nearest != kWidestThinFirst) try_arrangement(kWidestThinFirst);
         anywhere = false;
     }
     if (kit.ink != nullptr) *kit.ink = placed_ink;

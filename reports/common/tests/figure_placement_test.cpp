@@ -18,6 +18,40 @@ FigureKit label_kit() {
     return kit;
 }
 
+// A text anywhere in a region is judged against the ink about the region
+// as against the whole figure's ink: lines crossing into the region from
+// afar, a text a blank beside its edge and reserved room all still count;
+// what lies wholly away from it is left out.
+TEST(FigurePlacement, TheInkAboutARegionJudgesATextThereAsTheWholeInkDoes) {
+    const FigureKit kit = label_kit();
+    FigureInk ink;
+    add_frame_ink(ink, kit, false);
+    ink.text_gap = 18.75;
+    add_ink_line(ink, 0, 1500, 3000, 2300);     // a slope from far left into the region
+    add_ink_line(ink, 1500, 100, 1500, 5000);   // a wall through it top to bottom
+    add_ink_line(ink, 100, 4000, 3000, 4000);   // a level far below it
+    add_ink_box(ink, {1700, 1900, 2020, 1950}); // a text just beyond its right edge
+    add_ink_box(ink, {200, 400, 4500, 4430});   // a text far below it
+    ink.reserved.push_back({1100, 1200, 1900, 1850});
+    const LabelBox region{1000, 1690, 2100, 1800};
+    const FigureInk part =
+        ink_about(ink, {region.left - ink.text_gap, region.right + ink.text_gap,
+                        region.lower + ink.text_gap, region.upper - ink.text_gap});
+    EXPECT_EQ(part.lines.size(), 2U);
+    EXPECT_EQ(part.boxes.size(), 1U);
+    EXPECT_EQ(part.reserved.size(), 1U);
+    int clear = 0;
+    for (double x = region.left; x + 225 <= region.right; x += 12.5)
+        for (double y = region.upper + 70; y <= region.lower; y += 8.75) {
+            const LabelBox box = text_box(kit, x, y, "+12.50");
+            const bool whole = box_is_clear(ink, box);
+            EXPECT_EQ(box_is_clear(part, box), whole) << x << ", " << y;
+            clear += whole ? 1 : 0;
+        }
+    // Both answers occur: the region holds clear and struck places alike.
+    EXPECT_GT(clear, 0);
+}
+
 TEST(FigurePlacement, LinesAlongTheEdgesLeaveALabelClearLinesThroughItStrikeIt) {
     const FigureKit kit = label_kit();
     const LabelBox box = text_box(kit, 1000, 2000, "+12.50"); // 1000..1225, 1930..2000

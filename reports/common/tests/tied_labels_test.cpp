@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace wtn {
 namespace {
@@ -78,6 +79,36 @@ TEST(TiedLabels, AnAnchorHemmedInByTextsGetsALeaderBentOnce) {
     kit.ink->boxes.pop_back();
     expect_legible(kit, wanted, anchor, place);
     EXPECT_GT(shifted(wanted, place.shift).left, 2100.0);
+}
+
+// The clear places found once serve every anchor: each anchor tied from
+// them gets the place and leader it gets searching the band alone, a
+// straight leader from the open side, a bent one from inside a pocket.
+TEST(TiedLabels, ClearPlacesFoundOnceTieEveryAnchorAsItsOwnSearchDoes) {
+    FigureKit kit = tied_kit();
+    const FigureInkScope scope(kit, false);
+    note_box(kit, {1800, 1900, 2200, 1700});
+    note_box(kit, {1800, 2300, 2200, 2100});
+    note_box(kit, {2100, 2300, 2100, 1860});
+    note_box(kit, {1800, 2300, 1800, 1700});
+    for (double y = 2400.0; y <= 2800.0; y += 50.0)
+        note_line(kit, 100.0, y, 3800.0, y);
+    const LabelBox wanted = text_box(kit, 1950.0, 2050.0, "γ = 19.500");
+    const std::vector<LabelShift> clear = clear_band_places(kit, wanted);
+    ASSERT_FALSE(clear.empty());
+    for (const PagePoint anchor :
+         {PagePoint{1950.0, 2050.0}, PagePoint{2500.0, 2600.0}, PagePoint{600.0, 1000.0}}) {
+        const TiedLabelPlace alone = place_tied_label(kit, wanted, anchor);
+        const TiedLabelPlace shared = place_tied_label(kit, wanted, anchor, clear);
+        ASSERT_EQ(shared.placed, alone.placed);
+        EXPECT_DOUBLE_EQ(shared.shift.dx, alone.shift.dx);
+        EXPECT_DOUBLE_EQ(shared.shift.dy, alone.shift.dy);
+        ASSERT_EQ(shared.leader.size(), alone.leader.size());
+        for (std::size_t i = 0; i < shared.leader.size(); ++i) {
+            EXPECT_DOUBLE_EQ(shared.leader[i].b.x, alone.leader[i].b.x);
+            EXPECT_DOUBLE_EQ(shared.leader[i].b.y, alone.leader[i].b.y);
+        }
+    }
 }
 
 } // namespace
