@@ -2,6 +2,7 @@
 
 #include "figure_drawing.h"
 #include "figure_labels.h"
+#include "figure_placement.h"
 #include "format_values.h"
 
 #include <algorithm>
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int kCaptionSize = 100;
 constexpr double kLevelColumnInset = 460.0; // page units inside the frame's y1
+// A value label's leader starts this part of a full-width cell off its point.
+constexpr double kLeaderGapCells = 0.5;
 
 std::size_t at(int i) {
     return static_cast<std::size_t>(i);
@@ -131,8 +134,20 @@ void side_labels(DrawingFile& file, FigureKit& kit, const std::array<FigureLine,
             const double near_end = sign * (reach + 1.5 * w);
             const double x =
                 side == LabelSide::right ? near_end : near_end - label_width(kit, cells);
-            place_value_label(file, kit, l.text1, l.text2, l.anchor.x, l.anchor.y,
-                              static_cast<int>(x), l.anchor.y, cells, side);
+            // The leader runs out along its point's level to the run's
+            // outermost reach, then on to the label: the slanting parts of
+            // the run's leaders all span the same strip beside the column,
+            // in the order of their points at both ends, so none crosses
+            // another, and the level parts stand each at its own depth.
+            const int elbow = static_cast<int>(sign * reach);
+            if (sign * l.anchor.x < reach) {
+                const double start = l.anchor.x + sign * kLeaderGapCells * w;
+                const double end = elbow + sign * kLeaderGapCells * w;
+                sheet_line(file, kit, start, l.anchor.y, end, l.anchor.y);
+                note_line(kit, start, l.anchor.y, end, l.anchor.y);
+            }
+            place_value_label(file, kit, l.text1, l.text2, elbow, l.anchor.y, static_cast<int>(x),
+                              l.anchor.y, cells, side);
         }
         i = end;
     }

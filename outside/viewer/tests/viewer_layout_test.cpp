@@ -447,6 +447,22 @@ TEST(Lint, AFiguresTextOutsideItsFrameIsNamed) {
     }
 }
 
+// The lint's findings on a drawing of the given commands, one a line.
+std::string drawing_findings(const std::string& commands) {
+    test::ProgramFolder folder(false);
+    folder.write("T.PFM", "T.PFM\r\n#FORM 1\r\ntemplate\r\n");
+    folder.write("D.PZK", "D.PZK  t\r\n46 30\r\n" + commands);
+    folder.write("X.PDT", kHead + "$0  T.PFM           D.PZK\r\n");
+    const GlyphInk ink = [](const Glyph& g) -> std::optional<InkBox> {
+        if (g.text == " ") return std::nullopt;
+        return InkBox{0.0, -0.88, g.cells * 0.5, 0.12};
+    };
+    std::string report;
+    for (const Problem& p : lint_report(folder.path(), folder.path(), {}, ink))
+        report += problem_text(p) + "\n";
+    return report;
+}
+
 // Two texts on one line read as one number when less than a blank cell
 // stands between their inks and the first ends in a digit where the second
 // begins as one: a level and the area number after it, two area numbers, a
@@ -501,18 +517,8 @@ TEST(Lint, NumbersOnOneLineThatRunIntoEachOtherAreNamed) {
          "K 1300 1000 100 100 90 2\r\n34\r\n",
          ""},
     };
-    const GlyphInk ink = [](const Glyph& g) -> std::optional<InkBox> {
-        if (g.text == " ") return std::nullopt;
-        return InkBox{0.0, -0.88, g.cells * 0.5, 0.12};
-    };
     for (const Case& c : cases) {
-        test::ProgramFolder folder(false);
-        folder.write("T.PFM", "T.PFM\r\n#FORM 1\r\ntemplate\r\n");
-        folder.write("D.PZK", std::string("D.PZK  t\r\n46 20\r\n") + c.texts);
-        folder.write("X.PDT", kHead + "$0  T.PFM           D.PZK\r\n");
-        std::string report;
-        for (const Problem& p : lint_report(folder.path(), folder.path(), {}, ink))
-            report += problem_text(p) + "\n";
+        const std::string report = drawing_findings(c.texts);
         if (*c.named == '\0') {
             EXPECT_EQ(report, "") << c.what;
             continue;
@@ -522,22 +528,6 @@ TEST(Lint, NumbersOnOneLineThatRunIntoEachOtherAreNamed) {
             << report;
         EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << c.what << "\n" << report;
     }
-}
-
-// The lint's findings on a drawing of the given commands, one a line.
-std::string drawing_findings(const std::string& commands) {
-    test::ProgramFolder folder(false);
-    folder.write("T.PFM", "T.PFM\r\n#FORM 1\r\ntemplate\r\n");
-    folder.write("D.PZK", "D.PZK  t\r\n46 30\r\n" + commands);
-    folder.write("X.PDT", kHead + "$0  T.PFM           D.PZK\r\n");
-    const GlyphInk ink = [](const Glyph& g) -> std::optional<InkBox> {
-        if (g.text == " ") return std::nullopt;
-        return InkBox{0.0, -0.88, g.cells * 0.5, 0.12};
-    };
-    std::string report;
-    for (const Problem& p : lint_report(folder.path(), folder.path(), {}, ink))
-        report += problem_text(p) + "\n";
-    return report;
 }
 
 TEST(Lint, TextsThatStateALevel) {
