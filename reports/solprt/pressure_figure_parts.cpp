@@ -2,6 +2,7 @@
 
 #include "figure_drawing.h"
 #include "figure_labels.h"
+#include "figure_placement.h"
 #include "format_values.h"
 
 #include <algorithm>
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int kCaptionSize = 100;
 constexpr double kLevelColumnInset = 460.0; // page units inside the frame's y1
+// A value label's leader starts this part of a full-width cell off its point.
+constexpr double kLeaderGapCells = 0.5;
 
 std::size_t at(int i) {
     return static_cast<std::size_t>(i);
@@ -74,9 +77,11 @@ struct SideLabel {
 // where the outline runs outward with depth (a long passive line), a label
 // beside its anchor would stand over the outline further down. So each run
 // of stacked labels stands in one column clear of the outline over the
-// depth the run covers: the leaders of the run then pass under the labels
-// before them instead of through them. A run whose outline does not run out
-// past the start of any of its labels keeps its places beside the anchors.
+// depth the run covers and beyond the run's outermost anchor: its labels
+// then read down in the order of their points, and each leader, running
+// from its point out to the common column and down no less than the one
+// before, passes under the labels and leaders before it instead of through
+// them. A lone label stands beside its anchor, clear of the outline.
 void side_labels(DrawingFile& file, FigureKit& kit, const std::array<FigureLine, kLayerRoom>& c,
                  int first, int last, const double* top, const double* bottom, bool passive,
                  LabelSide side) {
@@ -119,12 +124,6 @@ void side_labels(DrawingFile& file, FigureKit& kit, const std::array<FigureLine,
         std::size_t end = i + 1;
         while (end < labels.size() && run_start[end] == i)
             ++end;
-        // The run keeps its places beside the anchors unless the outline
-        // runs out past the start of one of its labels.
-        bool struck = false;
-        for (std::size_t k = i; k < end; ++k)
-            struck = struck || outline_reach(c, first, last, y[k] - 1.5 * h, foot[k] + 0.25 * h,
-                                             sign) > sign * labels[k].anchor.x + 1.5 * w;
         double reach =
             outline_reach(c, first, last, y[i] - 1.5 * h, foot[end - 1] + 0.25 * h, sign);
         for (std::size_t k = i; k < end; ++k)
@@ -135,9 +134,20 @@ void side_labels(DrawingFile& file, FigureKit& kit, const std::array<FigureLine,
             const double near_end = sign * (reach + 1.5 * w);
             const double x =
                 side == LabelSide::right ? near_end : near_end - label_width(kit, cells);
-            const bool beside = !struck || sign * l.anchor.x >= reach;
-            place_value_label(file, kit, l.text1, l.text2, l.anchor.x, l.anchor.y,
-                              beside ? l.anchor.x : static_cast<int>(x), l.anchor.y, cells, side);
+            // The leader runs out along its point's level to the run's
+            // outermost reach, then on to the label: the slanting parts of
+            // the run's leaders all span the same strip beside the column,
+            // in the order of their points at both ends, so none crosses
+            // another, and the level parts stand each at its own depth.
+            const int elbow = static_cast<int>(sign * reach);
+            if (sign * l.anchor.x < reach) {
+                const double start = l.anchor.x + sign * kLeaderGapCells * w;
+                const double end = elbow + sign * kLeaderGapCells * w;
+                sheet_line(file, kit, start, l.anchor.y, end, l.anchor.y);
+                note_line(kit, start, l.anchor.y, end, l.anchor.y);
+            }
+            place_value_label(file, kit, l.text1, l.text2, elbow, l.anchor.y, static_cast<int>(x),
+                              l.anchor.y, cells, side);
         }
         i = end;
     }
