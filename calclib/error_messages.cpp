@@ -131,6 +131,9 @@ constexpr std::array<Message<ErrorCode>, kErrorMessageCount> kErrorMessages = {{
                                 "%RANGEのいずれかでなければなりません(%LINE行目)."},
     {ErrorCode::InputKeyCommentedOut, "(ERROR)-%FILEの入力データに(%KEY)の行がありません"
                                       "(%LINE行目の(%KEY)の行は「#」で始まる注釈になっています)."},
+    {ErrorCode::InputItemsOutOfOrder,
+     "(ERROR)-%FILEの入力データ(%KEY)の%ITEM番目の項目(%FIRSTVALUE)は(%SECONDKEY)の"
+     "%SECONDITEM番目の項目(%SECONDVALUE)%RANGEでなければなりません(%BOTHLINES)."},
 }};
 
 constexpr std::array<Message<WaveErrorCode>, kWaveErrorMessageCount> kWaveErrorMessages = {{
@@ -165,7 +168,7 @@ constexpr bool in_code_order(const std::array<Message<Code>, N>& table) {
 static_assert(in_code_order(kErrorMessages));
 static_assert(in_code_order(kWaveErrorMessages));
 static_assert(in_code_order(kInputCheckMessages));
-static_assert(static_cast<int>(ErrorCode::InputKeyCommentedOut) + 1 == kErrorMessageCount);
+static_assert(static_cast<int>(ErrorCode::InputItemsOutOfOrder) + 1 == kErrorMessageCount);
 static_assert(static_cast<int>(WaveErrorCode::WavDataOpen) + 1 == kWaveErrorMessageCount);
 static_assert(static_cast<int>(InputCheckCode::AutoNeedsValue) + 1 == kInputCheckMessageCount);
 

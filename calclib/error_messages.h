@@ -106,6 +106,7 @@ enum class ErrorCode : int {
     InputSubmergedWeight,
     InputNotListed,
     InputKeyCommentedOut,
+    InputItemsOutOfOrder,
 };
 
 // Codes of the wave program's table.
@@ -128,7 +129,7 @@ enum class InputCheckCode : int {
     AutoNeedsValue,
 };
 
-inline constexpr int kErrorMessageCount = 93;
+inline constexpr int kErrorMessageCount = 94;
 inline constexpr int kWaveErrorMessageCount = 7;
 inline constexpr int kInputCheckMessageCount = 5;
 

@@ -4,6 +4,7 @@
 #include "csv_line.h"
 #include "error_messages.h"
 #include "file_io.h"
+#include "input_item_checks.h"
 #include "input_items.h"
 #include "item_range.h"
 #include "number_field.h"
@@ -138,8 +139,8 @@ void read_tjkn1(const KeyLine& l, InputRecord& in) {
     read_items(l, kTjkn1Items, t);
     if (t.young_coefficient < kNoYoungModulusGiven) return;
     const double modulus = t.young_coefficient * std::pow(10.0, t.young_exponent);
-    if (!in_range(modulus, kYoungModulus)) {
-        l.stop_outside(kYoungCoefficientItem, range_text(kYoungModulus, kRangeWords) + "(" +
+    if (!in_range(modulus, kGivenYoungModulus)) {
+        l.stop_outside(kYoungCoefficientItem, range_text(kGivenYoungModulus, kRangeWords) + "(" +
                                                   std::to_string(kYoungCoefficientItem) +
                                                   "番目×10^" + std::to_string(kYoungExponentItem) +
                                                   "番目)");
@@ -432,20 +433,6 @@ const NumberedLine* commented_key_line(const std::vector<NumberedLine>& comments
     return nullptr;
 }
 
-// Goda's formula multiplies the whole wave pressure by λ1: a wall studied in
-// the construction stage under that formula with λ1 = 0 would stand against
-// no wave at all. The front end writes 0 where the stage is not studied (so
-// does the installed default), where λ1 means nothing.
-void check_goda_reduction(const InputRecord& in, std::size_t line, std::string_view file) {
-    const bool construction_stage =
-        in.swdat.studies == Studies::ConstructionOnly || in.swdat.studies == Studies::Both;
-    if (!construction_stage || in.wavsw.wave_formula != WaveFormula::Goda) return;
-    if (in_range(in.wavsw.lambda1, kReductionFactor)) return;
-    stop_with_error(input_error_text(ErrorCode::InputOutsideRange, kWaveSwitchesKey,
-                                     kWavswLambda1Item, line, file,
-                                     range_text(kReductionFactor, kRangeWords)));
-}
-
 // An empty line (or one of blanks alone): no key and nothing to read.
 bool is_blank_line(const CsvLine& line) {
     return line.fields.size() <= 1 && line.texts.empty() && trim_blanks(line.field(0)).empty();
@@ -519,7 +506,7 @@ void read_input(InputRecord& input, const std::string& name) {
         }
     }
     if (!was_met(kAddedConditionsKey)) fill_added_conditions(input);
-    check_goda_reduction(input, line_of(kWaveSwitchesKey), shown_name);
+    check_read_input(input, line_of, shown_name);
 }
 
 static_assert(kTideLevelKeys.size() == kTideLevelCount);

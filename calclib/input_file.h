@@ -29,7 +29,7 @@ inline constexpr const char* kNewDataName = "New_Data";
 // fraction where a whole number belongs or outside its range (input_items.h),
 // or when a file of the current release lacks a key the front end always
 // writes, holds a key it never writes or a line with more items than its key
-// holds.
+// holds, or when items contradict one another (input_item_checks.h).
 void read_input(InputRecord& input, const std::string& name);
 
 } // namespace wtn
