@@ -94,8 +94,7 @@ void check_wave_heights(const InputRecord& in, const KeyLineOf& line_of, std::st
 // the construction stage under that formula with λ1 = 0 would stand against
 // no wave at all. The front end writes 0 where the stage is not studied (so
 // does the installed default), where λ1 means nothing.
-void check_goda_reduction(const InputRecord& in, const KeyLineOf& line_of,
-                          std::string_view file) {
+void check_goda_reduction(const InputRecord& in, const KeyLineOf& line_of, std::string_view file) {
     if (!construction_studied(in) || in.wavsw.wave_formula != WaveFormula::Goda) return;
     if (in_range(in.wavsw.lambda1, kReductionFactor)) return;
     stop_with_error(input_error_text(ErrorCode::InputOutsideRange, kWaveSwitchesKey,

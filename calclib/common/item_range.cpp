@@ -12,8 +12,9 @@ std::string shortest_decimal_text(double value) {
 }
 
 std::string range_text(const ItemRange& r, const RangeWords& words) {
-    return shortest_decimal_text(r.low) + (r.low_open ? words.above : words.at_or_above) + words.joint +
-           shortest_decimal_text(r.high) + (r.high_open ? words.below : words.at_or_below);
+    return shortest_decimal_text(r.low) + (r.low_open ? words.above : words.at_or_above) +
+           words.joint + shortest_decimal_text(r.high) +
+           (r.high_open ? words.below : words.at_or_below);
 }
 
 } // namespace wtn

@@ -622,8 +622,8 @@ TEST(InputFile, ValuesOutsideTheirPhysicalRangeStopTheProgram) {
         {"friction angle of 90 degrees", 18, "sdatu, -5 , 17 , 8 , 18 , 90 , 0 , 0 , 2 , 4 , 6000 ",
          "(ERROR)-CAL_FILE.DATの入力データ(sdatu)の5番目の項目が範囲(0以上50以下)を外れています("
          "18行目)."},
-        {"friction angle of 50 degrees", 18,
-         "sdatu, -5 , 17 , 8 , 18 , 50 , 0 , 0 , 2 , 4 , 6000 ", ""},
+        {"friction angle of 50 degrees", 18, "sdatu, -5 , 17 , 8 , 18 , 50 , 0 , 0 , 2 , 4 , 6000 ",
+         ""},
         {"negative friction angle", 19, "jdatu, -10 , 17 , 8 , 18 , -30 , 15 , .5 , 3 , 5 , 7500 ",
          "(ERROR)-CAL_FILE.DATの入力データ(jdatu)の5番目の項目が範囲(0以上50以下)を外れています("
          "19行目)."},

@@ -296,7 +296,7 @@ inline constexpr double kFileWaterUnitWeight = 10.0;
 // Hence the submerged weight of the file (item 3 of a soil layer and of a
 // fill) is never below minus that weight.
 inline constexpr ItemRange kSubmergedWeight{-kFileWaterUnitWeight,
-                                             kHeaviestSoilUnitWeight - kFileWaterUnitWeight};
+                                            kHeaviestSoilUnitWeight - kFileWaterUnitWeight};
 inline constexpr std::size_t kSubmergedWeightItem = 3;
 
 inline constexpr Item<SoilLayerRow> kSoilItems[] = {

@@ -267,15 +267,11 @@ TEST(SoilScreenEdit, ValuesNoLayerCanHaveAreRefusedAndTheLayerKeepsItsOwn) {
         const char* typed;
         const char* range;
     } cases[] = {
-        {Side::land, 1, "-18", "0 以上 30 以下"},
-        {Side::land, 2, "－２０", "0 以上 30 以下"},
+        {Side::land, 1, "-18", "0 以上 30 以下"},   {Side::land, 2, "－２０", "0 以上 30 以下"},
         {Side::sea, 1, "200", "0 以上 30 以下"}, // 200 typed for 20.0
-        {Side::land, 2, "30.01", "0 以上 30 以下"},
-        {Side::land, 3, "80", "0 以上 50 以下"},
-        {Side::land, 3, "-30", "0 以上 50 以下"},
-        {Side::sea, 4, "-10", "0 以上 1000 以下"},
-        {Side::sea, 4, "5000", "0 以上 1000 以下"},
-        {Side::sea, 5, "-1.5", "0 以上 50 以下"},
+        {Side::land, 2, "30.01", "0 以上 30 以下"}, {Side::land, 3, "80", "0 以上 50 以下"},
+        {Side::land, 3, "-30", "0 以上 50 以下"},   {Side::sea, 4, "-10", "0 以上 1000 以下"},
+        {Side::sea, 4, "5000", "0 以上 1000 以下"}, {Side::sea, 5, "-1.5", "0 以上 50 以下"},
         {Side::land, 1, "10001", "0 以上 30 以下"},
     };
     for (const auto& c : cases) {
