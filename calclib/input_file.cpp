@@ -23,9 +23,6 @@ namespace wtn {
 
 namespace {
 
-// The words of a range in the batch programs' messages: "0以上90未満".
-constexpr RangeWords kRangeWords{"以上", "より大きく", "以下", "未満", ""};
-
 // One data line with the key it was filed under, its line number and the
 // name of the file, for messages. The front end writes every item of a key
 // as a number, so a field that is empty, missing or no number can only be
@@ -42,7 +39,7 @@ struct KeyLine {
 
     double real(std::size_t item, const ItemRange& range = kAnySign) const {
         const double value = number(item);
-        if (!in_range(value, range)) stop_outside(item, range_text(range, kRangeWords));
+        if (!in_range(value, range)) stop_outside(item, range_text(range, kBatchRangeWords));
         return value;
     }
     int integer(std::size_t item) const {
@@ -55,7 +52,7 @@ struct KeyLine {
     // one of its list.
     template <class Group> int integer(std::size_t item, const Item<Group>& of) const {
         const int value = integer(item);
-        if (!in_range(value, of.range)) stop_outside(item, range_text(of.range, kRangeWords));
+        if (!in_range(value, of.range)) stop_outside(item, range_text(of.range, kBatchRangeWords));
         if (of.is_code() && !of.listed(value)) {
             std::string text = input_error_text(ErrorCode::InputNotListed, key, item, line_number,
                                                 file, of.list_text());
@@ -140,8 +137,8 @@ void read_tjkn1(const KeyLine& l, InputRecord& in) {
     if (t.young_coefficient < kNoYoungModulusGiven) return;
     const double modulus = t.young_coefficient * std::pow(10.0, t.young_exponent);
     if (!in_range(modulus, kGivenYoungModulus)) {
-        l.stop_outside(kYoungCoefficientItem, range_text(kGivenYoungModulus, kRangeWords) + "(" +
-                                                  std::to_string(kYoungCoefficientItem) +
+        l.stop_outside(kYoungCoefficientItem, range_text(kGivenYoungModulus, kBatchRangeWords) +
+                                                  "(" + std::to_string(kYoungCoefficientItem) +
                                                   "番目×10^" + std::to_string(kYoungExponentItem) +
                                                   "番目)");
     }

@@ -13,9 +13,6 @@ namespace wtn {
 
 namespace {
 
-// The words of a range in the batch programs' messages: "0以上90未満".
-constexpr RangeWords kRangeWords{"以上", "より大きく", "以下", "未満", ""};
-
 // Places of the items weighed here on their lines.
 constexpr std::size_t kHwlItem = 1;
 constexpr std::size_t kLwlItem = 2;
@@ -99,7 +96,7 @@ void check_goda_reduction(const InputRecord& in, const KeyLineOf& line_of, std::
     if (in_range(in.wavsw.lambda1, kReductionFactor)) return;
     stop_with_error(input_error_text(ErrorCode::InputOutsideRange, kWaveSwitchesKey,
                                      kWavswLambda1Item, line_of(kWaveSwitchesKey), file,
-                                     range_text(kReductionFactor, kRangeWords)));
+                                     range_text(kReductionFactor, kBatchRangeWords)));
 }
 
 } // namespace

@@ -8,12 +8,16 @@
 #pragma once
 
 #include "input_record.h"
+#include "item_range.h"
 
 #include <cstddef>
 #include <functional>
 #include <string_view>
 
 namespace wtn {
+
+// The words of a range in the batch programs' messages: "0以上90未満".
+inline constexpr RangeWords kBatchRangeWords{"以上", "より大きく", "以下", "未満", ""};
 
 // One real item as it was read: its key, its place on the line (item n is
 // the n-th comma field after the key), the number of its line and its value.
