@@ -136,6 +136,8 @@ constexpr std::array<Message<ErrorCode>, kErrorMessageCount> kErrorMessages = {{
                                   "%FIRST行目と%LINE行目の2行にあります."},
     {ErrorCode::InputItemOutsideRange, "(ERROR)-%CAPTION %VALUE が範囲(%RANGE)を外れています "
                                        "(%PAGE、%FILE %KEY %ITEM番目、%LINE行目)."},
+    {ErrorCode::InputItemsOutOfOrder, "(ERROR)-%CAPTION %VALUE は %SECONDCAPTION %SECONDVALUE "
+                                      "%RANGEでなければなりません (%PLACES)."},
 }};
 
 constexpr std::array<Message<WaveErrorCode>, kWaveErrorMessageCount> kWaveErrorMessages = {{
@@ -170,7 +172,7 @@ constexpr bool in_code_order(const std::array<Message<Code>, N>& table) {
 static_assert(in_code_order(kErrorMessages));
 static_assert(in_code_order(kWaveErrorMessages));
 static_assert(in_code_order(kInputCheckMessages));
-static_assert(static_cast<int>(ErrorCode::InputItemOutsideRange) + 1 == kErrorMessageCount);
+static_assert(static_cast<int>(ErrorCode::InputItemsOutOfOrder) + 1 == kErrorMessageCount);
 static_assert(static_cast<int>(WaveErrorCode::WavDataOpen) + 1 == kWaveErrorMessageCount);
 static_assert(static_cast<int>(InputCheckCode::AutoNeedsValue) + 1 == kInputCheckMessageCount);
 

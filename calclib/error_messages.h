@@ -108,6 +108,7 @@ enum class ErrorCode : int {
     InputKeyCommentedOut,
     InputKeyRepeated,
     InputItemOutsideRange,
+    InputItemsOutOfOrder,
 };
 
 // Codes of the wave program's table.
@@ -130,7 +131,7 @@ enum class InputCheckCode : int {
     AutoNeedsValue,
 };
 
-inline constexpr int kErrorMessageCount = 95;
+inline constexpr int kErrorMessageCount = 96;
 inline constexpr int kWaveErrorMessageCount = 7;
 inline constexpr int kInputCheckMessageCount = 5;
 

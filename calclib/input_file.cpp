@@ -4,6 +4,7 @@
 #include "csv_line.h"
 #include "error_messages.h"
 #include "file_io.h"
+#include "input_item_checks.h"
 #include "input_items.h"
 #include "item_captions.h"
 #include "item_range.h"
@@ -22,9 +23,6 @@
 namespace wtn {
 
 namespace {
-
-// The words of a range in the batch programs' messages: "0以上90未満".
-constexpr RangeWords kRangeWords{"以上", "より大きく", "以下", "未満", ""};
 
 // One data line with the key it was filed under, its line number and the
 // name of the file, for messages. The front end writes every item of a key
@@ -57,7 +55,7 @@ struct KeyLine {
     // one of its list.
     template <class Group> int integer(std::size_t item, const Item<Group>& of) const {
         const int value = integer(item);
-        if (!in_range(value, of.range)) stop_outside(item, range_text(of.range, kRangeWords));
+        if (!in_range(value, of.range)) stop_outside(item, range_text(of.range, kBatchRangeWords));
         if (of.is_code() && !of.listed(value)) {
             std::string text = input_error_text(ErrorCode::InputNotListed, key, item, line_number,
                                                 file, of.list_text());
@@ -87,7 +85,7 @@ struct KeyLine {
                                    const ItemRange& range) const {
         stop_with_error(item_error_text(ErrorCode::InputItemOutsideRange, caption, value,
                                         InputPlace{file, key, item, line_number},
-                                        range_text(range, kRangeWords)));
+                                        range_text(range, kBatchRangeWords)));
     }
 };
 
@@ -150,8 +148,9 @@ void read_tjkn1(const KeyLine& l, InputRecord& in) {
     const double coefficient = l.number(kYoungCoefficientItem);
     if (coefficient >= kNoYoungModulusGiven) {
         const double modulus = coefficient * std::pow(10.0, l.number(kYoungExponentItem));
-        if (!in_range(modulus, kYoungModulus))
-            l.stop_outside(kYoungCoefficientItem, kYoungModulusCaption, modulus, kYoungModulus);
+        if (!in_range(modulus, kGivenYoungModulus))
+            l.stop_outside(kYoungCoefficientItem, kYoungModulusCaption, modulus,
+                           kGivenYoungModulus);
     }
     read_items(l, kTjkn1Items, kTjkn1Captions, t);
 }
@@ -453,21 +452,6 @@ const NumberedLine* commented_key_line(const std::vector<NumberedLine>& comments
     return nullptr;
 }
 
-// Goda's formula multiplies the whole wave pressure by λ1: a wall studied in
-// the construction stage under that formula with λ1 = 0 would stand against
-// no wave at all. The front end writes 0 where the stage is not studied (so
-// does the installed default), where λ1 means nothing.
-void check_goda_reduction(const InputRecord& in, std::size_t line, std::string_view file) {
-    const bool construction_stage =
-        in.swdat.studies == Studies::ConstructionOnly || in.swdat.studies == Studies::Both;
-    if (!construction_stage || in.wavsw.wave_formula != WaveFormula::Goda) return;
-    if (in_range(in.wavsw.lambda1, kReductionFactor)) return;
-    stop_with_error(item_error_text(ErrorCode::InputItemOutsideRange,
-                                    kWavswCaptions[kWavswLambda1Item - 1], in.wavsw.lambda1,
-                                    InputPlace{file, kWaveSwitchesKey, kWavswLambda1Item, line},
-                                    range_text(kReductionFactor, kRangeWords)));
-}
-
 // An empty line (or one of blanks alone): no key and nothing to read.
 bool is_blank_line(const CsvLine& line) {
     return line.fields.size() <= 1 && line.texts.empty() && trim_blanks(line.field(0)).empty();
@@ -543,7 +527,7 @@ void read_input(InputRecord& input, const std::string& name) {
         }
     }
     if (!was_met(kAddedConditionsKey)) fill_added_conditions(input);
-    check_goda_reduction(input, line_of(kWaveSwitchesKey), shown_name);
+    check_read_input(input, line_of, shown_name);
 }
 
 static_assert(kTideLevelKeys.size() == kTideLevelCount);

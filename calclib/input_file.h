@@ -29,8 +29,9 @@ inline constexpr const char* kNewDataName = "New_Data";
 // fraction where a whole number belongs or outside its range (input_items.h),
 // or when a file of the current release lacks a key the front end always
 // writes, holds a key it never writes or a line with more items than its key
-// holds, or when any file holds a key that is not a row key on two lines.
-// Refusals of a value name the item as the screens do (item_captions.h).
+// holds, or when any file holds a key that is not a row key on two lines, or
+// when items contradict one another (input_item_checks.h). Refusals of a
+// value name the item as the screens do (item_captions.h).
 void read_input(InputRecord& input, const std::string& name);
 
 } // namespace wtn

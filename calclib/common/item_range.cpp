@@ -4,22 +4,17 @@
 
 namespace wtn {
 
-namespace {
-
-// The shortest fixed-point text that reads back as the bound (90, 0.5,
-// 100000000).
-std::string bound_text(double bound) {
-    char buffer[64];
+std::string shortest_decimal_text(double value) {
+    char buffer[512]; // room for the fixed-point text of any double
     const auto end =
-        std::to_chars(std::begin(buffer), std::end(buffer), bound, std::chars_format::fixed).ptr;
+        std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::fixed).ptr;
     return std::string(buffer, end);
 }
 
-} // namespace
-
 std::string range_text(const ItemRange& r, const RangeWords& words) {
-    return bound_text(r.low) + (r.low_open ? words.above : words.at_or_above) + words.joint +
-           bound_text(r.high) + (r.high_open ? words.below : words.at_or_below);
+    return shortest_decimal_text(r.low) + (r.low_open ? words.above : words.at_or_above) +
+           words.joint + shortest_decimal_text(r.high) +
+           (r.high_open ? words.below : words.at_or_below);
 }
 
 } // namespace wtn

@@ -465,7 +465,7 @@ TEST(InputFile, DamagedFrontEndFileStopsNamingKeyItemAndLine) {
          "(ERROR)-CAL_FILE.DATの入力データ(caldt)の2番目の項目が数値ではありません(26行目)."},
         {"friction angle beyond its box", 17,
          "sdatu, 3.5 , 18 , 10 , 20 , 1e30 , 0 , 0 , 1 , 0 , 3000 ",
-         "(ERROR)-陸側 内部摩擦角 1e+30 が範囲(0以上90未満)を外れています (土層、CAL_FILE.DAT "
+         "(ERROR)-陸側 内部摩擦角 1e+30 が範囲(0以上50以下)を外れています (土層、CAL_FILE.DAT "
          "sdatu 5番目、17行目)."},
         {"surcharge zone start beyond its box", 12, "josai, -1e308 , 5 , 10 , 5 ",
          "(ERROR)-上載荷重の作用範囲 Xmin -1e+308 が範囲(0以上10000以下)を外れています "
@@ -512,10 +512,10 @@ TEST(InputFile, DamagedFrontEndFileStopsNamingKeyItemAndLine) {
     }
     // The largest values the boxes hold are read.
     std::vector<std::string> lines = front_end_lines(true);
-    lines[16] = "sdatu, 9999.99 , 18 , 10 , 20 , 30 , 0 , 0 , 1 , 0 , 99999999 ";
+    lines[16] = "sdatu, 9999.99 , 18 , 10 , 20 , 30 , 0 , 0 , 1 , 0 , 999999.9 ";
     const InputRecord in = read_text(crlf_lines(lines));
     EXPECT_DOUBLE_EQ(in.land_layers[0].top, 9999.99);
-    EXPECT_DOUBLE_EQ(in.land_layers[0].kh, 99999999.0);
+    EXPECT_DOUBLE_EQ(in.land_layers[0].kh, 999999.9);
 }
 
 // Reads the front end's file with one line replaced; the message of the stop,
@@ -619,38 +619,38 @@ TEST(InputFile, ValuesOutsideTheirPhysicalRangeStopTheProgram) {
     };
     const Case cases[] = {
         {"negative wet unit weight", 17, "sdatu, 3.5 , -18 , 10 , 20 , 30 , 0 , 0 , 1 , 0 , 3000 ",
-         "(ERROR)-陸側 単位体積重量 湿潤 -18.000 が範囲(0以上10000以下)を外れています "
+         "(ERROR)-陸側 単位体積重量 湿潤 -18.000 が範囲(0以上30以下)を外れています "
          "(土層、CAL_FILE.DAT sdatu 2番目、17行目)."},
         {"friction angle of 90 degrees", 18, "sdatu, -5 , 17 , 8 , 18 , 90 , 0 , 0 , 2 , 4 , 6000 ",
-         "(ERROR)-陸側 内部摩擦角 90.0 が範囲(0以上90未満)を外れています (土層、CAL_FILE.DAT sdatu "
+         "(ERROR)-陸側 内部摩擦角 90.0 が範囲(0以上50以下)を外れています (土層、CAL_FILE.DAT sdatu "
          "5番目、18行目)."},
-        {"friction angle just below 90 degrees", 18,
-         "sdatu, -5 , 17 , 8 , 18 , 89.9 , 0 , 0 , 2 , 4 , 6000 ", ""},
+        {"friction angle of 50 degrees", 18, "sdatu, -5 , 17 , 8 , 18 , 50 , 0 , 0 , 2 , 4 , 6000 ",
+         ""},
         {"negative friction angle", 19, "jdatu, -10 , 17 , 8 , 18 , -30 , 15 , .5 , 3 , 5 , 7500 ",
-         "(ERROR)-海側 内部摩擦角 -30.0 が範囲(0以上90未満)を外れています (土層、CAL_FILE.DAT "
+         "(ERROR)-海側 内部摩擦角 -30.0 が範囲(0以上50以下)を外れています (土層、CAL_FILE.DAT "
          "jdatu 5番目、19行目)."},
         {"negative cohesion", 19, "jdatu, -10 , 17 , 8 , 18 , 0 , -15 , .5 , 3 , 5 , 7500 ",
-         "(ERROR)-海側 粘着力 C0 -15.000 が範囲(0以上10000以下)を外れています (土層、CAL_FILE.DAT "
+         "(ERROR)-海側 粘着力 C0 -15.000 が範囲(0以上1000以下)を外れています (土層、CAL_FILE.DAT "
          "jdatu 6番目、19行目)."},
         {"submerged weight below minus water", 22, "morid, 5 , 18 , -10.5 , 20 ",
-         "(ERROR)-盛土 単位体積重量 水中 -10.500 が範囲(-10以上10000以下)を外れています "
+         "(ERROR)-盛土 単位体積重量 水中 -10.500 が範囲(-10以上20以下)を外れています "
          "(地表面、CAL_FILE.DAT morid 3番目、22行目)."},
         {"submerged weight of a fill with no saturated weight", 22, "morid, 5 , 18 , -10 , 0 ", ""},
         {"negative corrosion rate", 8,
          "fsyok, .03 , .03 , -.1 , .03 , .03 , .03 , .02 , 0 , 0 , 50 , 90 , 80 , 1 ",
-         "(ERROR)-腐食速度 海側 海中部 -0.100 が範囲(0以上10000以下)を外れています "
+         "(ERROR)-腐食速度 海側 海中部 -0.100 が範囲(0以上1以下)を外れています "
          "(矢板、CAL_FILE.DAT fsyok 3番目、8行目)."},
         {"negative pipe diameter", 16, "kokan,-800 , 9 , 2 ",
-         "(ERROR)-鋼管矢板 外径 -800.0 が範囲(0より大きく10000以下)を外れています "
+         "(ERROR)-鋼管矢板 外径 -800.0 が範囲(300以上3000以下)を外れています "
          "(矢板、CAL_FILE.DAT kokan 1番目、16行目)."},
         {"pipe wall of no thickness", 16, "kokan, 800 , 0 , 2 ",
-         "(ERROR)-鋼管矢板 板厚 0.0 が範囲(0より大きく10000以下)を外れています (矢板、CAL_FILE.DAT "
+         "(ERROR)-鋼管矢板 板厚 0.0 が範囲(6以上50以下)を外れています (矢板、CAL_FILE.DAT "
          "kokan 2番目、16行目)."},
         {"negative wave height", 24, "hhwl_, 2 , -3.5 , 6.3 , 2 , 10 , 80 , 15 ",
-         "(ERROR)-有義波高 Ｈ1/3 -3.50 が範囲(0以上10000以下)を外れています (施工時、CAL_FILE.DAT "
+         "(ERROR)-有義波高 Ｈ1/3 -3.50 が範囲(0以上20以下)を外れています (施工時、CAL_FILE.DAT "
          "hhwl_ 2番目、24行目)."},
         {"negative wave period", 25, "hwl__, 1 , 3 , 5.4 , 1 , -9 , 70.25 , 0 ",
-         "(ERROR)-周期 Ｔ -9.00 が範囲(0以上10000以下)を外れています (施工時、CAL_FILE.DAT hwl__ "
+         "(ERROR)-周期 Ｔ -9.00 が範囲(0以上25以下)を外れています (施工時、CAL_FILE.DAT hwl__ "
          "5番目、25行目)."},
         {"negative Young's modulus", 6,
          "tjkn1, 2.2 , 1.1 , 4 , 3.8 , -10 , 25 , 180 , 270 , 200 , -9 , -200 , 0 ",
@@ -658,7 +658,7 @@ TEST(InputFile, ValuesOutsideTheirPhysicalRangeStopTheProgram) {
          "11番目、6行目)."},
         {"negative allowable stress", 6,
          "tjkn1, 2.2 , 1.1 , 4 , 3.8 , -10 , 25 , -180 , 270 , 200 , -9 , 200 , 0 ",
-         "(ERROR)-矢板の許容応力度 常時 -180.0 が範囲(0以上10000以下)を外れています "
+         "(ERROR)-矢板の許容応力度 常時 -180.0 が範囲(0以上390以下)を外れています "
          "(矢板、CAL_FILE.DAT tjkn1 7番目、6行目)."},
         {"negative unit weight of water", 5,
          "joken, 1.8 , 0 , 1 , 1.2 , 3.5 , -10 , -20.5 , -30 , 0 , 5.5 , -10.1 , 10 , 5 , 15 , 20 "
@@ -668,21 +668,27 @@ TEST(InputFile, ValuesOutsideTheirPhysicalRangeStopTheProgram) {
          "(基本条件、CAL_FILE.DAT joken 11番目、5行目)."},
         {"negative lateral constant beyond a box of six digits", 7,
          "neire, 1 , 10 , .5 , 0 , 1 , .15 , .15 , 1 , 1 , 1 , 0 , 2 , 1 , 1 , -3000 ",
-         "(ERROR)-陸側 横抵抗定数 -3000.0 が範囲(0以上100000000以下)を外れています "
+         "(ERROR)-陸側 横抵抗定数 -3000.0 が範囲(0以上1000000以下)を外れています "
          "(土層、CAL_FILE.DAT neire 15番目、7行目)."},
         {"negative service life, a whole number without a box caption", 8,
          "fsyok, .03 , .03 , .1 , .03 , .03 , .03 , .02 , 0 , 0 , -1 , 90 , 80 , 1 ",
-         "(ERROR)-CAL_FILE.DATの入力データ(fsyok)の10番目の項目が範囲(0以上32767以下)"
+         "(ERROR)-CAL_FILE.DATの入力データ(fsyok)の10番目の項目が範囲(0以上100以下)"
          "を外れています("
          "8行目)."},
+        {"service life beyond a century", 8,
+         "fsyok, .03 , .03 , .1 , .03 , .03 , .03 , .02 , 0 , 0 , 101 , 90 , 80 , 1 ",
+         "(ERROR)-CAL_FILE.DATの入力データ(fsyok)の10番目の項目が範囲(0以上100以下)"
+         "を外れています(8行目)."},
+        {"service life of a century", 8,
+         "fsyok, .03 , .03 , .1 , .03 , .03 , .03 , .02 , 0 , 0 , 100 , 90 , 80 , 1 ", ""},
         {"a rate below zero by less than the box shows, in its own digits", 8,
          "fsyok, .03 , .03 , -.0001 , .03 , .03 , .03 , .02 , 0 , 0 , 50 , 90 , 80 , 1 ",
-         "(ERROR)-腐食速度 海側 海中部 -0.0001 が範囲(0以上10000以下)を外れています "
+         "(ERROR)-腐食速度 海側 海中部 -0.0001 が範囲(0以上1以下)を外れています "
          "(矢板、CAL_FILE.DAT "
          "fsyok 3番目、8行目)."},
         {"negative joint efficiency", 9, "tugit, .8 , 1 , -.6 ",
          "(ERROR)-矢板の継ぎ手効率 矢板断面計算時（Ｚ） -0.60 "
-         "が範囲(0より大きく1以下)を外れています (矢板、CAL_FILE.DAT tugit 3番目、9行目)."},
+         "が範囲(0.3以上1以下)を外れています (矢板、CAL_FILE.DAT tugit 3番目、9行目)."},
         {"levels, slopes, wall friction and passive forces may be negative", 29,
          "add_1, -15 , -15 , -7.5 , -1 ", ""},
     };
@@ -721,8 +727,9 @@ std::size_t line_of(const std::vector<std::string>& lines, const std::string& ke
 // Values that mean nothing for the wall, each just beyond the bound of what
 // its item means, and the values just inside read: a joint efficiency typed
 // as a percentage, an angle at or beyond a right angle, water of another
-// weight, a seismic coefficient of gravity or more, a Young's modulus a
-// thousand times steel's.
+// weight, a seismic coefficient of gravity or more, soils, steel and waves
+// that no site has (a unit weight of 200 typed for 20.0, an N value of
+// 5000, an allowable stress above the yield of any grade, a wave of 50 m).
 TEST(InputFile, ValuesBeyondWhatTheItemMeansStopTheProgram) {
     struct Case {
         const char* key;
@@ -731,17 +738,28 @@ TEST(InputFile, ValuesBeyondWhatTheItemMeansStopTheProgram) {
         const char* range; // empty: read
     };
     constexpr const char* kFactor = "0より大きく1以下";
+    constexpr const char* kJoint = "0.3以上1以下";
     constexpr const char* kSlope = "-90より大きく90未満";
+    constexpr const char* kWallFriction = "-50以上50以下";
     constexpr const char* kWater = "9.5以上10.5以下";
     constexpr const char* kIncidence = "0以上90未満";
     constexpr const char* kPercent = "0以上100以下";
     constexpr const char* kSeismic = "0以上1未満";
+    constexpr const char* kDesignSeismic = "0以上0.5以下";
+    constexpr const char* kUnitWeight = "0以上30以下";
+    constexpr const char* kN = "0以上300以下";
+    constexpr const char* kSurcharge = "0以上200以下";
+    constexpr const char* kDisplacement = "0以上100以下";
+    constexpr const char* kStress = "0以上390以下";
+    constexpr const char* kSubgrade = "0以上1000000以下";
     const Case cases[] = {
-        {"tugit", 1, "45", kFactor},
-        {"tugit", 2, "0", kFactor},
-        {"tugit", 3, "1.01", kFactor},
+        {"tugit", 1, "45", kJoint},
+        {"tugit", 2, "0", kJoint},
+        {"tugit", 3, "1.01", kJoint},
+        {"tugit", 3, "0.05", kJoint},
+        {"tugit", 3, "0.29", kJoint},
         {"tugit", 1, "1", ""},
-        {"tugit", 3, "0.01", ""},
+        {"tugit", 3, "0.3", ""},
         {"joken", 9, "100", kSlope},
         {"joken", 9, "90", kSlope},
         {"joken", 9, "89.9", ""},
@@ -752,10 +770,10 @@ TEST(InputFile, ValuesBeyondWhatTheItemMeansStopTheProgram) {
         {"joken", 11, "10.51", kWater},
         {"joken", 11, "9.5", ""},
         {"joken", 11, "10.5", ""},
-        {"add_1", 1, "100", kSlope},
-        {"add_1", 2, "-90", kSlope},
-        {"add_1", 3, "89.9", ""},
-        {"add_1", 4, "-89.9", ""},
+        {"add_1", 1, "100", kWallFriction},
+        {"add_1", 2, "-50.1", kWallFriction},
+        {"add_1", 3, "50", ""},
+        {"add_1", 4, "-50", ""},
         {"hhwl_", 7, "90", kIncidence},
         {"hhwl_", 7, "-15", kIncidence},
         {"hwl__", 7, "89.9", ""},
@@ -768,11 +786,67 @@ TEST(InputFile, ValuesBeyondWhatTheItemMeansStopTheProgram) {
         {"fsyok", 11, "0", ""}, // catalogue piles: the rate is not used
         {"fsyok", 12, "101", kPercent},
         {"fsyok", 12, "100", ""},
-        {"neire", 6, "15", kSeismic}, // 15 % typed for 0.15
-        {"neire", 6, "1", kSeismic},
-        {"neire", 6, "0.99", ""},
-        {"neire", 7, "20", kSeismic},
+        {"fsyok", 1, "1.01", "0以上1以下"}, // a loss over the service life typed as a rate
+        {"fsyok", 7, "1", ""},
+        {"fsyok", 8, "50.1", "0以上50以下"},
+        {"neire", 6, "15", kDesignSeismic}, // 15 % typed for 0.15
+        {"neire", 6, "0.95", kDesignSeismic},
+        {"neire", 6, "0.51", kDesignSeismic},
+        {"neire", 6, "0.5", ""},
+        {"neire", 7, "20", kDesignSeismic},
         {"neire", 7, "0", ""},
+        {"neire", 8, "2.01", "0以上2以下"},
+        {"neire", 9, "2", ""},
+        {"neire", 11, "1", kSeismic},
+        {"neire", 11, "0.99", ""},
+        {"neire", 2, "300.1", kN},
+        {"neire", 13, "300", ""},
+        {"neire", 3, "50.1", "0以上50以下"},
+        {"neire", 14, "-0.5", "0以上50以下"},
+        {"neire", 14, "50", ""},
+        {"neire", 4, "1000000.1", kSubgrade},
+        {"neire", 15, "1000000", ""},
+        {"sdatu", 2, "200", kUnitWeight}, // 200 typed for 20.0
+        {"sdatu", 2, "30.01", kUnitWeight},
+        {"sdatu", 2, "30", ""},
+        {"sdatu", 4, "30.01", kUnitWeight},
+        {"morid", 2, "30.01", kUnitWeight},
+        {"morid", 2, "0.5", ""}, // a lightweight fill of foam blocks
+        {"sdatu", 5, "80", "0以上50以下"},
+        {"sdatu", 5, "50.1", "0以上50以下"},
+        {"sdatu", 6, "5000", "0以上1000以下"},
+        {"sdatu", 6, "1000.01", "0以上1000以下"},
+        {"sdatu", 6, "1000", ""},
+        {"sdatu", 7, "50.01", "0以上50以下"},
+        {"sdatu", 7, "50", ""},
+        {"sdatu", 9, "5000", kN},
+        {"sdatu", 9, "300.1", kN},
+        {"sdatu", 9, "300", ""},
+        {"sdatu", 10, "1000000.1", kSubgrade},
+        {"joken", 12, "200.01", kSurcharge},
+        {"joken", 13, "200", ""},
+        {"josai", 3, "201", kSurcharge},
+        {"josai", 4, "200", ""},
+        {"joken", 14, "5000", kDisplacement},
+        {"joken", 15, "100.01", kDisplacement},
+        {"tjkn1", 6, "100", ""},
+        {"tjkn1", 7, "5000", kStress},
+        {"tjkn1", 8, "390.5", kStress},
+        {"tjkn1", 9, "390", ""},
+        {"kokan", 1, "100", "300以上3000以下"}, // no pipe the standards know
+        {"kokan", 1, "3000.1", "300以上3000以下"},
+        {"kokan", 1, "300", ""},
+        {"kokan", 2, "90", "6以上50以下"},
+        {"kokan", 2, "5.9", "6以上50以下"},
+        {"kokan", 2, "6", ""},
+        {"kokan", 3, "1000.1", "0より大きく1000以下"},
+        {"hhwl_", 2, "50", "0以上20以下"},
+        {"hhwl_", 3, "36.1", "0以上36以下"},
+        {"hhwl_", 3, "36", ""},
+        {"hhwl_", 5, "25.1", "0以上25以下"},
+        {"hhwl_", 5, "25", ""},
+        {"hhwl_", 6, "1000.1", "0以上1000以下"},
+        {"hhwl_", 6, "1000", ""},
     };
     const std::vector<std::string> current = front_end_lines(true);
     for (const Case& c : cases) {
@@ -862,28 +936,101 @@ TEST(InputFile, AKeyGivenOnceWrittenTwiceStopsNamingBothLines) {
     EXPECT_DOUBLE_EQ(in.surcharges[2].start, 20.0);
 }
 
+// Items that contradict one another are refused naming both items by their
+// captions and values, then one place where they share screen, key and
+// line, else both places: tide levels out of order, a seabed above the crown, a
+// maximum wave below the significant one under Goda's formula. Values that
+// mean "not given" (a level or a stage not studied, no maximum wave where
+// breaking does not influence it) are not weighed.
+TEST(InputFile, ItemsThatContradictEachOtherStopTheProgram) {
+    struct Change {
+        const char* key;
+        std::size_t item;
+        const char* value;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Change> changes;
+        const char* message; // empty: read
+    };
+    const Case cases[] = {
+        {"L.W.L. above the H.W.L.",
+         {{"joken", 2, "1.85"}},
+         "(ERROR)-Ｌ．Ｗ．Ｌ． 1.85 は Ｈ．Ｗ．Ｌ． 1.80 以下でなければなりません (基本条件、"
+         "CAL_FILE.DAT joken 2番目・1番目、5行目)."},
+        {"L.W.L. at the H.W.L.", {{"joken", 2, "1.8"}}, ""},
+        {"H.W.L. above the H.H.W.L. examined",
+         {{"joken", 1, "2.3"}},
+         "(ERROR)-Ｈ．Ｗ．Ｌ． 2.30 は Ｈ．Ｈ．Ｗ．Ｌ． 2.20 以下でなければなりません (基本条件、"
+         "CAL_FILE.DAT joken 1番目、5行目／基本条件、CAL_FILE.DAT tjkn1 1番目、6行目)."},
+        {"H.W.L. above an H.H.W.L. not examined", {{"joken", 1, "2.3"}, {"wavsw", 4, "2"}}, ""},
+        {"H.W.L. above an H.H.W.L. of a construction stage not studied",
+         {{"joken", 1, "2.3"}, {"swdat", 13, "1"}},
+         ""},
+        {"seabed above the crown",
+         {{"joken", 6, "3.51"}},
+         "(ERROR)-設計海底面高 完成時 3.51 は 陸側土層 層上限の標高 3.50 以下でなければなりません "
+         "(基本条件、CAL_FILE.DAT joken 6番目、5行目／土層、CAL_FILE.DAT joken 5番目、5行目)."},
+        {"construction-stage seabed above the crown",
+         {{"tjkn1", 10, "4"}},
+         "(ERROR)-設計海底面高 施工時 4.00 は 陸側土層 層上限の標高 3.50 以下でなければなりません "
+         "(基本条件、CAL_FILE.DAT tjkn1 10番目、6行目／土層、CAL_FILE.DAT joken 5番目、5行目)."},
+        {"seabeds at -30 below a crown of +5.5",
+         {{"joken", 5, "5.5"}, {"joken", 6, "-30"}, {"tjkn1", 10, "-12"}},
+         ""},
+        {"maximum wave below the significant one where breaking influences it",
+         {{"hhwl_", 3, "3.49"}},
+         "(ERROR)-波高 Ｈmax 3.49 は 有義波高 Ｈ1/3 3.50 以上でなければなりません (施工時、"
+         "CAL_FILE.DAT hhwl_ 3番目・2番目、24行目)."},
+        {"maximum wave given below the significant one",
+         {{"hwl__", 3, "2.9"}},
+         "(ERROR)-波高 Ｈmax 2.90 は 有義波高 Ｈ1/3 3.00 以上でなければなりません (施工時、"
+         "CAL_FILE.DAT hwl__ 3番目・2番目、25行目)."},
+        {"no maximum wave where breaking does not influence it", {{"hwl__", 3, "0"}}, ""},
+        {"an 8 m wave of 14 s", {{"hhwl_", 2, "8"}, {"hhwl_", 3, "14.4"}, {"hhwl_", 5, "14"}}, ""},
+        {"Kuroda / Hiroi: the design height may lie below H1/3",
+         {{"hhwl_", 3, "3"}, {"wavsw", 1, "2"}},
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines = front_end_lines(true);
+        for (const Change& change : c.changes) {
+            const std::size_t line = line_of(lines, change.key);
+            ASSERT_NE(line, 0u);
+            lines[line - 1] = with_item(lines[line - 1], change.item, change.value);
+        }
+        EXPECT_EQ(stop_message(lines, 1, lines[0]), c.message);
+    }
+}
+
 // Young's modulus is judged as a whole, coefficient times ten to the power:
 // the bench's 2.0 x 10^5 kN/mm2 (a thousand times steel) is refused, steel
-// written with another power of ten is read, and a coefficient of 0 takes the
-// pile's own modulus whatever the power.
+// written with another power of ten is read, 1 kN/mm2 (softer than any
+// concrete) is refused, and a coefficient of 0 takes the pile's own modulus
+// whatever the power.
 TEST(InputFile, YoungsModulusIsJudgedAsAWhole) {
     const std::vector<std::string> current = front_end_lines(true);
     const std::size_t line = line_of(current, "tjkn1");
-    // Refused as the modulus, in its range, whatever the coefficient's own
-    // range: 200,000 typed in the coefficient's box for 200 among them.
+    // Refused as the modulus, in the range of a modulus given, whatever the
+    // coefficient's own range: 200,000 typed in the coefficient's box for 200
+    // among them.
     const auto refused = [](const char* modulus) {
         return "(ERROR)-ヤング係数 " + std::string(modulus) +
-               " が範囲(0以上300以下)を外れています (矢板、CAL_FILE.DAT tjkn1 11番目、6行目).";
+               " が範囲(20以上300以下)を外れています (矢板、CAL_FILE.DAT tjkn1 11番目、6行目).";
     };
     const std::vector<std::tuple<const char*, const char*, std::string>> cases = {
         {"2.0", "5", refused("200000.0")},
         {"300.5", "0", refused("300.5")},
         {"200000", "0", refused("200000.0")},
         {"2", "1e9", refused("inf")},
+        {"1", "0", refused("1.0")},
+        {"19.9", "0", refused("19.9")},
         {"2.0", "2", ""},
         {"2000", "-1", ""},
         {"0", "9", ""},
         {"300", "0", ""},
+        {"20", "0", ""},
     };
     for (const auto& [coefficient, exponent, message] : cases) {
         SCOPED_TRACE(std::string(coefficient) + " x 10^" + exponent);
@@ -949,7 +1096,7 @@ TEST(InputFile, EmptyNameOrNewDataReadsTheInstalledDefaultWall) {
         SCOPED_TRACE(name);
         ProgramFolder folder(false);
         test::CurrentFolder here(folder);
-        folder.write("TVNDATA.DEF", "joken,1,2,1,4,5.5,-10,-20,-30,0,0,10.1,0,0,5,5,1,1,1\r\n"
+        folder.write("TVNDATA.DEF", "joken,2,1,1,4,5.5,-10,-20,-30,0,0,10.1,0,0,5,5,1,1,1\r\n"
                                     "sdatu,1,2,3,4,5,6,7,2,9,10\r\n");
         InputRecord in;
         in.swdat.decision_code = 11; // reset to its default first
@@ -1004,16 +1151,15 @@ TEST(InputFile, WrittenFileReadsBackAndCarriesSubmergedWeightAsSaturatedLessTen)
 }
 
 TEST(InputFile, ValuesOfEveryMagnitudeAreWrittenWhole) {
-    // "%1.1lf" of the largest lateral constant is 11 characters, more than
-    // an old reader's slot; a cut figure would read back as a number of
-    // another magnitude.
+    // The largest lateral constant is written in all its digits; a cut
+    // figure would read back as a number of another magnitude.
     InputRecord in = read_text(front_end_file(true));
-    in.land_layers[0].kh = kLateralConstantLimit;
+    in.land_layers[0].kh = kSubgradeCoefficient.high;
     ProgramFolder folder(false);
     ASSERT_EQ(write_input(in, folder.file("OUT")), 0);
     InputRecord back;
     read_input(back, folder.file("OUT.CAL"));
-    EXPECT_DOUBLE_EQ(back.land_layers[0].kh, kLateralConstantLimit);
+    EXPECT_DOUBLE_EQ(back.land_layers[0].kh, kSubgradeCoefficient.high);
 }
 
 } // namespace

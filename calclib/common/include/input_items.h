@@ -103,9 +103,10 @@ constexpr auto listed_int_item(bool (*listed)(int), std::string (*list_text)()) 
 }
 
 // A whole number of at least 0 (a count of years).
-template <auto Field> constexpr auto count_item() {
+template <auto Field>
+constexpr auto count_item(const ItemRange& range = ItemRange{0.0, kIntegerItemLimit}) {
     auto item = int_item<Field>();
-    item.range = ItemRange{0.0, kIntegerItemLimit};
+    item.range = range;
     return item;
 }
 
@@ -142,10 +143,10 @@ inline constexpr Item<DesignConditions> kJokenItems[] = {
     real_item(&DesignConditions::ground_angle, "%1.1lf", kInclination),
     real_item(&DesignConditions::seabed_angle, "%1.1lf", kInclination),
     real_item(&DesignConditions::water_weight, "%1.2lf", kWaterUnitWeight),
-    real_item(&DesignConditions::surcharge_normal, "%1.2lf", kNonNegative),
-    real_item(&DesignConditions::surcharge_seismic, "%1.2lf", kNonNegative),
-    real_item(&DesignConditions::allow_disp_normal, "%1.2lf", kNonNegative),
-    real_item(&DesignConditions::allow_disp_seismic, "%1.2lf", kNonNegative),
+    real_item(&DesignConditions::surcharge_normal, "%1.2lf", kSurcharge),
+    real_item(&DesignConditions::surcharge_seismic, "%1.2lf", kSurcharge),
+    real_item(&DesignConditions::allow_disp_normal, "%1.2lf", kAllowableDisplacement),
+    real_item(&DesignConditions::allow_disp_seismic, "%1.2lf", kAllowableDisplacement),
     int_item<&DesignConditions::pile_type>(),
     // The catalogue of the wide U piles serves every variant but the first
     // two, so any other value reads that catalogue.
@@ -182,14 +183,14 @@ inline constexpr auto kStaticWaterCheck = code_check<StaticWater, InputRecord>()
 // ones, all in kCorrosionRateFormat and kCorrosionRateRange; kFsyokTailItems
 // are items 8-13.
 inline constexpr const char* kCorrosionRateFormat = "%1.3lf";
-inline constexpr ItemRange kCorrosionRateRange = kNonNegative;
+inline constexpr ItemRange kCorrosionRateRange = kCorrosionRate;
 inline constexpr std::size_t kFsyokSeaFirstItem = 1;
 inline constexpr std::size_t kFsyokLandFirstItem = 5;
 inline constexpr std::size_t kFsyokTailFirstItem = 8;
 inline constexpr Item<CorrosionData> kFsyokTailItems[] = {
-    real_item(&CorrosionData::allowance_water, "%1.2lf", kNonNegative),
-    real_item(&CorrosionData::allowance_land, "%1.2lf", kNonNegative),
-    count_item<&CorrosionData::service_life>(),
+    real_item(&CorrosionData::allowance_water, "%1.2lf", kCorrosionAllowance),
+    real_item(&CorrosionData::allowance_land, "%1.2lf", kCorrosionAllowance),
+    count_item<&CorrosionData::service_life>(kServiceLife),
     real_item(&CorrosionData::reduction_sea_water, "%1.0lf", kReductionPercent),
     real_item(&CorrosionData::reduction_seabed_mud, "%1.0lf", kReductionPercent),
     int_item<&CorrosionData::check_range>(),
@@ -200,6 +201,11 @@ inline constexpr Item<CorrosionData> kFsyokTailItems[] = {
 // sheet-pile material is stiffer than steel (about 200), so a larger value is
 // a slip of a unit or a power of ten that would make the wall look rigid.
 inline constexpr ItemRange kYoungModulus{0.0, 300.0};
+// A modulus given (not 0): the prestressed concrete of the concrete piles
+// has some 34 kN/mm2, and no concrete that a pile is made of falls below 20.
+// A smaller value is a slip of a power of ten that would make the wall look
+// soft.
+inline constexpr ItemRange kGivenYoungModulus{20.0, kYoungModulus.high};
 // Below this coefficient the input holds no modulus of its own.
 inline constexpr double kNoYoungModulusGiven = 0.001;
 inline constexpr std::size_t kYoungCoefficientItem = 11;
@@ -211,10 +217,10 @@ inline constexpr Item<AddedConditions> kTjkn1Items[] = {
     real_item(&AddedConditions::superstructure_crown, "%1.2lf"),
     real_item(&AddedConditions::pile_crown, "%1.2lf"),
     real_item(&AddedConditions::cohesion_ref_level, "%1.2lf"),
-    real_item(&AddedConditions::allow_disp_construction, "%1.2lf", kNonNegative),
-    real_item(&AddedConditions::allow_stress_normal, "%1.0lf", kNonNegative),
-    real_item(&AddedConditions::allow_stress_seismic, "%1.0lf", kNonNegative),
-    real_item(&AddedConditions::allow_stress_construction, "%1.0lf", kNonNegative),
+    real_item(&AddedConditions::allow_disp_construction, "%1.2lf", kAllowableDisplacement),
+    real_item(&AddedConditions::allow_stress_normal, "%1.0lf", kAllowableStress),
+    real_item(&AddedConditions::allow_stress_seismic, "%1.0lf", kAllowableStress),
+    real_item(&AddedConditions::allow_stress_construction, "%1.0lf", kAllowableStress),
     real_item(&AddedConditions::construction_seabed, "%1.2lf"),
     real_item(&AddedConditions::young_coefficient, "%1.1lf", kNonNegative),
     real_item(&AddedConditions::young_exponent, "%1.0lf"),
@@ -223,9 +229,9 @@ inline constexpr Item<AddedConditions> kTjkn1Items[] = {
 // "neire" items 1-4 (sea side) and 12-15 (land side).
 inline constexpr Item<LateralResistance> kLateralItems[] = {
     int_item<&LateralResistance::method>(),
-    real_item(&LateralResistance::first_value, "%1.1lf", kNonNegative),
-    real_item(&LateralResistance::second_value, "%1.2lf"),
-    real_item(&LateralResistance::kh, "%1.1lf", non_negative_to(kLateralConstantLimit)),
+    real_item(&LateralResistance::first_value, "%1.1lf", kNValue),
+    real_item(&LateralResistance::second_value, "%1.2lf", kNValueIncrease),
+    real_item(&LateralResistance::kh, "%1.1lf", kSubgradeCoefficient),
 };
 inline constexpr std::size_t kNeireSeaFirstItem = 1;
 inline constexpr std::size_t kNeireSeismicFirstItem = 5;
@@ -234,12 +240,12 @@ inline constexpr std::size_t kNeireLandFirstItem = 12;
 // "neire" items 5-11.
 inline constexpr Item<EmbedmentConditions> kNeireSeismicItems[] = {
     int_item<&EmbedmentConditions::seismic_rule>(),
-    real_item(&EmbedmentConditions::seismic_coefficient, "%1.2lf", kSeismicCoefficient),
-    real_item(&EmbedmentConditions::regional_factor, "%1.2lf", kSeismicCoefficient),
-    real_item(&EmbedmentConditions::ground_factor, "%1.2lf", kNonNegative),
-    real_item(&EmbedmentConditions::importance_factor, "%1.2lf", kNonNegative),
+    real_item(&EmbedmentConditions::seismic_coefficient, "%1.2lf", kDesignSeismicCoefficient),
+    real_item(&EmbedmentConditions::regional_factor, "%1.2lf", kDesignSeismicCoefficient),
+    real_item(&EmbedmentConditions::ground_factor, "%1.2lf", kSeismicFactor),
+    real_item(&EmbedmentConditions::importance_factor, "%1.2lf", kSeismicFactor),
     int_item<&EmbedmentConditions::apparent_rule>(),
-    real_item(&EmbedmentConditions::apparent_coefficient, "%1.2lf", kNonNegative),
+    real_item(&EmbedmentConditions::apparent_coefficient, "%1.2lf", kSeismicCoefficient),
 };
 
 // The two yes-or-no switches of "nir_t" are 0 where no line set them (a
@@ -259,16 +265,16 @@ inline constexpr Item<EmbedmentOptions> kNirtItems[] = {
 };
 
 inline constexpr Item<JointEfficiency> kTugitItems[] = {
-    real_item(&JointEfficiency::embedment_inertia, "%1.1lf", kReductionFactor),
-    real_item(&JointEfficiency::section_inertia, "%1.1lf", kReductionFactor),
-    real_item(&JointEfficiency::section_modulus, "%1.1lf", kReductionFactor),
+    real_item(&JointEfficiency::embedment_inertia, "%1.1lf", kJointEfficiency),
+    real_item(&JointEfficiency::section_inertia, "%1.1lf", kJointEfficiency),
+    real_item(&JointEfficiency::section_modulus, "%1.1lf", kJointEfficiency),
 };
 
 inline constexpr Item<SurchargeRow> kJosaiItems[] = {
     real_item(&SurchargeRow::start, "%1.2lf", kNonNegative),
     real_item(&SurchargeRow::end, "%1.2lf", kNonNegative),
-    real_item(&SurchargeRow::normal, "%1.2lf", kNonNegative),
-    real_item(&SurchargeRow::seismic, "%1.2lf", kNonNegative),
+    real_item(&SurchargeRow::normal, "%1.2lf", kSurcharge),
+    real_item(&SurchargeRow::seismic, "%1.2lf", kSurcharge),
 };
 
 // The items after the force's quoted name.
@@ -278,9 +284,9 @@ inline constexpr Item<OtherForceRow> kForceItems[] = {
 };
 
 inline constexpr Item<SteelPipeRow> kKokanItems[] = {
-    real_item(&SteelPipeRow::diameter, "%1.2lf", kPositive),
-    real_item(&SteelPipeRow::thickness, "%1.1lf", kPositive),
-    real_item(&SteelPipeRow::joint, "%1.1lf", kPositive),
+    real_item(&SteelPipeRow::diameter, "%1.2lf", kPipeDiameter),
+    real_item(&SteelPipeRow::thickness, "%1.1lf", kPipeThickness),
+    real_item(&SteelPipeRow::joint, "%1.1lf", kPipeJoint),
 };
 
 // The file always carries the submerged weight of a soil layer or a fill as
@@ -289,20 +295,21 @@ inline constexpr Item<SteelPipeRow> kKokanItems[] = {
 inline constexpr double kFileWaterUnitWeight = 10.0;
 // Hence the submerged weight of the file (item 3 of a soil layer and of a
 // fill) is never below minus that weight.
-inline constexpr ItemRange kSubmergedWeight{-kFileWaterUnitWeight, kBoxLimit};
+inline constexpr ItemRange kSubmergedWeight{-kFileWaterUnitWeight,
+                                            kHeaviestSoilUnitWeight - kFileWaterUnitWeight};
 inline constexpr std::size_t kSubmergedWeightItem = 3;
 
 inline constexpr Item<SoilLayerRow> kSoilItems[] = {
     real_item(&SoilLayerRow::top, "%1.2lf"),
-    real_item(&SoilLayerRow::wet_weight, "%1.3lf", kNonNegative),
+    real_item(&SoilLayerRow::wet_weight, "%1.3lf", kSoilUnitWeight),
     real_item(&SoilLayerRow::submerged_weight, "%1.3lf", kSubmergedWeight),
-    real_item(&SoilLayerRow::saturated_weight, "%1.3lf", kNonNegative),
+    real_item(&SoilLayerRow::saturated_weight, "%1.3lf", kSoilUnitWeight),
     real_item(&SoilLayerRow::friction_angle, "%1.1lf", kFrictionAngle),
-    real_item(&SoilLayerRow::cohesion, "%1.3lf", kNonNegative),
-    real_item(&SoilLayerRow::cohesion_increase, "%1.3lf", kNonNegative),
+    real_item(&SoilLayerRow::cohesion, "%1.3lf", kCohesion),
+    real_item(&SoilLayerRow::cohesion_increase, "%1.3lf", kCohesionIncrease),
     int_item<&SoilLayerRow::resistance_option>(),
-    real_item(&SoilLayerRow::n_value, "%1.1lf", kNonNegative),
-    real_item(&SoilLayerRow::kh, "%1.1lf", non_negative_to(kLateralConstantLimit)),
+    real_item(&SoilLayerRow::n_value, "%1.1lf", kNValue),
+    real_item(&SoilLayerRow::kh, "%1.1lf", kSubgradeCoefficient),
 };
 
 inline constexpr Item<GroundPoint> kTikeiItems[] = {
@@ -312,9 +319,9 @@ inline constexpr Item<GroundPoint> kTikeiItems[] = {
 
 inline constexpr Item<FillRow> kMoridItems[] = {
     real_item(&FillRow::top, "%1.2lf"),
-    real_item(&FillRow::wet_weight, "%1.3lf", kNonNegative),
+    real_item(&FillRow::wet_weight, "%1.3lf", kSoilUnitWeight),
     real_item(&FillRow::submerged_weight, "%1.3lf", kSubmergedWeight),
-    real_item(&FillRow::saturated_weight, "%1.3lf", kNonNegative),
+    real_item(&FillRow::saturated_weight, "%1.3lf", kSoilUnitWeight),
 };
 
 template <class Row> Row with_submerged_from_saturated(Row row) {
@@ -338,19 +345,19 @@ inline constexpr std::size_t kWlvlHbFirstItem = 7;
 
 inline constexpr Item<TideLevelRow> kTideItems[] = {
     int_item<&TideLevelRow::breaking_influence>(),
-    real_item(&TideLevelRow::h13, "%1.2lf", kNonNegative),
-    real_item(&TideLevelRow::hmax, "%1.2lf", kNonNegative),
+    real_item(&TideLevelRow::h13, "%1.2lf", kSignificantWaveHeight),
+    real_item(&TideLevelRow::hmax, "%1.2lf", kMaximumWaveHeight),
     int_item<&TideLevelRow::wave_length_method>(),
-    real_item(&TideLevelRow::period, "%1.2lf", kNonNegative),
-    real_item(&TideLevelRow::wave_length, "%1.2lf", kNonNegative),
+    real_item(&TideLevelRow::period, "%1.2lf", kWavePeriod),
+    real_item(&TideLevelRow::wave_length, "%1.2lf", kWaveLength),
     real_item(&TideLevelRow::incidence_angle, "%1.2lf", kIncidenceAngle),
 };
 
 inline constexpr Item<WallFriction> kAdd1Items[] = {
-    real_item(&WallFriction::normal_active, nullptr, kInclination),
-    real_item(&WallFriction::normal_passive, nullptr, kInclination),
-    real_item(&WallFriction::seismic_active, nullptr, kInclination),
-    real_item(&WallFriction::seismic_passive, nullptr, kInclination),
+    real_item(&WallFriction::normal_active, nullptr, kWallFriction),
+    real_item(&WallFriction::normal_passive, nullptr, kWallFriction),
+    real_item(&WallFriction::seismic_active, nullptr, kWallFriction),
+    real_item(&WallFriction::seismic_passive, nullptr, kWallFriction),
 };
 
 // "caldt": the tip level (either sign) and the pile length the results dialog

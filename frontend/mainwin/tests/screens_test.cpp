@@ -220,28 +220,35 @@ TEST(ScreenBoxes, ABoxOfAnItemWithAPhysicalRangeRefusesAValueOutsideIt) {
         const char* range;
     };
     const Case cases[] = {
-        {0, 0, "txt_gm1", 1, "-10.1", "9.5 以上 10.5 以下"},     // unit weight of water
-        {0, 0, "txt_gm1", 1, "1.03", "9.5 以上 10.5 以下"},      // water in t/m3
-        {0, 0, "txt_gm1", 2, "90", "-90 より大きく 90 未満"},    // wall friction
-        {1, 1, "txt_gm4", 0, "-0.15", "0 以上 1 未満"},          // design seismic coefficient
-        {1, 1, "txt_gm4", 0, "15", "0 以上 1 未満"},             // as a percentage
-        {2, 0, "txt_gm5", 0, "-0.5", "0 以上 1 以下"},           // λ1
-        {2, 0, "txt_gm5", 9, "1.2", "0 以上 1 以下"},            // λ2
-        {2, 1, "txt_gm6", 0, "-3", "0 以上 10000 以下"},         // H1/3
-        {2, 1, "txt_gm6", 2, "-8", "0 以上 10000 以下"},         // period
-        {2, 1, "txt_gm6", 4, "95", "0 以上 90 未満"},            // incidence angle
-        {3, 0, "txt_gm8", 0, "-200", "0 以上 300 以下"},         // Young's modulus
-        {3, 0, "txt_gm8", 0, "200000", "0 以上 300 以下"},       // in N/mm2
-        {3, 0, "txt_gm8", 6, "-270", "0 以上 10000 以下"},       // allowable stress
-        {3, 0, "txt_gm8", 3, "-15", "0 以上 10000 以下"},        // allowable displacement
-        {3, 0, "txt_gm8", 11, "-1", "0 より大きく 1 以下"},      // joint efficiency
-        {3, 0, "txt_gm8", 9, "45", "0 より大きく 1 以下"},       // as a percentage
-        {3, 2, "txt_gm9", 0, "-800", "0 より大きく 10000 以下"}, // pipe diameter
-        {3, 2, "txt_gm9", 1, "0", "0 より大きく 10000 以下"},    // pipe wall thickness
-        {3, 4, "txt_gm12", 2, "-0.03", "0 以上 10000 以下"},     // corrosion rate
-        {4, 1, "txt_gm14", 2, "-18", "0 以上 10000 以下"},       // wet weight of a fill
-        {4, 1, "txt_gm14", 7, "-10", "0 以上 10000 以下"},       // surcharge intensity
-        {4, 1, "txt_gm14", 0, "-90", "-90 より大きく 90 未満"},  // seabed slope
+        {0, 0, "txt_gm1", 1, "-10.1", "9.5 以上 10.5 以下"},    // unit weight of water
+        {0, 0, "txt_gm1", 1, "1.03", "9.5 以上 10.5 以下"},     // water in t/m3
+        {0, 0, "txt_gm1", 2, "90", "-50 以上 50 以下"},         // wall friction
+        {1, 1, "txt_gm4", 0, "-0.15", "0 以上 0.5 以下"},       // design seismic coefficient
+        {1, 1, "txt_gm4", 0, "15", "0 以上 0.5 以下"},          // as a percentage
+        {1, 1, "txt_gm4", 0, "0.95", "0 以上 0.5 以下"},        // of no earthquake
+        {2, 0, "txt_gm5", 0, "-0.5", "0 以上 1 以下"},          // λ1
+        {2, 0, "txt_gm5", 9, "1.2", "0 以上 1 以下"},           // λ2
+        {2, 1, "txt_gm6", 0, "-3", "0 以上 20 以下"},           // H1/3
+        {2, 1, "txt_gm6", 0, "50", "0 以上 20 以下"},           // of no coast
+        {2, 1, "txt_gm6", 2, "-8", "0 以上 25 以下"},           // period
+        {2, 1, "txt_gm6", 4, "95", "0 以上 90 未満"},           // incidence angle
+        {3, 0, "txt_gm8", 0, "-200", "0 以上 300 以下"},        // Young's modulus
+        {3, 0, "txt_gm8", 0, "200000", "0 以上 300 以下"},      // in N/mm2
+        {3, 0, "txt_gm8", 6, "-270", "0 以上 390 以下"},        // allowable stress
+        {3, 0, "txt_gm8", 6, "5000", "0 以上 390 以下"},        // above any yield point
+        {3, 0, "txt_gm8", 3, "-15", "0 以上 100 以下"},         // allowable displacement
+        {3, 0, "txt_gm8", 3, "5000", "0 以上 100 以下"},        // of a wall that has failed
+        {3, 0, "txt_gm8", 11, "-1", "0.3 以上 1 以下"},         // joint efficiency
+        {3, 0, "txt_gm8", 9, "45", "0.3 以上 1 以下"},          // as a percentage
+        {3, 0, "txt_gm8", 9, "0.05", "0.3 以上 1 以下"},        // of no joint
+        {3, 2, "txt_gm9", 0, "-800", "300 以上 3000 以下"},     // pipe diameter
+        {3, 2, "txt_gm9", 0, "100", "300 以上 3000 以下"},      // no pipe pile
+        {3, 2, "txt_gm9", 1, "0", "6 以上 50 以下"},            // pipe wall thickness
+        {3, 2, "txt_gm9", 1, "90", "6 以上 50 以下"},           // a pipe all wall
+        {3, 4, "txt_gm12", 2, "-0.03", "0 以上 1 以下"},        // corrosion rate
+        {4, 1, "txt_gm14", 2, "-18", "0 以上 30 以下"},         // wet weight of a fill
+        {4, 1, "txt_gm14", 7, "-10", "0 以上 200 以下"},        // surcharge intensity
+        {4, 1, "txt_gm14", 0, "-90", "-90 より大きく 90 未満"}, // seabed slope
     };
     // The note of a value typed into a box and left, the box checked to show
     // its value again.
@@ -302,19 +309,19 @@ TEST(ScreenBoxes, ABoxOfAnItemWithAPhysicalRangeRefusesAValueOutsideIt) {
     const Named named[] = {
         {0, 0, "txt_gm1", 2, "90",
          "「壁面摩擦角 主働 常時」に入力された「90」は入力できる範囲にありません。\n"
-         "-90 より大きく 90 未満の値を入力してください。"},
+         "-50 以上 50 以下の値を入力してください。"},
         {0, 0, "txt_gm1", 5, "-95",
          "「壁面摩擦角 受働 地震時」に入力された「-95」は入力できる範囲にありません。\n"
-         "-90 より大きく 90 未満の値を入力してください。"},
+         "-50 以上 50 以下の値を入力してください。"},
         {3, 0, "txt_gm8", 3, "-15",
          "「矢板頭部の許容変位量 地震時」に入力された「-15」は入力できる範囲にありません。\n"
-         "0 以上 10000 以下の値を入力してください。"},
+         "0 以上 100 以下の値を入力してください。"},
         {3, 0, "txt_gm8", 7, "-270",
          "「矢板の許容応力度 施工時」に入力された「-270」は入力できる範囲にありません。\n"
-         "0 以上 10000 以下の値を入力してください。"},
+         "0 以上 390 以下の値を入力してください。"},
         {3, 4, "txt_gm12", 6, "-0.03",
          "「腐食速度 陸側 海底泥層中」に入力された「-0.03」は入力できる範囲にありません。\n"
-         "0 以上 10000 以下の値を入力してください。"},
+         "0 以上 1 以下の値を入力してください。"},
     };
     for (const Named& c : named) {
         SCOPED_TRACE(std::string(c.box) + "(" + std::to_string(c.index) + ") " + c.typed);

@@ -187,15 +187,15 @@ TEST(NumberBox, ABoxGivenARangeTakesNoValueOutsideIt) {
         const char* refusal; // the range in the message; empty when taken
     };
     const Case cases[] = {
-        {kFrictionAngle, MaskSource::TextAsTyped, "90", "30.0", "0 以上 90 未満"},
-        {kFrictionAngle, MaskSource::TextAsTyped, "89.9", "89.9", ""},
-        {kFrictionAngle, MaskSource::TextAsTyped, "-1", "30.0", "0 以上 90 未満"},
-        {kFrictionAngle, MaskSource::TextAsTyped, "", "", ""}, // a blank row value
+        {kIncidenceAngle, MaskSource::TextAsTyped, "90", "30.0", "0 以上 90 未満"},
+        {kIncidenceAngle, MaskSource::TextAsTyped, "89.9", "89.9", ""},
+        {kIncidenceAngle, MaskSource::TextAsTyped, "-1", "30.0", "0 以上 90 未満"},
+        {kIncidenceAngle, MaskSource::TextAsTyped, "", "", ""}, // a blank row value
         {kPositive, MaskSource::LeadingNumber, "0", "30.0", "0 より大きく 10000 以下"},
         {kPositive, MaskSource::LeadingNumber, "０．１", "0.1", ""}, // full-width digits
         // Shown as 0.0 and read back by the screen as 0.
         {kPositive, MaskSource::LeadingNumber, "0.01", "30.0", "0 より大きく 10000 以下"},
-        {kFrictionAngle, MaskSource::TextAsTyped, "89.96", "30.0", "0 以上 90 未満"},
+        {kIncidenceAngle, MaskSource::TextAsTyped, "89.96", "30.0", "0 以上 90 未満"},
         {kNonNegative, MaskSource::LeadingNumber, "－０．５", "30.0", "0 以上 10000 以下"},
         {kNonNegative, MaskSource::LeadingNumber, "0", "0.0", ""},
         {kNonNegative, MaskSource::LeadingNumber, "10000.01", "30.0", "0 以上 10000 以下"},

@@ -86,6 +86,7 @@ TEST(WaveChapter, WaveLengthAndGodaTemplatesByMethodVersionAndLambda) {
         {"design height given",
          [](ReportFixture& f) {
              f.input.tide_levels[kTideHwl].breaking_influence = BreakingInfluence::Influenced;
+             f.input.tide_levels[kTideHwl].hmax = 4.23;
          },
          {"$0  JW_HHDG1.PFM", "00    4.23", "01   2)"},
          {}},

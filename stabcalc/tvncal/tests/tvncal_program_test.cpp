@@ -274,7 +274,7 @@ TEST(TvncalPages, CorrodedSteelPileWithEveryCheckOn) {
     StabilityInput in;
     in.standard = 1;
     in.decision = 111;
-    in.allow_stress = 400.0;
+    in.allow_stress = 390.0;
     in.allow_disp_normal = 80.0;
     const ProgramRun run = run_tvncal(in, 0, {ForceSection{}});
     ASSERT_EQ(run.result.exit_code, 0) << run.result.err;
@@ -309,7 +309,7 @@ TEST(TvncalPages, CorrodedSteelPileWithEveryCheckOn) {
                                  "18         3.077\r\n"
                                  "19         2.951\r\n"
                                  "$0  T-ORYK1.PFM\r\n"
-                                 "00      400.0\r\n"
+                                 "00      390.0\r\n"
                                  "01   ≦ \r\n"
                                  "02      280.0\r\n"
                                  "03  OK \r\n"

@@ -512,6 +512,7 @@ TEST(SolprtChain, FiguresWithoutExtentOrWithADamagedAngleStop) {
         Section s(uniform_sand(1));
         test::WallSection moved = uniform_sand(1);
         moved.crown = moved.bottom;
+        moved.seabed = moved.bottom; // a seabed above the crown is refused on reading
         s.folder.write("CAL_FILE.DAT", test::input_file_text(moved));
         const ChildResult r = s.report();
         EXPECT_EQ(r.exit_code, 1);

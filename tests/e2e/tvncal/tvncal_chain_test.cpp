@@ -186,6 +186,79 @@ TEST(TvncalChain, SystemSwitchOneRunsBothCasesOfEveryTideLevel) {
     EXPECT_EQ(folder.read("KEKKA4.DAT").substr(0, 8), "\"施工時\"");
 }
 
+// The strongest soils, the deepest seabeds and the largest waves a site can
+// have are read and computed, each at the edge of its range or beyond what
+// the usual section holds: sand of 45 degrees weighing 22 / 23 kN/m3 under a
+// seismic coefficient of 0.25 with the apparent one, clay of 200 kN/m2 with
+// N 50 on the sea side, a crown of +5.5 above seabeds at -12 and -30, and an 8 m wave of
+// 14 s in the construction stage.
+TEST(TvncalChain, TheStrongestSoilsDeepestSeabedsAndLargestWavesCompute) {
+    const test::Layer dense_sand{0.0, 22.0, 13.0, 23.0, 45.0, 0.0, 60000.0};
+    // kh = 1500 N, as the front end writes it for N 50.
+    const test::Layer stiff_clay{0.0, 20.0, 10.0, 20.0, 0.0, 200.0, 75000.0, 1, 50.0};
+    auto with_layers = [](test::WallSection s, const test::Layer& land, const test::Layer& sea) {
+        for (test::Layer& l : s.land) {
+            const double top = l.top;
+            l = land;
+            l.top = top;
+        }
+        for (test::Layer& l : s.sea) {
+            const double top = l.top;
+            l = sea;
+            l.top = top;
+        }
+        return s;
+    };
+    auto deep = [](double seabed) {
+        test::WallSection s;
+        s.crown = 5.5;
+        s.hwl = 2.0;
+        s.seabed = seabed;
+        s.bottom = seabed - 30.0;
+        s.pile_tip = s.bottom;
+        s.land = {test::Layer{5.5}};
+        s.sea = {test::Layer{seabed}};
+        s.sea[0].kh = 30000.0;
+        return s;
+    };
+    test::WallSection seismic = with_layers(test::WallSection{}, dense_sand, dense_sand);
+    seismic.cases = 3;
+    seismic.seismic_k = 0.25;
+    const std::vector<std::pair<const char*, test::WallSection>> sections = {
+        {"dense sand, seismic 0.25", seismic},
+        {"stiff clay with N 50 in front of the wall",
+         with_layers(test::WallSection{}, test::Layer{}, stiff_clay)},
+        {"seabed -12 below a crown of +5.5", deep(-12.0)},
+        {"seabed -30 below a crown of +5.5", deep(-30.0)},
+    };
+    for (const auto& [name, section] : sections) {
+        SCOPED_TRACE(name);
+        ProgramFolder folder;
+        folder.write("CAL_FILE.DAT", test::input_file_text(section));
+        folder.write("TVNCSTM.DAT", test::customisation_text());
+        const ChildResult loads = run_program(folder, "TVNDAT");
+        ASSERT_EQ(loads.exit_code, 0) << loads.err;
+        const ChildResult stability = run_program(folder, "TVNCAL");
+        EXPECT_EQ(stability.exit_code, 0) << stability.err;
+    }
+
+    // The wave in 8 m of water at the H.W.L.: L = T sqrt(g h) = 14 x 8.86,
+    // some 124 m, given as the front end computes it.
+    ProgramFolder folder;
+    prepare_both_studies(folder, 3, 1);
+    std::string input = folder.read("CAL_FILE.DAT");
+    const std::string hwl_row = "hwl__, 1 , 1.0 , 1.5 , 2 , 0 , 40 , 0 ";
+    ASSERT_NE(input.find(hwl_row), std::string::npos);
+    input.replace(input.find(hwl_row), hwl_row.size(), "hwl__, 2 , 8 , 14.4 , 2 , 14 , 124 , 0 ");
+    folder.write("CAL_FILE.DAT", input);
+    ASSERT_EQ(run_program(folder, "TVNDAT").exit_code, 0);
+    ASSERT_EQ(run_program(folder, "TVNCAL").exit_code, 0);
+    const ChildResult waves = run_program(folder, "TVNWAV");
+    ASSERT_EQ(waves.exit_code, 0) << waves.err;
+    const ChildResult stage = run_program(folder, "TVNCAL");
+    EXPECT_EQ(stage.exit_code, 0) << stage.err;
+}
+
 TEST(TvncalChain, SystemSwitchTwoIsRefusedBeforeTheStabilityCalculation) {
     // The wave program writes the normal case only for a switch other than 1
     // but the stability programs would follow the case switch; the switch

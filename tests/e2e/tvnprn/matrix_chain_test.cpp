@@ -3,6 +3,7 @@
 // the ones the stability calculation stored in its work files.
 #include "child_process.h"
 #include "current_folder.h"
+#include "default_input_lines.h"
 #include "file_io.h"
 #include "program_folder.h"
 #include "stability_chain.h"
@@ -136,7 +137,11 @@ std::string construction_stage_input() {
     EXPECT_NE(at, std::string::npos);
     text.replace(at, swdat.size(),
                  "swdat, 1 , 4 , 1 , 1 , 2 , 1 , 1 , 1 , 111 , 1 , 1 , 2 , 2 , 1 ");
-    return text + "wav_t, 1 \r\n";
+    const std::string still_water_off = std::string(test::kDefaultStaticWaterLine) + "\r\n";
+    const auto still_water = text.find(still_water_off);
+    EXPECT_NE(still_water, std::string::npos);
+    text.replace(still_water, still_water_off.size(), "wav_t, 1 \r\n");
+    return text;
 }
 
 TEST(MatrixChain, ConstructionStageAtTwoTideLevels) {

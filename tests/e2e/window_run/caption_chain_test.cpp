@@ -662,7 +662,7 @@ TEST(RefusedValues, AJointEfficiencyTypedAsAPercentageIsRefusedWhenTheBoxIsLeft)
     const std::vector<std::string> notes = w.f.boxes.notes();
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_NE(notes[0].find("矢板断面計算時"), std::string::npos) << notes[0];
-    EXPECT_NE(notes[0].find("0 より大きく 1 以下"), std::string::npos) << notes[0];
+    EXPECT_NE(notes[0].find("0.3 以上 1 以下"), std::string::npos) << notes[0];
     EXPECT_EQ(box->text(), before);
     w.f.window->store_all_screens();
     EXPECT_EQ(w.f.data.yaita_dat.joint_alpha[1], stored);

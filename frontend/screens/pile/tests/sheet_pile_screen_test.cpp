@@ -316,13 +316,13 @@ TEST_F(SteelPipeRows, AddInsertAndDeleteKeepRowsListAndButtonsInStep) {
 TEST_F(SteelPipeRows, TypedValuesKeepTheirPrecisionAndTheSpacingShowsOnlyForTypeThree) {
     add(800, 12, 0);
     ui::TextBox& diameter = f.txt("txt_gm9", 0);
-    diameter.set_text("12.34");
+    diameter.set_text("812.34");
     ui::ListBox& list = f.list("lst_gm9");
-    EXPECT_EQ(list.list(0).substr(3, 14), blanks(10) + "12.3");
+    EXPECT_EQ(list.list(0).substr(3, 14), blanks(9) + "812.3");
     diameter.lost_focus();
-    EXPECT_EQ(diameter.text(), "12.3");
+    EXPECT_EQ(diameter.text(), "812.3");
     f.store();
-    EXPECT_EQ(f.data.yaita_dat.kokan_tbl[0].diameter, 12.34);
+    EXPECT_EQ(f.data.yaita_dat.kokan_tbl[0].diameter, 812.34);
 
     f.opt("opt_gm9", 3).set_value(true);
     f.txt("txt_gm9", 2).set_text("250");

@@ -267,13 +267,12 @@ TEST(SoilScreenEdit, ValuesNoLayerCanHaveAreRefusedAndTheLayerKeepsItsOwn) {
         const char* typed;
         const char* range;
     } cases[] = {
-        {Side::land, 1, "-18", "0 以上 10000 以下"},
-        {Side::land, 2, "－２０", "0 以上 10000 以下"},
-        {Side::land, 3, "90", "0 以上 90 未満"},
-        {Side::land, 3, "-30", "0 以上 90 未満"},
-        {Side::sea, 4, "-10", "0 以上 10000 以下"},
-        {Side::sea, 5, "-1.5", "0 以上 10000 以下"},
-        {Side::land, 1, "10001", "0 以上 10000 以下"},
+        {Side::land, 1, "-18", "0 以上 30 以下"},   {Side::land, 2, "－２０", "0 以上 30 以下"},
+        {Side::sea, 1, "200", "0 以上 30 以下"}, // 200 typed for 20.0
+        {Side::land, 2, "30.01", "0 以上 30 以下"}, {Side::land, 3, "80", "0 以上 50 以下"},
+        {Side::land, 3, "-30", "0 以上 50 以下"},   {Side::sea, 4, "-10", "0 以上 1000 以下"},
+        {Side::sea, 4, "5000", "0 以上 1000 以下"}, {Side::sea, 5, "-1.5", "0 以上 50 以下"},
+        {Side::land, 1, "10001", "0 以上 30 以下"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -295,6 +294,10 @@ TEST(SoilScreenEdit, ValuesNoLayerCanHaveAreRefusedAndTheLayerKeepsItsOwn) {
     f.type(Side::land, 1, "0");
     EXPECT_EQ(f.stored().dosou_riku[0].soil_val[0], 0.0);
     EXPECT_EQ(f.stored().dosou_riku[0].unit_w[0], 0.0);
+    f.type(Side::land, 3, "50");
+    f.type(Side::land, 2, "30");
+    EXPECT_EQ(f.stored().dosou_riku[0].soil_val[0], 50.0);
+    EXPECT_EQ(f.stored().dosou_riku[0].unit_w[1], 30.0);
 }
 
 TEST(SoilScreenEdit, SideBoxTenOnALaterLineShowsOnLineZeroOnEitherSide) {
