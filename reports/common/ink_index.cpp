@@ -9,11 +9,16 @@ namespace {
 
 // The grid holds at most this many cells a side: a figure of wide extent
 // gets coarser cells instead of an unbounded grid.
-constexpr double kMaxCellsPerSide = 1024.0;
+constexpr double kMaxCellsPerSide = 256.0;
 // Page units a line's cells reach beyond the line's own course through a
 // column of cells, so that rounding in the course computed never leaves out
 // a cell the line passes through.
 constexpr double kLineCourseSlack = 1.0;
+
+bool finite(const LabelBox& box) {
+    return std::isfinite(box.left) && std::isfinite(box.right) && std::isfinite(box.upper) &&
+           std::isfinite(box.lower);
+}
 
 } // namespace
 
@@ -27,6 +32,8 @@ InkIndex::InkIndex(const FigureInk& ink, double cell)
     double lower = 0.0;
     bool any = false;
     auto extend = [&](double l, double r, double u, double d) {
+        if (!std::isfinite(l) || !std::isfinite(r) || !std::isfinite(u) || !std::isfinite(d))
+            unindexed_ = true;
         if (!any) {
             left = l;
             right = r;
@@ -48,6 +55,12 @@ InkIndex::InkIndex(const FigureInk& ink, double cell)
             extend(std::min(box.left, box.right), std::max(box.left, box.right),
                    std::min(box.upper, box.lower), std::max(box.upper, box.lower));
     if (!any) return;
+    // Ink at no finite place (a figure whose input gave it no extent) is
+    // left unindexed and judged by the plain tests.
+    if (unindexed_ || !std::isfinite(right - left) || !std::isfinite(lower - upper)) {
+        unindexed_ = true;
+        return;
+    }
     const double extent = std::max(right - left, lower - upper);
     cell_ = std::max({cell, extent / kMaxCellsPerSide, 1.0});
     origin_x_ = left;
@@ -78,12 +91,19 @@ InkIndex::InkIndex(const FigureInk& ink, double cell)
     }
 }
 
+// The cell's number along one side, held to one before and one after the
+// grid (no ink lies beyond it).
+long InkIndex::cell_number(double at, double origin, long count) const {
+    const double n = std::floor((at - origin) / cell_);
+    return static_cast<long>(std::clamp(n, -1.0, static_cast<double>(count)));
+}
+
 long InkIndex::col(double x) const {
-    return static_cast<long>(std::floor((x - origin_x_) / cell_));
+    return cell_number(x, origin_x_, cols_);
 }
 
 long InkIndex::row(double y) const {
-    return static_cast<long>(std::floor((y - origin_y_) / cell_));
+    return cell_number(y, origin_y_, rows_);
 }
 
 // The cells that the closed region meets, cut to the grid (no ink lies
@@ -137,6 +157,13 @@ void InkIndex::list_line(std::size_t at) {
 bool InkIndex::box_is_clear(const LabelBox& box) const {
     // The frame's sides and band are few: tested as the plain test does.
     if (!wtn::box_is_clear(frame_only_, box)) return false;
+    if (unindexed_ || !finite(box)) {
+        FigureInk whole = frame_only_;
+        whole.lines = lines_;
+        whole.boxes = boxes_;
+        whole.reserved = reserved_;
+        return wtn::box_is_clear(whole, box);
+    }
     if (cells_.empty()) return true;
     // A line or a reserved room meets the box to strike it; a text runs
     // together with it only within the text gap across.
@@ -164,6 +191,14 @@ bool InkIndex::box_is_clear(const LabelBox& box) const {
 
 bool InkIndex::beside_other_level(const LabelBox& box, double own_y,
                                   const BesideReach& reach) const {
+    const LabelBox grown{box.left, box.right, box.lower + reach.up_down, box.upper - reach.up_down};
+    if (unindexed_ || !finite(box)) {
+        for (const InkLine& line : lines_)
+            if (level_line_beside(line, box, own_y, reach)) return true;
+        for (const LabelBox& other : boxes_)
+            if (boxes_overlap(grown, other)) return true;
+        return false;
+    }
     if (cells_.empty()) return false;
     // A level's line beside the box has its middle within reach above or
     // below the box and its extent within reach across: its extent meets
@@ -172,7 +207,6 @@ bool InkIndex::beside_other_level(const LabelBox& box, double own_y,
                                      std::max(box.left, box.right) + reach.across + 1.0,
                                      std::min(box.upper, box.lower) - reach.up_down - 1.0,
                                      std::max(box.upper, box.lower) + reach.up_down + 1.0);
-    const LabelBox grown{box.left, box.right, box.lower + reach.up_down, box.upper - reach.up_down};
     for (long c = range.col_from; c <= range.col_to; ++c)
         for (long r = range.row_from; r <= range.row_to; ++r) {
             const auto cell = static_cast<std::size_t>(r * cols_ + c);

@@ -44,6 +44,7 @@ class InkIndex {
     void list_levels(const CellRange& range, std::size_t at);
     void list_line(std::size_t at);
     CellRange cells_of(double left, double right, double upper, double lower) const;
+    long cell_number(double at, double origin, long count) const;
     long col(double x) const;
     long row(double y) const;
 
@@ -57,6 +58,7 @@ class InkIndex {
     long cols_ = 0;
     long rows_ = 0;
     std::vector<std::vector<Entry>> cells_;
+    bool unindexed_ = false;
     // The level lines alone, each in every cell its extent meets.
     std::vector<std::vector<std::size_t>> level_cells_;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 
 namespace wtn {
@@ -65,8 +66,8 @@ TEST(InkIndex, GivesThePlainTestsAnswerAtEveryPlaceOfACrowdedFigure) {
     EXPECT_GT(struck, 1000);
 }
 
-// A figure with no ink but its frame, and one without a frame: the index
-// answers as the plain test does.
+// A figure without a frame, one with no ink but its frame, ink at no
+// finite place and ink far off: the index answers as the plain tests do.
 TEST(InkIndex, AFigureWithoutInkOrFrameIsJudgedAsThePlainTestJudgesIt) {
     FigureInk bare;
     const InkIndex empty(bare, 70.0);
@@ -84,6 +85,27 @@ TEST(InkIndex, AFigureWithoutInkOrFrameIsJudgedAsThePlainTestJudgesIt) {
          {LabelBox{band.left + 100, band.left + 300, band.upper + 200, band.upper + 130},
           LabelBox{band.left - 50, band.left + 150, band.upper + 200, band.upper + 130}})
         EXPECT_EQ(frame_only.box_is_clear(box), box_is_clear(framed, box));
+    // Ink or a box at no finite place (a damaged input) and ink far off.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    FigureInk damaged = framed;
+    add_ink_line(damaged, band.left + 100, band.upper + 150, band.left + 900, band.upper + 150);
+    add_ink_box(damaged, {nan, 300, 400, nan});
+    FigureInk far = framed;
+    add_ink_line(far, band.left + 100, band.upper + 150, band.left + 900, band.upper + 150);
+    add_ink_box(far, {1e300, 2e300, 1e300, 0});
+    for (const FigureInk* ink : {&damaged, &far}) {
+        const InkIndex index(*ink, 70.0);
+        for (const LabelBox& box :
+             {LabelBox{band.left + 100, band.left + 300, band.upper + 200, band.upper + 130},
+              LabelBox{band.left + 1000, band.left + 1200, band.upper + 200, band.upper + 130},
+              LabelBox{nan, band.left + 300, band.upper + 200, band.upper + 130},
+              LabelBox{-inf, inf, inf, -inf}}) {
+            EXPECT_EQ(index.box_is_clear(box), box_is_clear(*ink, box));
+            EXPECT_EQ(index.beside_other_level(box, 0.0, beside_reach(kit)),
+                      beside_other_level(kit, *ink, box, 0.0));
+        }
+    }
 }
 
 } // namespace
