@@ -8,7 +8,10 @@
 # bench/fixtures/wave_goda: construction stage with Goda's formula;
 # bench/fixtures/detailed_section: completed state of a boring log of 12
 # layers a side with thin seams and a surveyed ground, whose design-condition
-# figure holds the most labels the figures place) it times
+# figure holds the most labels the figures place; SOLPRT there took about
+# 8 s of processor time in Release with the ink indexed by grid cells, 16 s
+# before, against a few ms on the plain section: its soil-label search is
+# still to be bounded) it times
 # each program of the chain in a prepared program folder, then the whole
 # chain; then the viewer's PDF export of one page and of all pages of the
 # largest report, and the front end WTN_WIN from its start to its first

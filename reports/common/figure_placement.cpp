@@ -1,6 +1,7 @@
 #include "figure_placement.h"
 
 #include "drawing_primitives.h"
+#include "ink_index.h"
 
 #include <algorithm>
 #include <array>
@@ -50,6 +51,9 @@ constexpr double kBandStepLines = 0.25;
 // unit each may print off its place (texts print at whole page units).
 constexpr double kTextGapCells = 0.5;
 constexpr double kPrintedUnit = 1.0;
+// Page units a side of the cells the ink about a label's reach is indexed
+// by: about a text height.
+constexpr double kLabelShiftCell = 70.0;
 
 LabelBox inner(const LabelBox& box) {
     return {box.left + kEdgeClearance, box.right - kEdgeClearance, box.lower - kEdgeClearance,
@@ -144,29 +148,32 @@ double highest_ink(const FigureInk& ink, double x1, double x2, double none_found
     return highest;
 }
 
-namespace {
-
 bool is_level_line(const InkLine& line) {
     return std::fabs(line.b.y - line.a.y) <= kLevelLineSlope * std::fabs(line.b.x - line.a.x);
 }
 
-} // namespace
+BesideReach beside_reach(const FigureKit& kit) {
+    return {label_width(kit, 2), kBesideReach * kit.text_height};
+}
+
+bool level_line_beside(const InkLine& line, const LabelBox& box, double own_y,
+                       const BesideReach& reach) {
+    if (!is_level_line(line)) return false;
+    const double y = 0.5 * (line.a.y + line.b.y);
+    if (std::fabs(y - own_y) < 1.0) return false;
+    if (std::max(line.a.x, line.b.x) < box.left - reach.across ||
+        std::min(line.a.x, line.b.x) > box.right + reach.across)
+        return false;
+    return y > box.upper - reach.up_down && y < box.lower + reach.up_down;
+}
 
 bool beside_other_level(const FigureKit& kit, const FigureInk& ink, const LabelBox& box,
                         double own_y) {
-    const double reach = kBesideReach * kit.text_height;
-    const double cell = label_width(kit, 2);
-    for (const InkLine& line : ink.lines) {
-        if (!is_level_line(line)) continue;
-        const double y = 0.5 * (line.a.y + line.b.y);
-        if (std::fabs(y - own_y) < 1.0) continue;
-        if (std::max(line.a.x, line.b.x) < box.left - cell ||
-            std::min(line.a.x, line.b.x) > box.right + cell)
-            continue;
-        if (y > box.upper - reach && y < box.lower + reach) return true;
-    }
+    const BesideReach reach = beside_reach(kit);
+    for (const InkLine& line : ink.lines)
+        if (level_line_beside(line, box, own_y, reach)) return true;
     // A text or mark right above or below it would pair with it.
-    const LabelBox grown{box.left, box.right, box.lower + reach, box.upper - reach};
+    const LabelBox grown{box.left, box.right, box.lower + reach.up_down, box.upper - reach.up_down};
     for (const LabelBox& other : ink.boxes)
         if (boxes_overlap(grown, other)) return true;
     return false;
@@ -208,11 +215,14 @@ void level_leader(const FigureKit& kit, const LabelBox& box, double level_y, Lev
 // no longer touches its line, a leader to it that strikes no text, stays in
 // the band and does not run along another upright line.
 bool legible_off_line(const FigureKit& kit, const FigureInk& ink, const LabelBox& wanted,
-                      double level_y, const LabelShift& shift, bool stroke_after = false) {
+                      double level_y, const LabelShift& shift, bool stroke_after = false,
+                      const InkIndex* index = nullptr) {
     if (shift.dy == 0.0) return true;
     const double on_line = kOnLineReach * kit.text_height;
     const LabelBox box = shifted(wanted, shift);
-    if (beside_other_level(kit, ink, box, level_y)) return false;
+    if (index != nullptr ? index->beside_other_level(box, level_y, beside_reach(kit))
+                         : beside_other_level(kit, ink, box, level_y))
+        return false;
     const bool touches =
         std::fabs(box.lower - level_y) <= on_line || std::fabs(box.upper - level_y) <= on_line;
     if (touches) return true;
@@ -254,10 +264,11 @@ LevelTextPlace place_level_text(const FigureKit& kit, const LabelBox& wanted, do
     farthest.along_reach = kFarAlongReach * moves.along_reach;
     const double judged = kit.ink->text_gap + 2.0 * (kit.text_height + label_width(kit, 2));
     const FigureInk ink = ink_about(*kit.ink, moves_reach(wanted, farthest, judged));
+    const InkIndex index(ink, kit.text_height);
     const double on_line = kOnLineReach * kit.text_height;
     auto legible = [&](const LabelShift& shift) {
         if (also_clear && !also_clear(shift)) return false;
-        return legible_off_line(kit, ink, wanted, level_y, shift);
+        return legible_off_line(kit, ink, wanted, level_y, shift, false, &index);
     };
     // Its free side first, then the other side; where neither holds a
     // legible place (a level close above whose text and mark fill the
@@ -326,9 +337,11 @@ place_level_text_in_band(const FigureKit& kit, const LabelBox& wanted, double le
         return !line_strikes_any_box(place.leader, ink.boxes) &&
                !line_strikes_any_box(place.underline, ink.boxes);
     };
+    // Each place of the band is tested against the ink about its cells alone.
+    const InkIndex index(ink, kit.text_height);
     for (const bool legible : {true, false})
         for (const LabelShift& shift : shifts) {
-            if (!box_is_clear(ink, shifted(wanted, shift))) continue;
+            if (!index.box_is_clear(shifted(wanted, shift))) continue;
             if (also_clear && !also_clear(shift)) continue;
             for (const bool stroke_after : {false, true}) {
                 LevelTextPlace place;
@@ -608,10 +621,10 @@ LabelShift clear_label_shift(const FigureInk& ink, const LabelBox& wanted, const
                              const std::function<bool(const LabelShift&)>& also_clear) {
     if (moves.step <= 0.0) return {};
     // Every place tried lies within the reach about the box wanted; the ink
-    // that can meet a box there is gathered once.
-    const FigureInk near = ink_about(ink, moves_reach(wanted, moves, ink.text_gap));
+    // that can meet a box there is gathered once and indexed by cells.
+    const InkIndex near(ink_about(ink, moves_reach(wanted, moves, ink.text_gap)), kLabelShiftCell);
     auto clear_at = [&](const LabelShift& shift) {
-        return box_is_clear(near, shifted(wanted, shift)) && (!also_clear || also_clear(shift));
+        return near.box_is_clear(shifted(wanted, shift)) && (!also_clear || also_clear(shift));
     };
     if (clear_at({})) return {};
     const int along_steps = static_cast<int>(moves.along_reach / moves.step + 1e-9);

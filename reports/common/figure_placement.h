@@ -162,6 +162,23 @@ struct LevelTextPlace {
     InkLine leader;
 };
 
+// True when the line is flat enough to be a level's line.
+bool is_level_line(const InkLine& line);
+
+// How far about a text another level's line or text makes it read as that
+// level's: across (page units beyond its ends) and up or down (beyond its
+// head and foot).
+struct BesideReach {
+    double across = 0.0;
+    double up_down = 0.0;
+};
+BesideReach beside_reach(const FigureKit& kit);
+
+// True when line is another level's line (not the one at own_y) that runs
+// within reach along the foot or the head of box.
+bool level_line_beside(const InkLine& line, const LabelBox& box, double own_y,
+                       const BesideReach& reach);
+
 // True when a level's line other than the one at own_y runs along the foot
 // or the head of box, over the box's width and a cell either side, or when
 // another text or mark stands within half a text height above or below it:

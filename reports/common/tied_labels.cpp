@@ -1,11 +1,11 @@
 #include "tied_labels.h"
 
 #include "figure_drawing.h"
+#include "ink_index.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -95,22 +95,11 @@ std::vector<LabelShift> clear_band_places(const FigureKit& kit, const LabelBox& 
     if (kit.ink == nullptr) return clear;
     const FigureInk& ink = *kit.ink;
     const double step = kGridStep * kit.text_height;
-    // Each row of places is tested against the ink within reach of the row
-    // alone, gathered once a row.
-    std::map<long, FigureInk> rows;
-    for (const LabelShift& shift : band_shifts_nearest_first(ink, wanted, step)) {
-        const LabelBox box = shifted(wanted, shift);
-        const long row = std::lround(shift.dy / step);
-        auto found = rows.find(row);
-        if (found == rows.end()) {
-            const double gap = ink.text_gap + 1.0;
-            found = rows.emplace(row, ink_about(ink, {std::numeric_limits<double>::lowest(),
-                                                      std::numeric_limits<double>::max(),
-                                                      box.lower + gap, box.upper - gap}))
-                        .first;
-        }
-        if (box_is_clear(found->second, box)) clear.push_back(shift);
-    }
+    // The sweep tests every place of the band: each against the ink about
+    // its cells alone.
+    const InkIndex index(ink, kit.text_height);
+    for (const LabelShift& shift : band_shifts_nearest_first(ink, wanted, step))
+        if (index.box_is_clear(shifted(wanted, shift))) clear.push_back(shift);
     return clear;
 }
 

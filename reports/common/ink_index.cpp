@@ -1,0 +1,221 @@
+#include "ink_index.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace wtn {
+
+namespace {
+
+// The grid holds at most this many cells a side: a figure of wide extent
+// gets coarser cells instead of an unbounded grid.
+constexpr double kMaxCellsPerSide = 256.0;
+// Page units a line's cells reach beyond the line's own course through a
+// column of cells, so that rounding in the course computed never leaves out
+// a cell the line passes through.
+constexpr double kLineCourseSlack = 1.0;
+
+bool finite(const LabelBox& box) {
+    return std::isfinite(box.left) && std::isfinite(box.right) && std::isfinite(box.upper) &&
+           std::isfinite(box.lower);
+}
+
+} // namespace
+
+InkIndex::InkIndex(const FigureInk& ink, double cell)
+    : lines_(ink.lines), boxes_(ink.boxes), reserved_(ink.reserved) {
+    frame_only_.frame = ink.frame;
+    frame_only_.text_gap = ink.text_gap;
+    double left = 0.0;
+    double right = 0.0;
+    double upper = 0.0;
+    double lower = 0.0;
+    bool any = false;
+    auto extend = [&](double l, double r, double u, double d) {
+        if (!std::isfinite(l) || !std::isfinite(r) || !std::isfinite(u) || !std::isfinite(d))
+            unindexed_ = true;
+        if (!any) {
+            left = l;
+            right = r;
+            upper = u;
+            lower = d;
+            any = true;
+            return;
+        }
+        left = std::min(left, l);
+        right = std::max(right, r);
+        upper = std::min(upper, u);
+        lower = std::max(lower, d);
+    };
+    for (const InkLine& line : lines_)
+        extend(std::min(line.a.x, line.b.x), std::max(line.a.x, line.b.x),
+               std::min(line.a.y, line.b.y), std::max(line.a.y, line.b.y));
+    for (const std::vector<LabelBox>* list : {&boxes_, &reserved_})
+        for (const LabelBox& box : *list)
+            extend(std::min(box.left, box.right), std::max(box.left, box.right),
+                   std::min(box.upper, box.lower), std::max(box.upper, box.lower));
+    if (!any) return;
+    // Ink at no finite place (a figure whose input gave it no extent) is
+    // left unindexed and judged by the plain tests.
+    if (unindexed_ || !std::isfinite(right - left) || !std::isfinite(lower - upper)) {
+        unindexed_ = true;
+        return;
+    }
+    const double extent = std::max(right - left, lower - upper);
+    cell_ = std::max({cell, extent / kMaxCellsPerSide, 1.0});
+    origin_x_ = left;
+    origin_y_ = upper;
+    cols_ = static_cast<long>(std::floor((right - left) / cell_)) + 1;
+    rows_ = static_cast<long>(std::floor((lower - upper) / cell_)) + 1;
+    cells_.resize(static_cast<std::size_t>(cols_ * rows_));
+    level_cells_.resize(cells_.size());
+    for (std::size_t k = 0; k < lines_.size(); ++k) {
+        list_line(k);
+        const InkLine& l = lines_[k];
+        if (is_level_line(l))
+            list_levels(cells_of(std::min(l.a.x, l.b.x), std::max(l.a.x, l.b.x),
+                                 std::min(l.a.y, l.b.y), std::max(l.a.y, l.b.y)),
+                        k);
+    }
+    for (std::size_t k = 0; k < boxes_.size(); ++k) {
+        const LabelBox& b = boxes_[k];
+        list(cells_of(std::min(b.left, b.right), std::max(b.left, b.right),
+                      std::min(b.upper, b.lower), std::max(b.upper, b.lower)),
+             {Kind::box, k});
+    }
+    for (std::size_t k = 0; k < reserved_.size(); ++k) {
+        const LabelBox& b = reserved_[k];
+        list(cells_of(std::min(b.left, b.right), std::max(b.left, b.right),
+                      std::min(b.upper, b.lower), std::max(b.upper, b.lower)),
+             {Kind::reserved, k});
+    }
+}
+
+// The cell's number along one side, held to one before and one after the
+// grid (no ink lies beyond it).
+long InkIndex::cell_number(double at, double origin, long count) const {
+    const double n = std::floor((at - origin) / cell_);
+    return static_cast<long>(std::clamp(n, -1.0, static_cast<double>(count)));
+}
+
+long InkIndex::col(double x) const {
+    return cell_number(x, origin_x_, cols_);
+}
+
+long InkIndex::row(double y) const {
+    return cell_number(y, origin_y_, rows_);
+}
+
+// The cells that the closed region meets, cut to the grid (no ink lies
+// beyond it).
+InkIndex::CellRange InkIndex::cells_of(double left, double right, double upper,
+                                       double lower) const {
+    return {std::max(col(left), 0L), std::min(col(right), cols_ - 1), std::max(row(upper), 0L),
+            std::min(row(lower), rows_ - 1)};
+}
+
+void InkIndex::list(const CellRange& range, Entry entry) {
+    for (long c = range.col_from; c <= range.col_to; ++c)
+        for (long r = range.row_from; r <= range.row_to; ++r)
+            cells_[static_cast<std::size_t>(r * cols_ + c)].push_back(entry);
+}
+
+void InkIndex::list_levels(const CellRange& range, std::size_t at) {
+    for (long c = range.col_from; c <= range.col_to; ++c)
+        for (long r = range.row_from; r <= range.row_to; ++r)
+            level_cells_[static_cast<std::size_t>(r * cols_ + c)].push_back(at);
+}
+
+// A line is listed in the cells of its course alone (a long sloping ground
+// line would otherwise fill the cells of its whole extent): in each column
+// of cells it crosses, the rows between its heights at the column's sides.
+void InkIndex::list_line(std::size_t at) {
+    const InkLine& line = lines_[at];
+    const double x_lo = std::min(line.a.x, line.b.x);
+    const double x_hi = std::max(line.a.x, line.b.x);
+    const double y_lo = std::min(line.a.y, line.b.y);
+    const double y_hi = std::max(line.a.y, line.b.y);
+    const double dx = line.b.x - line.a.x;
+    for (long c = col(x_lo); c <= col(x_hi); ++c) {
+        double upper = y_lo;
+        double lower = y_hi;
+        if (dx != 0.0) {
+            const double from = std::max(x_lo, origin_x_ + static_cast<double>(c) * cell_);
+            const double to = std::min(x_hi, origin_x_ + static_cast<double>(c + 1) * cell_);
+            const double slope = (line.b.y - line.a.y) / dx;
+            const double y_from = line.a.y + (from - line.a.x) * slope;
+            const double y_to = line.a.y + (to - line.a.x) * slope;
+            upper = std::max(y_lo, std::min(y_from, y_to) - kLineCourseSlack);
+            lower = std::min(y_hi, std::max(y_from, y_to) + kLineCourseSlack);
+        }
+        CellRange range = cells_of(x_lo, x_hi, upper, lower);
+        range.col_from = range.col_to = c;
+        list(range, {Kind::line, at});
+    }
+}
+
+bool InkIndex::box_is_clear(const LabelBox& box) const {
+    // The frame's sides and band are few: tested as the plain test does.
+    if (!wtn::box_is_clear(frame_only_, box)) return false;
+    if (unindexed_ || !finite(box)) {
+        FigureInk whole = frame_only_;
+        whole.lines = lines_;
+        whole.boxes = boxes_;
+        whole.reserved = reserved_;
+        return wtn::box_is_clear(whole, box);
+    }
+    if (cells_.empty()) return true;
+    // A line or a reserved room meets the box to strike it; a text runs
+    // together with it only within the text gap across.
+    const double gap = std::max(frame_only_.text_gap, 0.0) + 1.0;
+    const CellRange range =
+        cells_of(std::min(box.left, box.right) - gap, std::max(box.left, box.right) + gap,
+                 std::min(box.upper, box.lower) - 1.0, std::max(box.upper, box.lower) + 1.0);
+    for (long c = range.col_from; c <= range.col_to; ++c)
+        for (long r = range.row_from; r <= range.row_to; ++r)
+            for (const Entry& e : cells_[static_cast<std::size_t>(r * cols_ + c)]) {
+                switch (e.kind) {
+                case Kind::line:
+                    if (line_strikes_box(lines_[e.at], box)) return false;
+                    break;
+                case Kind::box:
+                    if (boxes_run_together(box, boxes_[e.at], frame_only_.text_gap)) return false;
+                    break;
+                case Kind::reserved:
+                    if (boxes_overlap(box, reserved_[e.at])) return false;
+                    break;
+                }
+            }
+    return true;
+}
+
+bool InkIndex::beside_other_level(const LabelBox& box, double own_y,
+                                  const BesideReach& reach) const {
+    const LabelBox grown{box.left, box.right, box.lower + reach.up_down, box.upper - reach.up_down};
+    if (unindexed_ || !finite(box)) {
+        for (const InkLine& line : lines_)
+            if (level_line_beside(line, box, own_y, reach)) return true;
+        for (const LabelBox& other : boxes_)
+            if (boxes_overlap(grown, other)) return true;
+        return false;
+    }
+    if (cells_.empty()) return false;
+    // A level's line beside the box has its middle within reach above or
+    // below the box and its extent within reach across: its extent meets
+    // that region, as does a text that pairs with the box.
+    const CellRange range = cells_of(std::min(box.left, box.right) - reach.across - 1.0,
+                                     std::max(box.left, box.right) + reach.across + 1.0,
+                                     std::min(box.upper, box.lower) - reach.up_down - 1.0,
+                                     std::max(box.upper, box.lower) + reach.up_down + 1.0);
+    for (long c = range.col_from; c <= range.col_to; ++c)
+        for (long r = range.row_from; r <= range.row_to; ++r) {
+            const auto cell = static_cast<std::size_t>(r * cols_ + c);
+            for (const std::size_t at : level_cells_[cell])
+                if (level_line_beside(lines_[at], box, own_y, reach)) return true;
+            for (const Entry& e : cells_[cell])
+                if (e.kind == Kind::box && boxes_overlap(grown, boxes_[e.at])) return true;
+        }
+    return false;
+}
+
+} // namespace wtn

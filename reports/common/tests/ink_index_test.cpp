@@ -1,0 +1,112 @@
+#include "ink_index.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <random>
+
+namespace wtn {
+namespace {
+
+// A crowded figure: a frame with its title band, sloping ground lines that
+// run across many cells, upright walls, level lines, texts packed close
+// (some a blank apart, some overlapping) and reserved room; the indexed test
+// must agree with the plain one at every place of a fine grid over it, for
+// texts of several widths, and both answers must occur.
+TEST(InkIndex, GivesThePlainTestsAnswerAtEveryPlaceOfACrowdedFigure) {
+    FigureKit kit;
+    kit.text_height = 70;
+    kit.text_width = 75;
+    set_sheet_stage(kit, false);
+    kit.frame = FigureFrame{0, 0, kFrameWidth, 0, kTitleBandDepth, kFrameHeight};
+    FigureInk ink;
+    add_frame_ink(ink, kit, false);
+    ink.text_gap = 18.75 + 4.0 + 2.0;
+    const LabelBox band = frame_bounds(ink);
+    std::mt19937 random(50004);
+    std::uniform_real_distribution<double> across(band.left, band.right);
+    std::uniform_real_distribution<double> down(band.upper, band.lower);
+    std::uniform_real_distribution<double> rise(-0.04, 0.04);
+    for (int k = 0; k < 40; ++k) { // ground lines, steep and flat, far across
+        const double x = across(random);
+        const double y = down(random);
+        const double run = 0.5 * (across(random) - band.left);
+        add_ink_line(ink, x, y, x + run, y + (k % 3 == 0 ? 0.7 : rise(random)) * run);
+    }
+    for (int k = 0; k < 20; ++k) { // walls and level lines
+        const double x = across(random);
+        const double y = down(random);
+        add_ink_line(ink, x, y, x, y + 0.3 * (down(random) - band.upper));
+        add_ink_line(ink, x, y, x - 2000.0, y);
+    }
+    add_ink_line(ink, 1000, 1000, 1000, 1000); // a line of no length
+    for (int k = 0; k < 300; ++k) {            // texts, many on one line a cell or so apart
+        const double x = across(random);
+        const double y = down(random);
+        add_ink_box(ink, {x, x + 37.5 * static_cast<double>(2 + k % 9), y, y - 70.0});
+        if (k % 4 == 0) add_ink_box(ink, {x + 250.0, x + 400.0, y + 3.0, y - 67.0});
+    }
+    for (int k = 0; k < 30; ++k) {
+        const double x = across(random);
+        const double y = down(random);
+        ink.reserved.push_back({x, x + 300.0, y, y - 120.0});
+    }
+    const InkIndex index(ink, kit.text_height);
+    int clear = 0;
+    int struck = 0;
+    for (const double width : {37.5, 225.0, 600.0})
+        for (double x = band.left - 100.0; x < band.right + 100.0; x += 43.75)
+            for (double y = band.upper - 50.0; y < band.lower + 50.0; y += 26.25) {
+                const LabelBox box{x, x + width, y, y - 70.0};
+                const bool plain = box_is_clear(ink, box);
+                ASSERT_EQ(index.box_is_clear(box), plain) << width << " at " << x << ", " << y;
+                (plain ? clear : struck) += 1;
+            }
+    EXPECT_GT(clear, 1000);
+    EXPECT_GT(struck, 1000);
+}
+
+// A figure without a frame, one with no ink but its frame, ink at no
+// finite place and ink far off: the index answers as the plain tests do.
+TEST(InkIndex, AFigureWithoutInkOrFrameIsJudgedAsThePlainTestJudgesIt) {
+    FigureInk bare;
+    const InkIndex empty(bare, 70.0);
+    EXPECT_TRUE(empty.box_is_clear({10, 100, 80, 10}));
+    FigureKit kit;
+    kit.text_height = 70;
+    kit.text_width = 75;
+    set_sheet_stage(kit, false);
+    kit.frame = FigureFrame{0, 0, kFrameWidth, 0, kTitleBandDepth, kFrameHeight};
+    FigureInk framed;
+    add_frame_ink(framed, kit, false);
+    const InkIndex frame_only(framed, 70.0);
+    const LabelBox band = frame_bounds(framed);
+    for (const LabelBox& box :
+         {LabelBox{band.left + 100, band.left + 300, band.upper + 200, band.upper + 130},
+          LabelBox{band.left - 50, band.left + 150, band.upper + 200, band.upper + 130}})
+        EXPECT_EQ(frame_only.box_is_clear(box), box_is_clear(framed, box));
+    // Ink or a box at no finite place (a damaged input) and ink far off.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    FigureInk damaged = framed;
+    add_ink_line(damaged, band.left + 100, band.upper + 150, band.left + 900, band.upper + 150);
+    add_ink_box(damaged, {nan, 300, 400, nan});
+    FigureInk far = framed;
+    add_ink_line(far, band.left + 100, band.upper + 150, band.left + 900, band.upper + 150);
+    add_ink_box(far, {1e300, 2e300, 1e300, 0});
+    for (const FigureInk* ink : {&damaged, &far}) {
+        const InkIndex index(*ink, 70.0);
+        for (const LabelBox& box :
+             {LabelBox{band.left + 100, band.left + 300, band.upper + 200, band.upper + 130},
+              LabelBox{band.left + 1000, band.left + 1200, band.upper + 200, band.upper + 130},
+              LabelBox{nan, band.left + 300, band.upper + 200, band.upper + 130},
+              LabelBox{-inf, inf, inf, -inf}}) {
+            EXPECT_EQ(index.box_is_clear(box), box_is_clear(*ink, box));
+            EXPECT_EQ(index.beside_other_level(box, 0.0, beside_reach(kit)),
+                      beside_other_level(kit, *ink, box, 0.0));
+        }
+    }
+}
+
+} // namespace
+} // namespace wtn
