@@ -141,6 +141,11 @@ void draw_legible_level_text(DrawingFile& file, const FigureKit& kit, double x, 
     LevelTextPlace place = place_level_text(kit, wanted, y, moves, [&](const LabelShift& s) {
         return order == nullptr || keeps_level_order(shifted(wanted, s), level, *order);
     });
+    // No legible place within reach keeps the order: a text out of order
+    // still reads, one printed over another does not.
+    if (order != nullptr && kit.ink != nullptr &&
+        !box_is_clear(*kit.ink, shifted(wanted, place.shift)))
+        place = place_level_text(kit, wanted, y, moves);
     std::vector<InkLine> bends;
     if (kit.ink != nullptr && !box_is_clear(*kit.ink, shifted(wanted, place.shift))) {
         for (const double spacing : {1.0, 0.0}) {
