@@ -7,6 +7,7 @@
 #include "figure_labels.h"
 #include "figure_placement.h"
 #include "format_values.h"
+#include "level_order.h"
 #include "report_switches.h"
 #include "surcharge_blocks.h"
 
@@ -79,11 +80,18 @@ bool place_in_band_by_line(const FigureKit& kit, const LabelBox& wanted, const F
 // where the line holds no clear place, the text leaves it to the free side
 // (the H.W.L. up, the L.W.L. down) with a leader, its mark staying on its
 // line. Noted in the ink ahead of their drawing.
+// A text moved off its line keeps the order of levels with the texts of its
+// side in order.
 WaterLevelLabel note_water_label(const FigureKit& kit, const FigureLine& line,
-                                 const std::string& text, double free_side) {
+                                 const std::string& text, double free_side, double level,
+                                 const std::vector<PlacedLevelText>& order) {
     const double a = water_mark_x(kit, line);
-    WaterLevelLabel l{text, place_water_label(kit, a, a + 1.5 * kit.text_width, line.y2, text,
-                                              kLevelAlongCells, free_side, kLevelFreeLines)};
+    const LabelBox words = text_box(kit, a + 1.5 * kit.text_width, line.y2, text);
+    WaterLevelLabel l{
+        text, place_water_label(kit, a, a + 1.5 * kit.text_width, line.y2, text, kLevelAlongCells,
+                                free_side, kLevelFreeLines, [&](const LabelShift& s) {
+                                    return keeps_level_order(shifted(words, s), level, order);
+                                })};
     // Where the reach about its line holds no legible place (the marks and
     // texts of close levels about it), the mark stays where it was placed
     // and the text takes the nearest legible place of the band, its leader
@@ -123,11 +131,21 @@ void draw_water_label(DrawingFile& file, const FigureKit& kit, const FigureLine&
 // leader; where nothing within that reach is legible (a stack of thin
 // layers' texts and leaders about it), at the nearest legible place of the
 // figure's band, its leader dropped (or bent round the texts) onto its line.
+// With order, the text keeps the order of levels with the texts of its side
+// placed before it (it is then added to them).
 void draw_legible_level_text(DrawingFile& file, const FigureKit& kit, double x, double y,
                              const std::string& text, const LabelMoves& moves, double x_from,
-                             double x_to) {
+                             double x_to, double level = 0.0,
+                             std::vector<PlacedLevelText>* order = nullptr) {
     const LabelBox wanted = text_box(kit, x, y, text);
-    LevelTextPlace place = place_level_text(kit, wanted, y, moves);
+    LevelTextPlace place = place_level_text(kit, wanted, y, moves, [&](const LabelShift& s) {
+        return order == nullptr || keeps_level_order(shifted(wanted, s), level, *order);
+    });
+    // No legible place within reach keeps the order: a text out of order
+    // still reads, one printed over another does not.
+    if (order != nullptr && kit.ink != nullptr &&
+        !box_is_clear(*kit.ink, shifted(wanted, place.shift)))
+        place = place_level_text(kit, wanted, y, moves);
     std::vector<InkLine> bends;
     if (kit.ink != nullptr && !box_is_clear(*kit.ink, shifted(wanted, place.shift))) {
         for (const double spacing : {1.0, 0.0}) {
@@ -139,6 +157,7 @@ void draw_legible_level_text(DrawingFile& file, const FigureKit& kit, double x, 
             break;
         }
     }
+    if (order != nullptr) order->push_back({level, shifted(wanted, place.shift)});
     draw_level_leader(file, kit, place);
     for (const InkLine& stroke : bends)
         sheet_line(file, kit, stroke.a.x, stroke.a.y, stroke.b.x, stroke.b.y);
@@ -155,9 +174,10 @@ void level_mark(DrawingFile& file, const FigureKit& kit, const FigureLine& mark,
 
 // A level's text at (x, y) of its line drawn legibly.
 void clear_level_label(DrawingFile& file, const FigureKit& kit, const FigureLine& line, double x,
-                       const std::string& text, double free_side) {
+                       const std::string& text, double free_side, double level = 0.0,
+                       std::vector<PlacedLevelText>* order = nullptr) {
     draw_legible_level_text(file, kit, x, line.y2, text, level_moves(kit, free_side), line.x1,
-                            line.x2);
+                            line.x2, level, order);
 }
 
 // The Y at the far end of the design seabed's line drawn from the wall at
@@ -370,7 +390,8 @@ void draw_ground_surface(DrawingFile& file, const EarthPressureReport& report) {
     }
 }
 
-void draw_land_layers(DrawingFile& file, const EarthPressureReport& report) {
+void draw_land_layers(DrawingFile& file, const EarthPressureReport& report,
+                      std::vector<PlacedLevelText> order) {
     const InputRecord& input = report.input;
     const FigureKit& kit = report.kit;
     const ConditionFigure& f = report.figures.condition;
@@ -378,16 +399,19 @@ void draw_land_layers(DrawingFile& file, const EarthPressureReport& report) {
     for (int i = f.first_land + 1; i < n; ++i) {
         const FigureLine& line = f.land[static_cast<std::size_t>(i)];
         sheet_line(file, kit, line);
-        const std::string text = level_text(input.land_layers[static_cast<std::size_t>(i)].top);
+        const double top = input.land_layers[static_cast<std::size_t>(i)].top;
+        const std::string text = level_text(top);
         // Above its line where clear, else along it or under it: above a
         // thin top layer stand the ground line and the surcharge blocks.
-        clear_level_label(file, kit, line, before_line_end(kit, line.x2, text), text, 1.0);
+        clear_level_label(file, kit, line, before_line_end(kit, line.x2, text), text, 1.0, top,
+                          &order);
     }
     const FigureLine& bottom = f.land[static_cast<std::size_t>(n)];
     sheet_line(file, kit, bottom);
     const std::string text = level_text(input.joken.soil_bottom);
     // The lowest level has the frame under it: it moves up if anywhere.
-    clear_level_label(file, kit, bottom, before_line_end(kit, bottom.x2, text), text, -1.0);
+    clear_level_label(file, kit, bottom, before_line_end(kit, bottom.x2, text), text, -1.0,
+                      input.joken.soil_bottom, &order);
     draw_soil_labels(file, kit, input, SoilSide::land, f.land, f.first_land, n, {});
 }
 
@@ -521,9 +545,17 @@ SeabedLabel note_seabed_line(const EarthPressureReport& report, double level, do
     // it, or up off it with a leader (the hatching is under it).
     l.x = line.x2 + 0.5 * kit.text_width;
     l.y = line.y2;
+    // Moved up, it stays under the texts of the water levels above it, which
+    // stand on their lines.
+    const ConditionFigure& f = report.figures.condition;
+    const std::vector<PlacedLevelText> water{
+        {report.input.joken.hwl, text_box(kit, water_mark_x(kit, f.hwl), f.hwl.y2, "H.W.L.")},
+        {report.input.joken.lwl, text_box(kit, water_mark_x(kit, f.lwl), f.lwl.y2, "L.W.L.")}};
+    const LabelBox wanted = text_box(kit, l.x, l.y, l.text);
     l.place = place_level_text(
-        kit, text_box(kit, l.x, l.y, l.text), line.y2,
-        label_moves(kit, {1.0, 0.0}, kLevelAlongCells, {0.0, -1.0}, kLevelFreeLines));
+        kit, wanted, line.y2,
+        label_moves(kit, {1.0, 0.0}, kLevelAlongCells, {0.0, -1.0}, kLevelFreeLines),
+        [&](const LabelShift& s) { return keeps_level_order(shifted(wanted, s), level, water); });
     l.x += l.place.shift.dx;
     l.y += l.place.shift.dy;
     note_box(kit, text_box(kit, l.x, l.y, l.text));
@@ -551,14 +583,17 @@ void draw_seabed_line(DrawingFile& file, const EarthPressureReport& report, doub
                    line.y1, line.x2, line.y2);
 }
 
-WaterLevelLabel note_hwl_label(const EarthPressureReport& report) {
+WaterLevelLabel note_hwl_label(const EarthPressureReport& report,
+                               const std::vector<PlacedLevelText>& order) {
     return note_water_label(report.kit, report.figures.condition.hwl,
-                            format_text("H.W.L. %+1.2lf", report.input.joken.hwl), -1.0);
+                            format_text("H.W.L. %+1.2lf", report.input.joken.hwl), -1.0,
+                            report.input.joken.hwl, order);
 }
 
 WaterLevelLabel note_lwl_label(const EarthPressureReport& report, double level,
-                               const FigureLine& line) {
-    return note_water_label(report.kit, line, format_text("L.W.L. %+1.2lf", level), 1.0);
+                               const FigureLine& line, const std::vector<PlacedLevelText>& order) {
+    return note_water_label(report.kit, line, format_text("L.W.L. %+1.2lf", level), 1.0, level,
+                            order);
 }
 
 void draw_hwl_line(DrawingFile& file, const EarthPressureReport& report,
@@ -613,13 +648,18 @@ void draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& report)
     note_line(kit, f.rwl.x1, f.rwl.y1, f.rwl.x2, f.rwl.y2);
     draw_surcharge_blocks(file, report, c);
     const RwlLabel rwl = note_condition_rwl_label(report, f.rwl);
-    draw_land_layers(file, report);
+    // The land side's levels keep their order with the R.W.L.'s text.
+    draw_land_layers(
+        file, report,
+        {{input.joken.residual_level, text_box(kit, rwl.text_x, rwl.text_y, rwl.text)}});
     const SeabedLabel seabed =
         note_seabed_line(report, input.joken.design_seabed, input.joken.seabed_angle, f.seabed);
     // The water levels' texts before the sea layers' labels: a thin layer's
     // label off its layer keeps clear of them.
-    const WaterLevelLabel hwl = note_hwl_label(report);
-    const WaterLevelLabel lwl = note_lwl_label(report, input.joken.lwl, f.lwl);
+    const std::vector<PlacedLevelText> sea_order{
+        {input.joken.design_seabed, text_box(kit, seabed.x, seabed.y, seabed.text)}};
+    const WaterLevelLabel hwl = note_hwl_label(report, sea_order);
+    const WaterLevelLabel lwl = note_lwl_label(report, input.joken.lwl, f.lwl, sea_order);
     draw_sea_layers(file, report);
     draw_rwl_line(file, report, f.rwl, rwl);
     draw_seabed_line(file, report, input.joken.seabed_angle, f.seabed, seabed);

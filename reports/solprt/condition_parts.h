@@ -8,6 +8,7 @@
 #include "drawing_file.h"
 #include "earth_pressure_report.h"
 #include "figure_placement.h"
+#include "level_order.h"
 
 #include <array>
 #include <string>
@@ -19,7 +20,10 @@ void draw_ground_surface(DrawingFile& file, const EarthPressureReport& report);
 // Only layers the layout mapped (those reaching below the ground level, or
 // below the design seabed at sea) get lines, levels and labels; the first of
 // them has no top line.
-void draw_land_layers(DrawingFile& file, const EarthPressureReport& report);
+// order: the texts of the land side's levels placed before them, which they
+// keep their order with.
+void draw_land_layers(DrawingFile& file, const EarthPressureReport& report,
+                      std::vector<PlacedLevelText> order = {});
 void draw_sea_layers(DrawingFile& file, const EarthPressureReport& report);
 // The R.W.L. text and its mark on the residual-water line.
 struct RwlLabel {
@@ -71,9 +75,13 @@ struct WaterLevelLabel {
     // The further strokes of a leader bent round the texts to its line.
     std::vector<InkLine> bends{};
 };
-WaterLevelLabel note_hwl_label(const EarthPressureReport& report);
+// order: the level texts of the sea side placed before them (the design
+// seabed's), which a text moved off its line keeps its order with.
+WaterLevelLabel note_hwl_label(const EarthPressureReport& report,
+                               const std::vector<PlacedLevelText>& order = {});
 WaterLevelLabel note_lwl_label(const EarthPressureReport& report, double level,
-                               const FigureLine& line);
+                               const FigureLine& line,
+                               const std::vector<PlacedLevelText>& order = {});
 void draw_hwl_line(DrawingFile& file, const EarthPressureReport& report,
                    const WaterLevelLabel& label);
 void draw_lwl_line(DrawingFile& file, const EarthPressureReport& report, const FigureLine& line,

@@ -467,7 +467,9 @@ void draw_surcharge_parts(int c, DrawingFile& file, EarthPressureReport& report,
     const InkLine width_line = wedge_width_line(report, a);
     note_line(report.kit, width_line.a.x, width_line.a.y, width_line.b.x, width_line.b.y);
     const RwlLabel rwl = note_surcharge_rwl_label(report);
-    draw_layer_levels(file, report);
+    draw_layer_levels(file, report,
+                      {{report.input.joken.residual_level,
+                        text_box(report.kit, rwl.text_x, rwl.text_y, rwl.text)}});
     draw_rwl_line(file, report, f.rwl, rwl);
     draw_surcharge_figure_blocks(file, report, c);
     draw_failure_wedge(file, report, a);

@@ -4,6 +4,7 @@
 #include "figure_placement.h"
 #include "format_values.h"
 #include "ground_figure_fits.h"
+#include "level_order.h"
 #include "model_extent.h"
 
 #include <algorithm>
@@ -81,21 +82,36 @@ std::optional<LevelTextPlace> place_under_ground(const EarthPressureReport& repo
 
 // A level's text at (x, y) on its line: near the line's end where clear,
 // else under the ground wherever the figure leaves room.
+// Moved off its line, it keeps the order of levels with the texts in order.
 LevelTextPlace place_level(const EarthPressureReport& report, double x, double y,
-                           const std::string& text, const LabelMoves& moves,
-                           const FigureLine& line) {
+                           const std::string& text, const LabelMoves& moves, const FigureLine& line,
+                           double level, const std::vector<PlacedLevelText>& order) {
     const FigureKit& kit = report.kit;
     const LabelBox wanted = text_box(kit, x, y, text);
-    const LevelTextPlace place = place_level_text(kit, wanted, y, moves, [&](const LabelShift& s) {
-        return stays_under_ground(report, wanted, s);
-    });
+    const auto legible = [&](const LabelShift& s) {
+        return stays_under_ground(report, wanted, s) &&
+               keeps_level_order(shifted(wanted, s), level, order);
+    };
+    const LevelTextPlace place = place_level_text(kit, wanted, y, moves, legible);
     if (kit.ink == nullptr || box_is_clear(*kit.ink, shifted(wanted, place.shift))) return place;
-    return place_under_ground(report, wanted, line).value_or(place);
+    if (const std::optional<LevelTextPlace> far = place_level_text_in_band(
+            kit, wanted, line.y2, std::min(line.x1, line.x2), std::max(line.x1, line.x2), legible);
+        far && box_is_clear(*kit.ink, shifted(wanted, far->shift)))
+        return *far;
+    // No legible place keeps the order: a text out of order still reads,
+    // one printed over another does not.
+    const LevelTextPlace unordered =
+        place_level_text(kit, wanted, y, moves, [&](const LabelShift& s) {
+            return stays_under_ground(report, wanted, s);
+        });
+    if (box_is_clear(*kit.ink, shifted(wanted, unordered.shift))) return unordered;
+    return place_under_ground(report, wanted, line).value_or(unordered);
 }
 
 } // namespace
 
-void draw_layer_levels(DrawingFile& file, const EarthPressureReport& report) {
+void draw_layer_levels(DrawingFile& file, const EarthPressureReport& report,
+                       std::vector<PlacedLevelText> order) {
     const FigureKit& kit = report.kit;
     const LoadModel& model = report.model;
     for (int p = 0; p < model.land_count; ++p) {
@@ -111,7 +127,8 @@ void draw_layer_levels(DrawingFile& file, const EarthPressureReport& report) {
             label_moves(kit, {-1.0, 0.0}, kLevelAlongCells, {0.0, 1.0}, kLevelFreeLines);
         moves.one_way = true;
         const double x = line.x2 - 2 * kit.text_width - printed_width(kit, text);
-        const LevelTextPlace place = place_level(report, x, line.y2, text, moves, line);
+        const LevelTextPlace place = place_level(report, x, line.y2, text, moves, line, top, order);
+        order.push_back({top, shifted(text_box(kit, x, line.y2, text), place.shift)});
         draw_level_leader(file, kit, place);
         sheet_text(file, kit, x + place.shift.dx, line.y2 + place.shift.dy, text);
     }

@@ -12,7 +12,10 @@
 
 namespace wtn {
 
-void draw_layer_levels(DrawingFile& file, const EarthPressureReport& report);
+// order: the level texts placed before them (the R.W.L.'s), which a text
+// moved off its line keeps its order with.
+void draw_layer_levels(DrawingFile& file, const EarthPressureReport& report,
+                       std::vector<PlacedLevelText> order = {});
 
 // The R.W.L. text and mark of the surcharge figure placed clear of the ink
 // so far and noted in it ahead of their drawing (drawn by draw_rwl_line).
