@@ -337,6 +337,19 @@ void stack_thin_layers(Dice& dice, int count, double lowest, std::vector<double>
     }
 }
 
+// The layers of both sides from their tops, land first: clay now and then
+// under the first land layer and anywhere on the sea side.
+void fill_layer_rows(Dice& dice, const std::vector<double>& land, const std::vector<double>& sea,
+                     DesignData& d) {
+    const EmbedmentMethod method = d.sekkei_dat.neire_sw;
+    d.dosou_dat.dosou_riku = {};
+    d.dosou_dat.dosou_umi = {};
+    for (std::size_t i = 0; i < land.size(); ++i)
+        d.dosou_dat.dosou_riku[i] = random_layer(dice, land[i], i > 0 && dice.chance(0.35), method);
+    for (std::size_t i = 0; i < sea.size(); ++i)
+        d.dosou_dat.dosou_umi[i] = random_layer(dice, sea[i], dice.chance(0.3), method);
+}
+
 // Land layers: a layer line within kNearResidualLevel of the residual water
 // level now and then, a stack of thin layers and a thicker one under it;
 // sea layers: a stack of thin layers under the seabed and a thicker one.
@@ -359,13 +372,7 @@ void crowd_layers(Dice& dice, DesignData& d) {
     if (deeper > s.bottom_lvl + 0.5) sea.push_back(deeper);
     land.resize(std::min<std::size_t>(land.size(), kCrowdedLandLayers));
     sea.resize(std::min<std::size_t>(sea.size(), kCrowdedSeaLayers));
-    d.dosou_dat.dosou_riku = {};
-    d.dosou_dat.dosou_umi = {};
-    for (std::size_t i = 0; i < land.size(); ++i)
-        d.dosou_dat.dosou_riku[i] =
-            random_layer(dice, land[i], i > 0 && dice.chance(0.35), s.neire_sw);
-    for (std::size_t i = 0; i < sea.size(); ++i)
-        d.dosou_dat.dosou_umi[i] = random_layer(dice, sea[i], dice.chance(0.3), s.neire_sw);
+    fill_layer_rows(dice, land, sea, d);
 }
 
 // A polyline ground rising and falling above the crown out to 40 to 50 m,
@@ -509,13 +516,7 @@ void log_layers(Dice& dice, DesignData& d) {
         dice, dice.integer(kDetailedMinLayers, kDetailedMaxLayers), s.crown_jobu, s.bottom_lvl);
     const std::vector<double> sea = logged_layer_tops(
         dice, dice.integer(kDetailedMinLayers, kDetailedMaxLayers), s.seabed_kansei, s.bottom_lvl);
-    d.dosou_dat.dosou_riku = {};
-    d.dosou_dat.dosou_umi = {};
-    for (std::size_t i = 0; i < land.size(); ++i)
-        d.dosou_dat.dosou_riku[i] =
-            random_layer(dice, land[i], i > 0 && dice.chance(0.35), s.neire_sw);
-    for (std::size_t i = 0; i < sea.size(); ++i)
-        d.dosou_dat.dosou_umi[i] = random_layer(dice, sea[i], dice.chance(0.3), s.neire_sw);
+    fill_layer_rows(dice, land, sea, d);
 }
 
 // A surveyed ground: points at increasing distances from the wall, their
