@@ -54,6 +54,15 @@ struct SteelPipe {
     double joint = 1.0;
 };
 
+// One layer of the defaults from the given top level, m. Built without an
+// initialiser list, which GCC 12 at -O3 reads as copying uninitialised
+// members of the default layer.
+inline std::vector<Layer> single_layer(double top) {
+    std::vector<Layer> layers(1);
+    layers[0].top = top;
+    return layers;
+}
+
 // Defaults: the uniform sand section of the chain tests. Ground and
 // superstructure crown +3.0, L.W.L. and R.W.L. 0.0, design seabed -6.0, soil
 // down to -30.0; one sand layer on each side (phi 30 deg, wet 18, submerged
@@ -73,8 +82,8 @@ struct WallSection {
     int apparent_rule = 3;           // 3: Arai-Yokoi proposal
     int dynamic_water = 1;           // 1 on, 2 off
     int clay_formula = 1;            // normal-case clay: 0 compare both formulas, 1 formula 1 only
-    std::vector<Layer> land = {Layer{3.0}};
-    std::vector<Layer> sea = {Layer{-6.0}};
+    std::vector<Layer> land = single_layer(3.0);
+    std::vector<Layer> sea = single_layer(-6.0);
     int ground_shape = 1;   // swdat item 7: 1 straight, 2 embankment
     int surcharge_mode = 1; // swdat item 8: 1 at the seabed for all layers, 2 per layer
     std::vector<GroundPointIn> ground;
