@@ -1,0 +1,75 @@
+// A column of level texts: in the order given, a pitch apart at least, each
+// as near its line as the stacking allows, within the band where it fits.
+#include "level_column.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace wtn {
+namespace {
+
+constexpr double kPitch = 100.0;
+
+TEST(LevelColumn, StacksCloseLevelsAboutTheirLines) {
+    struct Case {
+        const char* name;
+        std::vector<double> wanted;
+        std::vector<double> expected;
+    };
+    const Case cases[] = {
+        {"apart: each on its line", {100.0, 300.0, 900.0}, {100.0, 300.0, 900.0}},
+        {"two equal: pushed apart about their line", {500.0, 500.0}, {450.0, 550.0}},
+        // Three levels 10 units apart: mean of 500, 510 - 100, 520 - 200 is
+        // 410, so the block starts at 410.
+        {"three close: one block", {500.0, 510.0, 520.0}, {410.0, 510.0, 610.0}},
+        // The first two push apart (450, 550); the third at 560 then stands
+        // under the second by 10 only, so all three pool: shifted wants 500,
+        // 400, 360 average 420.
+        {"a block that reaches the next", {500.0, 500.0, 560.0}, {420.0, 520.0, 620.0}},
+        {"a block and a free text", {500.0, 500.0, 2000.0}, {450.0, 550.0, 2000.0}},
+        {"one text", {1234.0}, {1234.0}},
+        {"none", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LevelColumn column = stack_level_column(c.wanted, kPitch, 0.0, 5000.0);
+        EXPECT_TRUE(column.fits_band);
+        ASSERT_EQ(column.depths.size(), c.expected.size());
+        for (std::size_t i = 0; i < c.expected.size(); ++i)
+            EXPECT_NEAR(column.depths[i], c.expected[i], 1e-9);
+    }
+}
+
+TEST(LevelColumn, KeepsWithinItsBand) {
+    // Levels crowded at the band's top edge are pushed down, not out.
+    const LevelColumn at_top = stack_level_column({0.0, 0.0, 0.0}, kPitch, 50.0, 5000.0);
+    EXPECT_TRUE(at_top.fits_band);
+    EXPECT_EQ(at_top.depths, (std::vector<double>{50.0, 150.0, 250.0}));
+    // At the foot, pushed up.
+    const LevelColumn at_foot = stack_level_column({990.0, 995.0}, kPitch, 0.0, 1000.0);
+    EXPECT_EQ(at_foot.depths, (std::vector<double>{900.0, 1000.0}));
+    // A band too short for the column: it starts at the top and says so.
+    const LevelColumn over = stack_level_column({10.0, 20.0, 30.0}, kPitch, 0.0, 150.0);
+    EXPECT_FALSE(over.fits_band);
+    EXPECT_EQ(over.depths, (std::vector<double>{0.0, 100.0, 200.0}));
+}
+
+TEST(LevelColumn, ManyTextsKeepOrderAndPitch) {
+    // Eighty lines a few units apart, then a gap, then more: whatever the
+    // wants, the result is in order, a pitch apart, and no text moves
+    // further than the column's own length.
+    std::vector<double> wanted;
+    for (int i = 0; i < 80; ++i)
+        wanted.push_back(1000.0 + 3.0 * i + (i >= 40 ? 1500.0 : 0.0));
+    const LevelColumn column = stack_level_column(wanted, kPitch, 0.0, 20000.0);
+    ASSERT_EQ(column.depths.size(), wanted.size());
+    for (std::size_t i = 1; i < wanted.size(); ++i)
+        EXPECT_GE(column.depths[i] - column.depths[i - 1], kPitch - 1e-9);
+    for (std::size_t i = 0; i < wanted.size(); ++i)
+        EXPECT_LE(std::abs(column.depths[i] - wanted[i]), 80.0 * kPitch);
+}
+
+} // namespace
+} // namespace wtn
