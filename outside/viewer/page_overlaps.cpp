@@ -1,5 +1,6 @@
 #include "page_overlaps.h"
 
+#include "figure_reading.h"
 #include "number_ends.h"
 #include "printed_geometry.h"
 
@@ -24,8 +25,9 @@ constexpr double kStrikeMargin = 1.0;
 constexpr double kOverlapMargin = 0.5;
 // Two texts on one line read as one number when the gap between their inks
 // is less than this part of a half-width cell of the larger text: a blank
-// between them leaves a gap of more than a whole cell.
-constexpr double kRunOnGap = 0.5;
+// between them leaves a gap of more than a whole cell, and anything less
+// than a blank reads as one run.
+constexpr double kRunOnGap = 1.0;
 // Two texts stand on one line when their inks overlap across the line by at
 // least this part of the lower text's ink.
 constexpr double kSameLineOverlap = 0.5;
@@ -91,6 +93,7 @@ struct DrawnLine {
     BodyPoint a;
     BodyPoint b;
     Bounds bounds;
+    int drawing = -1; // index of the drawing on its page
 };
 
 std::string where_text(const Where& w) {
@@ -231,8 +234,8 @@ void add_row_texts(const TextRow& row, int row_index, const std::string& page_fi
 }
 
 void add_line(const Where& where, char letter, BodyPoint a, BodyPoint b,
-              std::vector<DrawnLine>& lines) {
-    DrawnLine line{where, letter, a, b, {}};
+              std::vector<DrawnLine>& lines, int drawing) {
+    DrawnLine line{where, letter, a, b, {}, drawing};
     line.bounds.take(a);
     line.bounds.take(b);
     lines.push_back(line);
@@ -312,6 +315,7 @@ void add_drawing(const DrawingBox& box, const GlyphInk& ink, double margin,
     frames.push_back(own.title);
     frames.push_back(own.figure);
     const int title_frame = static_cast<int>(frames.size()) - 2;
+    const int drawing = title_frame / 2;
     // The first text after a figure's frame and band line is its title.
     const bool titled = opens_with_figure_frame(*box.drawing) && box.drawing->commands.size() > 2 &&
                         box.drawing->commands[2].letter == 'K';
@@ -322,30 +326,31 @@ void add_drawing(const DrawingBox& box, const GlyphInk& ink, double margin,
         const Where where{box.drawing->name, c.line};
         switch (c.letter) {
         case 'L':
-            add_line(where, c.letter, at(0), at(1), lines);
+            add_line(where, c.letter, at(0), at(1), lines, drawing);
             break;
         case 'Q': {
             const BodyPoint a = at(0);
             const BodyPoint b = at(1);
-            add_line(where, c.letter, a, {b.x, a.y}, lines);
-            add_line(where, c.letter, {b.x, a.y}, b, lines);
-            add_line(where, c.letter, b, {a.x, b.y}, lines);
-            add_line(where, c.letter, {a.x, b.y}, a, lines);
+            add_line(where, c.letter, a, {b.x, a.y}, lines, drawing);
+            add_line(where, c.letter, {b.x, a.y}, b, lines, drawing);
+            add_line(where, c.letter, b, {a.x, b.y}, lines, drawing);
+            add_line(where, c.letter, {a.x, b.y}, a, lines, drawing);
             break;
         }
         case 'Y': {
-            add_line(where, c.letter, at(0), at(1), lines);
+            add_line(where, c.letter, at(0), at(1), lines, drawing);
             const std::optional<std::array<BodyPoint, 3>> head =
                 arrow_head(at(0), at(1), c.numbers[4], c.numbers[5]);
             if (!head) break;
             for (std::size_t i = 0; i < head->size(); ++i)
-                add_line(where, c.letter, (*head)[i], (*head)[(i + 1) % head->size()], lines);
+                add_line(where, c.letter, (*head)[i], (*head)[(i + 1) % head->size()], lines,
+                         drawing);
             break;
         }
         case 'P': {
             const std::vector<BodyPoint> arc = angle_mark_arc(at(0), at(1), at(2));
             for (std::size_t i = 1; i < arc.size(); ++i)
-                add_line(where, c.letter, arc[i - 1], arc[i], lines);
+                add_line(where, c.letter, arc[i - 1], arc[i], lines, drawing);
             break;
         }
         case 'K': {
@@ -385,6 +390,24 @@ PageContent page_content(const LaidPage& page, const std::string& page_file, con
             add_drawing(box, ink, margin, content.texts, content.lines, content.frames);
     }
     return content;
+}
+
+// The drawings' texts and L lines, as the reading of a figure takes them.
+std::vector<FigureText> figure_texts(const PageContent& content) {
+    std::vector<FigureText> texts;
+    for (const PrintedText& t : content.texts) {
+        if (t.frame < 0 || t.bounds.empty) continue;
+        texts.push_back({t.text, t.bounds.left, t.bounds.top, t.bounds.right, t.bounds.bottom,
+                         t.cell, t.along, t.frame / 2, t.where.file, t.where.line});
+    }
+    return texts;
+}
+
+std::vector<FigureStroke> figure_strokes(const PageContent& content) {
+    std::vector<FigureStroke> strokes;
+    for (const DrawnLine& l : content.lines)
+        if (l.letter == 'L') strokes.push_back({l.a, l.b, l.drawing, l.where.file, l.where.line});
+    return strokes;
 }
 
 std::string page_text(int number, const std::string& page_file) {
@@ -489,6 +512,9 @@ Problems overlap_problems(const Report& report, const GlyphInk& ink) {
                                     frame.name});
         }
         const PageContent over = page_content(page, page_file, ink, kOverlapMargin);
+        const Problems reading =
+            figure_reading_problems(figure_texts(over), figure_strokes(over), head);
+        problems.insert(problems.end(), reading.begin(), reading.end());
         for (std::size_t i = 0; i < over.texts.size(); ++i) {
             for (std::size_t j = i + 1; j < over.texts.size(); ++j) {
                 const PrintedText& a = over.texts[i];

@@ -1,3 +1,4 @@
+#include "figure_reading.h"
 #include "page_layout.h"
 #include "report_folder.h"
 #include "report_name.h"
@@ -459,7 +460,23 @@ TEST(Lint, AFiguresTextOutsideItsFrameIsNamed) {
     }
 }
 
-// Two texts on one line read as one number when less than half a cell
+// The lint's findings on a drawing of the given commands, one a line.
+std::string drawing_findings(const std::string& commands) {
+    test::ProgramFolder folder(false);
+    folder.write("T.PFM", "T.PFM\r\n#FORM 1\r\ntemplate\r\n");
+    folder.write("D.PZK", "D.PZK  t\r\n46 30\r\n" + commands);
+    folder.write("X.PDT", kHead + "$0  T.PFM           D.PZK\r\n");
+    const GlyphInk ink = [](const Glyph& g) -> std::optional<InkBox> {
+        if (g.text == " ") return std::nullopt;
+        return InkBox{0.0, -0.88, g.cells * 0.5, 0.12};
+    };
+    std::string report;
+    for (const Problem& p : lint_report(folder.path(), folder.path(), {}, ink))
+        report += problem_text(p) + "\n";
+    return report;
+}
+
+// Two texts on one line read as one number when less than a blank cell
 // stands between their inks and the first ends in a digit where the second
 // begins as one: a level and the area number after it, two area numbers, a
 // number and a signed level. A blank between them, a raised exponent, a
@@ -488,6 +505,10 @@ TEST(Lint, NumbersOnOneLineThatRunIntoEachOtherAreNamed) {
          "K 1000 1000 100 100 90 2\r\n12\r\n"
          "K 1000  900 100 100 90 2\r\n.5\r\n",
          "\"12\" and \".5\" (D.PZK:6)"},
+        {"less than a blank between them",
+         "K 1000 1000 100 100 0 2\r\n+0.730\r\n"
+         "K 1335 1000 100 100 0 2\r\n8\r\n",
+         "\"+0.730\" and \"8\" (D.PZK:6)"},
         {"a blank between them",
          "K 1000 1000 100 100 0 2\r\n+0.730\r\n"
          "K 1350 1000 100 100 0 2\r\n8\r\n",
@@ -509,18 +530,8 @@ TEST(Lint, NumbersOnOneLineThatRunIntoEachOtherAreNamed) {
          "K 1300 1000 100 100 90 2\r\n34\r\n",
          ""},
     };
-    const GlyphInk ink = [](const Glyph& g) -> std::optional<InkBox> {
-        if (g.text == " ") return std::nullopt;
-        return InkBox{0.0, -0.88, g.cells * 0.5, 0.12};
-    };
     for (const Case& c : cases) {
-        test::ProgramFolder folder(false);
-        folder.write("T.PFM", "T.PFM\r\n#FORM 1\r\ntemplate\r\n");
-        folder.write("D.PZK", std::string("D.PZK  t\r\n46 20\r\n") + c.texts);
-        folder.write("X.PDT", kHead + "$0  T.PFM           D.PZK\r\n");
-        std::string report;
-        for (const Problem& p : lint_report(folder.path(), folder.path(), {}, ink))
-            report += problem_text(p) + "\n";
+        const std::string report = drawing_findings(c.texts);
         if (*c.named == '\0') {
             EXPECT_EQ(report, "") << c.what;
             continue;
@@ -530,6 +541,84 @@ TEST(Lint, NumbersOnOneLineThatRunIntoEachOtherAreNamed) {
             << report;
         EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << c.what << "\n" << report;
     }
+}
+
+TEST(Lint, TextsThatStateALevel) {
+    struct Case {
+        const char* text;
+        bool level;
+        double value;
+    };
+    const Case cases[] = {
+        {"+1.23", true, 1.23},       {"  -4.560 ", true, -4.56}, {"R.W.L. +0.05", true, 0.05},
+        {"+3.000m", false, 0.0},     {"12.5", false, 0.0},       {" pa=  -1.000kN/m2 ", false, 0.0},
+        {"H.W.L.+1.00", false, 0.0}, {"+12", false, 0.0},        {"-.5", false, 0.0},
+    };
+    for (const Case& c : cases) {
+        double value = 0.0;
+        EXPECT_EQ(level_of_text(c.text, value), c.level) << c.text;
+        if (c.level) {
+            EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+        }
+    }
+}
+
+// On one side of the wall the level texts read down the figure in the order
+// of their levels; the figure may be turned on its sheet, its depth running
+// across the page, which the order of most of its levels tells. Texts on
+// either side of an upright line (the wall) are in no order to each other.
+TEST(Lint, LevelTextsOutOfTheOrderOfTheirLevelsAreNamed) {
+    struct Case {
+        const char* what;
+        std::string commands;
+        const char* named; // the message's two texts, "" none
+    };
+    const Case cases[] = {
+        {"in order down the figure",
+         "K 1000 1000 100 100 0 2\r\n+1.00\r\nK 1000 1500 100 100 0 2\r\n-2.00\r\n"
+         "K 1000 2000 100 100 0 2\r\n-5.00\r\n",
+         ""},
+        {"a level under a lower one",
+         "K 1000 1000 100 100 0 2\r\n+1.00\r\nK 1000 1500 100 100 0 2\r\n-5.00\r\n"
+         "K 1000 2000 100 100 0 2\r\n-2.00\r\nK 1000 2500 100 100 0 2\r\n-7.00\r\n",
+         "\"-2.00\" stands under \"-5.00\" (D.PZK:6)"},
+        {"the two on either side of the wall",
+         "L 1500  500 1500 2800 0 2\r\n"
+         "K 1000 1000 100 100 0 2\r\n+1.00\r\nK 1000 1500 100 100 0 2\r\n-5.00\r\n"
+         "K 2000 2000 100 100 0 2\r\n-2.00\r\nK 2000 2500 100 100 0 2\r\n-7.00\r\n",
+         ""},
+        {"turned, the depth running right",
+         "K 1000 2000 100 100 90 2\r\n+1.00\r\nK 1500 2000 100 100 90 2\r\n-2.00\r\n"
+         "K 2000 2000 100 100 90 2\r\n-5.00\r\n",
+         ""},
+        {"turned, a level moved over higher ones",
+         "K 1000 2000 100 100 90 2\r\n+1.00\r\nK 1500 2000 100 100 90 2\r\n-2.00\r\n"
+         "K 2000 2000 100 100 90 2\r\n-5.00\r\nK 1250 2000 100 100 90 2\r\n-9.00\r\n"
+         "K 2500 2000 100 100 90 2\r\n-8.00\r\n",
+         "\"-2.00\" stands under \"-9.00\" (D.PZK:10)"},
+    };
+    for (const Case& c : cases) {
+        const std::string report = drawing_findings(c.commands);
+        if (*c.named == '\0') {
+            EXPECT_EQ(report, "") << c.what;
+            continue;
+        }
+        EXPECT_NE(report.find(c.named), std::string::npos) << c.what << "\n" << report;
+    }
+}
+
+// Two labels, each underlined with a leader from its underline's end to its
+// point, whose leaders cross are named; a leader crossing a line of the
+// figure that ties no text (a layer's line) is not.
+TEST(Lint, LabelLeadersThatCrossAreNamed) {
+    const std::string labels = "K 1000 1000 100 100 0 2\r\nAB\r\nL 1000 1020 1100 1020 0 2\r\n"
+                               "L 1100 1020 1500 1400 0 2\r\n"
+                               "K 1000 1300 100 100 0 2\r\nCD\r\nL 1000 1320 1100 1320 0 2\r\n"
+                               "L  800 1150 1800 1150 0 2\r\n";
+    EXPECT_EQ(drawing_findings(labels + "L 1100 1320 1500 1700 0 2\r\n"), "");
+    EXPECT_EQ(drawing_findings(labels + "L 1100 1320 1500 1100 0 2\r\n"),
+              "D.PZK:6: warning: page 1 (X.PDT): the leader of \"AB\" crosses that of \"CD\" "
+              "(D.PZK:11)\n");
 }
 
 // Two values of one page line whose fields meet read as one number.

@@ -1,0 +1,332 @@
+#include "figure_reading.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace wtn::viewer {
+
+namespace {
+
+// Two levels differ when they differ by more than this, metres (the texts
+// print three decimals at most).
+constexpr double kLevelTolerance = 0.0005;
+// A text stands lower than another when its centre is lower by more than
+// this part of the smaller ink height: texts side by side on one line, or
+// nearly so, are in no order.
+constexpr double kLowerShare = 0.5;
+// A text's underline stands under its ink within this many half-width
+// cells, and its ends within this many of the ink's ends (the text may open
+// and close with blanks).
+constexpr double kUnderlineDepthCells = 1.5;
+constexpr double kUnderlineReachCells = 2.5;
+// A leader is followed through at most this many pieces from the underline.
+constexpr int kLeaderPieces = 8;
+// A line runs along a text's writing when its ends stand this close to one
+// line across it, body units.
+constexpr double kSameLineTolerance = 0.01;
+
+// The text with its trailing blanks (half- and full-width) taken off.
+std::string trimmed_end(const std::string& text) {
+    std::string s = text;
+    for (;;) {
+        if (!s.empty() && s.back() == ' ') {
+            s.pop_back();
+        } else if (s.size() >= 3 && s.compare(s.size() - 3, 3, "\u3000") == 0) {
+            s.resize(s.size() - 3);
+        } else {
+            return s;
+        }
+    }
+}
+
+bool is_signed_decimal(const std::string& token) {
+    if (token.size() < 4 || (token[0] != '+' && token[0] != '-')) return false;
+    std::size_t digits = 0;
+    std::size_t points = 0;
+    for (std::size_t i = 1; i < token.size(); ++i) {
+        if (token[i] == '.') {
+            ++points;
+            if (digits == 0) return false;
+        } else if (token[i] >= '0' && token[i] <= '9') {
+            ++digits;
+        } else {
+            return false;
+        }
+    }
+    return points == 1 && token.back() != '.';
+}
+
+struct Level {
+    const FigureText* text;
+    double value;
+};
+
+// A direction on the page (a unit step along X or Y).
+struct Axis {
+    double x;
+    double y;
+};
+
+// The directions a figure's depth may run on the page: down it first, as a
+// figure is read, then up, right and left (a figure turned on its sheet).
+constexpr Axis kDepthAxes[] = {{0.0, 1.0}, {0.0, -1.0}, {1.0, 0.0}, {-1.0, 0.0}};
+
+// The text's centre along the axis, and the part of its ink across it.
+double along(const FigureText& t, const Axis& d) {
+    return 0.5 * ((t.left + t.right) * d.x + (t.top + t.bottom) * d.y);
+}
+
+double extent(const FigureText& t, const Axis& d) {
+    return std::fabs((t.right - t.left) * d.x) + std::fabs((t.bottom - t.top) * d.y);
+}
+
+// The higher level's text stands deeper along the axis than the lower's.
+bool deeper(const FigureText& high, const FigureText& low, const Axis& d) {
+    const double share = kLowerShare * std::min(extent(high, d), extent(low, d));
+    return along(high, d) - along(low, d) > share;
+}
+
+// The way the depth runs in the figure: the direction along which most
+// pairs of its level texts stand in the order of their levels (its texts
+// may be turned with the sheet, so their own direction does not tell).
+Axis depth_axis(const std::vector<Level>& levels) {
+    Axis best = kDepthAxes[0];
+    int best_count = -1;
+    for (const Axis& d : kDepthAxes) {
+        int count = 0;
+        for (const Level& high : levels)
+            for (const Level& low : levels)
+                if (high.value > low.value + kLevelTolerance && deeper(*low.text, *high.text, d))
+                    ++count;
+        if (count > best_count) {
+            best = d;
+            best_count = count;
+        }
+    }
+    return best;
+}
+
+// A line along the depth standing between the two texts across it, at the
+// depths between them: the wall, or another line that parts the sides.
+bool parted(const FigureText& a, const FigureText& b, const Axis& d,
+            const std::vector<FigureStroke>& strokes) {
+    const Axis across{d.y, -d.x};
+    const double c0 = std::min(along(a, across), along(b, across));
+    const double c1 = std::max(along(a, across), along(b, across));
+    const double l0 = std::min(along(a, d), along(b, d));
+    const double l1 = std::max(along(a, d), along(b, d));
+    for (const FigureStroke& s : strokes) {
+        if (s.drawing != a.drawing) continue;
+        const double ca = s.a.x * across.x + s.a.y * across.y;
+        const double cb = s.b.x * across.x + s.b.y * across.y;
+        if (ca != cb || ca <= c0 || ca >= c1) continue;
+        const double la = s.a.x * d.x + s.a.y * d.y;
+        const double lb = s.b.x * d.x + s.b.y * d.y;
+        if (std::max(la, lb) < l0 || std::min(la, lb) > l1) continue;
+        return true;
+    }
+    return false;
+}
+
+std::string where(const std::string& file, int line) {
+    return file + ":" + std::to_string(line);
+}
+
+void add_level_order_problems(const std::vector<FigureText>& texts,
+                              const std::vector<FigureStroke>& strokes, const std::string& head,
+                              Problems& problems) {
+    int last_drawing = -1;
+    for (const FigureText& t : texts)
+        last_drawing = std::max(last_drawing, t.drawing);
+    for (int drawing = 0; drawing <= last_drawing; ++drawing) {
+        std::vector<Level> levels;
+        for (const FigureText& t : texts) {
+            double value = 0.0;
+            if (t.drawing == drawing && level_of_text(t.text, value)) levels.push_back({&t, value});
+        }
+        const Axis d = depth_axis(levels);
+        for (const Level& high : levels) {
+            for (const Level& low : levels) {
+                const FigureText& a = *high.text;
+                const FigureText& b = *low.text;
+                if (high.value <= low.value + kLevelTolerance || !deeper(a, b, d)) continue;
+                if (parted(a, b, d, strokes)) continue;
+                problems.push_back({a.file, a.line, false,
+                                    head + "\"" + a.text + "\" stands under \"" + b.text + "\" (" +
+                                        where(b.file, b.line) +
+                                        "), a lower level on its side of the figure"});
+                break;
+            }
+        }
+    }
+}
+
+// A text of digits alone (blanks about them aside).
+bool is_whole_number(const std::string& text) {
+    bool digits = false;
+    for (const char c : text) {
+        if (c == ' ') continue;
+        if (c < '0' || c > '9') return false;
+        digits = true;
+    }
+    return digits;
+}
+
+// The underline of a text: a line along its writing just under its ink,
+// as long as the ink give or take a few cells (a level line running on
+// under a text is no underline). -1 for none.
+int underline_of(const FigureText& t, const std::vector<FigureStroke>& strokes) {
+    // An area's number is never underlined: a line under it is a side of
+    // its area.
+    if (is_whole_number(t.text)) return -1;
+    const Axis u{t.along.x, t.along.y};
+    const Axis v{-t.along.y, t.along.x}; // toward the foot of the glyphs
+    auto at = [](const BodyPoint& p, const Axis& d) { return p.x * d.x + p.y * d.y; };
+    double u0 = 1e300, u1 = -1e300, foot = -1e300;
+    for (const BodyPoint& p : {BodyPoint{t.left, t.top}, BodyPoint{t.right, t.top},
+                               BodyPoint{t.left, t.bottom}, BodyPoint{t.right, t.bottom}}) {
+        u0 = std::min(u0, at(p, u));
+        u1 = std::max(u1, at(p, u));
+        foot = std::max(foot, at(p, v));
+    }
+    const double reach = kUnderlineReachCells * t.cell;
+    for (std::size_t i = 0; i < strokes.size(); ++i) {
+        const FigureStroke& s = strokes[i];
+        if (s.drawing != t.drawing) continue;
+        const double va = at(s.a, v);
+        if (std::fabs(va - at(s.b, v)) > kSameLineTolerance) continue;
+        if (va < foot || va > foot + kUnderlineDepthCells * t.cell) continue;
+        const double low = std::min(at(s.a, u), at(s.b, u));
+        const double high = std::max(at(s.a, u), at(s.b, u));
+        if (std::fabs(low - u0) > reach || std::fabs(high - u1) > reach) continue;
+        return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool same_point(const BodyPoint& p, const BodyPoint& q) {
+    return p.x == q.x && p.y == q.y;
+}
+
+// The lines that meet at the point.
+std::vector<std::size_t> lines_at(const BodyPoint& p, const std::vector<FigureStroke>& strokes,
+                                  int drawing) {
+    std::vector<std::size_t> at;
+    for (std::size_t i = 0; i < strokes.size(); ++i)
+        if (strokes[i].drawing == drawing &&
+            (same_point(strokes[i].a, p) || same_point(strokes[i].b, p)))
+            at.push_back(i);
+    return at;
+}
+
+// The leader of a text: the lines that run on from an end of its underline,
+// one into the next at joints where only the two of them meet, up to the
+// point the leader ties it to (where the lines of a diagram meet) or its
+// free end.
+std::vector<std::size_t> leader_of(const FigureText& t, std::size_t underline,
+                                   const std::vector<FigureStroke>& strokes) {
+    std::vector<std::size_t> leader;
+    for (const BodyPoint& end : {strokes[underline].a, strokes[underline].b}) {
+        std::size_t from = underline;
+        BodyPoint p = end;
+        for (int step = 0; step < kLeaderPieces; ++step) {
+            const std::vector<std::size_t> at = lines_at(p, strokes, t.drawing);
+            if (at.size() != 2) break;
+            const std::size_t next = at[0] == from ? at[1] : at[0];
+            if (next == underline || std::find(leader.begin(), leader.end(), next) != leader.end())
+                break;
+            leader.push_back(next);
+            p = same_point(strokes[next].a, p) ? strokes[next].b : strokes[next].a;
+            from = next;
+        }
+    }
+    return leader;
+}
+
+double side_of(const BodyPoint& o, const BodyPoint& a, const BodyPoint& p) {
+    return (a.x - o.x) * (p.y - o.y) - (a.y - o.y) * (p.x - o.x);
+}
+
+// The two lines cross inside both: each has the other's ends strictly on
+// its two sides (lines that meet at an end, or run along each other, do not
+// cross).
+bool strictly_cross(const FigureStroke& p, const FigureStroke& q) {
+    const double d1 = side_of(q.a, q.b, p.a);
+    const double d2 = side_of(q.a, q.b, p.b);
+    const double d3 = side_of(p.a, p.b, q.a);
+    const double d4 = side_of(p.a, p.b, q.b);
+    return ((d1 > 0.0 && d2 < 0.0) || (d1 < 0.0 && d2 > 0.0)) &&
+           ((d3 > 0.0 && d4 < 0.0) || (d3 < 0.0 && d4 > 0.0));
+}
+
+void add_crossing_leader_problems(const std::vector<FigureText>& texts,
+                                  const std::vector<FigureStroke>& strokes, const std::string& head,
+                                  Problems& problems) {
+    // A label's lines: its leader, and its underline, which another's
+    // leader may not cross either.
+    struct LabelLine {
+        std::size_t stroke;
+        std::size_t text;
+        bool leader;
+    };
+    std::vector<LabelLine> lines;
+    for (std::size_t t = 0; t < texts.size(); ++t) {
+        const int underline = underline_of(texts[t], strokes);
+        if (underline < 0) continue;
+        const std::size_t u = static_cast<std::size_t>(underline);
+        const std::vector<std::size_t> leader = leader_of(texts[t], u, strokes);
+        if (leader.empty()) continue;
+        lines.push_back({u, t, false});
+        for (const std::size_t l : leader)
+            lines.push_back({l, t, true});
+    }
+    // Each two texts are named once, however many of their lines cross.
+    std::vector<std::pair<std::size_t, std::size_t>> named;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        for (std::size_t j = i + 1; j < lines.size(); ++j) {
+            const LabelLine& p = lines[i];
+            const LabelLine& q = lines[j];
+            if (p.text == q.text || !(p.leader || q.leader)) continue;
+            const FigureStroke& sp = strokes[p.stroke];
+            const FigureStroke& sq = strokes[q.stroke];
+            if (!strictly_cross(sp, sq)) continue;
+            const std::pair<std::size_t, std::size_t> pair{std::min(p.text, q.text),
+                                                           std::max(p.text, q.text)};
+            if (std::find(named.begin(), named.end(), pair) != named.end()) continue;
+            named.push_back(pair);
+            const FigureText& a = texts[p.text];
+            const FigureText& b = texts[q.text];
+            problems.push_back({sp.file, sp.line, false,
+                                head + "the leader of \"" + a.text + "\" crosses that of \"" +
+                                    b.text + "\" (" + where(sq.file, sq.line) + ")"});
+        }
+    }
+}
+
+} // namespace
+
+bool level_of_text(const std::string& text, double& level) {
+    const std::string s = trimmed_end(text);
+    std::size_t start = s.size();
+    while (start > 0 && s[start - 1] != ' ' &&
+           !(start >= 3 && s.compare(start - 3, 3, "\u3000") == 0))
+        --start;
+    const std::string token = s.substr(start);
+    if (!is_signed_decimal(token)) return false;
+    level = std::strtod(token.c_str(), nullptr);
+    return true;
+}
+
+Problems figure_reading_problems(const std::vector<FigureText>& texts,
+                                 const std::vector<FigureStroke>& strokes,
+                                 const std::string& head) {
+    Problems problems;
+    add_level_order_problems(texts, strokes, head, problems);
+    add_crossing_leader_problems(texts, strokes, head, problems);
+    return problems;
+}
+
+} // namespace wtn::viewer
