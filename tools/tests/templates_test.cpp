@@ -1,5 +1,6 @@
 #include "cp932_codec.h"
 #include "marked_text.h"
+#include "page_field_fit.h"
 #include "program_template_tables.h"
 #include "report_files.h"
 #include "report_folder.h"
@@ -116,41 +117,16 @@ TEST(InstalledTemplates, DeclareExactlyTheCodesTheProgramsWriteAndLintClean) {
 // beside the field whenever the number fills it.
 TEST(InstalledTemplates, GoldenPageValuesFitTheirFields) {
     std::vector<std::string> errors;
-    std::map<std::string, std::map<int, int>> widths; // template, code: cells
-    for (const TemplateSourceFile& file : read_template_sources(kSources.string(), errors)) {
-        std::vector<std::string> text;
-        for (const SourceField& field : extract_fields(file, text, errors))
-            widths[file.name][field.code] = field.width;
-    }
+    const FieldWidths widths = template_field_widths(kSources.string(), errors);
     ASSERT_TRUE(errors.empty()) << errors.front();
     const fs::path goldens = fs::path(WTN_SOURCE_DIR) / "tests" / "e2e";
     int checked = 0;
     for (const char* name : {"solprt/expected/JD102DAT.PDT", "srgprt/expected/JW102HAT.PDT.txt"}) {
-        std::istringstream in(read_bytes(goldens / name));
-        std::string form;
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (!line.empty() && line[0] == '$') {
-                // A block, heading or footing names the template of the
-                // value lines after it; "$R", "$T" and "$L" leave it.
-                if (line.size() >= 2 &&
-                    std::string_view("01HF").find(line[1]) != std::string::npos) {
-                    const std::string rest = line.size() > 4 ? line.substr(4) : "";
-                    form = rest.substr(0, rest.find(' '));
-                }
-                continue;
-            }
-            if (line.size() < 4 || !std::isdigit(static_cast<unsigned char>(line[0]))) continue;
-            const auto fields = widths.find(form);
-            if (fields == widths.end()) continue;
-            const int code = std::stoi(line.substr(0, 2));
-            const int cells =
-                viewer::cell_count(viewer::decode_page_text(utf8_to_cp932(line.substr(4))).glyphs);
-            const auto field = fields->second.find(code);
-            ASSERT_NE(field, fields->second.end()) << name << ": " << form << " " << line;
-            EXPECT_LE(cells, field->second) << name << ": " << form << " " << line;
-            ++checked;
-        }
+        const FieldFit fit =
+            check_page_fields(utf8_to_cp932(read_bytes(goldens / name)), name, widths);
+        for (const std::string& overrun : fit.overruns)
+            ADD_FAILURE() << overrun;
+        checked += fit.checked;
     }
     EXPECT_GT(checked, 100);
 }
