@@ -23,10 +23,10 @@ bool interpolation_row(const LandLayerCalc& row, double seabed) {
 void level_and_overburden(PageFile& pages, const LandLayerCalc& row) {
     field(pages, 0, "%6.2lf", row.top);
     field(pages, 1, "%6.2lf", bottom_of(row));
-    field(pages, 2, "%8.3lf", row.sigma_top);
-    field(pages, 3, "%8.3lf", row.sigma_bottom);
-    field(pages, 4, "%8.2lf", round_dec(row.surcharge_top, 2));
-    field(pages, 5, "%8.2lf", round_dec(row.surcharge_bottom, 2));
+    abutting8(pages, 2, row.sigma_top, 3);
+    abutting8(pages, 3, row.sigma_bottom, 3);
+    abutting8(pages, 4, round_dec(row.surcharge_top, 2), 2);
+    abutting8(pages, 5, round_dec(row.surcharge_bottom, 2), 2);
 }
 
 void normal_case_rows(PageFile& pages, const EarthPressureReport& report) {

@@ -10,12 +10,23 @@
 
 namespace wtn {
 
+namespace {
+
+// Cells of an abutting 8-cell column left to the number after its blank.
+constexpr int kAbuttingWidth = 7;
+
+} // namespace
+
 void field(PageFile& pages, int code, const char* format, ...) {
     va_list args;
     va_start(args, format);
     const std::string text = format_page_fields(format, args);
     va_end(args);
     pages.value(code, text);
+}
+
+void abutting8(PageFile& pages, int code, double value, int decimals) {
+    field(pages, code, " %*.*lf", kAbuttingWidth, decimals, value);
 }
 
 void filler8(PageFile& pages, int code) {

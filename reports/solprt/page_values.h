@@ -17,6 +17,11 @@ inline constexpr double kReportLevelTolerance = 0.0001;
 // One value line: the field code and the formatted text.
 void field(PageFile& pages, int code, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
+// A real in an 8-cell column of a table whose fields stand side by side
+// with no blank between them: the value keeps its first cell blank, so two
+// full columns never read as one number ("25.2001211.200"); a larger value
+// drops decimals first.
+void abutting8(PageFile& pages, int code, double value, int decimals);
 void filler8(PageFile& pages, int code);
 void filler6(PageFile& pages, int code);
 // "99  (n)": the number of a sub-section of the chapter.

@@ -75,7 +75,7 @@ void table_frame_end(PageFile& pages, const TableTemplates& t) {
 
 void value_or_filler8(PageFile& pages, int code, bool shown, double value) {
     if (shown)
-        field(pages, code, "%8.3lf", value);
+        abutting8(pages, code, value, 3);
     else
         filler8(pages, code);
 }
@@ -173,22 +173,22 @@ void write_active_seismic_table(PageFile& pages, const EarthPressureReport& repo
         level_columns(pages, row.top, bottom, row.thickness);
         switch (layout) {
         case SeismicLayout::AraiYokoi:
-            field(pages, 3, "%8.3lf", row.saturated_weight);
-            field(pages, 4, "%8.3lf", row.unit_weight);
+            abutting8(pages, 3, row.saturated_weight, 3);
+            abutting8(pages, 4, row.unit_weight, 3);
             value_or_filler8(pages, 5, top_shown, row.saturated_overburden);
             value_or_filler8(pages, 6, top_shown, row.used_overburden);
-            field(pages, 7, "%8.2lf", round_dec(row.surcharge_bottom, 2));
+            abutting8(pages, 7, round_dec(row.surcharge_bottom, 2), 2);
             coefficient_or_filler(pages, 8, top_k_shown, k_top);
             coefficient_or_filler(pages, 9, bottom_k_shown, k_bottom);
             field(pages, 10, "%6.1lf", coefficient_angle(k_top));
             angle_or_filler(pages, 11, bottom_angle_shown, coefficient_angle(k_bottom));
             break;
         case SeismicLayout::Bureau:
-            field(pages, 3, "%8.3lf", row.unit_weight);
-            field(pages, 4, "%8.3lf", row.sigma_top);
-            field(pages, 5, "%8.3lf", row.sigma_bottom);
-            field(pages, 6, "%8.2lf", round_dec(row.surcharge_top, 2));
-            field(pages, 7, "%8.2lf", round_dec(row.surcharge_bottom, 2));
+            abutting8(pages, 3, row.unit_weight, 3);
+            abutting8(pages, 4, row.sigma_top, 3);
+            abutting8(pages, 5, row.sigma_bottom, 3);
+            abutting8(pages, 6, round_dec(row.surcharge_top, 2), 2);
+            abutting8(pages, 7, round_dec(row.surcharge_bottom, 2), 2);
             value_or_filler8(pages, 8, top_shown, gw * row.water_height_top);
             value_or_filler8(pages, 9, bottom_shown, gw * row.water_height_bottom);
             coefficient_or_filler(pages, 10, top_shown, k_top);
@@ -197,7 +197,7 @@ void write_active_seismic_table(PageFile& pages, const EarthPressureReport& repo
             angle_or_filler(pages, 13, bottom_angle_shown, coefficient_angle(k_bottom));
             break;
         case SeismicLayout::Standard:
-            field(pages, 3, "%8.3lf", row.saturated_weight);
+            abutting8(pages, 3, row.saturated_weight, 3);
             coefficient_or_filler(pages, 4, top_k_shown, k_top);
             coefficient_or_filler(pages, 5, bottom_k_shown, k_bottom);
             field(pages, 6, "%6.1lf", coefficient_angle(k_top));
@@ -236,8 +236,8 @@ void write_passive_seismic_table(PageFile& pages, const EarthPressureReport& rep
         level_columns(pages, row.top, bottom, row.thickness);
         switch (layout) {
         case SeismicLayout::AraiYokoi:
-            field(pages, 3, "%8.3lf", row.saturated_weight);
-            field(pages, 4, "%8.3lf", row.unit_weight);
+            abutting8(pages, 3, row.saturated_weight, 3);
+            abutting8(pages, 4, row.unit_weight, 3);
             value_or_filler8(pages, 5, top_shown, row.saturated_overburden);
             value_or_filler8(pages, 6, top_shown, row.used_overburden);
             filler8(pages, 7);
@@ -247,9 +247,9 @@ void write_passive_seismic_table(PageFile& pages, const EarthPressureReport& rep
             angle_or_filler(pages, 11, sandy, angle_bottom);
             break;
         case SeismicLayout::Bureau:
-            field(pages, 3, "%8.3lf", row.unit_weight);
-            field(pages, 4, "%8.3lf", row.sigma_top);
-            field(pages, 5, "%8.3lf", row.sigma_bottom);
+            abutting8(pages, 3, row.unit_weight, 3);
+            abutting8(pages, 4, row.sigma_top, 3);
+            abutting8(pages, 5, row.sigma_bottom, 3);
             filler8(pages, 6);
             filler8(pages, 7);
             value_or_filler8(pages, 8, top_shown && sandy, gw * row.water_height_top);
@@ -260,7 +260,7 @@ void write_passive_seismic_table(PageFile& pages, const EarthPressureReport& rep
             angle_or_filler(pages, 13, sandy, angle_bottom);
             break;
         case SeismicLayout::Standard:
-            field(pages, 3, "%8.3lf", row.saturated_weight);
+            abutting8(pages, 3, row.saturated_weight, 3);
             coefficient_or_filler(pages, 4, top_k_shown, row.k_top);
             coefficient_or_filler(pages, 5, bottom_k_shown, row.k_bottom);
             angle_or_filler(pages, 6, sandy, angle_top);
