@@ -145,7 +145,7 @@ int write_matrix_result_tables(PageFile& page, const StabilityReport& r, int cas
         page.reserve(kHeadValueLines + (by_division ? kDivisionLines : 0) +
                      (at_floor ? kDivisionFloorLines : 0));
         page.block(kSamePage, "MATRX4.PFM");
-        page.value(0, field_real(n.angle[0] * 1000.0, 7, 3));
+        page.value(0, field_real(n.angle[0] * 1000.0, 8, 3));
         page.value(1, field_real(n.deflection[0] * 100.0, 8, 3));
         page.value(2, field_real(m.moment[s], 10, 3));
         page.value(3, field_real(seabed - m.max_moment_depth[s], 8, 3));

@@ -94,7 +94,7 @@ TEST(MatrixTables, NodeTablesPrintThePointsInCentimetresAndMilliradians) {
         "03         -12.500\r\n04       3.000\r\n"
         "$0  MATRX3.PFM\r\n$H\r\n$F\r\n$L\r\n"
         // The head values: M_max as the solver signed it, at its elevation.
-        "$R  8\r\n$0  MATRX4.PFM\r\n00   -1.234\r\n01     0.877\r\n02    -341.636\r\n"
+        "$R  8\r\n$0  MATRX4.PFM\r\n00    -1.234\r\n01     0.877\r\n02    -341.636\r\n"
         "03    -8.625\r\n";
     EXPECT_EQ(text.substr(0, state0.size()), state0);
     // Three points only: the unused entries after them are no rows.

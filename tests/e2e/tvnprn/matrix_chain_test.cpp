@@ -101,7 +101,7 @@ TEST(MatrixChain, ChangMultiLayerOnTheSandOfTheChainTests) {
     const std::string chapter = folder->read("JD103MRX.PDT");
     // On uniform ground down to the toe at -30 the chain is Chang's pile:
     // the maximum moment of SP-VL, signed as the solver keeps it.
-    EXPECT_TRUE(contains(chapter, "$0  MATRX4.PFM\r\n00    6.863\r\n01     0.877\r\n"
+    EXPECT_TRUE(contains(chapter, "$0  MATRX4.PFM\r\n00     6.863\r\n01     0.877\r\n"
                                   "02    -341.636\r\n"))
         << chapter;
     // The four force lines over the free length 7.050 (crown +3.00 over the
@@ -179,7 +179,7 @@ TEST(MatrixChain, ConstructionStageAtTwoTideLevels) {
         EXPECT_TRUE(contains(page, "02   9.000\r\n"));
         const MatrixNodeResult& n = areas.matrix.nodes[kSectionUncorroded];
         expect_node_rows(page, n, -6.0, "");
-        EXPECT_TRUE(contains(page, "$0  MATRX4.PFM\r\n00  " + fmt("%7.3lf", n.angle[0] * 1000.0) +
+        EXPECT_TRUE(contains(page, "$0  MATRX4.PFM\r\n00  " + fmt("%8.3lf", n.angle[0] * 1000.0) +
                                        "\r\n01  " + fmt("%8.3lf", n.deflection[0] * 100.0) +
                                        "\r\n02  " + fmt("%10.3lf", areas.matrix.moment[0])));
         // The division taken: the pitch of 0.1 m halved twice, as three
