@@ -110,6 +110,25 @@ TEST(InstalledTemplates, DeclareExactlyTheCodesTheProgramsWriteAndLintClean) {
             << entry.path().filename() << " is installed but no program names it";
 }
 
+// The field check itself: a value wider than its field, one printed as the
+// overflow mark, and the template named by a heading or footing, which a
+// "$R" or "$T" line between does not clear.
+TEST(PageFieldFit, FlagsValuesWiderThanTheirFieldsAndOverflowMarks) {
+    const FieldWidths widths{{"A.PFM", {{0, 8}, {1, 4}}}, {"H.PFM", {{0, 3}}}};
+    const std::string page = "title\r\nheader\r\n"
+                             "$1  A.PFM\r\n00   -12.345\r\n01  12345\r\n"
+                             "$R  4\r\n00  ********\r\n"
+                             "$T\r\n$H  H.PFM\r\n00  abcd\r\n"
+                             "$0  B.PFM\r\n00  not a template of the sources\r\n";
+    const FieldFit fit = check_page_fields(page, "P.PDT", widths);
+    EXPECT_EQ(fit.checked, 4);
+    ASSERT_EQ(fit.overruns.size(), 2u);
+    EXPECT_EQ(fit.overruns[0], "P.PDT line 5: A.PFM code 1 '12345' takes 5 of 4 cells");
+    EXPECT_EQ(fit.overruns[1], "P.PDT line 10: H.PFM code 0 'abcd' takes 4 of 3 cells");
+    ASSERT_EQ(fit.overflows.size(), 1u);
+    EXPECT_EQ(fit.overflows[0], "P.PDT line 7: A.PFM code 0 '********'");
+}
+
 // The value lines of the pages the chain tests keep as goldens: each value
 // takes no more cells than its template's field gives it. A number's text is
 // as wide as its format pads it, so this holds every format the goldens show
