@@ -49,11 +49,10 @@ struct Extreme {
     bool every_row;     // every row of the tables filled: the longest check list
 };
 
-// The load program counts the wall, the ground's points, the zones'
-// boundaries and a closing point against the room of its ground table
-// (kGroundPointRoom): the most points a ground with every zone can have,
-// with one to spare.
-constexpr int kSurveyPoints = kGroundPointRoom - 2 * kSurchargeRoom - 4;
+// Every ground point the screens hold. The completed state's load program
+// counts the zones' boundaries against the same room, so a section that
+// fills every row is studied in the construction stage alone (below).
+constexpr int kSurveyPoints = kGroundPointRoom;
 constexpr double kSurveyStep = 1.5;    // m between ground points
 constexpr double kSurveyGrade = 0.05;  // rise per point, m
 constexpr double kSurveyRise = 1.5;    // highest rise of the ramp, m
@@ -158,10 +157,10 @@ DesignData extreme_section(const Extreme& e) {
         hb = s.seabed_sekou;
     if (e.every_row) {
         fill_every_row(d);
-        // The check list holds the whole input whatever is studied; the
-        // construction stage alone keeps the run short (the completed
-        // state's figures of fifteen layers a side take minutes in a
-        // sanitizer build).
+        // The check list holds the whole input whatever is studied. The
+        // completed state's load program takes fewer ground points with
+        // five zones, and its figures of fifteen layers a side take minutes
+        // in a sanitizer build: the construction stage alone is studied.
         s.kanseiji_sw = CheckBox::Clear;
         s.sekouji_sw = CheckBox::Checked;
     }
