@@ -10,6 +10,7 @@
 // row of the input filled gives the longest input check list.
 #include "page_field_fit.h"
 #include "random_section.h"
+#include "reference_designs.h"
 #include "section_chain.h"
 
 #include <gtest/gtest.h>
@@ -23,19 +24,6 @@ namespace wtn::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Sand under the whole wall on each side: the deep wall's earth pressure
-// grows with the depth alone.
-DosouRec sand_layer(double top, double kh) {
-    DosouRec l;
-    l.top_lvl = top;
-    l.unit_w = {18.0, 20.0, 0.0};
-    l.soil_sw = SoilKind::Sand;
-    l.soil_val = {30.0, 0.0, 0.0, 0.0};
-    l.kh_sw = LayerKhOption::Given;
-    l.kh_val[0] = kh;
-    return l;
-}
 
 struct Extreme {
     const char* what;
@@ -113,6 +101,8 @@ DesignData extreme_section(const Extreme& e) {
     // The pile's tip well under any virtual seabed the methods find.
     s.bottom_lvl = s.seabed_kansei - 2.0 * e.wall_height;
     s.embed_lvl = s.seabed_kansei - e.wall_height;
+    // Sand under the whole wall on each side: the deep wall's earth
+    // pressure grows with the depth alone.
     const bool curve = e.method == EmbedmentMethod::CTypeMultiLayer;
     d.dosou_dat = {};
     d.dosou_dat.dosou_riku[0] = sand_layer(s.crown_jobu, curve ? 3000.0 : 60000.0);

@@ -1,10 +1,6 @@
 #include "reference_designs.h"
 
 namespace wtn::test {
-namespace {
-
-// Improved U-type sheet piles SP-IA to SP-VIL of the installed catalogue.
-constexpr int kImprovedUIds[] = {31, 32, 33, 34, 35, 36};
 
 DosouRec sand_layer(double top, double kh) {
     DosouRec l;
@@ -16,6 +12,11 @@ DosouRec sand_layer(double top, double kh) {
     l.kh_val[0] = kh;
     return l;
 }
+
+namespace {
+
+// Improved U-type sheet piles SP-IA to SP-VIL of the installed catalogue.
+constexpr int kImprovedUIds[] = {31, 32, 33, 34, 35, 36};
 
 DosouRec clay_layer(double top, double cohesion, double kh) {
     DosouRec l;

@@ -20,6 +20,10 @@ struct ReferenceExample {
 // Every reference section, in the order of the examples' README.
 const std::vector<ReferenceExample>& reference_examples();
 
+// A sand layer from top down: friction angle 30 degrees, wet and saturated
+// unit weights 18 and 20 kN/m3, lateral constant kh given.
+DosouRec sand_layer(double top, double kh);
+
 // Absolute path of an example project of the source tree.
 std::string example_path(const std::string& file);
 
