@@ -6,11 +6,14 @@
 // its neighbour: "kN·m/m" read as "N·m/m" is a thousand times wrong; a
 // number printed as '*' across its field is one the field is too narrow
 // for), and the viewer's lint of the pages must pass: no value over the
-// template's text, no two values run into one number. A section with every
-// row of the input filled gives the longest input check list.
+// template's text, no two values run into one number. Laid out as the
+// viewer lays them out, no page writes below its body into the page number;
+// a section with every row of the input filled gives the longest input
+// check list.
 #include "page_field_fit.h"
 #include "random_section.h"
 #include "reference_designs.h"
+#include "report_folder.h"
 #include "section_chain.h"
 
 #include <gtest/gtest.h>
@@ -174,8 +177,8 @@ TEST_P(ExtremeSections, PrintEveryValueInItsFieldAndLintClean) {
     const ChainRun run = run_section_chain(data, folder);
     ASSERT_EQ(run.end, ChainEnd::reported) << run.program << ": " << run.message;
     // The pages' own faults: a value over its template's text, values run
-    // into one number, a block into the footer. The figures' label placement
-    // is the random sections' sample to judge.
+    // into one number. The figures' label placement is the random sections'
+    // sample to judge.
     for (const std::string& warning : run.lint_warnings)
         if (warning.find(".PZK:") == std::string::npos) ADD_FAILURE() << warning;
     std::vector<std::string> errors;
@@ -194,6 +197,13 @@ TEST_P(ExtremeSections, PrintEveryValueInItsFieldAndLintClean) {
         checked += fit.checked;
     }
     EXPECT_GT(checked, 100);
+    // Laid out, no page's text runs below its body into the page number.
+    const viewer::LoadedReport loaded = viewer::load_report(
+        folder.path(), (fs::path(WTN_SOURCE_DIR) / "installed" / "templates").string());
+    for (std::size_t p = 0; p < loaded.report.pages.size(); ++p)
+        for (const viewer::TextRow& row : loaded.report.pages[p].rows)
+            EXPECT_LT(row.line, viewer::kBodyLines)
+                << "page " << p + 1 << ": " << row.source << " line " << row.source_line;
 }
 
 const Extreme kExtremes[] = {
