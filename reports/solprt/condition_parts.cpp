@@ -112,6 +112,96 @@ SoilLabelPlace label_place(int x_top, int y_top, int x_bottom, int y_bottom) {
     return p;
 }
 
+// The labels of the given layers of a side (the rows first to last of its
+// lines, their places in their layers), in the order of their layers, as a
+// column tied to their layers: each label's leader runs from an upright
+// beside the wall to the middle of its layer by the wall. The column stands
+// under the side's bottom line (and under column_floor) as far as the
+// figure's band holds it; the labels of the highest layers that it does not
+// hold stand over the figure's ink along the column, in the same order.
+// Labels neither holds take the nearest legible place of the band.
+void stack_soil_labels(const FigureKit& kit, const InputRecord& input, SoilSide side,
+                       const std::array<FigureLine, kBoundaryLineRoom>& lines, int count,
+                       const std::vector<int>& layers, const std::vector<SoilLabelPlace>& places,
+                       double column_floor, std::vector<PlacedSoilLabel>& placed) {
+    if (layers.empty()) return;
+    auto line = [&](int i) -> const FigureLine& { return lines[static_cast<std::size_t>(i)]; };
+    const double w = kit.text_width;
+    const double h = kit.text_height;
+    const double wall_x = line(count).x1;
+    const double out = side == SoilSide::land ? 1.0 : -1.0;
+    const double upright_x = wall_x + out * kLabelUprightCells * w;
+    const double target_x = wall_x + out * kLabelTargetCells * w;
+    const double gap = kLabelUprightGapCells * w;
+    // Each label's texts as they would stand in its layer, and the depth
+    // it takes in the column.
+    FigureKit bare = kit;
+    bare.ink = nullptr;
+    std::vector<PlacedSoilLabel> labels;
+    std::vector<double> steps;
+    double widest = 0.0;
+    for (std::size_t k = 0; k < layers.size(); ++k) {
+        labels.push_back(place_soil_label(bare, input, side, layers[k], places[k]));
+        const LabelBox box = soil_label_box(kit, labels.back());
+        steps.push_back(box.lower - box.upper + kLabelGapLines * h);
+        widest = std::max(widest, box.right - box.left);
+    }
+    const double below_start = std::max<double>(line(count).y1, column_floor) + kLabelGapLines * h;
+    std::size_t first_below = 0; // labels from here on stand under the lines
+    std::size_t first_above = 0; // labels from here to first_below stand over the ink
+    double above_start = 0.0;
+    if (kit.ink != nullptr) {
+        const LabelBox band = frame_bounds(*kit.ink);
+        if (band.lower > band.upper) {
+            double room = band.lower - below_start;
+            first_below = layers.size();
+            while (first_below > 0 && steps[first_below - 1] <= room)
+                room -= steps[--first_below];
+            const double x_far = wall_x + out * (kLabelUprightCells * w + gap + widest);
+            const double ink_top =
+                highest_ink(*kit.ink, std::min(wall_x, x_far), std::max(wall_x, x_far), band.lower);
+            double over = ink_top - kLabelGapLines * h;
+            first_above = first_below;
+            while (first_above > 0 && over - steps[first_above - 1] >= band.upper)
+                over -= steps[--first_above];
+            above_start = over;
+        }
+    }
+    // Those neither room holds: the nearest legible place of the band.
+    for (std::size_t k = 0; k < first_above; ++k) {
+        SoilLabelPlace anywhere = places[k];
+        anywhere.may_look_far = true;
+        anywhere.anywhere_in_band = true;
+        placed.push_back(place_soil_label(kit, input, side, layers[k], anywhere));
+    }
+    double cursor = above_start;
+    for (std::size_t k = first_above; k < layers.size(); ++k) {
+        if (k == first_below) cursor = below_start;
+        const int i = layers[k];
+        PlacedSoilLabel l = labels[k];
+        const LabelBox box = soil_label_box(kit, l);
+        const double width = box.right - box.left;
+        const double left = side == SoilSide::land ? upright_x + gap : upright_x - gap - width;
+        const double dx = left - box.left;
+        const double dy = cursor - box.upper;
+        l.x += dx;
+        l.first_y += dy;
+        l.second_y += dy;
+        const double under = box.lower + dy;
+        l.tied.has_leader = true;
+        l.tied.shift = {dx, dy};
+        l.tied.underline = side == SoilSide::land
+                               ? InkLine{{upright_x, under}, {left + width, under}}
+                               : InkLine{{left, under}, {upright_x, under}};
+        l.tied.leader = {{upright_x, under}, {target_x, 0.5 * (line(i).y1 + line(i + 1).y1)}};
+        l.off_its_layer = true;
+        note_box(kit, soil_label_box(kit, l));
+        note_level_leader(kit, l.tied);
+        cursor = under + kLabelGapLines * h;
+        placed.push_back(l);
+    }
+}
+
 // The soil labels of layers first to count - 1 of one side. A layer that
 // holds its label has it between its lines (moved the least within it clear
 // of the figure). The labels of the layers too thin for them, or whose
@@ -127,7 +217,7 @@ SoilLabelPlace label_place(int x_top, int y_top, int x_bottom, int y_bottom) {
 // is left of it there.
 void draw_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord& input,
                       SoilSide side, const std::array<FigureLine, kBoundaryLineRoom>& lines,
-                      int first, int count, double column_floor,
+                      int first, int count, double column_floor, double far_inset,
                       double far_floor = std::numeric_limits<double>::lowest()) {
     if (count <= first) return;
     auto line = [&](int i) -> const FigureLine& { return lines[static_cast<std::size_t>(i)]; };
@@ -148,87 +238,46 @@ void draw_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord
         }
         return place;
     };
-    const double w = kit.text_width;
-    const double h = kit.text_height;
     const double wall_x = line(count).x1;
     const double out = side == SoilSide::land ? 1.0 : -1.0; // from the wall into the side
-    const double upright_x = wall_x + out * kLabelUprightCells * w;
-    const double target_x = wall_x + out * kLabelTargetCells * w;
+    const double upright_x = wall_x + out * kLabelUprightCells * kit.text_width;
     // The corridor the leaders run up, kept clear of the labels placed in
     // their layers.
     const LabelBox corridor{std::min(wall_x, upright_x), std::max(wall_x, upright_x),
                             static_cast<double>(line(count).y1),
-                            static_cast<double>(line(first).y1) - h};
+                            static_cast<double>(line(first).y1) - kit.text_height};
     if (kit.ink != nullptr) kit.ink->reserved.push_back(corridor);
     std::vector<PlacedSoilLabel> placed;
+    // The label in its layer, its place started inset further from the
+    // lines' far end; false (and the ink as it was) where it left its layer
+    // or found no clear place.
+    auto place_in_layer = [&](int i, SoilLabelPlace place, double inset) {
+        place.x_top += static_cast<int>(inset);
+        place.x_bottom += static_cast<int>(inset);
+        const FigureInk before = kit.ink != nullptr ? *kit.ink : FigureInk{};
+        const PlacedSoilLabel l = place_soil_label(kit, input, side, i, place);
+        if (!l.off_its_layer && l.clear) {
+            placed.push_back(l);
+            return true;
+        }
+        if (kit.ink != nullptr) *kit.ink = before;
+        return false;
+    };
     std::vector<int> stacked;
+    std::vector<SoilLabelPlace> stacked_places;
     for (int i = first; i < count; ++i) {
         const SoilLabelPlace place = place_of(i);
         if (soil_label_fits(kit, input, side, i, place)) {
-            const FigureInk before = kit.ink != nullptr ? *kit.ink : FigureInk{};
-            const PlacedSoilLabel l = place_soil_label(kit, input, side, i, place);
-            if (!l.off_its_layer && l.clear) {
-                placed.push_back(l);
+            if (place_in_layer(i, place, 0.0) ||
+                (far_inset > 0.0 && place_in_layer(i, place, far_inset)))
                 continue;
-            }
-            if (kit.ink != nullptr) *kit.ink = before;
         }
         stacked.push_back(i);
+        stacked_places.push_back(place);
     }
     if (kit.ink != nullptr) kit.ink->reserved.pop_back();
-    // The column: each label's texts as they would stand in its layer,
-    // moved under the one before.
-    FigureKit bare = kit;
-    bare.ink = nullptr;
-    std::vector<PlacedSoilLabel> column;
-    double height = 0.0;
-    for (const int i : stacked) {
-        column.push_back(place_soil_label(bare, input, side, i, place_of(i)));
-        const LabelBox box = soil_label_box(kit, column.back());
-        height += box.lower - box.upper + kLabelGapLines * h;
-    }
-    // Under the bottom line where the band holds the column; else over the
-    // figure's ink along the column, where the band holds it there.
-    double cursor = std::max<double>(line(count).y1, column_floor) + kLabelGapLines * h;
-    if (kit.ink != nullptr && !column.empty()) {
-        const LabelBox band = frame_bounds(*kit.ink);
-        const double reach = out * (kLabelUprightCells + kLabelUprightGapCells) * w;
-        double widest = 0.0;
-        for (const PlacedSoilLabel& l : column)
-            widest = std::max(widest, soil_label_box(kit, l).right - soil_label_box(kit, l).left);
-        const double x_a = wall_x;
-        const double x_b = wall_x + reach + out * widest;
-        const double over =
-            highest_ink(*kit.ink, std::min(x_a, x_b), std::max(x_a, x_b), band.lower) -
-            kLabelGapLines * h - height;
-        if (band.lower > band.upper && cursor + height > band.lower && over >= band.upper)
-            cursor = over;
-    }
-    for (std::size_t k = 0; k < stacked.size(); ++k) {
-        const int i = stacked[k];
-        PlacedSoilLabel l = column[k];
-        const LabelBox box = soil_label_box(kit, l);
-        const double width = box.right - box.left;
-        const double gap = kLabelUprightGapCells * w;
-        const double left = side == SoilSide::land ? upright_x + gap : upright_x - gap - width;
-        const double dx = left - box.left;
-        const double dy = cursor - box.upper;
-        l.x += dx;
-        l.first_y += dy;
-        l.second_y += dy;
-        const double under = box.lower + dy;
-        l.tied.has_leader = true;
-        l.tied.shift = {dx, dy};
-        l.tied.underline = side == SoilSide::land
-                               ? InkLine{{upright_x, under}, {left + width, under}}
-                               : InkLine{{left, under}, {upright_x, under}};
-        l.tied.leader = {{upright_x, under}, {target_x, 0.5 * (line(i).y1 + line(i + 1).y1)}};
-        l.off_its_layer = true;
-        note_box(kit, soil_label_box(kit, l));
-        note_level_leader(kit, l.tied);
-        cursor = under + kLabelGapLines * h;
-        placed.push_back(l);
-    }
+    stack_soil_labels(kit, input, side, lines, count, stacked, stacked_places, column_floor,
+                      placed);
     for (const PlacedSoilLabel& l : placed)
         draw_placed_soil_label(file, kit, l);
 }
@@ -523,6 +572,18 @@ double side_line_end(const std::vector<FigureLine>& lines, LinesRun run) {
     return end;
 }
 
+// How far a sea-side label (wanted five characters in from the lines' far
+// end) moves in to start two characters past the level texts standing on
+// the lines there; none where they stand beyond the lines.
+double past_level_texts(const FigureKit& kit, const SideColumn& column, double far_end) {
+    if (column.beyond_lines) return 0.0;
+    double inset = 0.0;
+    for (const ColumnPlace& p : column.texts)
+        inset = std::max(inset, p.x + printed_width(kit, p.text) + 2.0 * kit.text_width -
+                                    (far_end + 5.0 * kit.text_width));
+    return inset;
+}
+
 // The baseline of a side's lowest level text.
 double lowest_text(const SideColumn& column) {
     double lowest = std::numeric_limits<double>::lowest();
@@ -561,7 +622,8 @@ void draw_land_layers(DrawingFile& file, const EarthPressureReport& report) {
         sheet_line(file, kit, lines[static_cast<std::size_t>(i)]);
     sheet_line(file, kit, cut_at(kit, f.rwl, column, LinesRun::right));
     draw_side_column(file, kit, column);
-    draw_soil_labels(file, kit, input, SoilSide::land, lines, f.first_land, n, lowest_text(column));
+    draw_soil_labels(file, kit, input, SoilSide::land, lines, f.first_land, n, lowest_text(column),
+                     0.0);
 }
 
 void draw_sea_layers(DrawingFile& file, const EarthPressureReport& report) {
@@ -589,6 +651,7 @@ void draw_sea_layers(DrawingFile& file, const EarthPressureReport& report) {
     sheet_line(file, kit, lwl);
     draw_side_column(file, kit, column);
     draw_soil_labels(file, kit, input, SoilSide::sea, lines, f.first_sea, m, lowest_text(column),
+                     past_level_texts(kit, column, side_line_end(ends, LinesRun::left)),
                      seabed_far_y(input.joken.seabed_angle, seabed));
 }
 
@@ -631,12 +694,12 @@ void draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& report)
     // keep clear of them; their labels keep off the R.W.L.'s line.
     note_line(kit, f.rwl.x1, f.rwl.y1, f.rwl.x2, f.rwl.y2);
     draw_surcharge_blocks(file, report, c);
-    // The crown's and the ground top's texts by the wall before the soil
-    // labels, which keep clear of them.
-    draw_crown_mark(file, report);
-    draw_ground_top_mark(file, report);
     draw_land_layers(file, report);
     draw_sea_layers(file, report);
+    // The crown's and the ground top's texts by the wall last: they move
+    // along their marks clear of the soil labels' leaders.
+    draw_crown_mark(file, report);
+    draw_ground_top_mark(file, report);
 }
 
 } // namespace wtn
