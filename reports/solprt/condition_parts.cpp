@@ -167,13 +167,6 @@ void stack_soil_labels(const FigureKit& kit, const InputRecord& input, SoilSide 
             above_start = over;
         }
     }
-    // Those neither room holds: the nearest legible place of the band.
-    for (std::size_t k = 0; k < first_above; ++k) {
-        SoilLabelPlace anywhere = places[k];
-        anywhere.may_look_far = true;
-        anywhere.anywhere_in_band = true;
-        placed.push_back(place_soil_label(kit, input, side, layers[k], anywhere));
-    }
     double cursor = above_start;
     for (std::size_t k = first_above; k < layers.size(); ++k) {
         if (k == first_below) cursor = below_start;
@@ -199,6 +192,14 @@ void stack_soil_labels(const FigureKit& kit, const InputRecord& input, SoilSide 
         note_level_leader(kit, l.tied);
         cursor = under + kLabelGapLines * h;
         placed.push_back(l);
+    }
+    // Those neither room holds: the nearest legible place of the band, clear
+    // of the column and its leaders.
+    for (std::size_t k = 0; k < first_above; ++k) {
+        SoilLabelPlace anywhere = places[k];
+        anywhere.may_look_far = true;
+        anywhere.anywhere_in_band = true;
+        placed.push_back(place_soil_label(kit, input, side, layers[k], anywhere));
     }
 }
 
