@@ -103,7 +103,9 @@ SideColumn stacked_side_column(const FigureKit& kit, const std::vector<ColumnTex
         depths.insert(depths.end(), part.depths.begin(), part.depths.end());
     };
     if (room.parted) {
-        stack_part(0, upper_count, room.top, room.part_top - 0.5 * pitch);
+        // A pitch over the parting line: a line close under a text would
+        // read as its underline.
+        stack_part(0, upper_count, room.top, room.part_top - pitch);
         stack_part(upper_count, texts.size(), lower_top, room.bottom);
     } else {
         stack_part(0, texts.size(), room.top, room.bottom);

@@ -447,7 +447,7 @@ std::vector<SideLevel> sea_levels(const EarthPressureReport& report) {
 // the column's span.
 ColumnRoom side_column_room(const FigureKit& kit, const std::vector<ColumnText>& texts,
                             double line_end, LinesRun run, double keep_under,
-                            const std::vector<PagePoint>& ground) {
+                            const std::vector<PagePoint>& ground, const FigureInk* over_ground) {
     ColumnRoom room = column_band(kit);
     room.top = std::max(room.top, keep_under);
     const double reach = column_width(kit, texts) + kColumnReachCells * kit.text_width;
@@ -462,6 +462,11 @@ ColumnRoom side_column_room(const FigureKit& kit, const std::vector<ColumnText>&
             room.parted ? std::max({room.part_bottom, a.y, b.y}) : std::max(a.y, b.y);
         room.parted = true;
     }
+    // What stands on the ground (the surcharge blocks and their labels)
+    // parts the column with it.
+    if (room.parted && over_ground != nullptr)
+        room.part_top =
+            std::min(room.part_top, highest_ink(*over_ground, span_from, span_to, room.part_top));
     return room;
 }
 
@@ -471,7 +476,8 @@ ColumnRoom side_column_room(const FigureKit& kit, const std::vector<ColumnText>&
 SideColumn place_side_levels(const FigureKit& kit, const std::vector<SideLevel>& levels,
                              double line_end, LinesRun run, double keep_under,
                              const std::vector<PagePoint>& ground = {},
-                             double keep_above = std::numeric_limits<double>::max()) {
+                             double keep_above = std::numeric_limits<double>::max(),
+                             const FigureInk* over_ground = nullptr) {
     const std::vector<ColumnText> texts = join_equal_levels(levels);
     if (levels_stand_apart(kit, texts)) {
         SideColumn plain = plain_side_column(texts);
@@ -482,7 +488,7 @@ SideColumn place_side_levels(const FigureKit& kit, const std::vector<SideLevel>&
             });
         if (clear) return plain;
     }
-    ColumnRoom room = side_column_room(kit, texts, line_end, run, keep_under, ground);
+    ColumnRoom room = side_column_room(kit, texts, line_end, run, keep_under, ground, over_ground);
     room.bottom = std::min(room.bottom, keep_above);
     return stacked_side_column(kit, texts, line_end, run, room);
 }
@@ -603,7 +609,8 @@ std::vector<FigureLine> mapped_lines(const std::array<FigureLine, kBoundaryLineR
 
 } // namespace
 
-void draw_land_layers(DrawingFile& file, const EarthPressureReport& report) {
+void draw_land_layers(DrawingFile& file, const EarthPressureReport& report,
+                      const FigureInk* over_ground) {
     const InputRecord& input = report.input;
     const FigureKit& kit = report.kit;
     const ConditionFigure& f = report.figures.condition;
@@ -616,7 +623,7 @@ void draw_land_layers(DrawingFile& file, const EarthPressureReport& report) {
     const SideColumn column =
         place_side_levels(kit, levels, side_line_end(ends, LinesRun::right), LinesRun::right,
                           under_marks(kit, levels, {}), ground_points(report),
-                          f.land[static_cast<std::size_t>(n)].y2);
+                          f.land[static_cast<std::size_t>(n)].y2, over_ground);
     note_side_column(kit, column);
     const auto lines = cut_side_lines(kit, f.land, f.first_land, n, column, LinesRun::right);
     for (int i = f.first_land + 1; i <= n; ++i)
@@ -694,8 +701,18 @@ void draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& report)
     // The surcharge blocks before the level texts and soil labels, which
     // keep clear of them; their labels keep off the R.W.L.'s line.
     note_line(kit, f.rwl.x1, f.rwl.y1, f.rwl.x2, f.rwl.y2);
+    // The blocks' ink apart too: the land side's texts stand clear of it.
+    const std::size_t lines_before = kit.ink != nullptr ? kit.ink->lines.size() : 0;
+    const std::size_t boxes_before = kit.ink != nullptr ? kit.ink->boxes.size() : 0;
     draw_surcharge_blocks(file, report, c);
-    draw_land_layers(file, report);
+    FigureInk blocks;
+    if (kit.ink != nullptr) {
+        blocks.lines.assign(kit.ink->lines.begin() + static_cast<std::ptrdiff_t>(lines_before),
+                            kit.ink->lines.end());
+        blocks.boxes.assign(kit.ink->boxes.begin() + static_cast<std::ptrdiff_t>(boxes_before),
+                            kit.ink->boxes.end());
+    }
+    draw_land_layers(file, report, &blocks);
     draw_sea_layers(file, report);
     // The crown's and the ground top's texts by the wall last: they move
     // along their marks clear of the soil labels' leaders.

@@ -24,7 +24,10 @@ void draw_ground_surface(DrawingFile& file, const EarthPressureReport& report);
 // the side's lines, each tied to its line by a leader. The land side holds
 // the R.W.L.'s line, mark and text; the sea side the design seabed's line
 // and hatching and the H.W.L.'s and L.W.L.'s lines, marks and texts.
-void draw_land_layers(DrawingFile& file, const EarthPressureReport& report);
+// over_ground: the ink standing on the ground (the surcharge blocks), which
+// the land side's texts keep clear of.
+void draw_land_layers(DrawingFile& file, const EarthPressureReport& report,
+                      const FigureInk* over_ground = nullptr);
 void draw_sea_layers(DrawingFile& file, const EarthPressureReport& report);
 // The R.W.L. text and its mark on the residual-water line.
 struct RwlLabel {
