@@ -1,13 +1,14 @@
 #include "condition_parts.h"
 
 #include "band_placement.h"
+#include "condition_level_column.h"
+#include "condition_soil_labels.h"
 #include "cp932_codec.h"
 #include "drawing_primitives.h"
 #include "figure_drawing.h"
 #include "figure_labels.h"
 #include "figure_placement.h"
 #include "format_values.h"
-#include "level_order.h"
 #include "report_switches.h"
 #include "surcharge_blocks.h"
 
@@ -28,19 +29,12 @@ constexpr double kLevelSeabed = 0.0001;
 // its line and in text lines to its free side.
 constexpr double kLevelAlongCells = 16.0;
 constexpr double kLevelFreeLines = 5.0;
-
-// The soil labels' arrangements tried on a side, in order: {a layer a water
-// level cuts too short for its label placed as a thinner one, the thinner
-// ones looking twice as far, the thinner ones wanted at the side's far end,
-// the layers that hold their labels placed first}.
-constexpr std::array<std::array<bool, 4>, 4> kSoilArrangements = {{
-    {false, false, false, true},
-    {false, false, false, false},
-    {false, true, true, true},
-    {true, true, true, false},
-}};
-// The arrangement last tried where labels go anywhere in the band.
-constexpr std::array<bool, 4> kWidestThinFirst = {true, true, true, false};
+// How far a side's line cut short for its column runs past the point its
+// text's leader meets it, in full-width cells.
+constexpr double kLineOverrunCells = 0.5;
+// The span of a side's column beyond its widest text, in full-width cells
+// (the blank, the upright and the leaders' run to the lines).
+constexpr double kColumnReachCells = 3.0;
 
 // X of a level text that ends two characters short of a line's end.
 double before_line_end(const FigureKit& kit, double x_end, const std::string& text) {
@@ -57,95 +51,16 @@ double water_mark_x(const FigureKit& kit, const FigureLine& line) {
     return line.x2 + 2.0 * kit.text_width;
 }
 
-// The nearest legible place of the band for a water or residual water
-// level's text, tied by a leader (bent round the texts where no straight one
-// reaches) to its line and kept to the line's own side of the wall: a line's
-// blank above and below other texts first, then none.
-bool place_in_band_by_line(const FigureKit& kit, const LabelBox& wanted, const FigureLine& line,
-                           LevelTextPlace& place, std::vector<InkLine>& bends) {
-    for (const double spacing : {1.0, 0.0}) {
-        const BandRule rule{static_cast<double>(std::min(line.x1, line.x2)),
-                            static_cast<double>(std::max(line.x1, line.x2)),
-                            static_cast<double>(kit.text_width), spacing * kit.text_height};
-        bends.clear();
-        if (place_in_band(kit, wanted, line.y2, rule, place, &bends)) return true;
-    }
-    bends.clear();
-    return false;
-}
-
-// The water line's mark and text: mark two characters beyond the line's
-// end, text one and a half characters after the mark. Where another level's
-// line or text is in the way, mark and text move along the line together;
-// where the line holds no clear place, the text leaves it to the free side
-// (the H.W.L. up, the L.W.L. down) with a leader, its mark staying on its
-// line. Noted in the ink ahead of their drawing.
-// A text moved off its line keeps the order of levels with the texts of its
-// side in order.
-WaterLevelLabel note_water_label(const FigureKit& kit, const FigureLine& line,
-                                 const std::string& text, double free_side, double level,
-                                 const std::vector<PlacedLevelText>& order) {
-    const double a = water_mark_x(kit, line);
-    const LabelBox words = text_box(kit, a + 1.5 * kit.text_width, line.y2, text);
-    WaterLevelLabel l{
-        text, place_water_label(kit, a, a + 1.5 * kit.text_width, line.y2, text, kLevelAlongCells,
-                                free_side, kLevelFreeLines, [&](const LabelShift& s) {
-                                    return keeps_level_order(shifted(words, s), level, order);
-                                })};
-    // Where the reach about its line holds no legible place (the marks and
-    // texts of close levels about it), the mark stays where it was placed
-    // and the text takes the nearest legible place of the band, its leader
-    // dropped (or bent round the texts) onto its line.
-    if (kit.ink != nullptr &&
-        !box_is_clear(*kit.ink, text_box(kit, l.place.text_x, l.place.text_y, text))) {
-        note_water_mark(kit, l.place.mark_x, line.y2);
-        const double wanted_x = a + 1.5 * kit.text_width;
-        const LabelBox wanted = text_box(kit, wanted_x, line.y2, text);
-        LevelTextPlace far;
-        if (place_in_band_by_line(kit, wanted, line, far, l.bends)) {
-            l.place.text = far;
-            l.place.text_x = wanted_x + far.shift.dx;
-            l.place.text_y = line.y2 + far.shift.dy;
-        }
-        for (const InkLine& stroke : l.bends)
-            note_line(kit, stroke.a.x, stroke.a.y, stroke.b.x, stroke.b.y);
-    }
-    note_box(kit, text_box(kit, l.place.text_x, l.place.text_y, text));
-    note_water_mark(kit, l.place.mark_x, line.y2);
-    note_level_leader(kit, l.place.text);
-    return l;
-}
-
-void draw_water_label(DrawingFile& file, const FigureKit& kit, const FigureLine& line,
-                      const WaterLevelLabel& l) {
-    sheet_line(file, kit, line);
-    draw_water_mark(file.stream(), sheet_transform(kit), file.page_unit(l.place.mark_x), line.y2);
-    draw_level_leader(file, kit, l.place.text);
-    for (const InkLine& stroke : l.bends)
-        sheet_line(file, kit, stroke.a.x, stroke.a.y, stroke.b.x, stroke.b.y);
-    sheet_text(file, kit, l.place.text_x, l.place.text_y, l.text);
-}
-
 // A level's text wanted at (x, y) on its line, which runs over x_from to
 // x_to, drawn legibly: moved the least along its line or off it with a
 // leader; where nothing within that reach is legible (a stack of thin
 // layers' texts and leaders about it), at the nearest legible place of the
 // figure's band, its leader dropped (or bent round the texts) onto its line.
-// With order, the text keeps the order of levels with the texts of its side
-// placed before it (it is then added to them).
 void draw_legible_level_text(DrawingFile& file, const FigureKit& kit, double x, double y,
                              const std::string& text, const LabelMoves& moves, double x_from,
-                             double x_to, double level = 0.0,
-                             std::vector<PlacedLevelText>* order = nullptr) {
+                             double x_to) {
     const LabelBox wanted = text_box(kit, x, y, text);
-    LevelTextPlace place = place_level_text(kit, wanted, y, moves, [&](const LabelShift& s) {
-        return order == nullptr || keeps_level_order(shifted(wanted, s), level, *order);
-    });
-    // No legible place within reach keeps the order: a text out of order
-    // still reads, one printed over another does not.
-    if (order != nullptr && kit.ink != nullptr &&
-        !box_is_clear(*kit.ink, shifted(wanted, place.shift)))
-        place = place_level_text(kit, wanted, y, moves);
+    LevelTextPlace place = place_level_text(kit, wanted, y, moves);
     std::vector<InkLine> bends;
     if (kit.ink != nullptr && !box_is_clear(*kit.ink, shifted(wanted, place.shift))) {
         for (const double spacing : {1.0, 0.0}) {
@@ -157,7 +72,6 @@ void draw_legible_level_text(DrawingFile& file, const FigureKit& kit, double x, 
             break;
         }
     }
-    if (order != nullptr) order->push_back({level, shifted(wanted, place.shift)});
     draw_level_leader(file, kit, place);
     for (const InkLine& stroke : bends)
         sheet_line(file, kit, stroke.a.x, stroke.a.y, stroke.b.x, stroke.b.y);
@@ -172,206 +86,11 @@ void level_mark(DrawingFile& file, const FigureKit& kit, const FigureLine& mark,
                             level_moves(kit, -1.0), mark.x1, mark.x2);
 }
 
-// A level's text at (x, y) of its line drawn legibly.
-void clear_level_label(DrawingFile& file, const FigureKit& kit, const FigureLine& line, double x,
-                       const std::string& text, double free_side, double level = 0.0,
-                       std::vector<PlacedLevelText>* order = nullptr) {
-    draw_legible_level_text(file, kit, x, line.y2, text, level_moves(kit, free_side), line.x1,
-                            line.x2, level, order);
-}
-
 // The Y at the far end of the design seabed's line drawn from the wall at
 // the seabed's angle.
 double seabed_far_y(double angle_degrees, const FigureLine& line) {
     const double theta = angle_degrees * std::numbers::pi / 180.0;
     return line.y2 + std::tan(theta) * (line.x1 - line.x2);
-}
-
-SoilLabelPlace label_place(int x_top, int y_top, int x_bottom, int y_bottom) {
-    SoilLabelPlace p;
-    p.x_top = x_top;
-    p.y_top = y_top;
-    p.x_bottom = x_bottom;
-    p.y_bottom = y_bottom;
-    return p;
-}
-
-// True when the layer holds its label between its lines and, with
-// cut_by_levels, where a level line (a water level) runs across it, above or
-// below that line: a layer just tall enough for its label but cut by the
-// R.W.L. holds it nowhere, and is then placed with the thinner ones.
-bool layer_holds_label(const FigureKit& kit, const InputRecord& input, SoilSide side, int layer,
-                       const SoilLabelPlace& place, bool cut_by_levels) {
-    if (!soil_label_fits(kit, input, side, layer, place)) return false;
-    if (!cut_by_levels || kit.ink == nullptr || !place.has_lower_line) return true;
-    const int top = std::min(place.y_top, place.y_bottom);
-    const int bottom = std::max(place.y_top, place.y_bottom);
-    // The column the label is wanted in.
-    const double x = std::min(place.x_top, place.x_bottom) + 5.0 * kit.text_width;
-    std::vector<int> cuts{top, bottom};
-    for (const InkLine& line : kit.ink->lines) {
-        const bool level = std::fabs(line.a.y - line.b.y) < 1.0;
-        const bool across = std::min(line.a.x, line.b.x) <= x && std::max(line.a.x, line.b.x) >= x;
-        if (level && across && line.a.y > top + 1.0 && line.a.y < bottom - 1.0)
-            cuts.push_back(static_cast<int>(line.a.y));
-    }
-    std::sort(cuts.begin(), cuts.end());
-    for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
-        SoilLabelPlace part = place;
-        part.y_top = cuts[k];
-        part.y_bottom = cuts[k + 1];
-        if (soil_label_fits(kit, input, side, layer, part)) return true;
-    }
-    return false;
-}
-
-// The soil labels of layers first to count - 1 of one side, between their
-// boundary lines: the labels of the layers that hold them first, then the
-// thinner ones next to their layers. Where a thinner one then finds no
-// clear place (the layers about it full with their own labels), the side is
-// placed again with the thinner ones first, so that the labels of the
-// layers that hold them move within their layers; then with the thinner
-// ones looking twice as far and wanted at the far end of their side (a
-// stack of them steps across the side's whole width); then with a layer
-// that a water level's line cuts too short for its label placed as a
-// thinner one too (kSoilArrangements). The first arrangement that leaves no
-// label unclear is drawn, else the one that leaves fewest. The search costs
-// at most six passes over the labels (kSoilArrangements and two anywhere in
-// the band), each label trying places within fixed reaches. Each label
-// stands at the start of the
-// land side's lines and at the end of the sea side's, as the figure draws them. far_floor is the
-// lowest a layer's top stands at the lines' far end (a seabed sloping down away from the wall): a
-// layer it cuts has its label and leader in what is left of it there.
-void draw_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord& input,
-                      SoilSide side, const std::array<FigureLine, kBoundaryLineRoom>& lines,
-                      int first, int count, const std::vector<const FigureLine*>& water_lines,
-                      double far_floor = std::numeric_limits<double>::lowest()) {
-    bool look_far = false;
-    bool cut_by_levels = false;
-    bool from_far_end = false;
-    bool anywhere = false;
-    auto place_of = [&](int i) {
-        const FigureLine& top = lines[static_cast<std::size_t>(i)];
-        const FigureLine& below = lines[static_cast<std::size_t>(i) + 1];
-        SoilLabelPlace place = side == SoilSide::land
-                                   ? label_place(top.x1, top.y1, below.x1, below.y1)
-                                   : label_place(top.x2, top.y2, below.x2, below.y2);
-        if (side == SoilSide::sea && far_floor > place.y_top && far_floor < place.y_bottom)
-            place.y_top = static_cast<int>(far_floor);
-        // Its side of the wall, where the lines start (the frame bounds the
-        // far side).
-        if (side == SoilSide::land) {
-            place.x_from = below.x1;
-        } else {
-            place.x_to = below.x1;
-        }
-        place.may_look_far = look_far;
-        place.from_far_end = from_far_end;
-        place.anywhere_in_band = anywhere;
-        return place;
-    };
-    // The water marks are placed after the labels: a label placed within
-    // its layer keeps clear of the bands they hang in along their lines, a
-    // label off its layer at least of the places they are wanted at.
-    std::vector<LabelBox> bands;
-    std::vector<LabelBox> marks;
-    for (const FigureLine* line : water_lines) {
-        LabelBox band = water_mark_box(0.0, line->y2);
-        band.left = std::min(line->x1, line->x2);
-        band.right = std::max(line->x1, line->x2);
-        bands.push_back(band);
-        marks.push_back(water_mark_box(water_mark_x(kit, *line), line->y2));
-    }
-    // A label's block grown by a line above and below and a cell either
-    // side: labels placed after it keep off it, or they would read as one.
-    auto spaced_block = [&](const PlacedSoilLabel& l) {
-        LabelBox block = soil_label_box(kit, l);
-        block.upper -= kit.text_height;
-        block.lower += kit.text_height;
-        block.left -= kit.text_width;
-        block.right += kit.text_width;
-        return block;
-    };
-    auto place_all = [&](bool fitting_first, std::vector<PlacedSoilLabel>& placed) {
-        int unclear = 0;
-        for (const bool fitting : {fitting_first, !fitting_first}) {
-            // Boxes kept clear while the labels of the layers that hold
-            // theirs are placed, dropped after (by their places in the ink).
-            // Where labels may go anywhere in the band, they are reserved
-            // room, which the leaders of labels placed far cross.
-            std::vector<std::size_t> kept_clear;
-            auto keep_clear = [&](const LabelBox& box) {
-                if (kit.ink == nullptr) return;
-                if (anywhere) {
-                    kit.ink->reserved.push_back(box);
-                    return;
-                }
-                kept_clear.push_back(kit.ink->boxes.size());
-                note_box(kit, box);
-            };
-            for (const LabelBox& box : fitting ? bands : marks)
-                keep_clear(box);
-            // Those labels keep off the blocks of the labels already off
-            // their layers.
-            if (fitting)
-                for (const PlacedSoilLabel& l : placed)
-                    if (l.off_its_layer) keep_clear(spaced_block(l));
-            for (int i = first; i < count; ++i) {
-                const SoilLabelPlace place = place_of(i);
-                if (layer_holds_label(kit, input, side, i, place, cut_by_levels) != fitting)
-                    continue;
-                placed.push_back(place_soil_label(kit, input, side, i, place));
-                if (!placed.back().clear) ++unclear;
-                if (fitting && placed.back().off_its_layer) keep_clear(spaced_block(placed.back()));
-            }
-            if (kit.ink != nullptr) {
-                for (auto k = kept_clear.rbegin(); k != kept_clear.rend(); ++k)
-                    kit.ink->boxes.erase(kit.ink->boxes.begin() + static_cast<std::ptrdiff_t>(*k));
-                kit.ink->reserved.clear();
-            }
-        }
-        return unclear;
-    };
-    const FigureInk before = kit.ink != nullptr ? *kit.ink : FigureInk{};
-    std::vector<PlacedSoilLabel> placed;
-    FigureInk placed_ink = before;
-    int fewest_unclear = std::numeric_limits<int>::max();
-    // The arrangement that left fewest unclear.
-    std::array<bool, 4> best{};
-    auto try_arrangement = [&](const std::array<bool, 4>& a) {
-        if (kit.ink != nullptr) *kit.ink = before;
-        cut_by_levels = a[0];
-        look_far = a[1];
-        from_far_end = a[2];
-        std::vector<PlacedSoilLabel> tried;
-        const int unclear = place_all(a[3], tried);
-        if (unclear < fewest_unclear) {
-            fewest_unclear = unclear;
-            best = a;
-            placed = tried;
-            if (kit.ink != nullptr) placed_ink = *kit.ink;
-        }
-    };
-    // The arrangements in the order tried, each wider than the one before,
-    // until one leaves every label clear: a fixed few passes over the
-    // labels, each label's moves within fixed reaches.
-    for (const std::array<bool, 4>& a : kSoilArrangements)
-        if (fewest_unclear > 0) try_arrangement(a);
-    // Where every arrangement leaves a label without a legible place near
-    // its layer, the best of them again, each such label taking the nearest
-    // legible place of the whole figure band; where even so one finds none
-    // (the free room's way to its layer taken by the labels placed before
-    // it), the widest arrangement with the thinner ones' labels first.
-    if (fewest_unclear > 0) {
-        anywhere = true;
-        const std::array<bool, 4> nearest = best;
-        try_arrangement(nearest);
-        if (fewest_unclear > 0 && nearest != kWidestThinFirst) try_arrangement(kWidestThinFirst);
-        anywhere = false;
-    }
-    if (kit.ink != nullptr) *kit.ink = placed_ink;
-    for (const PlacedSoilLabel& l : placed)
-        draw_placed_soil_label(file, kit, l);
 }
 
 } // namespace
@@ -388,50 +107,6 @@ void draw_ground_surface(DrawingFile& file, const EarthPressureReport& report) {
         const FigurePoint b = f.ground[static_cast<std::size_t>(i) + 1];
         sheet_line(file, kit, a.x, a.y, b.x, b.y);
     }
-}
-
-void draw_land_layers(DrawingFile& file, const EarthPressureReport& report,
-                      std::vector<PlacedLevelText> order) {
-    const InputRecord& input = report.input;
-    const FigureKit& kit = report.kit;
-    const ConditionFigure& f = report.figures.condition;
-    const int n = input.land_layer_count;
-    for (int i = f.first_land + 1; i < n; ++i) {
-        const FigureLine& line = f.land[static_cast<std::size_t>(i)];
-        sheet_line(file, kit, line);
-        const double top = input.land_layers[static_cast<std::size_t>(i)].top;
-        const std::string text = level_text(top);
-        // Above its line where clear, else along it or under it: above a
-        // thin top layer stand the ground line and the surcharge blocks.
-        clear_level_label(file, kit, line, before_line_end(kit, line.x2, text), text, 1.0, top,
-                          &order);
-    }
-    const FigureLine& bottom = f.land[static_cast<std::size_t>(n)];
-    sheet_line(file, kit, bottom);
-    const std::string text = level_text(input.joken.soil_bottom);
-    // The lowest level has the frame under it: it moves up if anywhere.
-    clear_level_label(file, kit, bottom, before_line_end(kit, bottom.x2, text), text, -1.0,
-                      input.joken.soil_bottom, &order);
-    draw_soil_labels(file, kit, input, SoilSide::land, f.land, f.first_land, n, {});
-}
-
-void draw_sea_layers(DrawingFile& file, const EarthPressureReport& report) {
-    const InputRecord& input = report.input;
-    const FigureKit& kit = report.kit;
-    const ConditionFigure& f = report.figures.condition;
-    const int m = input.sea_layer_count;
-    for (int i = f.first_sea + 1; i < m; ++i) {
-        const FigureLine& line = f.sea[static_cast<std::size_t>(i)];
-        sheet_line(file, kit, line);
-        clear_level_label(file, kit, line, line.x2 + 2.0 * kit.text_width,
-                          level_text(input.sea_layers[static_cast<std::size_t>(i)].top), 1.0);
-    }
-    const FigureLine& bottom = f.sea[static_cast<std::size_t>(m)];
-    sheet_line(file, kit, bottom);
-    clear_level_label(file, kit, bottom, bottom.x2 + 2.0 * kit.text_width,
-                      level_text(input.joken.soil_bottom), 1.0);
-    draw_soil_labels(file, kit, input, SoilSide::sea, f.sea, f.first_sea, m, {&f.hwl, &f.lwl},
-                     seabed_far_y(input.joken.seabed_angle, f.seabed));
 }
 
 void note_side_layer_lines(const FigureKit& kit,
@@ -477,37 +152,6 @@ void draw_rwl_line(DrawingFile& file, const EarthPressureReport& report, const F
     note_water_mark(kit, l.mark_x, line.y2);
 }
 
-// The R.W.L.'s mark and text in the design-condition figure: as
-// note_rwl_label places them; where its line and the reach about it hold no
-// legible place for the text (layer lines close under it, in a stack of
-// thin layers), the mark stays on its line and the text takes the nearest
-// legible place of the band, its leader dropped (or bent round the texts)
-// onto the line.
-RwlLabel note_condition_rwl_label(const EarthPressureReport& report, const FigureLine& line) {
-    const FigureKit& kit = report.kit;
-    if (kit.ink == nullptr) return note_rwl_label(report, line);
-    const FigureInk before = *kit.ink;
-    RwlLabel l = note_rwl_label(report, line);
-    const LabelBox placed = text_box(kit, l.text_x, l.text_y, l.text);
-    if (box_is_clear(before, placed)) return l;
-    *kit.ink = before;
-    note_line(kit, line.x1, line.y1, line.x2, line.y2);
-    note_water_mark(kit, l.mark_x, line.y2);
-    const double wanted_x = before_line_end(kit, line.x2, l.text);
-    const LabelBox wanted = text_box(kit, wanted_x, line.y2, l.text);
-    LevelTextPlace far;
-    if (place_in_band_by_line(kit, wanted, line, far, l.bends)) {
-        l.place = far;
-        l.text_x = wanted_x + far.shift.dx;
-        l.text_y = line.y2 + far.shift.dy;
-    }
-    note_box(kit, text_box(kit, l.text_x, l.text_y, l.text));
-    note_level_leader(kit, l.place);
-    for (const InkLine& stroke : l.bends)
-        note_line(kit, stroke.a.x, stroke.a.y, stroke.b.x, stroke.b.y);
-    return l;
-}
-
 // Where the hatching under the design seabed's text starts: two characters
 // beyond the line's far end along the seabed.
 PagePoint seabed_hatching_point(const FigureKit& kit, double angle_degrees,
@@ -535,36 +179,11 @@ void note_seabed_strokes(const EarthPressureReport& report, double level, double
                   line.y1, line.x2, line.y2);
 }
 
-SeabedLabel note_seabed_line(const EarthPressureReport& report, double level, double angle_degrees,
-                             const FigureLine& line) {
-    const FigureKit& kit = report.kit;
-    note_seabed_strokes(report, level, angle_degrees, line);
-    SeabedLabel l;
-    l.text = seabed_text(level);
-    // Its text on the level's end, clear of the water levels' lines: along
-    // it, or up off it with a leader (the hatching is under it).
-    l.x = line.x2 + 0.5 * kit.text_width;
-    l.y = line.y2;
-    // Moved up, it stays under the texts of the water levels above it, which
-    // stand on their lines.
-    const ConditionFigure& f = report.figures.condition;
-    const std::vector<PlacedLevelText> water{
-        {report.input.joken.hwl, text_box(kit, water_mark_x(kit, f.hwl), f.hwl.y2, "H.W.L.")},
-        {report.input.joken.lwl, text_box(kit, water_mark_x(kit, f.lwl), f.lwl.y2, "L.W.L.")}};
-    const LabelBox wanted = text_box(kit, l.x, l.y, l.text);
-    l.place = place_level_text(
-        kit, wanted, line.y2,
-        label_moves(kit, {1.0, 0.0}, kLevelAlongCells, {0.0, -1.0}, kLevelFreeLines),
-        [&](const LabelShift& s) { return keeps_level_order(shifted(wanted, s), level, water); });
-    l.x += l.place.shift.dx;
-    l.y += l.place.shift.dy;
-    note_box(kit, text_box(kit, l.x, l.y, l.text));
-    note_level_leader(kit, l.place);
-    return l;
-}
-
+// The design seabed's line from the wall to its far end (cut short where the
+// sea side's texts stand as a column beyond the lines), its hatching and, on
+// a sloping seabed, the level line its text stands on or is led to.
 void draw_seabed_line(DrawingFile& file, const EarthPressureReport& report, double angle_degrees,
-                      const FigureLine& line, const SeabedLabel& label) {
+                      const FigureLine& line) {
     const FigureKit& kit = report.kit;
     const double theta = angle_degrees * std::numbers::pi / 180.0;
     const double y_end = seabed_far_y(angle_degrees, line);
@@ -573,37 +192,285 @@ void draw_seabed_line(DrawingFile& file, const EarthPressureReport& report, doub
     const int hatch_x = file.page_unit(hatch.x);
     const int hatch_y = file.page_unit(hatch.y);
     draw_hatching(file.stream(), sheet_transform(kit), hatch_x, hatch_y, theta);
-    // The water levels' texts drawn after it keep clear of its strokes.
+    // The soil labels placed after it keep clear of its strokes.
     note_box(kit, hatching_box(hatch_x, hatch_y, theta));
-    draw_level_leader(file, kit, label.place);
-    sheet_text(file, kit, label.x, label.y, label.text);
-    // A sloping seabed keeps a level line under its text.
     if (std::fabs(theta) >= kLevelSeabed)
-        sheet_line(file, kit, line.x2 + 2 * kit.text_width + printed_width(kit, label.text),
+        sheet_line(file, kit,
+                   line.x2 + 2 * kit.text_width +
+                       printed_width(kit, seabed_text(report.input.joken.design_seabed)),
                    line.y1, line.x2, line.y2);
 }
 
-WaterLevelLabel note_hwl_label(const EarthPressureReport& report,
-                               const std::vector<PlacedLevelText>& order) {
-    return note_water_label(report.kit, report.figures.condition.hwl,
-                            format_text("H.W.L. %+1.2lf", report.input.joken.hwl), -1.0,
-                            report.input.joken.hwl, order);
+namespace {
+
+// The land side's levels: the R.W.L. (marked on its line) and the top of
+// each drawn layer below the first, then the soil bottom. A plain figure
+// ends each text two characters short of its line's end.
+std::vector<SideLevel> land_levels(const EarthPressureReport& report) {
+    const InputRecord& input = report.input;
+    const FigureKit& kit = report.kit;
+    const ConditionFigure& f = report.figures.condition;
+    const double rwl = input.joken.residual_level;
+    const double rwl_x = before_line_end(kit, f.rwl.x2, format_text("R.W.L. %+1.2lf", rwl));
+    std::vector<SideLevel> levels{
+        {"R.W.L.", rwl, static_cast<double>(f.rwl.y2), rwl_x, true, rwl_x - 1.5 * kit.text_width}};
+    const int n = input.land_layer_count;
+    for (int i = f.first_land + 1; i <= n; ++i) {
+        const FigureLine& line = f.land[static_cast<std::size_t>(i)];
+        const double level =
+            i < n ? input.land_layers[static_cast<std::size_t>(i)].top : input.joken.soil_bottom;
+        levels.push_back({"", level, static_cast<double>(line.y2),
+                          before_line_end(kit, line.x2, level_text(level))});
+    }
+    return levels;
 }
 
-WaterLevelLabel note_lwl_label(const EarthPressureReport& report, double level,
-                               const FigureLine& line, const std::vector<PlacedLevelText>& order) {
-    return note_water_label(report.kit, line, format_text("L.W.L. %+1.2lf", level), 1.0, level,
-                            order);
+// The sea side's levels: the H.W.L. and L.W.L. (each marked two characters
+// in from its line's far end, its text after the mark), the design seabed
+// (its text half a character in) and the top of each drawn layer below the
+// first, then the soil bottom (two characters in).
+std::vector<SideLevel> sea_levels(const EarthPressureReport& report) {
+    const InputRecord& input = report.input;
+    const FigureKit& kit = report.kit;
+    const ConditionFigure& f = report.figures.condition;
+    const double w = kit.text_width;
+    const double hwl_mark = water_mark_x(kit, f.hwl);
+    const double lwl_mark = water_mark_x(kit, f.lwl);
+    std::vector<SideLevel> levels{{"H.W.L.", input.joken.hwl, static_cast<double>(f.hwl.y2),
+                                   hwl_mark + 1.5 * w, true, hwl_mark},
+                                  {"L.W.L.", input.joken.lwl, static_cast<double>(f.lwl.y2),
+                                   lwl_mark + 1.5 * w, true, lwl_mark},
+                                  {"D.L.", input.joken.design_seabed,
+                                   static_cast<double>(f.seabed.y2), f.seabed.x2 + 0.5 * w}};
+    const int m = input.sea_layer_count;
+    for (int i = f.first_sea + 1; i <= m; ++i) {
+        const FigureLine& line = f.sea[static_cast<std::size_t>(i)];
+        const double level =
+            i < m ? input.sea_layers[static_cast<std::size_t>(i)].top : input.joken.soil_bottom;
+        levels.push_back({"", level, static_cast<double>(line.y2), line.x2 + 2.0 * w});
+    }
+    return levels;
 }
 
-void draw_hwl_line(DrawingFile& file, const EarthPressureReport& report,
-                   const WaterLevelLabel& label) {
-    draw_water_label(file, report.kit, report.figures.condition.hwl, label);
+// The room of a side's column: under keep_under (page Y), and parted by
+// the ground surface (page points from the wall out) where it runs across
+// the column's span.
+ColumnRoom side_column_room(const FigureKit& kit, const std::vector<ColumnText>& texts,
+                            double line_end, LinesRun run, double keep_under,
+                            const std::vector<PagePoint>& ground, const FigureInk* over_ground) {
+    ColumnRoom room = column_band(kit);
+    room.top = std::max(room.top, keep_under);
+    const double reach = column_width(kit, texts) + kColumnReachCells * kit.text_width;
+    const double span_from = run == LinesRun::right ? line_end - reach : line_end;
+    const double span_to = run == LinesRun::right ? line_end : line_end + reach;
+    for (std::size_t i = 0; i + 1 < ground.size(); ++i) {
+        const PagePoint a = ground[i];
+        const PagePoint b = ground[i + 1];
+        if (std::max(a.x, b.x) < span_from || std::min(a.x, b.x) > span_to) continue;
+        room.part_top = room.parted ? std::min({room.part_top, a.y, b.y}) : std::min(a.y, b.y);
+        room.part_bottom =
+            room.parted ? std::max({room.part_bottom, a.y, b.y}) : std::max(a.y, b.y);
+        room.parted = true;
+    }
+    // What stands on the ground (the surcharge blocks and their labels)
+    // parts the column with it.
+    if (room.parted && over_ground != nullptr)
+        room.part_top =
+            std::min(room.part_top, highest_ink(*over_ground, span_from, span_to, room.part_top));
+    return room;
 }
 
-void draw_lwl_line(DrawingFile& file, const EarthPressureReport& report, const FigureLine& line,
-                   const WaterLevelLabel& label) {
-    draw_water_label(file, report.kit, line, label);
+// A side's texts on their own lines where those lie a text line apart and
+// the texts stand clear of the figure there; else the side's column beyond
+// its lines, which end at line_end, within its room (side_column_room).
+SideColumn place_side_levels(const FigureKit& kit, const std::vector<SideLevel>& levels,
+                             double line_end, LinesRun run, double keep_under,
+                             const std::vector<PagePoint>& ground = {},
+                             double keep_above = std::numeric_limits<double>::max(),
+                             const FigureInk* over_ground = nullptr) {
+    const std::vector<ColumnText> texts = join_equal_levels(levels);
+    if (levels_stand_apart(kit, texts)) {
+        SideColumn plain = plain_side_column(texts);
+        const bool clear =
+            kit.ink == nullptr ||
+            std::all_of(plain.texts.begin(), plain.texts.end(), [&](const ColumnPlace& p) {
+                return box_is_clear(*kit.ink, text_box(kit, p.x, p.y, p.text));
+            });
+        if (clear) return plain;
+    }
+    ColumnRoom room = side_column_room(kit, texts, line_end, run, keep_under, ground, over_ground);
+    room.bottom = std::min(room.bottom, keep_above);
+    return stacked_side_column(kit, texts, line_end, run, room);
+}
+
+// Page Y under which a side's column stands: a pitch under the marks given
+// that stand above every level of the side (their texts stand beside the
+// column's side of the figure).
+double under_marks(const FigureKit& kit, const std::vector<SideLevel>& levels,
+                   const std::vector<const FigureLine*>& marks) {
+    double highest = std::numeric_limits<double>::max();
+    for (const SideLevel& l : levels)
+        highest = std::min(highest, l.line_y);
+    double under = std::numeric_limits<double>::lowest();
+    for (const FigureLine* mark : marks)
+        if (mark->y2 < highest) under = std::max(under, mark->y2 + column_pitch(kit));
+    return under;
+}
+
+// The ground surface's page points from the wall out, as drawn.
+std::vector<PagePoint> ground_points(const EarthPressureReport& report) {
+    const InputRecord& input = report.input;
+    const ConditionFigure& f = report.figures.condition;
+    std::vector<PagePoint> points{model_to_page(report.kit, 0.0, input.joken.ground_crown)};
+    const int count = straight_ground(input) ? 1 : input.ground_point_count;
+    for (int i = 0; i < count; ++i) {
+        const FigurePoint p = f.ground[static_cast<std::size_t>(i)];
+        points.push_back({static_cast<double>(p.x), static_cast<double>(p.y)});
+    }
+    return points;
+}
+
+// The side's texts, water marks and leaders in the ink ahead of their
+// drawing: the soil labels placed after them keep clear.
+void note_side_column(const FigureKit& kit, const SideColumn& column) {
+    for (const ColumnPlace& p : column.texts) {
+        note_box(kit, text_box(kit, p.x, p.y, p.text));
+        if (p.water) note_water_mark(kit, p.mark_x, p.line_y);
+        note_level_leader(kit, p.tie);
+    }
+}
+
+void draw_side_column(DrawingFile& file, const FigureKit& kit, const SideColumn& column) {
+    for (const ColumnPlace& p : column.texts) {
+        draw_level_leader(file, kit, p.tie);
+        sheet_text(file, kit, p.x, p.y, p.text);
+        if (p.water)
+            draw_water_mark(file.stream(), sheet_transform(kit), file.page_unit(p.mark_x),
+                            file.page_unit(p.line_y));
+    }
+}
+
+// A side's line (running out from the wall to x2) cut at the column's line
+// end where its texts stand beyond the lines.
+FigureLine cut_at(const FigureKit& kit, const FigureLine& line, const SideColumn& column,
+                  LinesRun run) {
+    if (!column.beyond_lines) return line;
+    // The line runs on a little past the point its text's leader meets it:
+    // the leader ends on the line, not at a joint that would carry it on
+    // along the line.
+    FigureLine cut = line;
+    const double on = kLineOverrunCells * kit.text_width;
+    if (run == LinesRun::right) {
+        cut.x2 = std::min(line.x2, static_cast<int>(std::lround(column.line_end + on)));
+    } else {
+        cut.x2 = std::max(line.x2, static_cast<int>(std::lround(column.line_end - on)));
+    }
+    return cut;
+}
+
+std::array<FigureLine, kBoundaryLineRoom>
+cut_side_lines(const FigureKit& kit, const std::array<FigureLine, kBoundaryLineRoom>& lines,
+               int first, int count, const SideColumn& column, LinesRun run) {
+    std::array<FigureLine, kBoundaryLineRoom> cut = lines;
+    for (int i = first; i <= count; ++i)
+        cut[static_cast<std::size_t>(i)] =
+            cut_at(kit, lines[static_cast<std::size_t>(i)], column, run);
+    return cut;
+}
+
+// Where a side's lines end: the nearest of their far ends to the wall, so
+// that a column beyond it clears every line.
+double side_line_end(const std::vector<FigureLine>& lines, LinesRun run) {
+    double end = run == LinesRun::right ? std::numeric_limits<double>::max()
+                                        : std::numeric_limits<double>::lowest();
+    for (const FigureLine& line : lines)
+        end = run == LinesRun::right ? std::min<double>(end, line.x2)
+                                     : std::max<double>(end, line.x2);
+    return end;
+}
+
+// How far a sea-side label (wanted five characters in from the lines' far
+// end) moves in to start two characters past the level texts standing on
+// the lines there; none where they stand beyond the lines.
+double past_level_texts(const FigureKit& kit, const SideColumn& column, double far_end) {
+    if (column.beyond_lines) return 0.0;
+    double inset = 0.0;
+    for (const ColumnPlace& p : column.texts)
+        inset = std::max(inset, p.x + printed_width(kit, p.text) + 2.0 * kit.text_width -
+                                    (far_end + 5.0 * kit.text_width));
+    return inset;
+}
+
+// The baseline of a side's lowest level text.
+double lowest_text(const SideColumn& column) {
+    double lowest = std::numeric_limits<double>::lowest();
+    for (const ColumnPlace& p : column.texts)
+        lowest = std::max(lowest, p.y);
+    return lowest;
+}
+
+std::vector<FigureLine> mapped_lines(const std::array<FigureLine, kBoundaryLineRoom>& lines,
+                                     int first, int count) {
+    std::vector<FigureLine> mapped;
+    for (int i = first + 1; i <= count; ++i)
+        mapped.push_back(lines[static_cast<std::size_t>(i)]);
+    return mapped;
+}
+
+} // namespace
+
+void draw_land_layers(DrawingFile& file, const EarthPressureReport& report,
+                      const FigureInk* over_ground) {
+    const InputRecord& input = report.input;
+    const FigureKit& kit = report.kit;
+    const ConditionFigure& f = report.figures.condition;
+    const int n = input.land_layer_count;
+    std::vector<FigureLine> ends = mapped_lines(f.land, f.first_land, n);
+    ends.push_back(f.rwl);
+    const std::vector<SideLevel> levels = land_levels(report);
+    // The column keeps above the foot of the wall: texts under it would stand
+    // beside the sea side's.
+    const SideColumn column =
+        place_side_levels(kit, levels, side_line_end(ends, LinesRun::right), LinesRun::right,
+                          under_marks(kit, levels, {}), ground_points(report),
+                          f.land[static_cast<std::size_t>(n)].y2, over_ground);
+    note_side_column(kit, column);
+    const auto lines = cut_side_lines(kit, f.land, f.first_land, n, column, LinesRun::right);
+    for (int i = f.first_land + 1; i <= n; ++i)
+        sheet_line(file, kit, lines[static_cast<std::size_t>(i)]);
+    sheet_line(file, kit, cut_at(kit, f.rwl, column, LinesRun::right));
+    draw_side_column(file, kit, column);
+    draw_soil_labels(file, kit, input, SoilSide::land, lines, f.first_land, n, lowest_text(column),
+                     0.0);
+}
+
+void draw_sea_layers(DrawingFile& file, const EarthPressureReport& report) {
+    const InputRecord& input = report.input;
+    const FigureKit& kit = report.kit;
+    const ConditionFigure& f = report.figures.condition;
+    const int m = input.sea_layer_count;
+    std::vector<FigureLine> ends = mapped_lines(f.sea, f.first_sea, m);
+    ends.insert(ends.end(), {f.hwl, f.lwl, f.seabed});
+    // The crown's and the ground top's texts stand on their marks by the
+    // wall on this side: the column keeps under those above its levels.
+    const std::vector<SideLevel> levels = sea_levels(report);
+    const SideColumn column =
+        place_side_levels(kit, levels, side_line_end(ends, LinesRun::left), LinesRun::left,
+                          under_marks(kit, levels, {&f.crown_mark, &f.ground_mark}));
+    note_side_column(kit, column);
+    const auto lines = cut_side_lines(kit, f.sea, f.first_sea, m, column, LinesRun::left);
+    const FigureLine seabed = cut_at(kit, f.seabed, column, LinesRun::left);
+    const FigureLine hwl = cut_at(kit, f.hwl, column, LinesRun::left);
+    const FigureLine lwl = cut_at(kit, f.lwl, column, LinesRun::left);
+    draw_seabed_line(file, report, input.joken.seabed_angle, seabed);
+    for (int i = f.first_sea + 1; i <= m; ++i)
+        sheet_line(file, kit, lines[static_cast<std::size_t>(i)]);
+    sheet_line(file, kit, hwl);
+    sheet_line(file, kit, lwl);
+    draw_side_column(file, kit, column);
+    draw_soil_labels(file, kit, input, SoilSide::sea, lines, f.first_sea, m, lowest_text(column),
+                     past_level_texts(kit, column, side_line_end(ends, LinesRun::left)),
+                     seabed_far_y(input.joken.seabed_angle, seabed));
 }
 
 void draw_crown_mark(DrawingFile& file, const EarthPressureReport& report) {
@@ -630,10 +497,10 @@ void draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& report)
     const FigureKit& kit = report.kit;
     draw_model_line(file, kit, f.wall);
     draw_ground_surface(file, report);
-    // Every line of both sides before any text is placed: a label that
-    // leaves its layer, and a level's text moved off its line, keep clear of
-    // the lines drawn after them. The crown's and the ground top's mark lines
-    // too: the water levels' texts move along their lines past them.
+    // Every line of both sides before any text is placed: a side's texts
+    // judge their plain places against them, and a label that leaves its
+    // layer keeps clear of the lines drawn after it. The crown's and the
+    // ground top's mark lines too.
     note_side_layer_lines(kit, f.land, f.first_land, input.land_layer_count);
     note_side_layer_lines(kit, f.sea, f.first_sea, input.sea_layer_count);
     note_line(kit, f.hwl.x1, f.hwl.y1, f.hwl.x2, f.hwl.y2);
@@ -641,30 +508,24 @@ void draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& report)
     note_line(kit, f.crown_mark.x1, f.crown_mark.y1, f.crown_mark.x2, f.crown_mark.y2);
     note_line(kit, f.ground_mark.x1, f.ground_mark.y1, f.ground_mark.x2, f.ground_mark.y2);
     note_seabed_strokes(report, input.joken.design_seabed, input.joken.seabed_angle, f.seabed);
-    // The surcharge blocks before the land layers' labels: a thin top
-    // layer's label that leaves its layer upward keeps clear of them. Before
-    // the R.W.L.'s text too, which their arrows would strike where the
-    // residual water stands over the ground: their labels keep off its line.
+    // The surcharge blocks before the level texts and soil labels, which
+    // keep clear of them; their labels keep off the R.W.L.'s line.
     note_line(kit, f.rwl.x1, f.rwl.y1, f.rwl.x2, f.rwl.y2);
+    // The blocks' ink apart too: the land side's texts stand clear of it.
+    const std::size_t lines_before = kit.ink != nullptr ? kit.ink->lines.size() : 0;
+    const std::size_t boxes_before = kit.ink != nullptr ? kit.ink->boxes.size() : 0;
     draw_surcharge_blocks(file, report, c);
-    const RwlLabel rwl = note_condition_rwl_label(report, f.rwl);
-    // The land side's levels keep their order with the R.W.L.'s text.
-    draw_land_layers(
-        file, report,
-        {{input.joken.residual_level, text_box(kit, rwl.text_x, rwl.text_y, rwl.text)}});
-    const SeabedLabel seabed =
-        note_seabed_line(report, input.joken.design_seabed, input.joken.seabed_angle, f.seabed);
-    // The water levels' texts before the sea layers' labels: a thin layer's
-    // label off its layer keeps clear of them.
-    const std::vector<PlacedLevelText> sea_order{
-        {input.joken.design_seabed, text_box(kit, seabed.x, seabed.y, seabed.text)}};
-    const WaterLevelLabel hwl = note_hwl_label(report, sea_order);
-    const WaterLevelLabel lwl = note_lwl_label(report, input.joken.lwl, f.lwl, sea_order);
+    FigureInk blocks;
+    if (kit.ink != nullptr) {
+        blocks.lines.assign(kit.ink->lines.begin() + static_cast<std::ptrdiff_t>(lines_before),
+                            kit.ink->lines.end());
+        blocks.boxes.assign(kit.ink->boxes.begin() + static_cast<std::ptrdiff_t>(boxes_before),
+                            kit.ink->boxes.end());
+    }
+    draw_land_layers(file, report, &blocks);
     draw_sea_layers(file, report);
-    draw_rwl_line(file, report, f.rwl, rwl);
-    draw_seabed_line(file, report, input.joken.seabed_angle, f.seabed, seabed);
-    draw_hwl_line(file, report, hwl);
-    draw_lwl_line(file, report, f.lwl, lwl);
+    // The crown's and the ground top's texts by the wall last: they move
+    // along their marks clear of the soil labels' leaders.
     draw_crown_mark(file, report);
     draw_ground_top_mark(file, report);
 }

@@ -19,11 +19,15 @@ namespace wtn {
 void draw_ground_surface(DrawingFile& file, const EarthPressureReport& report);
 // Only layers the layout mapped (those reaching below the ground level, or
 // below the design seabed at sea) get lines, levels and labels; the first of
-// them has no top line.
-// order: the texts of the land side's levels placed before them, which they
-// keep their order with.
+// them has no top line. Each side's level texts stand in the order of their
+// levels: on their own lines where those lie apart, else as a column beyond
+// the side's lines, each tied to its line by a leader. The land side holds
+// the R.W.L.'s line, mark and text; the sea side the design seabed's line
+// and hatching and the H.W.L.'s and L.W.L.'s lines, marks and texts.
+// over_ground: the ink standing on the ground (the surcharge blocks), which
+// the land side's texts keep clear of.
 void draw_land_layers(DrawingFile& file, const EarthPressureReport& report,
-                      std::vector<PlacedLevelText> order = {});
+                      const FigureInk* over_ground = nullptr);
 void draw_sea_layers(DrawingFile& file, const EarthPressureReport& report);
 // The R.W.L. text and its mark on the residual-water line.
 struct RwlLabel {
@@ -47,45 +51,10 @@ void note_side_layer_lines(const FigureKit& kit,
 RwlLabel note_rwl_label(const EarthPressureReport& report, const FigureLine& line);
 void draw_rwl_line(DrawingFile& file, const EarthPressureReport& report, const FigureLine& line,
                    const RwlLabel& label);
-// The design seabed's line, hatching and text in the figure's ink ahead of
-// their drawing, the text placed clear of the water levels' lines.
-struct SeabedLabel {
-    std::string text;
-    double x = 0.0;
-    double y = 0.0;
-    LevelTextPlace place; // its leader when the text left its line
-    // The further strokes of a leader bent round the texts to its line.
-    std::vector<InkLine> bends;
-};
-SeabedLabel note_seabed_line(const EarthPressureReport& report, double level, double angle_degrees,
-                             const FigureLine& line);
-void draw_seabed_line(DrawingFile& file, const EarthPressureReport& report, double angle_degrees,
-                      const FigureLine& line, const SeabedLabel& label);
 // The design seabed's line, hatching and the level line under its text in
 // the figure's ink ahead of their drawing, before its text is placed.
 void note_seabed_strokes(const EarthPressureReport& report, double level, double angle_degrees,
                          const FigureLine& line);
-// The H.W.L. or L.W.L. text and mark placed clear of the ink so far and
-// noted in it ahead of their drawing, so that the sea layers' labels placed
-// before them keep clear of them (a thin layer's label off its layer would
-// otherwise take the room between two close water levels).
-struct WaterLevelLabel {
-    std::string text;
-    WaterLabelPlace place;
-    // The further strokes of a leader bent round the texts to its line.
-    std::vector<InkLine> bends{};
-};
-// order: the level texts of the sea side placed before them (the design
-// seabed's), which a text moved off its line keeps its order with.
-WaterLevelLabel note_hwl_label(const EarthPressureReport& report,
-                               const std::vector<PlacedLevelText>& order = {});
-WaterLevelLabel note_lwl_label(const EarthPressureReport& report, double level,
-                               const FigureLine& line,
-                               const std::vector<PlacedLevelText>& order = {});
-void draw_hwl_line(DrawingFile& file, const EarthPressureReport& report,
-                   const WaterLevelLabel& label);
-void draw_lwl_line(DrawingFile& file, const EarthPressureReport& report, const FigureLine& line,
-                   const WaterLevelLabel& label);
 void draw_crown_mark(DrawingFile& file, const EarthPressureReport& report);
 void draw_ground_top_mark(DrawingFile& file, const EarthPressureReport& report);
 

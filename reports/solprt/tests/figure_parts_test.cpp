@@ -340,11 +340,10 @@ TEST(ConditionFigure, AWaterMarkInALayerMovesTheLayerLabelClear) {
     auto label_and_water = [&](bool keep_ink) {
         FigureInk ink;
         if (keep_ink) r.kit.ink = &ink;
-        const auto lines = drawing(f, [&](DrawingFile& d) {
-            const RwlLabel label = note_rwl_label(r, rwl);
-            draw_land_layers(d, r);
-            draw_rwl_line(d, r, rwl, label);
-        });
+        // The land side draws the R.W.L.'s line, mark and text with its
+        // levels, before its labels.
+        note_line(r.kit, rwl.x1, rwl.y1, rwl.x2, rwl.y2);
+        const auto lines = drawing(f, [&](DrawingFile& d) { draw_land_layers(d, r); });
         r.kit.ink = nullptr;
         return lines;
     };

@@ -1,0 +1,156 @@
+#include "condition_level_column.h"
+
+#include "figure_drawing.h"
+#include "level_column.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace wtn {
+
+namespace {
+
+// The column's pitch, in text heights: one text line and a little blank, so
+// that a line running along one text's foot clears the head of the next.
+constexpr double kPitchLines = 1.2;
+// The blank between a column text and the upright its leader starts from,
+// and the run of a leader from the upright to its line's end, in full-width
+// cells.
+constexpr double kUprightGapCells = 0.5;
+constexpr double kLeaderRunCells = 2.0;
+
+} // namespace
+
+double column_pitch(const FigureKit& kit) {
+    return kPitchLines * kit.text_height;
+}
+
+std::vector<ColumnText> join_equal_levels(std::vector<SideLevel> levels) {
+    std::stable_sort(levels.begin(), levels.end(),
+                     [](const SideLevel& a, const SideLevel& b) { return a.level > b.level; });
+    std::vector<ColumnText> texts;
+    std::string names;
+    std::string printed;
+    for (const SideLevel& l : levels) {
+        const std::string value = level_text(l.level);
+        if (texts.empty() || value != printed) {
+            texts.push_back({"", l.level, l.line_y, l.plain_x, l.water, l.plain_mark_x});
+            names.clear();
+            printed = value;
+        }
+        ColumnText& t = texts.back();
+        if (!l.name.empty()) {
+            // A named level's place wins over a bare boundary's: the text
+            // stands where the name is written on a plain figure.
+            if (names.empty()) t.plain_x = l.plain_x;
+            names += (names.empty() ? "" : "=") + l.name;
+        }
+        if (l.water && !t.water) {
+            t.water = true;
+            t.plain_mark_x = l.plain_mark_x;
+        }
+        t.text = names.empty() ? value : names + " " + value;
+    }
+    return texts;
+}
+
+bool levels_stand_apart(const FigureKit& kit, const std::vector<ColumnText>& texts) {
+    for (std::size_t i = 1; i < texts.size(); ++i)
+        if (texts[i].line_y - texts[i - 1].line_y < column_pitch(kit)) return false;
+    return true;
+}
+
+SideColumn plain_side_column(const std::vector<ColumnText>& texts) {
+    SideColumn column;
+    for (const ColumnText& t : texts)
+        column.texts.push_back(
+            {t.text, t.level, t.line_y, t.plain_x, t.line_y, t.water, t.plain_mark_x, {}});
+    return column;
+}
+
+double column_width(const FigureKit& kit, const std::vector<ColumnText>& texts) {
+    double width = 0.0;
+    for (const ColumnText& t : texts)
+        width = std::max(width, printed_width(kit, t.text));
+    return width;
+}
+
+SideColumn stacked_side_column(const FigureKit& kit, const std::vector<ColumnText>& texts,
+                               double line_end, LinesRun run, const ColumnRoom& room) {
+    SideColumn column;
+    column.beyond_lines = true;
+    const double pitch = column_pitch(kit);
+    // The texts of lines above the parting line stand above it, the rest
+    // under it, each part stacked in its own room; where the room under it
+    // holds fewer texts than stand there, the highest of them stand above
+    // it too, their leaders crossing the parting line down to their lines.
+    std::size_t upper_count = 0;
+    const double lower_top = std::max(room.top, room.part_bottom + pitch);
+    if (room.parted) {
+        while (upper_count < texts.size() && texts[upper_count].line_y < room.part_top)
+            ++upper_count;
+        const double lower_room = std::floor((room.bottom - lower_top) / pitch) + 1.0;
+        const std::size_t fit_under =
+            lower_room > 0.0 ? static_cast<std::size_t>(lower_room) : std::size_t{0};
+        if (texts.size() > fit_under) upper_count = std::max(upper_count, texts.size() - fit_under);
+    }
+    std::vector<double> depths;
+    auto stack_part = [&](std::size_t from, std::size_t to, double top, double bottom) {
+        std::vector<double> wanted;
+        for (std::size_t i = from; i < to; ++i)
+            wanted.push_back(texts[i].line_y);
+        const LevelColumn part = stack_level_column(wanted, pitch, top, bottom);
+        depths.insert(depths.end(), part.depths.begin(), part.depths.end());
+    };
+    if (room.parted) {
+        // A pitch over the parting line: a line close under a text would
+        // read as its underline.
+        stack_part(0, upper_count, room.top, room.part_top - pitch);
+        stack_part(upper_count, texts.size(), lower_top, room.bottom);
+    } else {
+        stack_part(0, texts.size(), room.top, room.bottom);
+    }
+    const double width = column_width(kit, texts);
+    const double gap = kUprightGapCells * kit.text_width;
+    const double run_in = kLeaderRunCells * kit.text_width;
+    // Land side (lines run right): texts start together at the column's
+    // left, which faces the lines. Sea side (lines run left): texts end
+    // together at the column's right.
+    const bool right = run == LinesRun::right;
+    const double face = right ? line_end - width : line_end + width;
+    const double upright = right ? face - gap : face + gap;
+    // Whole page units: the side's lines are cut there.
+    column.line_end = std::round(right ? upright - run_in : upright + run_in);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const ColumnText& t = texts[i];
+        const double w = printed_width(kit, t.text);
+        const double x = right ? face : face - w;
+        const double y = depths[i];
+        ColumnPlace p{t.text, t.level, t.line_y, x, y, t.water, 0.0, {}};
+        // The mark stays on its line, inside the cut end.
+        if (t.water)
+            p.mark_x = right ? column.line_end - 2.0 * kit.text_width
+                             : column.line_end + 2.0 * kit.text_width;
+        p.tie.has_leader = true;
+        p.tie.shift = {x - t.plain_x, y - t.line_y};
+        p.tie.underline = right ? InkLine{{upright, y}, {x + w, y}} : InkLine{{x, y}, {upright, y}};
+        p.tie.leader = {{upright, y}, {column.line_end, t.line_y}};
+        column.texts.push_back(p);
+    }
+    return column;
+}
+
+ColumnRoom column_band(const FigureKit& kit) {
+    LabelBox band{0.0, 0.0, static_cast<double>(kit.frame.y2),
+                  static_cast<double>(std::max(kit.frame.y1, kit.frame.band_y))};
+    if (kit.ink != nullptr) {
+        const LabelBox ink_band = frame_bounds(*kit.ink);
+        if (ink_band.lower > ink_band.upper) band = ink_band;
+    }
+    ColumnRoom room;
+    room.top = band.upper + column_pitch(kit);
+    room.bottom = band.lower - 0.5 * kit.text_height;
+    return room;
+}
+
+} // namespace wtn

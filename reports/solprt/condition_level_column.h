@@ -1,0 +1,105 @@
+// The level texts of one side of the design-condition figure as one column.
+// A side prints its layer boundaries, its soil bottom and its water and
+// seabed levels; on a detailed section these lie closer than a text line.
+// The side's texts are collected with their levels, a level printed twice is
+// printed once ("H.W.L.=L.W.L. +1.50"), and the texts are stacked in the
+// order of their levels. Where every text stands on its own line clear of
+// the figure, the side looks as a plain section always did; otherwise the
+// side's lines are cut short and the column stands beyond their ends, each
+// text tied to its line's end by a leader from one upright beside the
+// column. With the texts and their lines in the same order, no two leaders
+// cross. The placement sorts once and stacks once: no search.
+#pragma once
+
+#include "figure_kit.h"
+#include "figure_placement.h"
+
+#include <string>
+#include <vector>
+
+namespace wtn {
+
+// One level a side prints: a named level ("R.W.L.", "H.W.L.", "D.L.") or a
+// layer boundary (no name); the page Y of its line; where its text stands
+// on its line in a plain figure; and, for a water level, where its mark
+// stands on its line there.
+struct SideLevel {
+    std::string name;
+    double level = 0.0;
+    double line_y = 0.0;
+    double plain_x = 0.0;
+    bool water = false;
+    double plain_mark_x = 0.0;
+};
+
+// One text of a side: the levels that print the same value joined, the
+// highest first (the caller's order among equal levels).
+struct ColumnText {
+    std::string text;
+    double level = 0.0;
+    double line_y = 0.0;
+    double plain_x = 0.0;
+    bool water = false;
+    double plain_mark_x = 0.0;
+};
+
+// The side's texts in the order of their levels, highest first.
+std::vector<ColumnText> join_equal_levels(std::vector<SideLevel> levels);
+
+// Which way a side's lines run out from the wall: the column stands beyond
+// their ends on that side.
+enum class LinesRun { right, left };
+
+// A text of the side placed: its start and baseline, the water mark on its
+// line (water levels), and its underline and leader when it stands off its
+// line or beyond its line's end.
+struct ColumnPlace {
+    std::string text;
+    double level = 0.0;
+    double line_y = 0.0;
+    double x = 0.0;
+    double y = 0.0;
+    bool water = false;
+    double mark_x = 0.0;
+    LevelTextPlace tie;
+};
+
+// A side's placed texts and, when they stand as a column beyond the lines,
+// the X its lines are cut at.
+struct SideColumn {
+    std::vector<ColumnPlace> texts;
+    bool beyond_lines = false;
+    double line_end = 0.0;
+};
+
+// The texts on their own lines at their plain places, when their lines lie
+// at least a column's pitch apart (else none).
+bool levels_stand_apart(const FigureKit& kit, const std::vector<ColumnText>& texts);
+SideColumn plain_side_column(const std::vector<ColumnText>& texts);
+// The room of a column's baselines (page Y): [top, bottom]. Where parted,
+// a line across the column (the ground surface) runs between page Y
+// part_top and part_bottom there: the texts of lines above it stand above
+// it, the others under it.
+struct ColumnRoom {
+    double top = 0.0;
+    double bottom = 0.0;
+    bool parted = false;
+    double part_top = 0.0;
+    double part_bottom = 0.0;
+};
+
+// The column beyond the lines, which end at line_end: stacked within its
+// room, each text as near its line's depth as its neighbours allow.
+SideColumn stacked_side_column(const FigureKit& kit, const std::vector<ColumnText>& texts,
+                               double line_end, LinesRun run, const ColumnRoom& room);
+// The width of the column's widest text.
+double column_width(const FigureKit& kit, const std::vector<ColumnText>& texts);
+
+// The least distance between two texts of a column: a text line and a little.
+double column_pitch(const FigureKit& kit);
+
+// The room of a column's baselines in the figure's band: a text line under
+// its head, half a text height above its foot.
+ColumnRoom column_band(const FigureKit& kit);
+
+} // namespace wtn
