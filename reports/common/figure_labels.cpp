@@ -54,6 +54,9 @@ constexpr std::array<double, 3> kNumberApartCells = {1.0, 0.5, 0.0};
 // Two texts read as on one line when they share more than this part of the
 // lower one's height.
 constexpr double kNumberLineShare = 0.5;
+// A number sharing more than this part of the lower height with a text
+// beside it, as one a half line off it, still reads with it.
+constexpr double kNumberReadShare = 0.25;
 // A number with no legible place within that reach, or none a blank cell
 // away from the texts beside it, looks twice, three and five times as far.
 constexpr std::array<double, 3> kNumberFarReach = {2.0, 3.0, 5.0};
@@ -517,6 +520,19 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
             }
             return true;
         };
+        // The final test of a place: no text beside it within a blank cell
+        // on any line it shares a quarter of its height with.
+        auto reads_apart = [&](const LabelBox& b) {
+            const double gap = label_width(kit, 1);
+            for (const LabelBox& other : ink.boxes) {
+                const double shared =
+                    std::min(b.lower, other.lower) - std::max(b.upper, other.upper);
+                const double lower = std::min(b.lower - b.upper, other.lower - other.upper);
+                if (shared <= kNumberReadShare * lower) continue;
+                if (b.left - gap < other.right && other.left < b.right + gap) return false;
+            }
+            return true;
+        };
         LabelShift shift = clear_label_shift(ink, wanted, moves, no_end_inside);
         // Where no place within reach is legible (a thin area crowded with
         // level texts and their leaders), or the legible one stands right
@@ -576,6 +592,22 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
             if (box_is_clear(ink, shifted(placed, more)) && apart(more)) {
                 shift = {shift.dx + more.dx, shift.dy + more.dy};
                 break;
+            }
+        }
+        // A number that still stands closer than a blank cell to a text
+        // beside it, or half a line off it (two numbers so placed read as
+        // one, "7" over "5" as "7⁵"), reads with it: it takes the nearest
+        // place of the band with a blank cell clear on either side, tied to
+        // its area's centre by a leader.
+        if (!reads_apart(shifted(wanted, shift))) {
+            const double cell = label_width(kit, 1);
+            const LabelBox padded{wanted.left - cell, wanted.right + cell, wanted.lower,
+                                  wanted.upper};
+            const TiedLabelPlace tied = place_tied_label(kit, padded, target);
+            if (tied.placed) {
+                draw_tied_leader(file, kit, tied);
+                sheet_text(file, kit, x + tied.shift.dx, y + tied.shift.dy, number);
+                return;
             }
         }
         x += shift.dx;

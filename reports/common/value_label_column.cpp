@@ -8,10 +8,6 @@ namespace wtn {
 
 namespace {
 
-// Labels of one line stand this many text heights apart; a label's second
-// line takes this many more.
-constexpr double kLabelPitchLines = 1.5;
-constexpr double kSecondLineLines = 1.25;
 // A text stands this part of a text height over its underline; a second
 // line's foot this many text heights under it.
 constexpr double kOverUnderline = 0.25;
@@ -31,11 +27,11 @@ std::vector<double> value_column_depths(const FigureKit& kit,
     for (const ColumnValueLabel& label : labels) {
         offsets.push_back(offset);
         wanted.push_back(label.anchor.y - offset);
-        if (label.two_lines()) offset += kSecondLineLines * kit.text_height;
+        if (label.two_lines()) offset += kValueSecondLineLines * kit.text_height;
     }
     const double last = offsets.empty() ? 0.0 : offsets.back();
     const LevelColumn column =
-        stack_level_column(wanted, kLabelPitchLines * kit.text_height, top, bottom - last);
+        stack_level_column(wanted, kValueLabelPitchLines * kit.text_height, top, bottom - last);
     std::vector<double> depths;
     for (std::size_t i = 0; i < column.depths.size(); ++i)
         depths.push_back(column.depths[i] + offsets[i]);

@@ -19,6 +19,11 @@
 
 namespace wtn {
 
+// Labels of one line stand this many text heights apart; a label's second
+// line takes this many more.
+inline constexpr double kValueLabelPitchLines = 1.5;
+inline constexpr double kValueSecondLineLines = 1.25;
+
 // A label of the column: its point, its text and, when it differs, a second
 // line under the underline.
 struct ColumnValueLabel {
