@@ -533,6 +533,8 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
             }
             return true;
         };
+        const double cell = label_width(kit, 1);
+        const LabelBox padded{wanted.left - cell, wanted.right + cell, wanted.lower, wanted.upper};
         LabelShift shift = clear_label_shift(ink, wanted, moves, no_end_inside);
         // Where no place within reach is legible (a thin area crowded with
         // level texts and their leaders), or the legible one stands right
@@ -559,7 +561,10 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
             // of level texts and their leaders, its centre under one of
             // them): the nearest clear place of the figure's band, its
             // leader from the area's centre telling which it numbers.
-            const TiedLabelPlace tied = place_tied_label(kit, wanted, target);
+            // A blank cell clear on either side where the band has such
+            // a place, so that it reads apart from the texts beside it.
+            TiedLabelPlace tied = place_tied_label(kit, padded, target);
+            if (!tied.placed) tied = place_tied_label(kit, wanted, target);
             if (tied.placed) {
                 draw_tied_leader(file, kit, tied);
                 sheet_text(file, kit, x + tied.shift.dx, y + tied.shift.dy, number);
@@ -600,9 +605,6 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         // place of the band with a blank cell clear on either side, tied to
         // its area's centre by a leader.
         if (!reads_apart(shifted(wanted, shift))) {
-            const double cell = label_width(kit, 1);
-            const LabelBox padded{wanted.left - cell, wanted.right + cell, wanted.lower,
-                                  wanted.upper};
             const TiedLabelPlace tied = place_tied_label(kit, padded, target);
             if (tied.placed) {
                 draw_tied_leader(file, kit, tied);
