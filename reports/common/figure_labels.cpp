@@ -453,6 +453,22 @@ bool soil_label_fits(const FigureKit& kit, const InputRecord& input, SoilSide si
     return std::abs(place.y_bottom - place.y_top) >= needed;
 }
 
+namespace {
+
+// True when no box sharing more than share of the lower height with b stands
+// within gap of it beside it.
+bool stands_apart(const LabelBox& b, const std::vector<LabelBox>& boxes, double gap, double share) {
+    for (const LabelBox& other : boxes) {
+        const double shared = std::min(b.lower, other.lower) - std::max(b.upper, other.upper);
+        const double lower = std::min(b.lower - b.upper, other.lower - other.upper);
+        if (shared <= share * lower) continue;
+        if (b.left - gap < other.right && other.left < b.right + gap) return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centroid,
                       std::string_view number, double away_x,
                       const std::vector<FigurePoint>& centroids) {
@@ -510,28 +526,12 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         // less than kNumberLineShare of the lower one's height with it
         // stands on another line and reads apart.
         auto apart = [&](const LabelShift& s, double gap) {
-            const LabelBox b = shifted(wanted, s);
-            for (const LabelBox& other : ink.boxes) {
-                const double shared =
-                    std::min(b.lower, other.lower) - std::max(b.upper, other.upper);
-                const double lower = std::min(b.lower - b.upper, other.lower - other.upper);
-                if (shared <= kNumberLineShare * lower) continue;
-                if (b.left - gap < other.right && other.left < b.right + gap) return false;
-            }
-            return true;
+            return stands_apart(shifted(wanted, s), ink.boxes, gap, kNumberLineShare);
         };
         // The final test of a place: no text beside it within a blank cell
         // on any line it shares a quarter of its height with.
         auto reads_apart = [&](const LabelBox& b) {
-            const double gap = label_width(kit, 1);
-            for (const LabelBox& other : ink.boxes) {
-                const double shared =
-                    std::min(b.lower, other.lower) - std::max(b.upper, other.upper);
-                const double lower = std::min(b.lower - b.upper, other.lower - other.upper);
-                if (shared <= kNumberReadShare * lower) continue;
-                if (b.left - gap < other.right && other.left < b.right + gap) return false;
-            }
-            return true;
+            return stands_apart(b, ink.boxes, label_width(kit, 1), kNumberReadShare);
         };
         const double cell = label_width(kit, 1);
         const LabelBox padded{wanted.left - cell, wanted.right + cell, wanted.lower, wanted.upper};
