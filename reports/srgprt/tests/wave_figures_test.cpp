@@ -71,18 +71,21 @@ std::vector<DrawnText> drawn_texts(const std::vector<std::string>& lines) {
 }
 
 // Tide levels equal or a little apart (the figure's 34 m over 5100 units
-// puts 0.01 m at 1.5 units, 0.3 m at 45, under a text line): every level
-// text of the sea side, left of the wall at X 1950, stands clear of the
-// others and reads in the order of its level from the top down; equal
-// levels print once, joined.
+// puts 0.01 m at 1.5 units, 0.3 m at 45, under a text line) over thin layers
+// under the seabed, up to fifteen: every level text of a side stands clear
+// of the others and reads in the order of its level from the top down, and
+// the sea side's keep left of the wall at X 1950; equal levels print once,
+// joined.
 TEST(WaveConditionFigure, CloseTideLevelsStayLegibleAndInOrder) {
     struct Case {
         double hhwl, hwl, lwl;
-        int texts; // the tide texts printed
+        int texts;  // the tide texts printed
+        int layers; // land layers, all but the first 0.1 m thick under the seabed
     };
     const Case cases[] = {
-        {0.95, 0.95, 0.95, 1}, {0.95, 0.95, 0.65, 2}, {0.95, 0.94, 0.93, 3},
-        {0.95, 0.85, 0.75, 3}, {0.95, 0.65, 0.35, 3}, {-7.90, -7.95, -8.00, 3},
+        {0.95, 0.95, 0.95, 1, 4},  {0.95, 0.95, 0.65, 2, 4}, {0.95, 0.94, 0.93, 3, 4},
+        {0.95, 0.85, 0.75, 3, 4},  {0.95, 0.65, 0.35, 3, 4}, {-7.90, -7.95, -8.00, 3, 4},
+        {0.95, 0.95, 0.94, 2, 15},
     };
     for (const Case& c : cases) {
         for (const StaticWater water : {StaticWater::On, StaticWater::Off}) {
@@ -94,11 +97,11 @@ TEST(WaveConditionFigure, CloseTideLevelsStayLegibleAndInOrder) {
             f.input.joken.lwl = c.lwl;
             // Thin layers under the seabed crowd its other texts.
             f.input.land_layers[1].top = -8.0;
-            for (const int j : {2, 3}) {
+            for (int j = 2; j < c.layers; ++j) {
                 f.input.land_layers[j] = f.input.land_layers[1];
                 f.input.land_layers[j].top = -8.0 - 0.1 * (j - 1);
             }
-            f.input.land_layer_count = 4;
+            f.input.land_layer_count = c.layers;
             f.input.static_water = water;
             ReportRun run = run_report(f);
             ASSERT_EQ(run.stop, "");
@@ -109,29 +112,32 @@ TEST(WaveConditionFigure, CloseTideLevelsStayLegibleAndInOrder) {
                 double level;
                 DrawnText text;
             };
-            std::vector<Level> sea;
+            std::vector<Level> sides[2]; // the sea side, left of the wall at X 1950, and the land
             int tides = 0;
             for (const DrawnText& t : drawn_texts(lines_of(run.read("W_JOKENZ.PZK")))) {
                 if (t.text.find("W.L.") != std::string::npos) ++tides;
                 const std::size_t blank = t.text.rfind(' ');
                 const std::string value =
                     blank == std::string::npos ? t.text : t.text.substr(blank + 1);
-                if (t.x >= 1950 || (value[0] != '+' && value[0] != '-')) continue;
-                sea.push_back({std::stod(value), t});
+                if (value[0] != '+' && value[0] != '-') continue;
+                sides[t.x >= 1950 ? 1 : 0].push_back({std::stod(value), t});
             }
             EXPECT_EQ(tides, c.texts) << where;
             // 37.5 a half-width cell, a text 70 high over its foot.
             auto right = [](const DrawnText& t) { return t.x + 37.5 * t.text.size(); };
-            for (const Level& a : sea) {
+            for (const Level& a : sides[0])
                 EXPECT_LE(right(a.text), 1950.0) << a.text.text << ", " << where;
-                for (const Level& b : sea) {
-                    if (&a == &b) continue;
-                    const bool apart = a.text.y <= b.text.y - 70 || b.text.y <= a.text.y - 70 ||
-                                       right(a.text) <= b.text.x || right(b.text) <= a.text.x;
-                    EXPECT_TRUE(apart) << a.text.text << " / " << b.text.text << ", " << where;
-                    if (a.level > b.level + 0.005) {
-                        EXPECT_LT(a.text.y, b.text.y)
-                            << a.text.text << " / " << b.text.text << ", " << where;
+            for (const std::vector<Level>& side : sides) {
+                for (const Level& a : side) {
+                    for (const Level& b : side) {
+                        if (&a == &b) continue;
+                        const bool apart = a.text.y <= b.text.y - 70 || b.text.y <= a.text.y - 70 ||
+                                           right(a.text) <= b.text.x || right(b.text) <= a.text.x;
+                        EXPECT_TRUE(apart) << a.text.text << " / " << b.text.text << ", " << where;
+                        if (a.level > b.level + 0.005) {
+                            EXPECT_LT(a.text.y, b.text.y)
+                                << a.text.text << " / " << b.text.text << ", " << where;
+                        }
                     }
                 }
             }
