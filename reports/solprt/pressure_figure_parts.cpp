@@ -154,10 +154,6 @@ void side_labels(DrawingFile& file, FigureKit& kit, const std::array<FigureLine,
             const double elbow = sign * reach;
             const ColumnLeader leader{elbow + sign * kLeaderGapCells * w,
                                       near_end - sign * 0.5 * w};
-            const ColumnValueLabel label{
-                {static_cast<double>(l.anchor.x), static_cast<double>(l.anchor.y)},
-                l.text1,
-                l.text2};
             draw_column_value_label(file, kit, column[k], leader, x, y[k], side);
         }
         i = end;
