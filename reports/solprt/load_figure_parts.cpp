@@ -17,6 +17,10 @@ namespace wtn {
 namespace {
 
 constexpr int kCaptionSize = 100;
+// A caption's foot stands this many caption heights under its diagram; the
+// level labels' underlines keep this many text heights over its top.
+constexpr double kCaptionLines = 1.5;
+constexpr double kCaptionClearLines = 0.25;
 constexpr int kForcePen = 0;           // force and level texts of this figure
 constexpr double kCurveStep = 0.01;    // m between points of the hydrodynamic curve
 constexpr double kCurveEnd = 0.001;    // the curve stops this short of the seabed
@@ -79,7 +83,7 @@ void caption_under(DrawingFile& file, const FigureKit& kit, double wall_x, const
     double x = (wall_x + last.x2) * 0.5 - width * 0.5;
     if (side == LabelSide::right) x = std::max(x, wall_x + gap);
     if (side == LabelSide::left) x = std::min(x, wall_x - gap - width);
-    sheet_caption(file, kit, x, last.y2 + 1.5 * kCaptionSize, kCaptionSize, caption, 2);
+    sheet_caption(file, kit, x, last.y2 + kCaptionLines * kCaptionSize, kCaptionSize, caption, 2);
 }
 
 PagePoint diagram_page_point(const FigureKit& kit, double value, double level) {
@@ -315,8 +319,11 @@ LoadLevelColumn load_level_column(const EarthPressureReport& report, int c) {
         {{static_cast<double>(f.wall.x2), static_cast<double>(f.wall.y2)}, t, t});
     const double w = kit.text_width;
     const double h = kit.text_height;
+    // The column ends over the caption under the diagrams, whose characters
+    // start half a caption height under the virtual seabed's row.
+    const double caption_top = f.wall.y2 + (kCaptionLines - 1.0) * kCaptionSize;
     column.depths = value_column_depths(kit, column.labels, kit.frame.band_y + kColumnTopLines * h,
-                                        kit.frame.y2 - kColumnFootLines * h);
+                                        caption_top - kCaptionClearLines * h);
     column.x = f.wall.x1 + 1.5 * w;
     column.leader = {f.wall.x1 + 0.5 * w, column.x - 0.5 * w};
     for (std::size_t i = 0; i < column.labels.size(); ++i) {

@@ -191,6 +191,13 @@ ConditionSides place_condition_texts(const FigureKit& kit, const WaveConditionRe
     }
     for (SideLevel& tide : join_equal_levels(tides))
         (tide.line_y <= sea_y ? sea_above : sea_below).levels.push_back(tide);
+    // Over the wall's top nothing parts the sides: a tide's text pushed up
+    // past the crest would read beside the crest's text, above a higher
+    // level. The column keeps under the crest but where a level lies over it.
+    double highest_line = sea_y;
+    for (const SideLevel& level : sea_above.levels)
+        highest_line = std::min(highest_line, level.line_y);
+    sea_above.band.top = std::max(sea_above.band.top, std::min<double>(rec.wall.y1, highest_line));
     SideGroup land_above{{seabed_level(seabed, static_cast<int>(land_y))}, {band_top, land_y}};
     SideGroup land_below{{}, {land_under, band_foot}};
     for_layers_below_seabed(input, [&](int j) {
