@@ -164,17 +164,6 @@ void add_level_order_problems(const std::vector<FigureText>& texts,
     }
 }
 
-// A text of digits alone (blanks about them aside).
-bool is_whole_number(const std::string& text) {
-    bool digits = false;
-    for (const char c : text) {
-        if (c == ' ') continue;
-        if (c < '0' || c > '9') return false;
-        digits = true;
-    }
-    return digits;
-}
-
 // The underline of a text: a line along its writing just under its ink,
 // as long as the ink give or take a few cells (a level line running on
 // under a text is no underline). -1 for none.
@@ -307,6 +296,16 @@ void add_crossing_leader_problems(const std::vector<FigureText>& texts,
 }
 
 } // namespace
+
+bool is_whole_number(const std::string& text) {
+    bool digits = false;
+    for (const char c : text) {
+        if (c == ' ') continue;
+        if (c < '0' || c > '9') return false;
+        digits = true;
+    }
+    return digits;
+}
 
 bool level_of_text(const std::string& text, double& level) {
     const std::string s = trimmed_end(text);

@@ -45,6 +45,9 @@ struct FigureStroke {
 // "m", an area number).
 bool level_of_text(const std::string& text, double& level);
 
+// A text of digits alone, blanks about them aside (an area's number).
+bool is_whole_number(const std::string& text);
+
 // A warning for every level text standing lower in its figure than a text
 // of a lower level on the same side of the wall (no upright line of the
 // figure runs between them at their heights), and for every two lines tied

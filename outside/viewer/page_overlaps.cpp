@@ -29,8 +29,12 @@ constexpr double kOverlapMargin = 0.5;
 // than a blank reads as one run.
 constexpr double kRunOnGap = 1.0;
 // Two texts stand on one line when their inks overlap across the line by at
-// least this part of the lower text's ink.
+// least this part of the lower text's ink. Two numbers of digits alone (an
+// area's numbers) read as one from a quarter on: the second, half a line or
+// more off the first, reads as its raised or lowered digits ("7" and "5"
+// half a line lower as "7⁵").
 constexpr double kSameLineOverlap = 0.5;
+constexpr double kRaisedDigitsOverlap = 0.25;
 
 using Quad = std::array<BodyPoint, 4>;
 
@@ -469,7 +473,8 @@ run_into_one_number(const PrintedText& a, const PrintedText& b) {
     const std::array<Extent, 2> eb = ink_extents(b, a.along);
     const double across = std::min(ea[1].high, eb[1].high) - std::max(ea[1].low, eb[1].low);
     const double lower = std::min(ea[1].high - ea[1].low, eb[1].high - eb[1].low);
-    if (across < kSameLineOverlap * lower) return std::nullopt;
+    const bool digits = is_whole_number(a.text) && is_whole_number(b.text);
+    if (across < (digits ? kRaisedDigitsOverlap : kSameLineOverlap) * lower) return std::nullopt;
     const bool a_first = ea[0].low + ea[0].high <= eb[0].low + eb[0].high;
     const PrintedText& first = a_first ? a : b;
     const PrintedText& second = a_first ? b : a;

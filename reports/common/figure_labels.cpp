@@ -54,6 +54,9 @@ constexpr std::array<double, 3> kNumberApartCells = {1.0, 0.5, 0.0};
 // Two texts read as on one line when they share more than this part of the
 // lower one's height.
 constexpr double kNumberLineShare = 0.5;
+// A number sharing more than this part of the lower height with a text
+// beside it, as one a half line off it, still reads with it.
+constexpr double kNumberReadShare = 0.25;
 // A number with no legible place within that reach, or none a blank cell
 // away from the texts beside it, looks twice, three and five times as far.
 constexpr std::array<double, 3> kNumberFarReach = {2.0, 3.0, 5.0};
@@ -450,6 +453,22 @@ bool soil_label_fits(const FigureKit& kit, const InputRecord& input, SoilSide si
     return std::abs(place.y_bottom - place.y_top) >= needed;
 }
 
+namespace {
+
+// True when no box sharing more than share of the lower height with b stands
+// within gap of it beside it.
+bool stands_apart(const LabelBox& b, const std::vector<LabelBox>& boxes, double gap, double share) {
+    for (const LabelBox& other : boxes) {
+        const double shared = std::min(b.lower, other.lower) - std::max(b.upper, other.upper);
+        const double lower = std::min(b.lower - b.upper, other.lower - other.upper);
+        if (shared <= share * lower) continue;
+        if (b.left - gap < other.right && other.left < b.right + gap) return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centroid,
                       std::string_view number, double away_x,
                       const std::vector<FigurePoint>& centroids) {
@@ -507,16 +526,15 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         // less than kNumberLineShare of the lower one's height with it
         // stands on another line and reads apart.
         auto apart = [&](const LabelShift& s, double gap) {
-            const LabelBox b = shifted(wanted, s);
-            for (const LabelBox& other : ink.boxes) {
-                const double shared =
-                    std::min(b.lower, other.lower) - std::max(b.upper, other.upper);
-                const double lower = std::min(b.lower - b.upper, other.lower - other.upper);
-                if (shared <= kNumberLineShare * lower) continue;
-                if (b.left - gap < other.right && other.left < b.right + gap) return false;
-            }
-            return true;
+            return stands_apart(shifted(wanted, s), ink.boxes, gap, kNumberLineShare);
         };
+        // The final test of a place: no text beside it within a blank cell
+        // on any line it shares a quarter of its height with.
+        auto reads_apart = [&](const LabelBox& b) {
+            return stands_apart(b, ink.boxes, label_width(kit, 1), kNumberReadShare);
+        };
+        const double cell = label_width(kit, 1);
+        const LabelBox padded{wanted.left - cell, wanted.right + cell, wanted.lower, wanted.upper};
         LabelShift shift = clear_label_shift(ink, wanted, moves, no_end_inside);
         // Where no place within reach is legible (a thin area crowded with
         // level texts and their leaders), or the legible one stands right
@@ -543,7 +561,10 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
             // of level texts and their leaders, its centre under one of
             // them): the nearest clear place of the figure's band, its
             // leader from the area's centre telling which it numbers.
-            const TiedLabelPlace tied = place_tied_label(kit, wanted, target);
+            // A blank cell clear on either side where the band has such
+            // a place, so that it reads apart from the texts beside it.
+            TiedLabelPlace tied = place_tied_label(kit, padded, target);
+            if (!tied.placed) tied = place_tied_label(kit, wanted, target);
             if (tied.placed) {
                 draw_tied_leader(file, kit, tied);
                 sheet_text(file, kit, x + tied.shift.dx, y + tied.shift.dy, number);
@@ -576,6 +597,19 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
             if (box_is_clear(ink, shifted(placed, more)) && apart(more)) {
                 shift = {shift.dx + more.dx, shift.dy + more.dy};
                 break;
+            }
+        }
+        // A number that still stands closer than a blank cell to a text
+        // beside it, or half a line off it (two numbers so placed read as
+        // one, "7" over "5" as "7⁵"), reads with it: it takes the nearest
+        // place of the band with a blank cell clear on either side, tied to
+        // its area's centre by a leader.
+        if (!reads_apart(shifted(wanted, shift))) {
+            const TiedLabelPlace tied = place_tied_label(kit, padded, target);
+            if (tied.placed) {
+                draw_tied_leader(file, kit, tied);
+                sheet_text(file, kit, x + tied.shift.dx, y + tied.shift.dy, number);
+                return;
             }
         }
         x += shift.dx;

@@ -6,6 +6,7 @@
 #include "format_values.h"
 #include "page_values.h"
 #include "report_switches.h"
+#include "value_label_column.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,10 @@ namespace wtn {
 namespace {
 
 constexpr int kCaptionSize = 100;
+// A caption's foot stands this many caption heights under its diagram; the
+// level labels' underlines keep this many text heights over its top.
+constexpr double kCaptionLines = 1.5;
+constexpr double kCaptionClearLines = 0.25;
 constexpr int kForcePen = 0;           // force and level texts of this figure
 constexpr double kCurveStep = 0.01;    // m between points of the hydrodynamic curve
 constexpr double kCurveEnd = 0.001;    // the curve stops this short of the seabed
@@ -24,6 +29,13 @@ constexpr double kWestergaard = 0.875; // p = 7/8 k gamma_w sqrt(H y)
 // The room of the model figure, drawn last at its fixed place in the
 // frame's lower right: its lines, texts and caption.
 constexpr LabelBox kModelFigureRoom{2000.0, 3600.0, 5600.0, 4000.0};
+// A column of labels keeps its first underline this many text heights under
+// the title band, its last this many over the model figure's room or the
+// frame's foot.
+constexpr double kColumnTopLines = 1.5;
+constexpr double kColumnFootLines = 1.5;
+// The lines a level label stands across give way this far about its text.
+constexpr double kGapMargin = 6.0;
 
 std::size_t at(int i) {
     return static_cast<std::size_t>(i);
@@ -41,9 +53,23 @@ double virtual_seabed(const EarthPressureReport& report, int c) {
     return report.common.seabed.data.level[at(c)];
 }
 
+// A line of a diagram, broken behind the level labels beside the wall
+// (gaps): with thin layers the diagram's rows stand closer than a text line,
+// and the labels stacked down the wall stand across the rows' lines.
+void diagram_line(DrawingFile& file, const FigureKit& kit, double x1, double y1, double x2,
+                  double y2, int type, const std::vector<LabelBox>& gaps) {
+    for (const InkLine& piece : line_pieces_outside({{x1, y1}, {x2, y2}}, gaps))
+        sheet_line(file, kit, piece.a.x, piece.a.y, piece.b.x, piece.b.y, type, 2);
+}
+
 void outline_line(DrawingFile& file, const FigureKit& kit, double x1, double y1, double x2,
-                  double y2) {
-    sheet_line(file, kit, x1, y1, x2, y2, 1, 2);
+                  double y2, const std::vector<LabelBox>& gaps) {
+    diagram_line(file, kit, x1, y1, x2, y2, 1, gaps);
+}
+
+void solid_line(DrawingFile& file, const FigureKit& kit, double x1, double y1, double x2, double y2,
+                const std::vector<LabelBox>& gaps) {
+    diagram_line(file, kit, x1, y1, x2, y2, 0, gaps);
 }
 
 // The caption centred under a diagram, on the diagram's side of the wall:
@@ -57,7 +83,7 @@ void caption_under(DrawingFile& file, const FigureKit& kit, double wall_x, const
     double x = (wall_x + last.x2) * 0.5 - width * 0.5;
     if (side == LabelSide::right) x = std::max(x, wall_x + gap);
     if (side == LabelSide::left) x = std::min(x, wall_x - gap - width);
-    sheet_caption(file, kit, x, last.y2 + 1.5 * kCaptionSize, kCaptionSize, caption, 2);
+    sheet_caption(file, kit, x, last.y2 + kCaptionLines * kCaptionSize, kCaptionSize, caption, 2);
 }
 
 PagePoint diagram_page_point(const FigureKit& kit, double value, double level) {
@@ -106,7 +132,8 @@ double hydrodynamic_label_reach(const FigureKit& kit, double p) {
     return 0.5 * w + label_cells(hydrodynamic_label_text(p)) * w * 0.5 + 1.5 * w;
 }
 
-void draw_active_water_diagram(DrawingFile& file, const EarthPressureReport& report, int c) {
+void draw_active_water_diagram(DrawingFile& file, const EarthPressureReport& report, int c,
+                               const std::vector<LabelBox>& gaps) {
     const FigureKit& kit = report.kit;
     const LoadFigure& f = report.figures.load;
     const DiagramTable& rows = report.tables.net.active_split;
@@ -116,11 +143,12 @@ void draw_active_water_diagram(DrawingFile& file, const EarthPressureReport& rep
         const double top = rows[i].top;
         const double bottom = rows[i].bottom;
         // Only what stands out beyond the net diagram is drawn.
-        if (top != net[i].top && top > 0.0) outline_line(file, kit, f.wall.x1, l.y1, l.x1, l.y1);
+        if (top != net[i].top && top > 0.0)
+            outline_line(file, kit, f.wall.x1, l.y1, l.x1, l.y1, gaps);
         if (bottom != net[i].bottom && bottom > 0.0)
-            outline_line(file, kit, f.wall.x1, l.y2, l.x2, l.y2);
+            outline_line(file, kit, f.wall.x1, l.y2, l.x2, l.y2, gaps);
         if (top > net[i].top || bottom > net[i].bottom)
-            outline_line(file, kit, l.x1, l.y1, l.x2, l.y2);
+            outline_line(file, kit, l.x1, l.y1, l.x2, l.y2, gaps);
     });
 }
 
@@ -134,7 +162,8 @@ void draw_active_water_caption(DrawingFile& file, const EarthPressureReport& rep
                       LabelSide::right);
 }
 
-void draw_load_passive_diagram(DrawingFile& file, const EarthPressureReport& report, int c) {
+void draw_load_passive_diagram(DrawingFile& file, const EarthPressureReport& report, int c,
+                               const std::vector<LabelBox>& gaps) {
     const double vs = virtual_seabed(report, c);
     if (std::fabs(vs - report.input.joken.design_seabed) < kReportLevelTolerance) return;
     const FigureKit& kit = report.kit;
@@ -142,9 +171,9 @@ void draw_load_passive_diagram(DrawingFile& file, const EarthPressureReport& rep
     const DiagramTable& rows = report.tables.net.passive_split;
     rows_down_to(rows, vs, [&](int i) {
         const FigureLine& l = f.passive[at(i)];
-        if (rows[i].top > 0.0) outline_line(file, kit, f.wall.x1, l.y1, l.x1, l.y1);
-        if (rows[i].bottom > 0.0) outline_line(file, kit, f.wall.x1, l.y2, l.x2, l.y2);
-        outline_line(file, kit, l.x1, l.y1, l.x2, l.y2);
+        if (rows[i].top > 0.0) outline_line(file, kit, f.wall.x1, l.y1, l.x1, l.y1, gaps);
+        if (rows[i].bottom > 0.0) outline_line(file, kit, f.wall.x1, l.y2, l.x2, l.y2, gaps);
+        outline_line(file, kit, l.x1, l.y1, l.x2, l.y2, gaps);
     });
 }
 
@@ -159,7 +188,8 @@ void draw_load_passive_caption(DrawingFile& file, const EarthPressureReport& rep
                       LabelSide::left);
 }
 
-void draw_net_diagram(DrawingFile& file, const EarthPressureReport& report, int c) {
+void draw_net_diagram(DrawingFile& file, const EarthPressureReport& report, int c,
+                      const std::vector<LabelBox>& gaps) {
     const FigureKit& kit = report.kit;
     const LoadFigure& f = report.figures.load;
     const DiagramTable& net = report.tables.net.net;
@@ -167,12 +197,13 @@ void draw_net_diagram(DrawingFile& file, const EarthPressureReport& report, int 
         const FigureLine& l = f.net[at(i)];
         const double top = net[i].top;
         const double bottom = net[i].bottom;
-        if (top != 0.0) sheet_line(file, kit, f.wall.x1, l.y1, l.x1, l.y1);
-        if (bottom != 0.0) sheet_line(file, kit, f.wall.x1, l.y2, l.x2, l.y2);
-        if (top != 0.0 || bottom != 0.0) sheet_line(file, kit, l.x1, l.y1, l.x2, l.y2);
+        if (top != 0.0) solid_line(file, kit, f.wall.x1, l.y1, l.x1, l.y1, gaps);
+        if (bottom != 0.0) solid_line(file, kit, f.wall.x1, l.y2, l.x2, l.y2, gaps);
+        if (top != 0.0 || bottom != 0.0) solid_line(file, kit, l.x1, l.y1, l.x2, l.y2, gaps);
         // The diagonal splits a trapezoid into the force calculation's
         // two triangles.
-        if (top != bottom && bottom != 0.0) outline_line(file, kit, l.x1, l.y1, f.wall.x1, l.y2);
+        if (top != bottom && bottom != 0.0)
+            outline_line(file, kit, l.x1, l.y1, f.wall.x1, l.y2, gaps);
     });
 }
 
@@ -185,18 +216,17 @@ void draw_load_force_numbers(DrawingFile& file, const EarthPressureReport& repor
         draw_area_number(file, report.kit, forces[at(k)], format_text("%d", k + 1), 1.0, centroids);
 }
 
-void draw_net_labels(DrawingFile& file, EarthPressureReport& report, int c) {
+void draw_net_labels(DrawingFile& file, EarthPressureReport& report, int c,
+                     const std::vector<LabelBox>& gaps) {
     FigureKit& kit = report.kit;
     const LoadFigure& f = report.figures.load;
     const DiagramTable& net = report.tables.net.net;
     kit.last_label_box = {};
     if (net.count < 2) return;
     auto text_of = [](double v) { return format_text(" %8.3lfkN/m\\U2 ", v); };
-    auto place = [&](const std::string& t1, const std::string& t2, FigurePoint anchor) {
-        const int n = label_cells(t1);
-        const double x = std::trunc(kit.frame.x2 - kLabelInset - n * kit.text_width * 0.5);
-        place_value_label(file, kit, t1, t2, anchor.x, anchor.y, file.page_unit(x), anchor.y, n,
-                          LabelSide::right);
+    std::vector<ColumnValueLabel> labels;
+    auto add = [&](const std::string& t1, const std::string& t2, FigurePoint anchor) {
+        labels.push_back({{static_cast<double>(anchor.x), static_cast<double>(anchor.y)}, t1, t2});
     };
     double previous = net[0].top;
     FigurePoint point{f.active[0].x1, f.active[0].y1};
@@ -205,8 +235,7 @@ void draw_net_labels(DrawingFile& file, EarthPressureReport& report, int c) {
     rows_down_to(net, vs, [&](int r) {
         const FigurePoint corner{f.active[at(r)].x1, f.active[at(r)].y1};
         const FigurePoint anchor = previous < net[r].top ? corner : point;
-        if (previous > 0.0 || net[r].top > 0.0)
-            place(text_of(previous), text_of(net[r].top), anchor);
+        if (previous > 0.0 || net[r].top > 0.0) add(text_of(previous), text_of(net[r].top), anchor);
         last = r;
         if (vs >= net[r + 1].level) return;
         previous = net[r].bottom;
@@ -215,8 +244,29 @@ void draw_net_labels(DrawingFile& file, EarthPressureReport& report, int c) {
     const VirtualSeabedData& data = report.common.seabed.data;
     if (last >= 0 && data.boundary_above[at(c)] == data.boundary_below[at(c)]) {
         const std::string t = text_of(net[last].bottom);
-        place(t, t, {f.active[at(last)].x2, f.active[at(last)].y2});
+        add(t, t, {f.active[at(last)].x2, f.active[at(last)].y2});
     }
+    if (labels.empty()) return;
+    // The labels end inside the frame's right side, over the model figure's
+    // room; their leaders run level out past the diagram's widest point.
+    const double w = kit.text_width;
+    const double h = kit.text_height;
+    std::vector<double> xs;
+    double edge = kit.frame.x2;
+    double widest = kit.frame.x1;
+    for (const ColumnValueLabel& l : labels) {
+        const int n = label_cells(l.text1);
+        xs.push_back(std::trunc(kit.frame.x2 - kLabelInset - n * w * 0.5));
+        edge = std::min(edge, xs.back() - 0.5 * w);
+        widest = std::max(widest, l.anchor.x + 0.5 * w);
+    }
+    const ColumnLeader leader{std::min(widest, edge - w), edge};
+    const std::vector<double> depths =
+        value_column_depths(kit, labels, kit.frame.band_y + kColumnTopLines * h,
+                            kModelFigureRoom.upper - kColumnFootLines * h);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        draw_column_value_label(file, kit, labels[i], leader, xs[i], depths[i], LabelSide::right,
+                                gaps);
 }
 
 void draw_hydrodynamic_pressure(DrawingFile& file, EarthPressureReport& report, int c) {
@@ -253,18 +303,44 @@ void draw_hydrodynamic_pressure(DrawingFile& file, EarthPressureReport& report, 
     hydrodynamic_label(file, kit, p, input.joken.design_seabed);
 }
 
-void draw_load_level_labels(DrawingFile& file, EarthPressureReport& report, int c) {
-    FigureKit& kit = report.kit;
+LoadLevelColumn load_level_column(const EarthPressureReport& report, int c) {
+    const FigureKit& kit = report.kit;
     const LoadFigure& f = report.figures.load;
-    kit.last_label_box = {};
-    auto label = [&](double level, int x, int y) {
-        const std::string t = format_text(" %+7.3lf ", level);
-        place_value_label(file, kit, t, t, x, y, x, y, label_cells(t), LabelSide::right);
-    };
+    auto text_of = [](double level) { return format_text(" %+7.3lf ", level); };
+    LoadLevelColumn column;
     const DiagramTable& rows = report.tables.net.active_split;
-    rows_down_to(rows, virtual_seabed(report, c),
-                 [&](int p) { label(rows[p].level, f.wall.x1, f.active[at(p)].y1); });
-    label(virtual_seabed(report, c), f.wall.x2, f.wall.y2);
+    rows_down_to(rows, virtual_seabed(report, c), [&](int p) {
+        const std::string t = text_of(rows[p].level);
+        column.labels.push_back(
+            {{static_cast<double>(f.wall.x1), static_cast<double>(f.active[at(p)].y1)}, t, t});
+    });
+    const std::string t = text_of(virtual_seabed(report, c));
+    column.labels.push_back(
+        {{static_cast<double>(f.wall.x2), static_cast<double>(f.wall.y2)}, t, t});
+    const double w = kit.text_width;
+    const double h = kit.text_height;
+    // The column ends over the caption under the diagrams, whose characters
+    // start half a caption height under the virtual seabed's row.
+    const double caption_top = f.wall.y2 + (kCaptionLines - 1.0) * kCaptionSize;
+    column.depths = value_column_depths(kit, column.labels, kit.frame.band_y + kColumnTopLines * h,
+                                        caption_top - kCaptionClearLines * h);
+    column.x = f.wall.x1 + 1.5 * w;
+    column.leader = {f.wall.x1 + 0.5 * w, column.x - 0.5 * w};
+    for (std::size_t i = 0; i < column.labels.size(); ++i) {
+        LabelBox box = text_box(kit, column.x, column.depths[i] - 0.25 * h, column.labels[i].text1);
+        box.left -= kGapMargin;
+        box.right += kGapMargin;
+        box.upper -= kGapMargin;
+        column.gaps.push_back(box);
+    }
+    return column;
+}
+
+void draw_load_level_labels(DrawingFile& file, const EarthPressureReport& report,
+                            const LoadLevelColumn& column) {
+    for (std::size_t i = 0; i < column.labels.size(); ++i)
+        draw_column_value_label(file, report.kit, column.labels[i], column.leader, column.x,
+                                column.depths[i], LabelSide::right);
 }
 
 void draw_model_figure(DrawingFile& file, const EarthPressureReport& report, int c) {
@@ -292,20 +368,23 @@ void draw_model_figure(DrawingFile& file, const EarthPressureReport& report, int
 }
 
 void draw_load_parts(int c, DrawingFile& file, EarthPressureReport& report) {
+    // The level labels' places come first: the diagrams' lines and the
+    // value labels' leaders give way behind them.
+    const LoadLevelColumn levels = load_level_column(report, c);
     draw_model_line(file, report.kit, report.figures.load.wall);
     // The model figure is drawn after the labels: a label with no room near
     // its point, placed anywhere in the figure, keeps out of its room.
     note_box(report.kit, kModelFigureRoom);
-    draw_active_water_diagram(file, report, c);
-    draw_load_passive_diagram(file, report, c);
-    draw_net_diagram(file, report, c);
-    draw_net_labels(file, report, c);
+    draw_active_water_diagram(file, report, c, levels.gaps);
+    draw_load_passive_diagram(file, report, c, levels.gaps);
+    draw_net_diagram(file, report, c, levels.gaps);
+    draw_net_labels(file, report, c, levels.gaps);
     // The caption under the active diagram is written after the net labels:
     // the lowest of them, at the foot of the diagram on the frame's side,
     // reaches down into the caption's line, and the caption moves clear.
     draw_active_water_caption(file, report, c);
     draw_hydrodynamic_pressure(file, report, c);
-    draw_load_level_labels(file, report, c);
+    draw_load_level_labels(file, report, levels);
     // The passive caption after the level labels: the lowest level's text,
     // with no room on its line in a thin strip, goes down beside the wall
     // into the caption's line, and the caption moves clear.

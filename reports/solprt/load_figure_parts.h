@@ -6,27 +6,47 @@
 
 #include "drawing_file.h"
 #include "earth_pressure_report.h"
+#include "value_label_column.h"
 
 #include <string>
+#include <vector>
 
 namespace wtn {
 
-void draw_active_water_diagram(DrawingFile& file, const EarthPressureReport& report, int c);
+void draw_active_water_diagram(DrawingFile& file, const EarthPressureReport& report, int c,
+                               const std::vector<LabelBox>& gaps);
 // The caption of the active-plus-water diagram, placed clear of the net labels.
 void draw_active_water_caption(DrawingFile& file, const EarthPressureReport& report, int c);
-void draw_load_passive_diagram(DrawingFile& file, const EarthPressureReport& report, int c);
+void draw_load_passive_diagram(DrawingFile& file, const EarthPressureReport& report, int c,
+                               const std::vector<LabelBox>& gaps);
 // The caption of the passive diagram, placed clear of the level labels.
 void draw_load_passive_caption(DrawingFile& file, const EarthPressureReport& report, int c);
-void draw_net_diagram(DrawingFile& file, const EarthPressureReport& report, int c);
+void draw_net_diagram(DrawingFile& file, const EarthPressureReport& report, int c,
+                      const std::vector<LabelBox>& gaps);
 void draw_load_force_numbers(DrawingFile& file, const EarthPressureReport& report, int c);
-void draw_net_labels(DrawingFile& file, EarthPressureReport& report, int c);
+// The net values in one column at the frame's right side, their leaders
+// broken behind the level labels (gaps).
+void draw_net_labels(DrawingFile& file, EarthPressureReport& report, int c,
+                     const std::vector<LabelBox>& gaps);
 // The label of the hydrodynamic pressure p (kN/m2) and how far it reaches
 // left of its value's point on the page, with its gap to the value and half
 // a cell kept inside the frame.
 std::string hydrodynamic_label_text(double p);
 double hydrodynamic_label_reach(const FigureKit& kit, double p);
 void draw_hydrodynamic_pressure(DrawingFile& file, EarthPressureReport& report, int c);
-void draw_load_level_labels(DrawingFile& file, EarthPressureReport& report, int c);
+// The level of each row in one column beside the wall, in the order of
+// the rows, each as near its row as its neighbours allow, tied to its row at
+// the wall by a leader; gaps are the boxes of their texts.
+struct LoadLevelColumn {
+    std::vector<ColumnValueLabel> labels;
+    std::vector<double> depths;
+    double x = 0.0;
+    ColumnLeader leader;
+    std::vector<LabelBox> gaps;
+};
+LoadLevelColumn load_level_column(const EarthPressureReport& report, int c);
+void draw_load_level_labels(DrawingFile& file, const EarthPressureReport& report,
+                            const LoadLevelColumn& column);
 void draw_model_figure(DrawingFile& file, const EarthPressureReport& report, int c);
 void draw_load_parts(int c, DrawingFile& file, EarthPressureReport& report);
 

@@ -4,6 +4,7 @@
 #include "figure_labels.h"
 #include "figure_placement.h"
 #include "format_values.h"
+#include "value_label_column.h"
 
 #include <algorithm>
 #include <limits>
@@ -18,6 +19,11 @@ constexpr int kCaptionSize = 100;
 constexpr double kLevelColumnInset = 460.0; // page units inside the frame's y1
 // A value label's leader starts this part of a full-width cell off its point.
 constexpr double kLeaderGapCells = 0.5;
+// A column of value labels keeps this many text heights inside the figure's
+// band; a label within this (page units) of a pitch under the one before
+// stacks on it.
+constexpr double kBandLines = 1.5;
+constexpr double kStackTolerance = 0.5;
 
 std::size_t at(int i) {
     return static_cast<std::size_t>(i);
@@ -102,22 +108,28 @@ void side_labels(DrawingFile& file, FigureKit& kit, const std::array<FigureLine,
     }
     labels.push_back({point, text_of(previous), text_of(previous)});
 
-    // The depths the labels stack to (a label under the one before when it
-    // would reach up into it) and the runs of labels that stack.
+    // The depths the labels stack to, in the order of their points within
+    // the figure's band, and the runs of labels that stack (each a pitch
+    // under the one before).
     const double h = kit.text_height;
     const double w = kit.text_width;
     const double sign = side == LabelSide::right ? 1.0 : -1.0;
-    std::vector<double> y(labels.size());
+    std::vector<ColumnValueLabel> column;
+    for (const SideLabel& l : labels)
+        column.push_back(
+            {{static_cast<double>(l.anchor.x), static_cast<double>(l.anchor.y)}, l.text1, l.text2});
+    const double band_top =
+        std::max<double>(std::min(kit.frame.y1, kit.frame.y2), kit.frame.band_y);
+    const double band_foot = std::max(kit.frame.y1, kit.frame.y2);
+    const std::vector<double> y =
+        value_column_depths(kit, column, band_top + kBandLines * h, band_foot - kBandLines * h);
     std::vector<double> foot(labels.size());
     std::vector<std::size_t> run_start(labels.size());
-    double lower = -std::numeric_limits<double>::infinity();
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        const double wanted = labels[i].anchor.y;
-        const bool stacked = wanted - 1.5 * h <= lower;
-        y[i] = stacked ? lower + 1.5 * h : wanted;
-        run_start[i] = stacked && i > 0 ? run_start[i - 1] : i;
-        lower = y[i] + (labels[i].text1 != labels[i].text2 ? 1.5 * h : 0.0);
-        foot[i] = lower;
+        foot[i] = y[i] + (column[i].two_lines() ? kValueSecondLineLines * h : 0.0);
+        const bool stacked =
+            i > 0 && y[i] - foot[i - 1] < kValueLabelPitchLines * h + kStackTolerance;
+        run_start[i] = stacked ? run_start[i - 1] : i;
     }
     std::size_t i = 0;
     while (i < labels.size()) {
@@ -139,15 +151,10 @@ void side_labels(DrawingFile& file, FigureKit& kit, const std::array<FigureLine,
             // the run's leaders all span the same strip beside the column,
             // in the order of their points at both ends, so none crosses
             // another, and the level parts stand each at its own depth.
-            const int elbow = static_cast<int>(sign * reach);
-            if (sign * l.anchor.x < reach) {
-                const double start = l.anchor.x + sign * kLeaderGapCells * w;
-                const double end = elbow + sign * kLeaderGapCells * w;
-                sheet_line(file, kit, start, l.anchor.y, end, l.anchor.y);
-                note_line(kit, start, l.anchor.y, end, l.anchor.y);
-            }
-            place_value_label(file, kit, l.text1, l.text2, elbow, l.anchor.y, static_cast<int>(x),
-                              l.anchor.y, cells, side);
+            const double elbow = sign * reach;
+            const ColumnLeader leader{elbow + sign * kLeaderGapCells * w,
+                                      near_end - sign * 0.5 * w};
+            draw_column_value_label(file, kit, column[k], leader, x, y[k], side);
         }
         i = end;
     }

@@ -7,6 +7,7 @@
 #include "figure_placement.h"
 #include "format_values.h"
 #include "report_switches.h"
+#include "side_level_texts.h"
 #include "user_text.h"
 #include "wave_chapter.h"
 #include "wave_inputs.h"
@@ -38,10 +39,6 @@ constexpr int kLandHatchingInset = 240;
 // away from the wall, in half-width cells, and up, in text lines.
 constexpr double kCrestAlongCells = 8.0;
 constexpr double kCrestFreeLines = 2.0;
-// How far a layer's level may move to stay legible: along its line, in
-// half-width cells, and down, in text lines.
-constexpr double kLevelAlongCells = 16.0;
-constexpr double kLevelFreeLines = 5.0;
 
 void set_wave_condition_layout(FigureKit& kit) {
     kit.frame = {};
@@ -127,37 +124,143 @@ WaveConditionRecord fit_wave_condition_scale(FigureKit& kit, const WaveReport& r
     return map_wave_condition_figure(kit, report);
 }
 
-LabelMoves level_moves(const FigureKit& kit, double free_side) {
-    return label_moves(kit, {1.0, 0.0}, kLevelAlongCells, {0.0, free_side}, kLevelFreeLines);
+// The level texts of one side: the seabed's first, then the tide levels
+// above it, kept between the title band and the seabed's line; the layer
+// boundaries (and any tide level under the seabed) under the seabed's
+// hatching.
+struct ConditionSides {
+    std::vector<PlacedSideText> sea;
+    std::vector<PlacedSideText> land;
+};
+
+// A text's foot stands this many text heights under the title band, or
+// under the foot of the seabed's hatching.
+constexpr double kUnderBandLines = 1.5;
+constexpr double kUnderHatchingLines = 1.25;
+
+SideLevel plain_level(double level, int line_y) {
+    SideLevel l;
+    l.level = level;
+    l.line_y = line_y;
+    l.value = format_text("%+1.2f", level);
+    return l;
 }
 
-// The design seabed's line on one side with its level and hatching. The
-// tide levels are drawn before it: a tide level just above the seabed would
-// strike its text, which then moves by the level-text rule (along its line,
-// else hanging under it clear of the hatching).
-void draw_seabed_level(DrawingFile& file, const FigureKit& kit, const FigureLine& line,
-                       double text_x, int hatching_x, double seabed) {
-    sheet_line(file, kit, line);
-    const int y = line.y2;
-    note_box(kit, hatching_box(hatching_x, y));
-    draw_level_text(file, kit, text_x, y, format_text("D.L. %+1.2f", seabed), y,
-                    level_moves(kit, 1.0));
-    draw_hatching(file.stream(), sheet_transform(kit), hatching_x, y, 0.0);
+SideLevel seabed_level(double seabed, int line_y) {
+    SideLevel l = plain_level(seabed, line_y);
+    l.name = "D.L.";
+    return l;
 }
 
-void draw_sea_seabed(DrawingFile& file, const FigureKit& kit, const WaveConditionRecord& rec,
-                     double seabed) {
-    const int x = rec.sea_seabed.x2 + 2 * kit.text_width;
-    draw_seabed_level(file, kit, rec.sea_seabed, x, x, seabed);
+// The boundary levels below the seabed: a layer that ends at the seabed
+// lies above it.
+template <class Visit> void for_layers_below_seabed(const InputRecord& input, Visit visit) {
+    const double seabed = input.tjkn1.construction_seabed;
+    for (int j = 0; j < land_layer_count(input); ++j)
+        if (layer_bottom(input, j) < seabed - kBelowSeabed) visit(j);
 }
 
-void draw_land_seabed(DrawingFile& file, const FigureKit& kit, const WaveConditionRecord& rec,
-                      double seabed) {
-    const std::string text = format_text("D.L. %+1.2f", seabed);
+ConditionSides place_condition_texts(const FigureKit& kit, const WaveConditionRecord& rec,
+                                     const InputRecord& input) {
+    const double seabed = input.tjkn1.construction_seabed;
+    const double w = kit.text_width;
+    const double h = kit.text_height;
+    const double band_top = kit.frame.band_y + kUnderBandLines * h;
+    const double band_foot = kit.frame.y2 - 0.5 * h;
+    const double sea_x = rec.sea_seabed.x2 + 2 * w;
+    const double land_x = rec.land_seabed.x2 - 2 * w;
+    const double sea_y = rec.sea_seabed.y2;
+    const double land_y = rec.land_seabed.y2;
+    const double sea_under = hatching_box(static_cast<int>(sea_x), static_cast<int>(sea_y)).lower +
+                             kUnderHatchingLines * h;
+    const double land_under =
+        hatching_box(static_cast<int>(land_x - kLandHatchingInset), static_cast<int>(land_y))
+            .lower +
+        kUnderHatchingLines * h;
+
+    SideGroup sea_above{{seabed_level(seabed, static_cast<int>(sea_y))}, {band_top, sea_y}};
+    SideGroup sea_below{{}, {sea_under, band_foot}};
+    std::vector<SideLevel> tides;
+    for (int k = 0; k < kTideLevelCount; ++k) {
+        if (!tide_level_drawn(input, k)) continue;
+        SideLevel tide = plain_level(tide_level_of(input, k), rec.tide_lines[k].y2);
+        tide.name = escape_user_text(report_level_name(input, k));
+        tide.water_mark = true;
+        tide.join = true;
+        tides.push_back(tide);
+    }
+    for (SideLevel& tide : join_equal_levels(tides))
+        (tide.line_y <= sea_y ? sea_above : sea_below).levels.push_back(tide);
+    // Over the wall's top nothing parts the sides: a tide's text pushed up
+    // past the crest would read beside the crest's text, above a higher
+    // level. The column keeps under the crest but where a level lies over it.
+    double highest_line = sea_y;
+    for (const SideLevel& level : sea_above.levels)
+        highest_line = std::min(highest_line, level.line_y);
+    sea_above.band.top = std::max(sea_above.band.top, std::min<double>(rec.wall.y1, highest_line));
+    SideGroup land_above{{seabed_level(seabed, static_cast<int>(land_y))}, {band_top, land_y}};
+    SideGroup land_below{{}, {land_under, band_foot}};
+    for_layers_below_seabed(input, [&](int j) {
+        const SideLevel level = plain_level(layer_bottom(input, j), rec.boundaries[j + 1].y1);
+        sea_below.levels.push_back(level);
+        land_below.levels.push_back(level);
+    });
+    ConditionSides sides;
+    sides.sea = place_side_texts(kit, {sea_above, sea_below}, SideEdge::left, sea_x);
+    sides.land = place_side_texts(kit, {land_above, land_below}, SideEdge::right, land_x);
+    return sides;
+}
+
+// A level line drawn in pieces round the texts of the sides that it would
+// strike (a text moved off its own line onto another's).
+void draw_level_line(DrawingFile& file, const FigureKit& kit, const FigureLine& l,
+                     const ConditionSides& sides) {
+    std::vector<LabelBox> boxes = side_text_boxes(sides.sea, l.y2);
+    const std::vector<LabelBox> land = side_text_boxes(sides.land, l.y2);
+    boxes.insert(boxes.end(), land.begin(), land.end());
+    const InkLine whole{{static_cast<double>(l.x1), static_cast<double>(l.y1)},
+                        {static_cast<double>(l.x2), static_cast<double>(l.y2)}};
+    for (const InkLine& piece : line_pieces_outside(whole, boxes))
+        sheet_line(file, kit, piece.a.x, piece.a.y, piece.b.x, piece.b.y);
+}
+
+void draw_level_lines(DrawingFile& file, const FigureKit& kit, const WaveConditionRecord& rec,
+                      const InputRecord& input, const ConditionSides& sides) {
+    for (int k = 0; k < kTideLevelCount; ++k)
+        if (tide_level_drawn(input, k)) draw_level_line(file, kit, rec.tide_lines[k], sides);
+    draw_level_line(file, kit, rec.sea_seabed, sides);
+    draw_level_line(file, kit, rec.land_seabed, sides);
+    for_layers_below_seabed(input, [&](int j) {
+        const FigureLine& l = rec.boundaries[j + 1];
+        draw_level_line(file, kit, l, sides);
+    });
+}
+
+void draw_side_texts(DrawingFile& file, const FigureKit& kit,
+                     const std::vector<PlacedSideText>& texts) {
+    for (const PlacedSideText& t : texts) {
+        for (const InkLine& stroke : t.leader)
+            sheet_line(file, kit, stroke.a.x, stroke.a.y, stroke.b.x, stroke.b.y);
+        if (t.water_mark) {
+            const PagePoint mark = to_sheet(kit, t.mark_x, t.y);
+            draw_water_mark(file.stream(), sheet_transform(kit), static_cast<int>(mark.x),
+                            static_cast<int>(mark.y));
+            note_box(kit, water_mark_box(t.mark_x, t.y));
+        }
+        sheet_text(file, kit, t.x, t.y, t.text);
+    }
+}
+
+// The seabed's hatching on each side under its line.
+void draw_seabed_hatching(DrawingFile& file, const FigureKit& kit, const WaveConditionRecord& rec) {
     const int w = kit.text_width;
-    const int x2 = rec.land_seabed.x2;
-    draw_seabed_level(file, kit, rec.land_seabed, x2 - 2 * w - printed_width(kit, text),
-                      x2 - 2 * w - kLandHatchingInset, seabed);
+    const int sea_x = rec.sea_seabed.x2 + 2 * w;
+    const int land_x = rec.land_seabed.x2 - 2 * w - kLandHatchingInset;
+    for (const auto& [x, y] :
+         {std::pair{sea_x, rec.sea_seabed.y2}, std::pair{land_x, rec.land_seabed.y2}}) {
+        note_box(kit, hatching_box(x, y));
+        draw_hatching(file.stream(), sheet_transform(kit), x, y, 0.0);
+    }
 }
 
 // The crest's text on a short line at the crest level beside the wall top.
@@ -183,156 +286,20 @@ void draw_crest_label(DrawingFile& file, const FigureKit& kit, const WaveConditi
     sheet_text(file, kit, x + 1.5 * w + shift.dx, line_y, text);
 }
 
-// A tide level's mark on its line and its text after the mark, on the line
-// or, where the line holds no clear place, hanging just under it (its head a
-// quarter text height under the line, still read as the line's text).
-struct TideLabel {
-    double mark_x = 0.0;
-    double text_x = 0.0;
-    double y = 0.0;
-    double text_y = 0.0;
-    std::string text;
-    LabelBox mark;
-    LabelBox text_box;
-};
-
-// A hanging text's head stands this part of a text height under its line.
-constexpr double kHangingGap = 0.25;
-
-TideLabel tide_label(const FigureKit& kit, const FigureLine& line, std::string text, double shift,
-                     bool hanging = false) {
-    TideLabel label;
-    label.mark_x = line.x2 + 2.0 * kit.text_width + shift;
-    label.text_x = line.x2 + 3.5 * kit.text_width + shift;
-    label.y = line.y2;
-    label.text_y = hanging ? label.y + (1.0 + kHangingGap) * kit.text_height : label.y;
-    label.text = std::move(text);
-    label.mark = water_mark_box(label.mark_x, label.y);
-    label.text_box = text_box(kit, label.text_x, label.text_y, label.text);
-    return label;
-}
-
-bool labels_meet(const TideLabel& a, const TideLabel& b) {
-    return boxes_overlap(a.mark, b.mark) || boxes_overlap(a.mark, b.text_box) ||
-           boxes_overlap(a.text_box, b.mark) || boxes_overlap(a.text_box, b.text_box);
-}
-
-// True when the wall's line runs through the label's mark or text.
-bool wall_strikes(const WaveConditionRecord& rec, const TideLabel& label) {
-    const InkLine wall{{static_cast<double>(rec.wall.x1), static_cast<double>(rec.wall.y1)},
-                       {static_cast<double>(rec.wall.x2), static_cast<double>(rec.wall.y2)}};
-    return line_strikes_box(wall, label.mark) || line_strikes_box(wall, label.text_box);
-}
-
-// The labels of the tide levels drawn. Levels closer than a text's height
-// would print their marks and texts over one another: from the highest level
-// down, a label that meets one placed before moves along its own line toward
-// the wall, half a cell at a time, until it stands clear of them and of the
-// wall (past the wall where the line runs on over the land); where its line
-// holds no such place (three levels at once beside a narrow sea side), its
-// text hangs under the line, from where it was wanted on the same way.
-std::array<TideLabel, kTideLevelCount>
-place_tide_labels(const FigureKit& kit, const WaveConditionRecord& rec, const InputRecord& input) {
-    std::array<TideLabel, kTideLevelCount> labels{};
-    std::vector<int> order;
-    for (int k = 0; k < kTideLevelCount; ++k) {
-        if (!tide_level_drawn(input, k)) continue;
-        const std::string name = escape_user_text(report_level_name(input, k));
-        labels[k] = tide_label(kit, rec.tide_lines[k],
-                               name + format_text(" %+1.2f", tide_level_of(input, k)), 0.0);
-        order.push_back(k);
-    }
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return labels[a].y < labels[b].y; });
-    const double step = kit.text_width / 2.0;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        const FigureLine& line = rec.tide_lines[order[i]];
-        auto clear = [&](const TideLabel& label) {
-            for (std::size_t j = 0; j < i; ++j)
-                if (labels_meet(label, labels[order[j]])) return false;
-            return !wall_strikes(rec, label);
-        };
-        TideLabel& label = labels[order[i]];
-        if (clear(label)) continue;
-        bool placed = false;
-        for (const bool hanging : {false, true}) {
-            for (double shift = hanging ? 0.0 : step; !placed; shift += step) {
-                const TideLabel moved = tide_label(kit, line, label.text, shift, hanging);
-                if (moved.text_box.right > std::max(line.x1, line.x2)) break;
-                if (clear(moved)) {
-                    label = moved;
-                    placed = true;
-                }
-            }
-            if (placed) break;
-        }
-    }
-    return labels;
-}
-
-// The tide lines with their marks and texts; a line gives way behind the
-// marks and texts of the other levels that it would strike through.
-void draw_tide_lines(DrawingFile& file, const FigureKit& kit, const WaveConditionRecord& rec,
-                     const InputRecord& input) {
-    const std::array<TideLabel, kTideLevelCount> labels = place_tide_labels(kit, rec, input);
-    for (int k = 0; k < kTideLevelCount; ++k) {
-        if (!tide_level_drawn(input, k)) continue;
-        const FigureLine& l = rec.tide_lines[k];
-        std::vector<LabelBox> others;
-        for (int other = 0; other < kTideLevelCount; ++other) {
-            if (other == k || !tide_level_drawn(input, other)) continue;
-            others.push_back(labels[other].mark);
-            others.push_back(labels[other].text_box);
-        }
-        const InkLine whole{{static_cast<double>(l.x1), static_cast<double>(l.y1)},
-                            {static_cast<double>(l.x2), static_cast<double>(l.y2)}};
-        for (const InkLine& piece : line_pieces_outside(whole, others))
-            sheet_line(file, kit, piece.a.x, piece.a.y, piece.b.x, piece.b.y);
-        const TideLabel& label = labels[k];
-        const PagePoint mark = to_sheet(kit, label.mark_x, label.y);
-        draw_water_mark(file.stream(), sheet_transform(kit), static_cast<int>(mark.x),
-                        static_cast<int>(mark.y));
-        note_box(kit, label.mark);
-        sheet_text(file, kit, label.text_x, label.text_y, label.text);
-    }
-}
-
-// Every boundary below the seabed, known before any level or soil label is
-// placed (the seabed's texts included): a text moved off its line keeps
-// clear of the next.
-void note_layer_lines(const FigureKit& kit, const WaveConditionRecord& rec,
-                      const InputRecord& input) {
-    const double seabed = input.tjkn1.construction_seabed;
-    for (int j = 0; j < land_layer_count(input); ++j) {
-        const FigureLine& l = rec.boundaries[j + 1];
-        if (layer_bottom(input, j) < seabed - kBelowSeabed) note_line(kit, l.x1, l.y1, l.x2, l.y2);
-    }
-}
-
-void draw_layer_lines(DrawingFile& file, const FigureKit& kit, const WaveConditionRecord& rec,
-                      const InputRecord& input) {
-    const double seabed = input.tjkn1.construction_seabed;
-    const int w = kit.text_width;
+// The property label of each land-side layer below the seabed, after every
+// line and level text, which it keeps clear of.
+void draw_layer_labels(DrawingFile& file, const FigureKit& kit, const WaveConditionRecord& rec,
+                       const InputRecord& input) {
     bool first = true;
-    for (int j = 0; j < land_layer_count(input); ++j) {
-        const double bottom = layer_bottom(input, j);
-        if (!(bottom < seabed - kBelowSeabed)) continue;
-        const std::string text = format_text("%+1.2f", bottom);
-        const FigureLine& l = rec.boundaries[j + 1];
-        sheet_line(file, kit, l);
-        // At both ends of its line, placed legibly (off the line, down, with
-        // a leader, where the level above is too close).
-        draw_level_text(file, kit, l.x1 + 2 * w, l.y1, text, l.y1, level_moves(kit, 1.0));
-        draw_level_text(file, kit, l.x2 - 2 * w - printed_width(kit, text), l.y2, text, l.y2,
-                        level_moves(kit, 1.0));
+    for_layers_below_seabed(input, [&](int j) {
         SoilLabelPlace place;
         place.x_top = rec.wall.x1;
         place.y_top = first ? rec.land_seabed.y1 : rec.boundaries[j].y1;
         place.x_bottom = rec.wall.x1;
-        place.y_bottom = l.y1;
+        place.y_bottom = rec.boundaries[j + 1].y1;
         draw_soil_label(file, kit, input, SoilSide::land, j, place);
         first = false;
-    }
+    });
 }
 
 } // namespace
@@ -348,7 +315,6 @@ void write_wave_condition_figure(WaveReport& report) {
     set_wave_condition_layout(kit);
     const WaveConditionRecord rec = fit_wave_condition_scale(kit, report);
     const InputRecord& input = report.input;
-    const double seabed = input.tjkn1.construction_seabed;
 
     DrawingFile file(kWaveConditionFigure, "設計条件図", kDrawingColumns, kDrawingLines);
     draw_figure_frame(file, kit, "（設計条件図）", false);
@@ -356,12 +322,13 @@ void write_wave_condition_figure(WaveReport& report) {
     const int xs[2] = {rec.wall.x1, rec.wall.x2};
     const int ys[2] = {rec.wall.y1, rec.wall.y2};
     draw_model_line(file, kit, xs, ys);
-    draw_tide_lines(file, kit, rec, input);
-    note_layer_lines(kit, rec, input);
-    draw_sea_seabed(file, kit, rec, seabed);
-    draw_land_seabed(file, kit, rec, seabed);
+    const ConditionSides sides = place_condition_texts(kit, rec, input);
+    draw_level_lines(file, kit, rec, input, sides);
+    draw_seabed_hatching(file, kit, rec);
+    draw_side_texts(file, kit, sides.sea);
+    draw_side_texts(file, kit, sides.land);
     draw_crest_label(file, kit, rec, report);
-    draw_layer_lines(file, kit, rec, input);
+    draw_layer_labels(file, kit, rec, input);
     file.close();
 }
 

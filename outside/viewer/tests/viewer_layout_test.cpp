@@ -479,8 +479,10 @@ std::string drawing_findings(const std::string& commands) {
 // Two texts on one line read as one number when less than a blank cell
 // stands between their inks and the first ends in a digit where the second
 // begins as one: a level and the area number after it, two area numbers, a
-// number and a signed level. A blank between them, a raised exponent, a
-// word, another line or another direction keeps them apart. The ink fills
+// number and a signed level, an area number half a line off another (a
+// raised digit; a level and a number stand on one line only when they
+// share half their height). A blank between them, a raised exponent, a word, another line or
+// another direction keeps them apart. The ink fills
 // each glyph's cells, so glyphs written one after the other touch.
 TEST(Lint, NumbersOnOneLineThatRunIntoEachOtherAreNamed) {
     struct Case {
@@ -521,9 +523,21 @@ TEST(Lint, NumbersOnOneLineThatRunIntoEachOtherAreNamed) {
          "K 1000 1000 100 100 0 2\r\nAB\r\n"
          "K 1100 1000 100 100 0 2\r\n3\r\n",
          ""},
+        {"two area numbers more than half a line apart, as a raised digit",
+         "K 1000 1000 100 100 0 2\r\n7\r\n"
+         "K 1050 1060 100 100 0 2\r\n5\r\n",
+         "\"7\" and \"5\" (D.PZK:6)"},
+        {"a level and a number more than half a line apart",
+         "K 1000 1000 100 100 0 2\r\n+0.730\r\n"
+         "K 1300 1060 100 100 0 2\r\n8\r\n",
+         ""},
         {"on the next line",
          "K 1000 1000 100 100 0 2\r\n12\r\n"
          "K 1100 1100 100 100 0 2\r\n34\r\n",
+         ""},
+        {"over three quarters of a line apart",
+         "K 1000 1000 100 100 0 2\r\n12\r\n"
+         "K 1100 1080 100 100 0 2\r\n34\r\n",
          ""},
         {"across each other's direction",
          "K 1000 1000 100 100 0 2\r\n12\r\n"

@@ -54,37 +54,109 @@ TEST(WaveConditionFigure, DrawnByHand) {
     EXPECT_TRUE(has_line(pzk, "L 1950  600 1950 5700 0 2"));
 }
 
-// Three tide levels within a text height of one another (+0.95, +0.95 and
-// +0.65, 45 units apart): their labels cannot all stand on their lines on
-// the sea side, 1850 units wide. None may stand across the wall at X 1950:
-// the last one goes on past it where its line runs on over the land, or
-// hangs under its line.
-TEST(WaveConditionFigure, CloseTideLevelsKeepTheirLabelsOffTheWall) {
-    for (const StaticWater water : {StaticWater::On, StaticWater::Off}) {
-        ReportFixture f;
-        f.input.tjkn1.pile_crown = 4.0;
-        f.input.wavsw.draw = yes_no_codes({1, 1, 1, 2, 2});
-        f.input.tjkn1.hhwl = 0.95;
-        f.input.joken.hwl = 0.95;
-        f.input.joken.lwl = 0.65;
-        f.input.land_layers[1].top = -8.0;
-        f.input.static_water = water;
-        ReportRun run = run_report(f);
-        ASSERT_EQ(run.stop, "");
-        const std::vector<std::string> lines = lines_of(run.read("W_JOKENZ.PZK"));
-        int labels = 0;
-        for (std::size_t i = 1; i < lines.size(); ++i) {
-            const std::string& text = lines[i];
-            if (text.find("W.L. +") == std::string::npos) continue;
-            ++labels;
-            const int x = std::stoi(lines[i - 1].substr(1, 5));
-            // 37.5 a half-width cell, 4 units of clearance at the text's ends.
-            const double right = x + 37.5 * static_cast<double>(text.size());
-            EXPECT_TRUE(right - 4.0 <= 1950.0 || x + 4.0 >= 1950.0)
-                << text << " at X " << x << (water == StaticWater::On ? ", still water" : "");
+// A text of the drawing: its K command's point and the text.
+struct DrawnText {
+    int x = 0;
+    int y = 0;
+    std::string text;
+};
+
+std::vector<DrawnText> drawn_texts(const std::vector<std::string>& lines) {
+    std::vector<DrawnText> texts;
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        if (lines[i - 1].rfind("K ", 0) == 0)
+            texts.push_back({std::stoi(lines[i - 1].substr(1, 5)),
+                             std::stoi(lines[i - 1].substr(6, 5)), lines[i]});
+    return texts;
+}
+
+// Tide levels equal or a little apart (the figure's 34 m over 5100 units
+// puts 0.01 m at 1.5 units, 0.3 m at 45, under a text line) over thin layers
+// under the seabed, up to fifteen: every level text of a side stands clear
+// of the others and reads in the order of its level from the top down, and
+// the sea side's keep left of the wall at X 1950; equal levels print once,
+// joined.
+TEST(WaveConditionFigure, CloseTideLevelsStayLegibleAndInOrder) {
+    struct Case {
+        double hhwl, hwl, lwl;
+        int texts;  // the tide texts printed
+        int layers; // land layers, all but the first 0.1 m thick under the seabed
+    };
+    const Case cases[] = {
+        {0.95, 0.95, 0.95, 1, 4},  {0.95, 0.95, 0.65, 2, 4}, {0.95, 0.94, 0.93, 3, 4},
+        {0.95, 0.85, 0.75, 3, 4},  {0.95, 0.65, 0.35, 3, 4}, {-7.90, -7.95, -8.00, 3, 4},
+        {0.95, 0.95, 0.94, 2, 15},
+    };
+    for (const Case& c : cases) {
+        for (const StaticWater water : {StaticWater::On, StaticWater::Off}) {
+            ReportFixture f;
+            f.input.tjkn1.pile_crown = 4.0;
+            f.input.wavsw.draw = yes_no_codes({1, 1, 1, 2, 2});
+            f.input.tjkn1.hhwl = c.hhwl;
+            f.input.joken.hwl = c.hwl;
+            f.input.joken.lwl = c.lwl;
+            // Thin layers under the seabed crowd its other texts.
+            f.input.land_layers[1].top = -8.0;
+            for (int j = 2; j < c.layers; ++j) {
+                f.input.land_layers[j] = f.input.land_layers[1];
+                f.input.land_layers[j].top = -8.0 - 0.1 * (j - 1);
+            }
+            f.input.land_layer_count = c.layers;
+            f.input.static_water = water;
+            ReportRun run = run_report(f);
+            ASSERT_EQ(run.stop, "");
+            const std::string where = "H.H.W.L. " + std::to_string(c.hhwl) + ", L.W.L. " +
+                                      std::to_string(c.lwl) +
+                                      (water == StaticWater::On ? ", still water" : "");
+            struct Level {
+                double level;
+                DrawnText text;
+            };
+            std::vector<Level> sides[2]; // the sea side, left of the wall at X 1950, and the land
+            int tides = 0;
+            for (const DrawnText& t : drawn_texts(lines_of(run.read("W_JOKENZ.PZK")))) {
+                if (t.text.find("W.L.") != std::string::npos) ++tides;
+                const std::size_t blank = t.text.rfind(' ');
+                const std::string value =
+                    blank == std::string::npos ? t.text : t.text.substr(blank + 1);
+                if (value[0] != '+' && value[0] != '-') continue;
+                sides[t.x >= 1950 ? 1 : 0].push_back({std::stod(value), t});
+            }
+            EXPECT_EQ(tides, c.texts) << where;
+            // 37.5 a half-width cell, a text 70 high over its foot.
+            auto right = [](const DrawnText& t) { return t.x + 37.5 * t.text.size(); };
+            for (const Level& a : sides[0])
+                EXPECT_LE(right(a.text), 1950.0) << a.text.text << ", " << where;
+            for (const std::vector<Level>& side : sides) {
+                for (const Level& a : side) {
+                    for (const Level& b : side) {
+                        if (&a == &b) continue;
+                        const bool apart = a.text.y <= b.text.y - 70 || b.text.y <= a.text.y - 70 ||
+                                           right(a.text) <= b.text.x || right(b.text) <= a.text.x;
+                        EXPECT_TRUE(apart) << a.text.text << " / " << b.text.text << ", " << where;
+                        if (a.level > b.level + 0.005) {
+                            EXPECT_LT(a.text.y, b.text.y)
+                                << a.text.text << " / " << b.text.text << ", " << where;
+                        }
+                    }
+                }
+            }
         }
-        EXPECT_EQ(labels, 3);
     }
+}
+
+// Equal levels print one text, the names in the order of the levels.
+TEST(WaveConditionFigure, EqualTideLevelsPrintOneJoinedText) {
+    ReportFixture f;
+    f.input.tjkn1.pile_crown = 4.0;
+    f.input.wavsw.draw = yes_no_codes({1, 1, 1, 2, 2});
+    f.input.tjkn1.hhwl = 1.5;
+    f.input.joken.hwl = 1.5;
+    f.input.joken.lwl = 0.2;
+    f.input.land_layers[1].top = -8.0;
+    const std::string pzk = run_report(f).read("W_JOKENZ.PZK");
+    EXPECT_TRUE(has_line(pzk, "H.H.W.L.=H.W.L. +1.50"));
+    EXPECT_TRUE(has_line(pzk, "L.W.L. +0.20"));
 }
 
 // Crest +5.00 on row 0 (0 -> 26 kN/m2), row 1 at 0.00 (26 -> 13), bottom row

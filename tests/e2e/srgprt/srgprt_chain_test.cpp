@@ -226,8 +226,9 @@ TEST(SrgprtChain, KurodaHiroiBothCasesWithSwitchOne) {
 
 // Tide levels closer than a text's height: H.H.W.L. +2.50, the user-named
 // level +2.30 and H.W.L. +2.00 (0.2 and 0.3 m apart, a text 0.5 m high at the
-// figure's scale). Each mark stays on its own line and no text is struck
-// through or printed over another: the lint of the viewer finds nothing.
+// figure's scale). The texts stack in the order of their levels, each tied
+// to its line by a leader where it had to leave it; none is struck through
+// or printed over another: the lint of the viewer finds nothing.
 TEST(SrgprtChain, CloseTideLevelsKeepTheirLabelsLegible) {
     Section s;
     s.tjkn1 = "tjkn1, 2.5 , 2.3 , 10 , 3 , -10 , 5 , 180 , 270 , 180 , -8 , 200 , 0 ";

@@ -1,0 +1,65 @@
+#include "value_label_column.h"
+
+#include "figure_drawing.h"
+#include "figure_placement.h"
+#include "level_column.h"
+
+namespace wtn {
+
+namespace {
+
+// A text stands this part of a text height over its underline; a second
+// line's foot this many text heights under it.
+constexpr double kOverUnderline = 0.25;
+constexpr double kSecondLineFoot = 1.25;
+
+} // namespace
+
+std::vector<double> value_column_depths(const FigureKit& kit,
+                                        const std::vector<ColumnValueLabel>& labels, double top,
+                                        double bottom) {
+    // A label of two lines needs its second line's room before the next:
+    // with each label's want raised by the room the two-line labels above it
+    // take beyond the pitch, a column of one pitch stacks them all.
+    std::vector<double> offsets;
+    std::vector<double> wanted;
+    double offset = 0.0;
+    for (const ColumnValueLabel& label : labels) {
+        offsets.push_back(offset);
+        wanted.push_back(label.anchor.y - offset);
+        if (label.two_lines()) offset += kValueSecondLineLines * kit.text_height;
+    }
+    const double last = offsets.empty() ? 0.0 : offsets.back();
+    const LevelColumn column =
+        stack_level_column(wanted, kValueLabelPitchLines * kit.text_height, top, bottom - last);
+    std::vector<double> depths;
+    for (std::size_t i = 0; i < column.depths.size(); ++i)
+        depths.push_back(column.depths[i] + offsets[i]);
+    return depths;
+}
+
+void draw_column_value_label(DrawingFile& file, const FigureKit& kit, const ColumnValueLabel& label,
+                             const ColumnLeader& leader, double x, double depth, LabelSide side,
+                             const std::vector<LabelBox>& gaps) {
+    const double h = kit.text_height;
+    const double w = kit.text_width;
+    const double width = label_width(kit, label_cells(label.text1));
+    const double sign = side == LabelSide::right ? 1.0 : -1.0;
+    sheet_text(file, kit, x, depth - kOverUnderline * h, label.text1);
+    // Its level part, from half a cell off the point out to the upright.
+    const double start = label.anchor.x + sign * 0.5 * w;
+    if (sign * (leader.upright_x - start) > 0.0) {
+        const InkLine level{{start, label.anchor.y}, {leader.upright_x, label.anchor.y}};
+        for (const InkLine& piece : line_pieces_outside(level, gaps))
+            sheet_line(file, kit, piece.a.x, piece.a.y, piece.b.x, piece.b.y);
+    }
+    const double near_end = side == LabelSide::right ? x : x + width;
+    const double far_end = side == LabelSide::right ? x + width : x;
+    const double slant_from = sign * (leader.upright_x - start) > 0.0 ? leader.upright_x : start;
+    sheet_line(file, kit, near_end, depth, far_end, depth);
+    sheet_line(file, kit, slant_from, label.anchor.y, leader.edge_x, depth);
+    if (leader.edge_x != near_end) sheet_line(file, kit, leader.edge_x, depth, near_end, depth);
+    if (label.two_lines()) sheet_text(file, kit, x, depth + kSecondLineFoot * h, label.text2);
+}
+
+} // namespace wtn

@@ -1,0 +1,58 @@
+// A series of value labels down a diagram placed as one column in the order
+// of their points. Each label placed alone where its own spot is clear ends
+// up under a later point's label or with a leader across a neighbour's
+// where the points crowd (thin layers, a dense pressure diagram). Here the
+// labels stack a line pitch apart in the order of their points, each as near
+// its point's depth as its neighbours allow, and each leader runs level from
+// its point out to one upright, slants from there to the column's near edge
+// at its label's depth and ends in the label's underline. The slants all
+// span the same strip between the upright and the column, in the order of
+// their points at both ends, so no two leaders cross.
+#pragma once
+
+#include "drawing_file.h"
+#include "figure_kit.h"
+#include "figure_labels.h"
+
+#include <string>
+#include <vector>
+
+namespace wtn {
+
+// Labels of one line stand this many text heights apart; a label's second
+// line takes this many more.
+inline constexpr double kValueLabelPitchLines = 1.5;
+inline constexpr double kValueSecondLineLines = 1.25;
+
+// A label of the column: its point, its text and, when it differs, a second
+// line under the underline.
+struct ColumnValueLabel {
+    PagePoint anchor;
+    std::string text1;
+    std::string text2;
+    bool two_lines() const { return text1 != text2; }
+};
+
+// The depths (page Y of the underlines) of the labels, given in the order of
+// their points from the top down, stacked a line apart (a two-line label
+// takes its second line's room too) within [top, bottom] where they fit.
+std::vector<double> value_column_depths(const FigureKit& kit,
+                                        const std::vector<ColumnValueLabel>& labels, double top,
+                                        double bottom);
+
+// Where a column's leaders bend: upright_x, where the level part from each
+// point ends, and edge_x, the column's near edge, where every slant ends;
+// the label's underline starts at x (its near end, edge_x or beyond).
+struct ColumnLeader {
+    double upright_x = 0.0;
+    double edge_x = 0.0;
+};
+
+// The label's texts, its underline at depth and its leader from its point;
+// the leader's level part gives way behind the boxes of gaps (labels of
+// another column that it passes).
+void draw_column_value_label(DrawingFile& file, const FigureKit& kit, const ColumnValueLabel& label,
+                             const ColumnLeader& leader, double x, double depth, LabelSide side,
+                             const std::vector<LabelBox>& gaps = {});
+
+} // namespace wtn

@@ -1,0 +1,111 @@
+#include "side_level_texts.h"
+
+#include "level_column.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace wtn {
+
+namespace {
+
+// Texts of a column stand this many text heights apart: a water-level mark
+// (its head 50 units over its tip, its foot 30 under) keeps clear of the
+// text above it and of the text below.
+constexpr double kColumnPitchLines = 1.5;
+// A text whose foot lies within this of its line (page units) stands on it.
+constexpr double kOnLineTolerance = 0.5;
+// A water-level mark's tip stands this many text widths before its text.
+constexpr double kMarkBeforeText = 1.5;
+// The leaders' upright stands this many text widths beyond the column's
+// widest text; each leader runs from it to its line over this many more.
+constexpr double kUprightGapWidths = 1.0;
+constexpr double kLeaderRunWidths = 2.0;
+// An underline reaches this many text widths past the ends of its text.
+constexpr double kUnderlineOverhang = 0.5;
+
+bool higher_first(const SideLevel& a, const SideLevel& b) {
+    return a.level > b.level;
+}
+
+} // namespace
+
+std::vector<SideLevel> join_equal_levels(std::vector<SideLevel> levels) {
+    std::stable_sort(levels.begin(), levels.end(), higher_first);
+    std::vector<SideLevel> joined;
+    for (SideLevel& level : levels) {
+        auto same = std::find_if(joined.begin(), joined.end(), [&](const SideLevel& j) {
+            return level.join && j.join && j.value == level.value;
+        });
+        if (same == joined.end()) {
+            joined.push_back(std::move(level));
+            continue;
+        }
+        if (!level.name.empty())
+            same->name = same->name.empty() ? level.name : same->name + "=" + level.name;
+    }
+    return joined;
+}
+
+std::vector<PlacedSideText> place_side_texts(const FigureKit& kit, std::vector<SideGroup> groups,
+                                             SideEdge edge, double anchor_x) {
+    const double w = kit.text_width;
+    const double pitch = kColumnPitchLines * kit.text_height;
+    std::vector<PlacedSideText> placed;
+    for (SideGroup& group : groups) {
+        std::stable_sort(group.levels.begin(), group.levels.end(), higher_first);
+        std::vector<double> wanted;
+        wanted.reserve(group.levels.size());
+        for (const SideLevel& level : group.levels)
+            wanted.push_back(level.line_y);
+        // Lines of one group are sorted by level, so their Y never decreases.
+        const LevelColumn column =
+            stack_level_column(wanted, pitch, group.band.top, group.band.bottom);
+        for (std::size_t i = 0; i < group.levels.size(); ++i) {
+            const SideLevel& level = group.levels[i];
+            PlacedSideText text;
+            text.text = level.name.empty() ? level.value : level.name + " " + level.value;
+            text.y = column.depths[i];
+            text.line_y = level.line_y;
+            text.water_mark = level.water_mark;
+            const double mark_room = level.water_mark ? kMarkBeforeText * w : 0.0;
+            text.x = edge == SideEdge::left ? anchor_x + mark_room
+                                            : anchor_x - printed_width(kit, text.text);
+            text.mark_x = text.x - mark_room;
+            text.box = text_box(kit, text.x, text.y, text.text);
+            placed.push_back(std::move(text));
+        }
+    }
+    // One upright for the side, beyond its widest text: every leader runs
+    // from it out to its line, so none passes through a text of the column.
+    double upright = anchor_x;
+    for (const PlacedSideText& t : placed)
+        upright = edge == SideEdge::left ? std::max(upright, t.box.right + kUprightGapWidths * w)
+                                         : std::min(upright, t.box.left - kUprightGapWidths * w);
+    const double out = edge == SideEdge::left ? 1.0 : -1.0;
+    for (PlacedSideText& t : placed) {
+        if (std::fabs(t.y - t.line_y) <= kOnLineTolerance) continue;
+        const double overhang = kUnderlineOverhang * w;
+        const PagePoint start{t.box.left - overhang, t.y};
+        const PagePoint end{t.box.right + overhang, t.y};
+        t.leader.push_back({start, end});
+        const PagePoint from = edge == SideEdge::left ? end : start;
+        const PagePoint foot{upright, t.y};
+        if (from.x != foot.x) t.leader.push_back({from, foot});
+        t.leader.push_back({foot, {upright + out * kLeaderRunWidths * w, t.line_y}});
+    }
+    return placed;
+}
+
+std::vector<LabelBox> side_text_boxes(const std::vector<PlacedSideText>& texts, double line_y) {
+    std::vector<LabelBox> boxes;
+    for (const PlacedSideText& t : texts) {
+        if (t.leader.empty() && std::fabs(t.line_y - line_y) <= kOnLineTolerance) continue;
+        boxes.push_back(t.box);
+        if (t.water_mark) boxes.push_back(water_mark_box(t.mark_x, t.y));
+    }
+    return boxes;
+}
+
+} // namespace wtn

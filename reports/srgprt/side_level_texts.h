@@ -1,0 +1,76 @@
+// The level texts of one side of the design-condition drawing placed as one
+// column in the order of their levels. Levels closer than a text line apart
+// (a sea of small tide range, thin layers) would print their texts over one
+// another: the texts are stacked a line pitch apart, each as near its own
+// line as its neighbours allow, and a text that left its line is tied to it
+// by a leader. Every leader starts on one upright beside the column and
+// ends on its line a fixed step further out; with the texts and their lines
+// in the same order no two leaders cross. Texts printing the same level are
+// joined into one ("H.H.W.L.=H.W.L. +1.50").
+#pragma once
+
+#include "figure_kit.h"
+#include "figure_placement.h"
+
+#include <string>
+#include <vector>
+
+namespace wtn {
+
+// A level text wanted on its line: name (empty for a bare level) and the
+// printed value; with water_mark, the water-level mark stands before it.
+// join marks the texts that may share one text with another of the same
+// printed value.
+struct SideLevel {
+    double level = 0.0;
+    double line_y = 0.0;
+    std::string name;
+    std::string value;
+    bool water_mark = false;
+    bool join = false;
+};
+
+// Which edge of the window the side's texts stand at: the sea side's start
+// at its left edge, the land side's end at its right edge.
+enum class SideEdge { left, right };
+
+// A band of the figure the texts of a group of levels keep to (page Y,
+// downward, of the texts' feet).
+struct SideBand {
+    double top = 0.0;
+    double bottom = 0.0;
+};
+
+// A placed text: its foot at (x, y); its mark's tip, when it has one, at
+// (mark_x, y); the lines of its underline and leader when it left its line.
+struct PlacedSideText {
+    std::string text;
+    double x = 0.0;
+    double y = 0.0;
+    double line_y = 0.0;
+    bool water_mark = false;
+    double mark_x = 0.0;
+    LabelBox box;
+    std::vector<InkLine> leader;
+};
+
+// The texts printing the same value among those marked join, from the
+// highest level down, made one: the names joined by "=" in that order.
+std::vector<SideLevel> join_equal_levels(std::vector<SideLevel> levels);
+
+// The side's texts placed: levels sorted by level, highest first, each
+// group (levels within one band) stacked in its band a pitch apart. anchor_x
+// is where the texts start (left edge) or end (right edge).
+struct SideGroup {
+    std::vector<SideLevel> levels;
+    SideBand band;
+};
+std::vector<PlacedSideText> place_side_texts(const FigureKit& kit, std::vector<SideGroup> groups,
+                                             SideEdge edge, double anchor_x);
+
+// The boxes of the placed texts and marks that a level line at line_y would
+// strike: those of every text but the ones standing on that line. The
+// figure's lines give way behind them.
+std::vector<LabelBox> side_text_boxes(const std::vector<PlacedSideText>& texts, double line_y);
+
+} // namespace wtn
