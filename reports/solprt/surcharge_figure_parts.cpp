@@ -178,15 +178,6 @@ void note_failure_wedge(const EarthPressureReport& report, int a) {
         note_angle_mark(report.kit, p[k].x, p[k].y, model.land_calc[at(i)].wedge_angles[at(a)]);
 }
 
-void note_layer_lines(const EarthPressureReport& report) {
-    const LoadModel& model = report.model;
-    for (int p = 0; p < model.land_count; ++p) {
-        if (!has_boundary_level(model.land_calc[at(p)].top)) continue;
-        const FigureLine& line = report.figures.surcharge.layers[at(p)];
-        note_line(report.kit, line.x1, line.y1, line.x2, line.y2);
-    }
-}
-
 } // namespace
 
 void draw_failure_wedge(DrawingFile& file, const EarthPressureReport& report, int a) {
@@ -457,20 +448,14 @@ void draw_surcharge_parts(int c, DrawingFile& file, EarthPressureReport& report,
     const SurchargeFigure& f = report.figures.surcharge;
     draw_model_line(file, report.kit, f.wall);
     draw_profile_line(file, report);
-    // The layer lines, the slip line and its angle marks are known before
-    // the R.W.L. text and the levels are placed, so that none of them
-    // strikes a text.
-    note_layer_lines(report);
+    // The slip line and its angle marks are known before the level texts
+    // are placed, so that none of them strikes a text.
     note_failure_wedge(report, a);
-    // The wedge width's dimension line too: the R.W.L. and level texts
-    // close under the ground top keep clear of it.
+    // The wedge width's dimension line too: the level texts close under the
+    // ground top keep clear of it.
     const InkLine width_line = wedge_width_line(report, a);
     note_line(report.kit, width_line.a.x, width_line.a.y, width_line.b.x, width_line.b.y);
-    const RwlLabel rwl = note_surcharge_rwl_label(report);
-    draw_layer_levels(file, report,
-                      {{report.input.joken.residual_level,
-                        text_box(report.kit, rwl.text_x, rwl.text_y, rwl.text)}});
-    draw_rwl_line(file, report, f.rwl, rwl);
+    draw_surcharge_levels(file, report);
     draw_surcharge_figure_blocks(file, report, c);
     draw_failure_wedge(file, report, a);
     // The wedge width before the angle texts and the point numbers: it has
