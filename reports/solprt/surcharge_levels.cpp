@@ -103,8 +103,8 @@ std::vector<ColumnEntry> column_entries(const EarthPressureReport& report) {
     }
     // The water level sorts before a layer boundary that prints alike, so
     // that the joined text is the water level's.
-    all.push_back({water, level_text(water), kWaterEntry, report.figures.surcharge.rwl,
-                   {kWaterEntry}});
+    all.push_back(
+        {water, level_text(water), kWaterEntry, report.figures.surcharge.rwl, {kWaterEntry}});
     std::stable_sort(all.begin(), all.end(), [](const ColumnEntry& a, const ColumnEntry& b) {
         if (a.level != b.level) return a.level > b.level;
         return a.owner == kWaterEntry && b.owner != kWaterEntry;
