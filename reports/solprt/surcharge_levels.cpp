@@ -44,6 +44,12 @@ constexpr double kColumnShiftStepCells = 0.5;
 // Page units a text moved off its line keeps under the ground line: the
 // surcharge blocks are drawn over the ground after the levels.
 constexpr double kUnderGround = 4.0;
+// A text keeps this many text heights from a line across the column (the
+// wedge width's dimension line), above or under it.
+constexpr double kAcrossLineGap = 0.125;
+// A line of ink is across the column when its ends differ by less than this
+// in page Y.
+constexpr double kFlatLine = 0.5;
 // No layer index: the residual water level's entry.
 constexpr int kWaterEntry = -1;
 
@@ -135,6 +141,53 @@ struct ColumnPlace {
     bool clear = true;
 };
 
+// The page Y of the flat lines of ink that run across the page X range
+// [x1, x2] between top and bottom, in order down the figure: a text of the
+// column must stand wholly above or under each.
+std::vector<double> lines_across(const FigureInk& ink, double x1, double x2, double top,
+                                 double bottom) {
+    std::vector<double> across;
+    for (const InkLine& l : ink.lines) {
+        if (std::fabs(l.a.y - l.b.y) >= kFlatLine) continue;
+        if (std::max(l.a.x, l.b.x) <= x1 || std::min(l.a.x, l.b.x) >= x2) continue;
+        if (l.a.y <= top || l.a.y >= bottom) continue;
+        across.push_back(l.a.y);
+    }
+    std::sort(across.begin(), across.end());
+    return across;
+}
+
+// The depths of a column of texts of the given height wanted at wanted
+// (nondecreasing), stacked as stack_level_column stacks them within [top,
+// bottom], the texts wanted above each line across the column kept above it
+// and the rest under it: each run between two such lines is stacked in its
+// own band, so the order holds across the lines too.
+std::vector<double> stack_between_lines(const std::vector<double>& wanted, double pitch,
+                                        double height, double top, double bottom,
+                                        const std::vector<double>& across) {
+    std::vector<double> depths;
+    std::size_t first = 0;
+    double band_top = top;
+    for (std::size_t k = 0; k <= across.size(); ++k) {
+        const bool last = k == across.size();
+        const double line = last ? bottom : across[k];
+        std::size_t end = first;
+        while (end < wanted.size() && (last || wanted[end] <= line))
+            ++end;
+        const double band_bottom = last ? bottom : line - kAcrossLineGap * height;
+        const std::vector<double> run(wanted.begin() + static_cast<std::ptrdiff_t>(first),
+                                      wanted.begin() + static_cast<std::ptrdiff_t>(end));
+        const LevelColumn part = stack_level_column(run, pitch, band_top, band_bottom);
+        depths.insert(depths.end(), part.depths.begin(), part.depths.end());
+        first = end;
+        // A run too long for its band ran on past the line: the next starts
+        // under it all the same, so that no two texts meet.
+        if (!last) band_top = std::max(band_top, line + (1.0 + kAcrossLineGap) * height);
+        if (!depths.empty()) band_top = std::max(band_top, depths.back() + pitch);
+    }
+    return depths;
+}
+
 // The column moved back along the lines by shift: the texts stacked in the
 // order of their levels from their lines' ends, above the frame's foot and,
 // where they leave their lines, under the ground; under_ground: the highest
@@ -160,6 +213,7 @@ ColumnPlace place_column(const EarthPressureReport& report, const std::vector<Co
     }
     double top = wanted.front();
     double bottom = std::numeric_limits<double>::infinity();
+    std::vector<double> across;
     if (kit.ink != nullptr) {
         const LabelBox band = frame_bounds(*kit.ink);
         const double ground_foot =
@@ -167,9 +221,11 @@ ColumnPlace place_column(const EarthPressureReport& report, const std::vector<Co
         const double highest = std::max(band.upper + kit.text_height, ground_foot);
         top = under_ground ? highest : std::min(top, highest);
         bottom = band.lower;
+        const double reach = (kUprightGapCells + kLeaderRunCells) * cell;
+        across = lines_across(*kit.ink, left - reach, right, top - kit.text_height, bottom);
     }
-    const LevelColumn column =
-        stack_level_column(wanted, kColumnPitch * kit.text_height, top, bottom);
+    const LevelColumn column{stack_between_lines(wanted, kColumnPitch * kit.text_height,
+                                                 kit.text_height, top, bottom, across)};
 
     bool any_moved = false;
     for (std::size_t i = 0; i < entries.size(); ++i)
