@@ -161,7 +161,9 @@ std::vector<double> lines_across(const FigureInk& ink, double x1, double x2, dou
 // (nondecreasing), stacked as stack_level_column stacks them within [top,
 // bottom], the texts wanted above each line across the column kept above it
 // and the rest under it: each run between two such lines is stacked in its
-// own band, so the order holds across the lines too.
+// own band, so the order holds across the lines too. A run its band cannot
+// hold (lines closer than a text) goes on under the next line with the texts
+// wanted there.
 std::vector<double> stack_between_lines(const std::vector<double>& wanted, double pitch,
                                         double height, double top, double bottom,
                                         const std::vector<double>& across) {
@@ -175,14 +177,18 @@ std::vector<double> stack_between_lines(const std::vector<double>& wanted, doubl
         while (end < wanted.size() && (last || wanted[end] <= line))
             ++end;
         const double band_bottom = last ? bottom : line - kAcrossLineGap * height;
+        const double needed = end > first ? static_cast<double>(end - first - 1) * pitch : 0.0;
+        if (!last && end > first && band_top + needed > band_bottom) {
+            band_top = std::max(band_top, line + (1.0 + kAcrossLineGap) * height);
+            continue;
+        }
         const std::vector<double> run(wanted.begin() + static_cast<std::ptrdiff_t>(first),
                                       wanted.begin() + static_cast<std::ptrdiff_t>(end));
         const LevelColumn part = stack_level_column(run, pitch, band_top, band_bottom);
         depths.insert(depths.end(), part.depths.begin(), part.depths.end());
         first = end;
-        // A run too long for its band ran on past the line: the next starts
-        // under it all the same, so that no two texts meet.
-        if (!last) band_top = std::max(band_top, line + (1.0 + kAcrossLineGap) * height);
+        if (last) break;
+        band_top = std::max(band_top, line + (1.0 + kAcrossLineGap) * height);
         if (!depths.empty()) band_top = std::max(band_top, depths.back() + pitch);
     }
     return depths;
