@@ -121,6 +121,16 @@ void clear_text(DrawingFile& file, const FigureKit& kit, double x, double y,
     sheet_text(file, kit, x + shift.dx, y + shift.dy, text);
 }
 
+// How far a point's number's box reaches past its cell each side: past the
+// ink of its narrow digit (kPointSideInk), and far enough that a number
+// beside it on its line, kept the ink's text gap from the box, stands a
+// blank cell away: two numbers closer than that read as one ("3" and "2" as
+// "32").
+double point_side_ink(const FigureKit& kit) {
+    if (kit.ink == nullptr) return kPointSideInk;
+    return std::max(kPointSideInk, label_width(kit, 1) - kit.ink->text_gap);
+}
+
 } // namespace
 
 void draw_profile_line(DrawingFile& file, const EarthPressureReport& report) {
@@ -262,7 +272,7 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
         clear_text(file, kit, point.x - 0.25 * kit.text_width, point.y + 0.5 * kit.text_height,
                    format_text("%d", j + 1),
                    label_moves(kit, {1.0, 0.0}, kPointAlongCells, {0.0, 1.0}, kPointFreeLines),
-                   point, true, kPointSideInk);
+                   point, true, point_side_ink(kit));
     }
 }
 
