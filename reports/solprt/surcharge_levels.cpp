@@ -138,7 +138,8 @@ struct ColumnPlace {
     std::vector<PagePoint> text_at;
     std::vector<LevelTextPlace> places;
     double mark_x = 0.0;
-    bool clear = true;
+    bool clear = true;      // its texts and leaders
+    bool mark_clear = true; // the water mark too
 };
 
 // The page Y of the flat lines of ink that run across the page X range
@@ -278,26 +279,31 @@ ColumnPlace place_column(const EarthPressureReport& report, const std::vector<Co
                       !line_strikes_any_box(place.underline, boxes);
     }
     if (water != nullptr)
-        c.clear = c.clear && box_is_clear(ink, water_mark_box(c.mark_x, water->line.y2));
+        c.mark_clear = box_is_clear(ink, water_mark_box(c.mark_x, water->line.y2));
     return c;
 }
 
 // The column at the lines' ends, or moved back along them the least that
 // clears it of the figure; the highest text on its line first, else under
-// the ground with the rest. Where no place within reach is clear, at the
-// ends.
+// the ground with the rest. The water mark is kept clear where it can be;
+// it stands on its line wherever the line runs, and a line across the
+// column close over the water level (the wedge width's) may pass through it
+// at every place. Where no place within reach is clear, at the ends.
 ColumnPlace clear_column(const EarthPressureReport& report,
                          const std::vector<ColumnEntry>& entries) {
     const ColumnPlace at_ends = place_column(report, entries, 0.0, false);
-    if (at_ends.clear || report.kit.ink == nullptr) return at_ends;
+    if ((at_ends.clear && at_ends.mark_clear) || report.kit.ink == nullptr) return at_ends;
     const double step = kColumnShiftStepCells * report.kit.text_width;
     const int steps = static_cast<int>(kColumnShiftCells / kColumnShiftStepCells);
+    std::vector<ColumnPlace> tried;
     for (const bool under_ground : {false, true}) {
         for (int k = 0; k <= steps; ++k) {
-            const ColumnPlace moved = place_column(report, entries, k * step, under_ground);
-            if (moved.clear) return moved;
+            tried.push_back(place_column(report, entries, k * step, under_ground));
+            if (tried.back().clear && tried.back().mark_clear) return tried.back();
         }
     }
+    for (const ColumnPlace& place : tried)
+        if (place.clear) return place;
     return at_ends;
 }
 
