@@ -259,9 +259,11 @@ ColumnPlace place_column(const EarthPressureReport& report, const std::vector<Co
         if (std::fabs(y - wanted[i]) > kOnItsLine) {
             place.has_leader = true;
             place.underline = {{upright, y}, {text_x[i] + printed_width(kit, e.text), y}};
-            // A line that starts past the leaders' feet (where it meets the
-            // ground) is met at its start.
-            place.leader = {{upright, y}, {std::max<double>(foot, e.line.x1), wanted[i]}};
+            // A line that starts past the leaders' feet (a fill's boundary
+            // that meets the ground short of the figure's edge) is still
+            // met at its level: a leader along the column to its start
+            // would run through the texts.
+            place.leader = {{upright, y}, {foot, wanted[i]}};
         }
         c.text_at.push_back({text_x[i], y});
         c.places.push_back(place);
@@ -273,7 +275,13 @@ ColumnPlace place_column(const EarthPressureReport& report, const std::vector<Co
         boxes.push_back(text_box(kit, c.text_at[i].x, c.text_at[i].y, entries[i].text));
     for (std::size_t i = 0; i < entries.size() && c.clear; ++i) {
         const LevelTextPlace& place = c.places[i];
-        c.clear = box_is_clear(ink, boxes[ink.boxes.size() + i]);
+        const LabelBox& box = boxes[ink.boxes.size() + i];
+        c.clear = box_is_clear(ink, box);
+        // A text off its place at its line's end stands under the ground:
+        // the surcharge blocks are drawn over the ground after the levels.
+        if (shift != 0.0 || place.has_leader)
+            c.clear =
+                c.clear && box.upper >= lowest_ground(report, box.left, box.right) + kUnderGround;
         if (place.has_leader)
             c.clear = c.clear && !line_strikes_any_box(place.leader, boxes) &&
                       !line_strikes_any_box(place.underline, boxes);
