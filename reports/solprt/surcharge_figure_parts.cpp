@@ -121,6 +121,16 @@ void clear_text(DrawingFile& file, const FigureKit& kit, double x, double y,
     sheet_text(file, kit, x + shift.dx, y + shift.dy, text);
 }
 
+// How far a point's number's box reaches past its cell each side: past the
+// ink of its narrow digit (kPointSideInk), and far enough that a number
+// beside it on its line, kept the ink's text gap from the box, stands a
+// blank cell away: two numbers closer than that read as one ("3" and "2" as
+// "32").
+double point_side_ink(const FigureKit& kit) {
+    if (kit.ink == nullptr) return kPointSideInk;
+    return std::max(kPointSideInk, label_width(kit, 1) - kit.ink->text_gap);
+}
+
 } // namespace
 
 void draw_profile_line(DrawingFile& file, const EarthPressureReport& report) {
@@ -176,15 +186,6 @@ void note_failure_wedge(const EarthPressureReport& report, int a) {
     std::size_t k = 0;
     for (int i = a; i >= model.index.ground_crown; --i, ++k)
         note_angle_mark(report.kit, p[k].x, p[k].y, model.land_calc[at(i)].wedge_angles[at(a)]);
-}
-
-void note_layer_lines(const EarthPressureReport& report) {
-    const LoadModel& model = report.model;
-    for (int p = 0; p < model.land_count; ++p) {
-        if (!has_boundary_level(model.land_calc[at(p)].top)) continue;
-        const FigureLine& line = report.figures.surcharge.layers[at(p)];
-        note_line(report.kit, line.x1, line.y1, line.x2, line.y2);
-    }
 }
 
 } // namespace
@@ -271,7 +272,7 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
         clear_text(file, kit, point.x - 0.25 * kit.text_width, point.y + 0.5 * kit.text_height,
                    format_text("%d", j + 1),
                    label_moves(kit, {1.0, 0.0}, kPointAlongCells, {0.0, 1.0}, kPointFreeLines),
-                   point, true, kPointSideInk);
+                   point, true, point_side_ink(kit));
     }
 }
 
@@ -457,20 +458,14 @@ void draw_surcharge_parts(int c, DrawingFile& file, EarthPressureReport& report,
     const SurchargeFigure& f = report.figures.surcharge;
     draw_model_line(file, report.kit, f.wall);
     draw_profile_line(file, report);
-    // The layer lines, the slip line and its angle marks are known before
-    // the R.W.L. text and the levels are placed, so that none of them
-    // strikes a text.
-    note_layer_lines(report);
+    // The slip line and its angle marks are known before the level texts
+    // are placed, so that none of them strikes a text.
     note_failure_wedge(report, a);
-    // The wedge width's dimension line too: the R.W.L. and level texts
-    // close under the ground top keep clear of it.
+    // The wedge width's dimension line too: the level texts close under the
+    // ground top keep clear of it.
     const InkLine width_line = wedge_width_line(report, a);
     note_line(report.kit, width_line.a.x, width_line.a.y, width_line.b.x, width_line.b.y);
-    const RwlLabel rwl = note_surcharge_rwl_label(report);
-    draw_layer_levels(file, report,
-                      {{report.input.joken.residual_level,
-                        text_box(report.kit, rwl.text_x, rwl.text_y, rwl.text)}});
-    draw_rwl_line(file, report, f.rwl, rwl);
+    draw_surcharge_levels(file, report);
     draw_surcharge_figure_blocks(file, report, c);
     draw_failure_wedge(file, report, a);
     // The wedge width before the angle texts and the point numbers: it has

@@ -1,10 +1,11 @@
 #include "surcharge_levels.h"
 
+#include "drawing_primitives.h"
 #include "figure_drawing.h"
 #include "figure_placement.h"
 #include "format_values.h"
 #include "ground_figure_fits.h"
-#include "level_order.h"
+#include "level_column.h"
 #include "model_extent.h"
 
 #include <algorithm>
@@ -12,21 +13,45 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace wtn {
 
 namespace {
 
-// How far a level's text may move near its line's end, in half-width cells
-// along its line and in text lines under it.
-constexpr double kLevelAlongCells = 32.0;
-constexpr double kLevelFreeLines = 4.0;
-// The R.W.L. text: along its line, and in text lines under it.
-constexpr double kRwlAlongCells = 16.0;
-constexpr double kRwlFreeLines = 5.0;
+// Text heights from one text of the column to the next: a quarter height
+// of blank between them, where a moved text's underline runs.
+constexpr double kColumnPitch = 1.25;
+// A text moved less than this (page units, the truncation of a coordinate)
+// still stands on its line.
+constexpr double kOnItsLine = 1.0;
+// The leaders run from the upright beside the column to their lines this
+// many full-width cells back along them; the upright keeps this many cells
+// from the column's first character.
+constexpr double kLeaderRunCells = 1.0;
+constexpr double kUprightGapCells = 0.25;
+// The water mark stands this many cells before its text, and, when the
+// column has leaders, this many cells before the leaders' feet.
+constexpr double kMarkBeforeTextCells = 1.5;
+constexpr double kMarkBeforeLeadersCells = 0.25;
+// Half the water mark's width, page units (its box in figure_placement).
+constexpr double kMarkHalfWidth = 75.0;
+// Where the column's texts strike the slip line, an angle mark or the ground,
+// the whole column moves back along the lines, in steps of half a cell, at
+// most this many cells.
+constexpr double kColumnShiftCells = 24.0;
+constexpr double kColumnShiftStepCells = 0.5;
 // Page units a text moved off its line keeps under the ground line: the
 // surcharge blocks are drawn over the ground after the levels.
 constexpr double kUnderGround = 4.0;
+// A text keeps this many text heights from a line across the column (the
+// wedge width's dimension line), above or under it.
+constexpr double kAcrossLineGap = 0.125;
+// A line of ink is across the column when its ends differ by less than this
+// in page Y.
+constexpr double kFlatLine = 0.5;
+// No layer index: the residual water level's entry.
+constexpr int kWaterEntry = -1;
 
 std::size_t at(int i) {
     return static_cast<std::size_t>(i);
@@ -60,122 +85,285 @@ double lowest_ground(const EarthPressureReport& report, double x1, double x2) {
     return lowest;
 }
 
-// True when a text moved by shift from wanted stands under the ground (or
-// did not move): the surcharge blocks and their arrows are drawn over the
-// ground after the levels.
-bool stays_under_ground(const EarthPressureReport& report, const LabelBox& wanted,
-                        const LabelShift& shift) {
-    if (shift.dx == 0.0 && shift.dy == 0.0) return true;
-    const LabelBox box = shifted(wanted, shift);
-    return box.upper >= lowest_ground(report, box.left, box.right) + kUnderGround;
+// One text of the column: the level it prints and the line it stands on
+// (the water line's, where a layer boundary prints the water level).
+struct ColumnEntry {
+    double level = 0.0;
+    std::string text;
+    int owner = kWaterEntry; // the layer whose line it is drawn with
+    FigureLine line;
+    std::vector<int> members{}; // every line it stands for, owner first
+};
+
+// Every drawn level of the figure, highest first, levels that print alike
+// joined in one entry: the water level's text where it is one of them.
+std::vector<ColumnEntry> column_entries(const EarthPressureReport& report) {
+    const LoadModel& model = report.model;
+    const double water = report.input.joken.residual_level;
+    std::vector<ColumnEntry> all;
+    for (int p = 0; p < model.land_count; ++p) {
+        const double top = model.land_calc[at(p)].top;
+        if (!has_boundary_level(top)) continue;
+        if (std::fabs(top - water) < kSmallestExtent) continue;
+        all.push_back({top, level_text(top), p, report.figures.surcharge.layers[at(p)], {p}});
+    }
+    // The water level sorts before a layer boundary that prints alike, so
+    // that the joined text is the water level's.
+    all.push_back(
+        {water, level_text(water), kWaterEntry, report.figures.surcharge.rwl, {kWaterEntry}});
+    std::stable_sort(all.begin(), all.end(), [](const ColumnEntry& a, const ColumnEntry& b) {
+        if (a.level != b.level) return a.level > b.level;
+        return a.owner == kWaterEntry && b.owner != kWaterEntry;
+    });
+    std::vector<ColumnEntry> joined;
+    for (const ColumnEntry& e : all) {
+        if (!joined.empty() && joined.back().text == e.text) {
+            ColumnEntry& kept = joined.back();
+            std::vector<int> members = kept.members;
+            members.insert(members.end(), e.members.begin(), e.members.end());
+            if (e.owner == kWaterEntry) kept = e;
+            kept.members = members;
+            continue;
+        }
+        joined.push_back(e);
+    }
+    for (ColumnEntry& e : joined)
+        if (e.owner == kWaterEntry) e.text = format_text("R.W.L. %+1.2lf", water);
+    return joined;
 }
 
-// The last resort of a level's text wanted in box on its line: anywhere in
-// the band under the ground, tied to its line between the line's ends. None
-// when the band holds no clear place.
-std::optional<LevelTextPlace> place_under_ground(const EarthPressureReport& report,
-                                                 const LabelBox& wanted, const FigureLine& line) {
-    return place_level_text_in_band(
-        report.kit, wanted, line.y2, std::min(line.x1, line.x2), std::max(line.x1, line.x2),
-        [&](const LabelShift& s) { return stays_under_ground(report, wanted, s); });
+// Where the column stands: each entry's text and its leader, the water
+// mark's tip, and whether every text, leader and mark is clear of the ink.
+struct ColumnPlace {
+    std::vector<PagePoint> text_at;
+    std::vector<LevelTextPlace> places;
+    double mark_x = 0.0;
+    bool clear = true;      // its texts and leaders
+    bool mark_clear = true; // the water mark too
+};
+
+// The page Y of the flat lines of ink that run across the page X range
+// [x1, x2] between top and bottom, in order down the figure: a text of the
+// column must stand wholly above or under each.
+std::vector<double> lines_across(const FigureInk& ink, double x1, double x2, double top,
+                                 double bottom) {
+    std::vector<double> across;
+    for (const InkLine& l : ink.lines) {
+        if (std::fabs(l.a.y - l.b.y) >= kFlatLine) continue;
+        if (std::max(l.a.x, l.b.x) <= x1 || std::min(l.a.x, l.b.x) >= x2) continue;
+        if (l.a.y <= top || l.a.y >= bottom) continue;
+        across.push_back(l.a.y);
+    }
+    std::sort(across.begin(), across.end());
+    return across;
 }
 
-// A level's text at (x, y) on its line: near the line's end where clear,
-// else under the ground wherever the figure leaves room.
-// Moved off its line, it keeps the order of levels with the texts in order.
-LevelTextPlace place_level(const EarthPressureReport& report, double x, double y,
-                           const std::string& text, const LabelMoves& moves, const FigureLine& line,
-                           double level, const std::vector<PlacedLevelText>& order) {
+// The depths of a column of texts of the given height wanted at wanted
+// (nondecreasing), stacked as stack_level_column stacks them within [top,
+// bottom], the texts wanted above each line across the column kept above it
+// and the rest under it: each run between two such lines is stacked in its
+// own band, so the order holds across the lines too. A run its band cannot
+// hold (lines closer than a text) goes on under the next line with the texts
+// wanted there.
+std::vector<double> stack_between_lines(const std::vector<double>& wanted, double pitch,
+                                        double height, double top, double bottom,
+                                        const std::vector<double>& across) {
+    std::vector<double> depths;
+    std::size_t first = 0;
+    double band_top = top;
+    for (std::size_t k = 0; k <= across.size(); ++k) {
+        const bool last = k == across.size();
+        const double line = last ? bottom : across[k];
+        std::size_t end = first;
+        while (end < wanted.size() && (last || wanted[end] <= line))
+            ++end;
+        const double band_bottom = last ? bottom : line - kAcrossLineGap * height;
+        const double needed = end > first ? static_cast<double>(end - first - 1) * pitch : 0.0;
+        if (!last && end > first && band_top + needed > band_bottom) {
+            band_top = std::max(band_top, line + (1.0 + kAcrossLineGap) * height);
+            continue;
+        }
+        const std::vector<double> run(wanted.begin() + static_cast<std::ptrdiff_t>(first),
+                                      wanted.begin() + static_cast<std::ptrdiff_t>(end));
+        const LevelColumn part = stack_level_column(run, pitch, band_top, band_bottom);
+        depths.insert(depths.end(), part.depths.begin(), part.depths.end());
+        first = end;
+        if (last) break;
+        band_top = std::max(band_top, line + (1.0 + kAcrossLineGap) * height);
+        if (!depths.empty()) band_top = std::max(band_top, depths.back() + pitch);
+    }
+    return depths;
+}
+
+// The column moved back along the lines by shift: the texts stacked in the
+// order of their levels from their lines' ends, above the frame's foot and,
+// where they leave their lines, under the ground; under_ground: the highest
+// level's text too, which otherwise may stay on its line over the ground
+// (a fill's line that meets the ground short of the figure's edge).
+ColumnPlace place_column(const EarthPressureReport& report, const std::vector<ColumnEntry>& entries,
+                         double shift, bool under_ground) {
     const FigureKit& kit = report.kit;
-    const LabelBox wanted = text_box(kit, x, y, text);
-    const auto legible = [&](const LabelShift& s) {
-        return stays_under_ground(report, wanted, s) &&
-               keeps_level_order(shifted(wanted, s), level, order);
-    };
-    const LevelTextPlace place = place_level_text(kit, wanted, y, moves, legible);
-    if (kit.ink == nullptr || box_is_clear(*kit.ink, shifted(wanted, place.shift))) return place;
-    if (const std::optional<LevelTextPlace> far = place_level_text_in_band(
-            kit, wanted, line.y2, std::min(line.x1, line.x2), std::max(line.x1, line.x2), legible);
-        far && box_is_clear(*kit.ink, shifted(wanted, far->shift)))
-        return *far;
-    // No legible place keeps the order: a text out of order still reads,
-    // one printed over another does not.
-    const LevelTextPlace unordered =
-        place_level_text(kit, wanted, y, moves, [&](const LabelShift& s) {
-            return stays_under_ground(report, wanted, s);
-        });
-    if (box_is_clear(*kit.ink, shifted(wanted, unordered.shift))) return unordered;
-    return place_under_ground(report, wanted, line).value_or(unordered);
+    const double cell = kit.text_width;
+    ColumnPlace c;
+    std::vector<double> wanted;
+    std::vector<double> text_x;
+    double left = std::numeric_limits<double>::infinity();
+    double right = -std::numeric_limits<double>::infinity();
+    const ColumnEntry* water = nullptr;
+    for (const ColumnEntry& e : entries) {
+        const double x = e.line.x2 - 2 * cell - printed_width(kit, e.text) - shift;
+        text_x.push_back(x);
+        wanted.push_back(e.line.y2);
+        left = std::min(left, x);
+        right = std::max(right, x + printed_width(kit, e.text));
+        if (e.owner == kWaterEntry) water = &e;
+    }
+    double top = wanted.front();
+    double bottom = std::numeric_limits<double>::infinity();
+    std::vector<double> across;
+    if (kit.ink != nullptr) {
+        const LabelBox band = frame_bounds(*kit.ink);
+        const double ground_foot =
+            lowest_ground(report, left, right) + kUnderGround + kit.text_height;
+        const double highest = std::max(band.upper + kit.text_height, ground_foot);
+        top = under_ground ? highest : std::min(top, highest);
+        bottom = band.lower;
+        const double reach = (kUprightGapCells + kLeaderRunCells) * cell;
+        across = lines_across(*kit.ink, left - reach, right, top - kit.text_height, bottom);
+    }
+    const LevelColumn column{stack_between_lines(wanted, kColumnPitch * kit.text_height,
+                                                 kit.text_height, top, bottom, across)};
+
+    bool any_moved = false;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        any_moved = any_moved || std::fabs(column.depths[i] - wanted[i]) > kOnItsLine;
+    // The water mark before its text as the line's end shows it; where the
+    // column has leaders, before their feet, clear of them.
+    double upright = left - kUprightGapCells * cell;
+    if (water != nullptr) {
+        const double water_x = text_x[static_cast<std::size_t>(water - entries.data())];
+        c.mark_x = water_x - kMarkBeforeTextCells * cell;
+        if (any_moved) upright = std::min(upright, c.mark_x - kMarkHalfWidth);
+    }
+    const double foot = upright - kLeaderRunCells * cell;
+    if (water != nullptr && any_moved) {
+        const std::size_t w = static_cast<std::size_t>(water - entries.data());
+        if (std::fabs(column.depths[w] - wanted[w]) > kOnItsLine)
+            c.mark_x = foot - kMarkBeforeLeadersCells * cell - kMarkHalfWidth;
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const ColumnEntry& e = entries[i];
+        const double y = column.depths[i];
+        LevelTextPlace place;
+        place.shift = {-shift, y - wanted[i]};
+        if (std::fabs(y - wanted[i]) > kOnItsLine) {
+            place.has_leader = true;
+            place.underline = {{upright, y}, {text_x[i] + printed_width(kit, e.text), y}};
+            // A line that starts past the leaders' feet (a fill's boundary
+            // that meets the ground short of the figure's edge) is still
+            // met at its level: a leader along the column to its start
+            // would run through the texts.
+            place.leader = {{upright, y}, {foot, wanted[i]}};
+        }
+        c.text_at.push_back({text_x[i], y});
+        c.places.push_back(place);
+    }
+    if (kit.ink == nullptr) return c;
+    const FigureInk& ink = *kit.ink;
+    std::vector<LabelBox> boxes = ink.boxes;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        boxes.push_back(text_box(kit, c.text_at[i].x, c.text_at[i].y, entries[i].text));
+    for (std::size_t i = 0; i < entries.size() && c.clear; ++i) {
+        const LevelTextPlace& place = c.places[i];
+        const LabelBox& box = boxes[ink.boxes.size() + i];
+        c.clear = box_is_clear(ink, box);
+        // A text off its place at its line's end stands under the ground:
+        // the surcharge blocks are drawn over the ground after the levels.
+        if (shift != 0.0 || place.has_leader)
+            c.clear =
+                c.clear && box.upper >= lowest_ground(report, box.left, box.right) + kUnderGround;
+        if (place.has_leader)
+            c.clear = c.clear && !line_strikes_any_box(place.leader, boxes) &&
+                      !line_strikes_any_box(place.underline, boxes);
+    }
+    if (water != nullptr)
+        c.mark_clear = box_is_clear(ink, water_mark_box(c.mark_x, water->line.y2));
+    return c;
+}
+
+// The column at the lines' ends, or moved back along them the least that
+// clears it of the figure; the highest text on its line first, else under
+// the ground with the rest. The water mark is kept clear where it can be;
+// it stands on its line wherever the line runs, and a line across the
+// column close over the water level (the wedge width's) may pass through it
+// at every place. Where no place within reach is clear, at the ends.
+ColumnPlace clear_column(const EarthPressureReport& report,
+                         const std::vector<ColumnEntry>& entries) {
+    const ColumnPlace at_ends = place_column(report, entries, 0.0, false);
+    if ((at_ends.clear && at_ends.mark_clear) || report.kit.ink == nullptr) return at_ends;
+    const double step = kColumnShiftStepCells * report.kit.text_width;
+    const int steps = static_cast<int>(kColumnShiftCells / kColumnShiftStepCells);
+    std::vector<ColumnPlace> tried;
+    for (const bool under_ground : {false, true}) {
+        for (int k = 0; k <= steps; ++k) {
+            tried.push_back(place_column(report, entries, k * step, under_ground));
+            if (tried.back().clear && tried.back().mark_clear) return tried.back();
+        }
+    }
+    for (const ColumnPlace& place : tried)
+        if (place.clear) return place;
+    return at_ends;
+}
+
+// The line of a level of the column: to the lines' ends under its text
+// where the text stands on it; where the text was pushed off it, to its
+// leader's foot, the leader carrying it on to the text, so that it runs
+// through no other text's row. Drawn round any text it would strike still.
+void draw_column_line(DrawingFile& file, const FigureKit& kit, const FigureLine& line,
+                      const ColumnPlace& column, const std::vector<ColumnEntry>& entries,
+                      int member, const std::vector<LabelBox>& boxes) {
+    InkLine whole{{static_cast<double>(line.x1), static_cast<double>(line.y1)},
+                  {static_cast<double>(line.x2), static_cast<double>(line.y2)}};
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::vector<int>& m = entries[i].members;
+        if (std::find(m.begin(), m.end(), member) == m.end()) continue;
+        const LevelTextPlace& place = column.places[i];
+        if (place.has_leader && place.leader.b.x > whole.a.x) whole.b.x = place.leader.b.x;
+    }
+    for (const InkLine& piece : line_pieces_outside(whole, boxes))
+        sheet_line(file, kit, piece.a.x, piece.a.y, piece.b.x, piece.b.y);
 }
 
 } // namespace
 
-void draw_layer_levels(DrawingFile& file, const EarthPressureReport& report,
-                       std::vector<PlacedLevelText> order) {
+void draw_surcharge_levels(DrawingFile& file, const EarthPressureReport& report) {
     const FigureKit& kit = report.kit;
     const LoadModel& model = report.model;
+    const std::vector<ColumnEntry> entries = column_entries(report);
+    const ColumnPlace column = clear_column(report, entries);
+    std::vector<LabelBox> boxes;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        boxes.push_back(text_box(kit, column.text_at[i].x, column.text_at[i].y, entries[i].text));
+    auto draw_text = [&](int owner) {
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i].owner != owner) continue;
+            draw_level_leader(file, kit, column.places[i]);
+            sheet_text(file, kit, column.text_at[i].x, column.text_at[i].y, entries[i].text);
+        }
+    };
     for (int p = 0; p < model.land_count; ++p) {
         const double top = model.land_calc[at(p)].top;
         if (!has_boundary_level(top)) continue;
         if (std::fabs(top - report.input.joken.residual_level) < kSmallestExtent) continue;
-        const FigureLine& line = report.figures.surcharge.layers[at(p)];
-        sheet_line(file, kit, line);
-        const std::string text = level_text(top);
-        // A level the ground line runs through goes back along its own line
-        // (it ends short of the line's end) or off it, down, with a leader.
-        LabelMoves moves =
-            label_moves(kit, {-1.0, 0.0}, kLevelAlongCells, {0.0, 1.0}, kLevelFreeLines);
-        moves.one_way = true;
-        const double x = line.x2 - 2 * kit.text_width - printed_width(kit, text);
-        const LevelTextPlace place = place_level(report, x, line.y2, text, moves, line, top, order);
-        order.push_back({top, shifted(text_box(kit, x, line.y2, text), place.shift)});
-        draw_level_leader(file, kit, place);
-        sheet_text(file, kit, x + place.shift.dx, line.y2 + place.shift.dy, text);
+        draw_column_line(file, kit, report.figures.surcharge.layers[at(p)], column, entries, p,
+                         boxes);
+        draw_text(p);
     }
-}
-
-RwlLabel note_surcharge_rwl_label(const EarthPressureReport& report) {
-    const FigureKit& kit = report.kit;
-    const FigureLine& line = report.figures.surcharge.rwl;
-    RwlLabel l;
-    l.text = format_text("R.W.L. %+1.2lf", report.input.joken.residual_level);
-    l.text_x = line.x2 - 2 * kit.text_width - printed_width(kit, l.text);
-    l.text_y = line.y2;
-    l.mark_x = l.text_x - 1.5 * kit.text_width;
-    // Off a layer line or level close above it: along its line, the mark
-    // with it, or down off its line with a leader, the mark staying on it.
-    note_line(kit, line.x1, line.y1, line.x2, line.y2);
-    const LabelBox words = text_box(kit, l.text_x, l.text_y, l.text);
-    const WaterLabelPlace place = place_water_label(
-        kit, l.mark_x, l.text_x, l.text_y, l.text, kRwlAlongCells, 1.0, kRwlFreeLines,
-        [&](const LabelShift& s) { return stays_under_ground(report, words, s); });
-    l.text_x = place.text_x;
-    l.text_y = place.text_y;
-    l.mark_x = place.mark_x;
-    l.place = place.text;
-    if (kit.ink != nullptr) {
-        // Where the line's end and the room under it hold no clear place
-        // (layer lines close under and over the water level), the text goes
-        // wherever the figure leaves room under the ground, its mark staying
-        // on the line.
-        FigureInk& ink = *kit.ink;
-        ink.boxes.push_back(water_mark_box(l.mark_x, line.y2));
-        const LabelBox placed = text_box(kit, l.text_x, l.text_y, l.text);
-        if (!box_is_clear(ink, placed)) {
-            const LabelBox wanted = text_box(kit, l.text_x, line.y2, l.text);
-            if (const std::optional<LevelTextPlace> far =
-                    place_under_ground(report, wanted, line)) {
-                l.place = *far;
-                l.text_y = line.y2 + far->shift.dy;
-                l.text_x += far->shift.dx;
-            }
-        }
-        ink.boxes.pop_back();
-    }
-    note_box(kit, text_box(kit, l.text_x, l.text_y, l.text));
-    note_water_mark(kit, l.mark_x, line.y2);
-    note_level_leader(kit, l.place);
-    return l;
+    const FigureLine& water = report.figures.surcharge.rwl;
+    draw_column_line(file, kit, water, column, entries, kWaterEntry, boxes);
+    draw_text(kWaterEntry);
+    draw_water_mark(file.stream(), sheet_transform(kit), file.page_unit(column.mark_x), water.y2);
+    note_water_mark(kit, column.mark_x, water.y2);
 }
 
 } // namespace wtn

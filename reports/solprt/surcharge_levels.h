@@ -1,24 +1,23 @@
 // The level texts of a surcharge figure: the top level of every land-side
-// layer line and the residual water level's text and mark. Each stands at
-// its line's end where that is clear; where a stack of thin layers or a
-// water level close to a layer line leaves no clear place near it, the text
-// moves to the nearest clear place under the ground, tied to its line by a
-// leader.
+// layer line and the residual water level's text and mark, stood in one
+// column at the lines' far ends in the order of their levels. Where lines lie
+// closer than a text line apart (thin layers, a water level close to a layer
+// line) the texts are pushed apart as little as the column allows, and each
+// text that left its line is tied to it by a leader from an upright beside
+// the column; texts and lines in the same order, the leaders cannot cross.
+// Levels that print alike (a layer boundary at the water level) are written
+// once.
 #pragma once
 
-#include "condition_parts.h"
 #include "drawing_file.h"
 #include "earth_pressure_report.h"
 
 namespace wtn {
 
-// order: the level texts placed before them (the R.W.L.'s), which a text
-// moved off its line keeps its order with.
-void draw_layer_levels(DrawingFile& file, const EarthPressureReport& report,
-                       std::vector<PlacedLevelText> order = {});
-
-// The R.W.L. text and mark of the surcharge figure placed clear of the ink
-// so far and noted in it ahead of their drawing (drawn by draw_rwl_line).
-RwlLabel note_surcharge_rwl_label(const EarthPressureReport& report);
+// The layer lines, the residual water line and their texts, placed clear of
+// what the figure holds so far (the wall, the ground, the slip line and its
+// angle marks, the wedge width's line) and drawn into its ink, so that the
+// texts placed after them keep clear of the column.
+void draw_surcharge_levels(DrawingFile& file, const EarthPressureReport& report);
 
 } // namespace wtn
