@@ -15,12 +15,12 @@ constexpr double kMaxCellsPerSide = 256.0;
 // a cell the line passes through.
 constexpr double kLineCourseSlack = 1.0;
 
-bool finite(const LabelBox& box) {
+} // namespace
+
+bool InkIndex::finite(const LabelBox& box) {
     return std::isfinite(box.left) && std::isfinite(box.right) && std::isfinite(box.upper) &&
            std::isfinite(box.lower);
 }
-
-} // namespace
 
 InkIndex::InkIndex(const FigureInk& ink, double cell)
     : lines_(ink.lines), boxes_(ink.boxes), reserved_(ink.reserved) {
@@ -67,8 +67,6 @@ InkIndex::InkIndex(const FigureInk& ink, double cell)
     origin_y_ = upper;
     cols_ = static_cast<long>(std::floor((right - left) / cell_)) + 1;
     rows_ = static_cast<long>(std::floor((lower - upper) / cell_)) + 1;
-    cells_.resize(static_cast<std::size_t>(cols_ * rows_));
-    level_cells_.resize(cells_.size());
     for (std::size_t k = 0; k < lines_.size(); ++k) {
         list_line(k);
         const InkLine& l = lines_[k];
@@ -89,6 +87,8 @@ InkIndex::InkIndex(const FigureInk& ink, double cell)
                       std::min(b.upper, b.lower), std::max(b.upper, b.lower)),
              {Kind::reserved, k});
     }
+    cells_.finish(static_cast<std::size_t>(cols_ * rows_));
+    level_cells_.finish(static_cast<std::size_t>(cols_ * rows_));
 }
 
 // The cell's number along one side, held to one before and one after the
@@ -117,13 +117,13 @@ InkIndex::CellRange InkIndex::cells_of(double left, double right, double upper,
 void InkIndex::list(const CellRange& range, Entry entry) {
     for (long c = range.col_from; c <= range.col_to; ++c)
         for (long r = range.row_from; r <= range.row_to; ++r)
-            cells_[static_cast<std::size_t>(r * cols_ + c)].push_back(entry);
+            cells_.add(static_cast<std::size_t>(r * cols_ + c), entry);
 }
 
 void InkIndex::list_levels(const CellRange& range, std::size_t at) {
     for (long c = range.col_from; c <= range.col_to; ++c)
         for (long r = range.row_from; r <= range.row_to; ++r)
-            level_cells_[static_cast<std::size_t>(r * cols_ + c)].push_back(at);
+            level_cells_.add(static_cast<std::size_t>(r * cols_ + c), at);
 }
 
 // A line is listed in the cells of its course alone (a long sloping ground
@@ -173,7 +173,7 @@ bool InkIndex::box_is_clear(const LabelBox& box) const {
                  std::min(box.upper, box.lower) - 1.0, std::max(box.upper, box.lower) + 1.0);
     for (long c = range.col_from; c <= range.col_to; ++c)
         for (long r = range.row_from; r <= range.row_to; ++r)
-            for (const Entry& e : cells_[static_cast<std::size_t>(r * cols_ + c)]) {
+            for (const Entry& e : cells_.at(static_cast<std::size_t>(r * cols_ + c))) {
                 switch (e.kind) {
                 case Kind::line:
                     if (line_strikes_box(lines_[e.at], box)) return false;
@@ -210,9 +210,9 @@ bool InkIndex::beside_other_level(const LabelBox& box, double own_y,
     for (long c = range.col_from; c <= range.col_to; ++c)
         for (long r = range.row_from; r <= range.row_to; ++r) {
             const auto cell = static_cast<std::size_t>(r * cols_ + c);
-            for (const std::size_t at : level_cells_[cell])
+            for (const std::size_t at : level_cells_.at(cell))
                 if (level_line_beside(lines_[at], box, own_y, reach)) return true;
-            for (const Entry& e : cells_[cell])
+            for (const Entry& e : cells_.at(cell))
                 if (e.kind == Kind::box && boxes_overlap(grown, boxes_[e.at])) return true;
         }
     return false;

@@ -9,7 +9,10 @@
 
 #include "figure_placement.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace wtn {
@@ -27,7 +30,52 @@ class InkIndex {
     // reach of the figure's texts.
     bool beside_other_level(const LabelBox& box, double own_y, const BesideReach& reach) const;
 
+    // True when test holds for a text or mark box of the ink that meets
+    // region (a box may be asked more than once; boxes far from the region
+    // may not be asked at all).
+    template <typename Test> bool any_box_near(const LabelBox& region, Test test) const {
+        return any_near(region, Kind::box, [&](std::size_t at) { return test(boxes_[at]); });
+    }
+
+    // The same for the lines of the ink that meet region.
+    template <typename Test> bool any_line_near(const LabelBox& region, Test test) const {
+        return any_near(region, Kind::line, [&](std::size_t at) { return test(lines_[at]); });
+    }
+
+    // The ink's frame and text gap, without its lines, texts and marks.
+    const FigureInk& frame_only() const { return frame_only_; }
+
   private:
+    // Items listed by cell, gathered while the index is built and then laid
+    // out one cell after another in one array: one allocation for the whole
+    // grid instead of one for each cell.
+    template <typename Item> class CellLists {
+      public:
+        void add(std::size_t cell, Item item) { pending_.push_back({cell, item}); }
+        void finish(std::size_t cells) {
+            start_.assign(cells + 1, 0);
+            for (const auto& p : pending_)
+                ++start_[p.first + 1];
+            for (std::size_t c = 0; c < cells; ++c)
+                start_[c + 1] += start_[c];
+            items_.resize(pending_.size());
+            std::vector<std::size_t> next(start_.begin(), start_.end() - 1);
+            for (const auto& p : pending_)
+                items_[next[p.first]++] = p.second;
+            pending_.clear();
+            pending_.shrink_to_fit();
+        }
+        bool empty() const { return start_.empty(); }
+        std::span<const Item> at(std::size_t cell) const {
+            return {items_.data() + start_[cell], items_.data() + start_[cell + 1]};
+        }
+
+      private:
+        std::vector<std::pair<std::size_t, Item>> pending_;
+        std::vector<std::size_t> start_;
+        std::vector<Item> items_;
+    };
+
     enum class Kind : unsigned char { line, box, reserved };
     struct Entry {
         Kind kind;
@@ -40,6 +88,24 @@ class InkIndex {
         long row_to;
     };
 
+    template <typename Test> bool any_near(const LabelBox& region, Kind kind, Test test) const {
+        const std::size_t count = kind == Kind::box ? boxes_.size() : lines_.size();
+        if (unindexed_ || !finite(region)) {
+            for (std::size_t at = 0; at < count; ++at)
+                if (test(at)) return true;
+            return false;
+        }
+        if (cells_.empty()) return false;
+        const CellRange range = cells_of(
+            std::min(region.left, region.right) - 1.0, std::max(region.left, region.right) + 1.0,
+            std::min(region.upper, region.lower) - 1.0, std::max(region.upper, region.lower) + 1.0);
+        for (long c = range.col_from; c <= range.col_to; ++c)
+            for (long r = range.row_from; r <= range.row_to; ++r)
+                for (const Entry& e : cells_.at(static_cast<std::size_t>(r * cols_ + c)))
+                    if (e.kind == kind && test(e.at)) return true;
+        return false;
+    }
+    static bool finite(const LabelBox& box);
     void list(const CellRange& range, Entry entry);
     void list_levels(const CellRange& range, std::size_t at);
     void list_line(std::size_t at);
@@ -57,10 +123,10 @@ class InkIndex {
     double cell_ = 1.0;
     long cols_ = 0;
     long rows_ = 0;
-    std::vector<std::vector<Entry>> cells_;
+    CellLists<Entry> cells_;
     bool unindexed_ = false;
     // The level lines alone, each in every cell its extent meets.
-    std::vector<std::vector<std::size_t>> level_cells_;
+    CellLists<std::size_t> level_cells_;
 };
 
 } // namespace wtn

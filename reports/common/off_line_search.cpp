@@ -1,0 +1,84 @@
+#include "off_line_search.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <tuple>
+
+namespace wtn {
+
+namespace {
+
+// A place of the search with the keys that order it.
+struct OffLinePlace {
+    int tier = 0;  // the first reach tier that holds it
+    int along = 0; // 0 within the nearer reach along the line, 1 beyond it
+    int side = 0;  // 0 the preferred side (or on the line), 1 the other
+    int steps = 0; // steps in all
+    int free = 0;  // steps off the line
+    int back = 0;  // 1 when moved back along the line
+    LabelShift shift;
+};
+
+bool before(const OffLinePlace& a, const OffLinePlace& b) {
+    return std::tie(a.tier, a.along, a.side, a.steps, a.free, a.back) <
+           std::tie(b.tier, b.along, b.side, b.steps, b.free, b.back);
+}
+
+} // namespace
+
+std::optional<LabelShift>
+nearest_off_line_place(const FigureKit& kit, const InkIndex& index, const LabelBox& wanted,
+                       double level_y, const OffLineReach& reach,
+                       const std::vector<double>& spacings,
+                       const std::function<bool(const LabelShift&, double spacing)>& keeps_clear) {
+    if (reach.free_steps.empty() || reach.step <= 0.0) return std::nullopt;
+    const int along_steps = std::max(reach.along_steps, reach.far_along_steps);
+    const int free_steps = reach.free_steps.back();
+    // Each side holds half the budget; the line itself is counted on both.
+    const ShiftGrid grid = shift_grid(along_steps, free_steps, false, kOffLinePlaceBudget / 2);
+    std::vector<OffLinePlace> places;
+    for (const int side : {1, -1})
+        for (int f = side == 1 ? 0 : 1; f <= free_steps; ++f)
+            for (int a = -along_steps; a <= along_steps; ++a) {
+                const int steps = std::abs(a) + f;
+                if (steps > grid.fine_steps && (a % grid.stride != 0 || f % grid.stride != 0))
+                    continue;
+                OffLinePlace p;
+                p.tier = static_cast<int>(
+                    std::lower_bound(reach.free_steps.begin(), reach.free_steps.end(), f) -
+                    reach.free_steps.begin());
+                p.along = std::abs(a) <= reach.along_steps ? 0 : 1;
+                p.side = side == 1 ? 0 : 1;
+                p.steps = steps;
+                p.free = f;
+                p.back = a < 0 ? 1 : 0;
+                p.shift = {a * reach.step, side * f * reach.step};
+                places.push_back(p);
+            }
+    std::sort(places.begin(), places.end(), before);
+    // Whether each place is legible, judged when first asked.
+    enum class Known : char { unknown, legible, struck };
+    std::vector<Known> known(places.size(), Known::unknown);
+    auto legible = [&](std::size_t k) {
+        if (known[k] == Known::unknown)
+            known[k] = level_text_legible_at(kit, index, wanted, level_y, places[k].shift)
+                           ? Known::legible
+                           : Known::struck;
+        return known[k] == Known::legible;
+    };
+    // A tier's places, the strictest spacing first; the places of a nearer
+    // tier met no spacing and are not asked again.
+    std::size_t tier_from = 0;
+    while (tier_from < places.size()) {
+        std::size_t tier_to = tier_from;
+        while (tier_to < places.size() && places[tier_to].tier == places[tier_from].tier)
+            ++tier_to;
+        for (const double spacing : spacings)
+            for (std::size_t k = tier_from; k < tier_to; ++k)
+                if (keeps_clear(places[k].shift, spacing) && legible(k)) return places[k].shift;
+        tier_from = tier_to;
+    }
+    return std::nullopt;
+}
+
+} // namespace wtn
