@@ -75,7 +75,7 @@ LabelBox grown_by(const LabelBox& box, double margin) {
 
 // True when the line strikes a text or mark of the ink grown by margin.
 bool strikes_a_text(const InkIndex& index, const InkLine& line, double margin) {
-    return index.any_box_near(grown_by(course_of(line), margin), [&](const LabelBox& other) {
+    return index.any_box_along(line, margin, [&](const LabelBox& other) {
         return line_strikes_box(line, grown_by(other, margin));
     });
 }
@@ -262,7 +262,9 @@ bool place_in_band(const FigureKit& kit, const LabelBox& wanted, double level_y,
             if (bends != nullptr) bends->clear();
             return true;
         }
-    if (bends == nullptr) return false;
+    // A bent leader starts from a legible place too: none, no route to seek.
+    if (bends == nullptr || std::find(known.begin(), known.end(), Known::legible) == known.end())
+        return false;
     // No straight stroke reaches the level from any free room: a leader
     // bent round the texts, from the underline's start, run on where it
     // must.

@@ -26,7 +26,7 @@ constexpr double kLeaderMargin = 0.25;
 // kBentLeaderPlaces of them. A leader bent further off reads as tying
 // another point; the two budgets bound the pairs tried.
 constexpr double kBendReach = 8.0;
-constexpr std::size_t kBendPlaces = 256;
+constexpr std::size_t kBendPlaces = 128;
 constexpr std::size_t kBentLeaderPlaces = 400;
 // The leader is drawn thin, solid.
 constexpr int kLeaderType = 0;
@@ -67,10 +67,7 @@ struct StrokeTest {
     double margin;
 
     bool clear(const InkLine& stroke) const {
-        const LabelBox reach{
-            std::min(stroke.a.x, stroke.b.x) - margin, std::max(stroke.a.x, stroke.b.x) + margin,
-            std::max(stroke.a.y, stroke.b.y) + margin, std::min(stroke.a.y, stroke.b.y) - margin};
-        return !index.any_box_near(reach, [&](const LabelBox& other) {
+        return !index.any_box_along(stroke, margin, [&](const LabelBox& other) {
             const LabelBox grown{other.left - margin, other.right + margin, other.lower + margin,
                                  other.upper - margin};
             return !contains(grown, anchor) && line_strikes_box(stroke, grown);
