@@ -340,11 +340,11 @@ LevelTextPlace place_level_text(const FigureKit& kit, const LabelBox& wanted, do
     for (const double reach : {1.0, kFarAlongReach}) {
         LabelMoves tried = moves;
         tried.along_reach = reach * moves.along_reach;
-        place.shift = clear_label_shift(ink, wanted, tried, legible);
-        if (box_is_clear(ink, shifted(wanted, place.shift))) break;
+        place.shift = clear_label_shift_on(index, wanted, tried, legible);
+        if (index.box_is_clear(shifted(wanted, place.shift))) break;
         tried.free_side = {-moves.free_side.x, -moves.free_side.y};
-        place.shift = clear_label_shift(ink, wanted, tried, legible);
-        if (box_is_clear(ink, shifted(wanted, place.shift))) break;
+        place.shift = clear_label_shift_on(index, wanted, tried, legible);
+        if (index.box_is_clear(shifted(wanted, place.shift))) break;
     }
     if (!box_is_clear(ink, shifted(wanted, place.shift)) ||
         (also_clear && !also_clear(place.shift)))
@@ -702,6 +702,13 @@ LabelShift clear_label_shift(const FigureInk& ink, const LabelBox& wanted, const
     // Every place tried lies within the reach about the box wanted; the ink
     // that can meet a box there is gathered once and indexed by cells.
     const InkIndex near(ink_about(ink, moves_reach(wanted, moves, ink.text_gap)), kLabelShiftCell);
+    return clear_label_shift_on(near, wanted, moves, also_clear);
+}
+
+LabelShift clear_label_shift_on(const InkIndex& near, const LabelBox& wanted,
+                                const LabelMoves& moves,
+                                const std::function<bool(const LabelShift&)>& also_clear) {
+    if (moves.step <= 0.0) return {};
     auto clear_at = [&](const LabelShift& shift) {
         return near.box_is_clear(shifted(wanted, shift)) && (!also_clear || also_clear(shift));
     };

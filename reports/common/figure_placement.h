@@ -165,6 +165,11 @@ ShiftGrid shift_grid(int along_steps, int free_steps, bool one_way, long budget)
 // with the label, such as its underline and leader, tested by the caller).
 LabelShift clear_label_shift(const FigureInk& ink, const LabelBox& wanted, const LabelMoves& moves,
                              const std::function<bool(const LabelShift&)>& also_clear = {});
+// The same on an index of the figure's ink (or of the part of it about the
+// reach), built once by a caller that searches more than once.
+LabelShift clear_label_shift_on(const InkIndex& near, const LabelBox& wanted,
+                                const LabelMoves& moves,
+                                const std::function<bool(const LabelShift&)>& also_clear = {});
 
 // Where a level's text stands and, when it left its line, the leader that
 // ties it to its line: an underline under the text and a stroke from the

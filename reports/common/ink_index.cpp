@@ -61,6 +61,17 @@ InkIndex::InkIndex(const FigureInk& ink, double cell)
         unindexed_ = true;
         return;
     }
+    // The grid covers the ink within the figure's frame: ink beyond it
+    // (a ground line running on past the frame) is listed in the edge cells,
+    // which every test of a place beyond the grid looks at too, so a far
+    // line costs no grid of its own.
+    const LabelBox frame = frame_bounds(frame_only_);
+    if (frame.right > frame.left && frame.lower > frame.upper) {
+        left = std::clamp(left, frame.left - cell, frame.right + cell);
+        right = std::clamp(right, left, frame.right + cell);
+        upper = std::clamp(upper, frame.upper - cell, frame.lower + cell);
+        lower = std::clamp(lower, upper, frame.lower + cell);
+    }
     const double extent = std::max(right - left, lower - upper);
     cell_ = std::max({cell, extent / kMaxCellsPerSide, 1.0});
     origin_x_ = left;
@@ -92,7 +103,7 @@ InkIndex::InkIndex(const FigureInk& ink, double cell)
 }
 
 // The cell's number along one side, held to one before and one after the
-// grid (no ink lies beyond it).
+// grid (the edge cells hold what lies beyond).
 long InkIndex::cell_number(double at, double origin, long count) const {
     const double n = std::floor((at - origin) / cell_);
     return static_cast<long>(std::clamp(n, -1.0, static_cast<double>(count)));
@@ -106,12 +117,12 @@ long InkIndex::row(double y) const {
     return cell_number(y, origin_y_, rows_);
 }
 
-// The cells that the closed region meets, cut to the grid (no ink lies
-// beyond it).
+// The cells that the closed region meets, cut to the grid.
 InkIndex::CellRange InkIndex::cells_of(double left, double right, double upper,
                                        double lower) const {
-    return {std::max(col(left), 0L), std::min(col(right), cols_ - 1), std::max(row(upper), 0L),
-            std::min(row(lower), rows_ - 1)};
+    // Ink and places beyond the grid belong to its edge cells.
+    return {std::clamp(col(left), 0L, cols_ - 1), std::clamp(col(right), 0L, cols_ - 1),
+            std::clamp(row(upper), 0L, rows_ - 1), std::clamp(row(lower), 0L, rows_ - 1)};
 }
 
 void InkIndex::list(const CellRange& range, Entry entry) {
@@ -136,12 +147,19 @@ void InkIndex::list_line(std::size_t at) {
     const double y_lo = std::min(line.a.y, line.b.y);
     const double y_hi = std::max(line.a.y, line.b.y);
     const double dx = line.b.x - line.a.x;
-    for (long c = col(x_lo); c <= col(x_hi); ++c) {
+    // A line wholly beyond the grid is listed in its edge column.
+    const long first = std::clamp(col(x_lo), 0L, cols_ - 1);
+    const long last = std::clamp(col(x_hi), 0L, cols_ - 1);
+    for (long c = first; c <= last; ++c) {
         double upper = y_lo;
         double lower = y_hi;
         if (dx != 0.0) {
-            const double from = std::max(x_lo, origin_x_ + static_cast<double>(c) * cell_);
-            const double to = std::min(x_hi, origin_x_ + static_cast<double>(c + 1) * cell_);
+            // The edge columns hold the line's course beyond the grid too.
+            const double from =
+                c == 0 ? x_lo : std::max(x_lo, origin_x_ + static_cast<double>(c) * cell_);
+            const double to = c == cols_ - 1
+                                  ? x_hi
+                                  : std::min(x_hi, origin_x_ + static_cast<double>(c + 1) * cell_);
             const double slope = (line.b.y - line.a.y) / dx;
             const double y_from = line.a.y + (from - line.a.x) * slope;
             const double y_to = line.a.y + (to - line.a.x) * slope;

@@ -48,34 +48,38 @@ class InkIndex {
     // ink of the box it spans.
     template <typename Test>
     bool any_box_along(const InkLine& line, double margin, Test test) const {
-        const LabelBox extent{std::min(line.a.x, line.b.x) - margin,
-                              std::max(line.a.x, line.b.x) + margin,
-                              std::max(line.a.y, line.b.y) + margin,
-                              std::min(line.a.y, line.b.y) - margin};
-        if (unindexed_ || !finite(extent) || cells_.empty())
-            return any_box_near(extent, test);
-        const long col_from = std::max(col(extent.left - 1.0), 0L);
-        const long col_to = std::min(col(extent.right + 1.0), cols_ - 1);
+        const LabelBox extent{
+            std::min(line.a.x, line.b.x) - margin, std::max(line.a.x, line.b.x) + margin,
+            std::max(line.a.y, line.b.y) + margin, std::min(line.a.y, line.b.y) - margin};
+        if (unindexed_ || !finite(extent) || cells_.empty()) return any_box_near(extent, test);
+        const long col_from = std::clamp(col(extent.left - 1.0), 0L, cols_ - 1);
+        const long col_to = std::clamp(col(extent.right + 1.0), 0L, cols_ - 1);
         const double dx = line.b.x - line.a.x;
         for (long c = col_from; c <= col_to; ++c) {
             double upper = extent.upper;
             double lower = extent.lower;
             if (dx != 0.0) {
                 // The line's heights over the column widened by margin.
-                const double x0 = std::clamp(origin_x_ + static_cast<double>(c) * cell_ - margin,
-                                             std::min(line.a.x, line.b.x),
-                                             std::max(line.a.x, line.b.x));
+                // The edge columns hold the ink beyond the grid too.
+                const double x_lo = std::min(line.a.x, line.b.x);
+                const double x_hi = std::max(line.a.x, line.b.x);
+                const double x0 =
+                    c == 0 ? x_lo
+                           : std::clamp(origin_x_ + static_cast<double>(c) * cell_ - margin, x_lo,
+                                        x_hi);
                 const double x1 =
-                    std::clamp(origin_x_ + static_cast<double>(c + 1) * cell_ + margin,
-                               std::min(line.a.x, line.b.x), std::max(line.a.x, line.b.x));
+                    c == cols_ - 1
+                        ? x_hi
+                        : std::clamp(origin_x_ + static_cast<double>(c + 1) * cell_ + margin, x_lo,
+                                     x_hi);
                 const double slope = (line.b.y - line.a.y) / dx;
                 const double y0 = line.a.y + (x0 - line.a.x) * slope;
                 const double y1 = line.a.y + (x1 - line.a.x) * slope;
                 upper = std::min(y0, y1) - margin;
                 lower = std::max(y0, y1) + margin;
             }
-            const long row_from = std::max(row(upper - 1.0), 0L);
-            const long row_to = std::min(row(lower + 1.0), rows_ - 1);
+            const long row_from = std::clamp(row(upper - 1.0), 0L, rows_ - 1);
+            const long row_to = std::clamp(row(lower + 1.0), 0L, rows_ - 1);
             for (long r = row_from; r <= row_to; ++r)
                 for (const Entry& e : cells_.at(static_cast<std::size_t>(r * cols_ + c)))
                     if (e.kind == Kind::box && test(boxes_[e.at])) return true;
