@@ -95,7 +95,15 @@ long places_in_reach(int along_steps, int free_steps, bool one_way, int from, in
     return count;
 }
 
-} // namespace
+// How a reach of along_steps steps along a line (both ways unless one_way)
+// and free_steps to one side is looked at within a budget of places: every
+// place of at most fine_steps steps in all, beyond that the places whose
+// steps each way are whole multiples of stride; every place of the reach
+// where it holds no more than budget.
+struct ShiftGrid {
+    int fine_steps = 0;
+    int stride = 1;
+};
 
 ShiftGrid shift_grid(int along_steps, int free_steps, bool one_way, long budget) {
     ShiftGrid grid{along_steps + free_steps, 1};
@@ -117,6 +125,8 @@ ShiftGrid shift_grid(int along_steps, int free_steps, bool one_way, long budget)
         ++grid.stride;
     return grid;
 }
+
+} // namespace
 
 FigureInkScope::FigureInkScope(FigureKit& kit, bool landscape) : kit_(kit) {
     add_frame_ink(ink_, kit, landscape);

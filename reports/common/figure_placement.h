@@ -145,22 +145,11 @@ struct LabelShift {
 // way along its line and to either side) lies in, grown by margin all round.
 LabelBox moves_reach(const LabelBox& wanted, const LabelMoves& moves, double margin);
 
-// How a reach of along_steps steps along a line (both ways unless one_way)
-// and free_steps to one side is looked at within a budget of places: every
-// place of at most fine_steps steps in all, beyond that the places whose
-// steps each way are whole multiples of stride; every place of the reach
-// where it holds no more than budget.
-struct ShiftGrid {
-    int fine_steps = 0;
-    int stride = 1;
-};
-ShiftGrid shift_grid(int along_steps, int free_steps, bool one_way, long budget);
-
 // The smallest move of the box wanted that leaves it clear of ink: along its
 // line, to its free side or both, fewest steps first and at equal steps the
 // one more along its line; no move when it is clear where wanted or when no
 // move within reach clears it. A far reach is looked at within a budget
-// of places (shift_grid): nearest places all, further ones on a coarser grid.
+// of places: nearest places all, further ones on a coarser grid.
 // also_clear, when given, is asked of each place too (the marks that move
 // with the label, such as its underline and leader, tested by the caller).
 LabelShift clear_label_shift(const FigureInk& ink, const LabelBox& wanted, const LabelMoves& moves,

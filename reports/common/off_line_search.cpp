@@ -34,22 +34,30 @@ nearest_off_line_place(const FigureKit& kit, const InkIndex& index, const LabelB
     if (reach.free_steps.empty() || reach.step <= 0.0) return std::nullopt;
     const int along_steps = std::max(reach.along_steps, reach.far_along_steps);
     const int free_steps = reach.free_steps.back();
-    // Each side holds half the budget; the line itself is counted on both.
-    const ShiftGrid grid = shift_grid(along_steps, free_steps, false, kOffLinePlaceBudget / 2);
+    const int near_free = reach.free_steps.front();
+    // The further tiers on a grid of whole multiples of a stride, the least
+    // that leaves at most kFarOffLinePlaces of them.
+    int stride = 1;
+    auto far_places = [&](int s) {
+        long count = 0;
+        for (int f = 0; f <= free_steps; f += s)
+            if (f > near_free) count += 2 * (2 * (along_steps / s) + 1);
+        return count;
+    };
+    while (far_places(stride) > kFarOffLinePlaces)
+        ++stride;
     std::vector<OffLinePlace> places;
     for (const int side : {1, -1})
         for (int f = side == 1 ? 0 : 1; f <= free_steps; ++f)
             for (int a = -along_steps; a <= along_steps; ++a) {
-                const int steps = std::abs(a) + f;
-                if (steps > grid.fine_steps && (a % grid.stride != 0 || f % grid.stride != 0))
-                    continue;
+                if (f > near_free && (a % stride != 0 || f % stride != 0)) continue;
                 OffLinePlace p;
                 p.tier = static_cast<int>(
                     std::lower_bound(reach.free_steps.begin(), reach.free_steps.end(), f) -
                     reach.free_steps.begin());
                 p.along = std::abs(a) <= reach.along_steps ? 0 : 1;
                 p.side = side == 1 ? 0 : 1;
-                p.steps = steps;
+                p.steps = std::abs(a) + f;
                 p.free = f;
                 p.back = a < 0 ? 1 : 0;
                 p.shift = {a * reach.step, side * f * reach.step};

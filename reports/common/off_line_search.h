@@ -1,6 +1,6 @@
 // The nearest legible place of a text tied to a level that its line holds
 // no room for (a thin layer's soil label), off the line up or down within
-// reaches that grow in tiers, in one pass over a fixed number of places:
+// reaches that grow in tiers, in one pass over a bounded set of places:
 // each place is judged once against the ink about it (an ink index), then
 // taken in the order a search tier by tier would find it (the nearer reach
 // first, the caller's strictest spacing first within a reach, the nearer
@@ -28,10 +28,12 @@ struct OffLineReach {
     std::vector<int> free_steps;
 };
 
-// Places the search looks at, at most: every place within a few lines of
-// where the text is wanted, then a grid growing coarser, so that a far tier
-// (tens of lines) costs no more than a near one.
-inline constexpr long kOffLinePlaceBudget = 3072;
+// Places of the further tiers the search looks at, at most: a grid growing
+// coarser with the reach, so that a far tier (tens of lines) costs no more
+// than the nearest. The nearest tier, where a label of an ordinary section
+// finds its place, is looked at whole: about 11,000 places at the soil
+// labels' reach, each judged only when the cheap spacing test passes.
+inline constexpr long kFarOffLinePlaces = 2048;
 
 // The shift of the first place, in that order, where the text wanted (a box
 // on or about its level at level_y) is legible as place_level_text judges
