@@ -18,6 +18,9 @@ struct Keyed {
     CandidatePlace place;
 };
 
+// The coarse grid beyond the near places takes every second step across.
+constexpr std::size_t kFarAcrossStride = 2;
+
 double cost_of(const PlaceMeasure& m, int i, int j) {
     if (m.round) return static_cast<double>(i) * i + static_cast<double>(j) * j;
     const double dx = i * m.step_x;
@@ -79,19 +82,21 @@ std::vector<CandidatePlace> candidate_places(const PlaceRange& range, const Plac
         places.push_back(near[k].place);
     if (taken == 0 || far_budget == 0) return places;
     const Keyed last = near[taken - 1];
-    // The rest of the band on a grid of whole multiples of a stride, the
-    // stride the least that leaves at most far_budget places.
+    // The rest of the band on a coarser grid: every kFarAcrossStride-th
+    // step across (a text between close lines or texts needs a place within
+    // a fraction of its height) and along, the least stride that leaves at
+    // most far_budget places.
     const auto cols = static_cast<std::size_t>(range.i_to - range.i_from + 1);
-    int stride =
-        std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(cols * rows) /
-                                                         static_cast<double>(far_budget)))));
+    const std::size_t far_rows = (rows + kFarAcrossStride - 1) / kFarAcrossStride;
+    int stride = std::max(1, static_cast<int>((cols * far_rows + far_budget - 1) /
+                                              std::max<std::size_t>(far_budget, 1)));
     std::vector<Keyed> far;
+    auto first_multiple = [](int from, int step) { return from + ((-from) % step + step) % step; };
     for (;; ++stride) {
         far.clear();
-        const int i0 = range.i_from + ((-range.i_from) % stride + stride) % stride;
-        const int j0 = range.j_from + ((-range.j_from) % stride + stride) % stride;
-        for (int i = i0; i <= range.i_to; i += stride)
-            for (int j = j0; j <= range.j_to; j += stride) {
+        const int across = static_cast<int>(kFarAcrossStride);
+        for (int i = first_multiple(range.i_from, stride); i <= range.i_to; i += stride)
+            for (int j = first_multiple(range.j_from, across); j <= range.j_to; j += across) {
                 const Keyed k = keyed(i, j);
                 if (nearer(last, k)) far.push_back(k);
             }

@@ -48,14 +48,16 @@ struct CandidatePlace {
 // figures' grid, beyond which a label is no longer read as standing by its
 // own line and a coarser look serves as well.
 inline constexpr std::size_t kNearPlaceBudget = 2048;
-// Coarse-grid places looked at over the rest of the band: about one per
-// text height of a figure band, enough to find any free room a label fits.
-inline constexpr std::size_t kFarPlaceBudget = 1024;
+// Places of a coarser grid looked at over the rest of the band: every
+// second step across and a few cells apart along, enough to find the free
+// room between close lines or texts anywhere in a figure band.
+inline constexpr std::size_t kFarPlaceBudget = 4096;
 
 // At most near_budget + far_budget places of range, nearest first by
 // measure: every place of the fine grid within the distance that holds
-// near_budget of them, then the places of a grid of whole multiples of a
-// stride over the rest, at most far_budget of them. With the whole range
+// near_budget of them, then the places of a coarser grid over the rest (every
+// second step across, whole multiples of a stride along), at most far_budget
+// of them. With the whole range
 // within near_budget places, every place of it, in the order of a full sweep.
 std::vector<CandidatePlace> candidate_places(const PlaceRange& range, const PlaceMeasure& measure,
                                              std::size_t near_budget = kNearPlaceBudget,

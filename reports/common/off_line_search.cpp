@@ -46,11 +46,16 @@ nearest_off_line_place(const FigureKit& kit, const InkIndex& index, const LabelB
     };
     while (far_places(stride) > kFarOffLinePlaces)
         ++stride;
+    // Where the place wanted is itself clear of the ink (only too close to
+    // the texts about it, or off its side), the text stays within the nearer
+    // reach along its line and looks further off it instead.
+    const bool wanted_clear = index.box_is_clear(wanted);
     std::vector<OffLinePlace> places;
     for (const int side : {1, -1})
         for (int f = side == 1 ? 0 : 1; f <= free_steps; ++f)
             for (int a = -along_steps; a <= along_steps; ++a) {
                 if (f > near_free && (a % stride != 0 || f % stride != 0)) continue;
+                if (wanted_clear && std::abs(a) > reach.along_steps) continue;
                 OffLinePlace p;
                 p.tier = static_cast<int>(
                     std::lower_bound(reach.free_steps.begin(), reach.free_steps.end(), f) -
