@@ -26,9 +26,6 @@ constexpr double kLeaderMargin = 0.25;
 // kBentLeaderPlaces of them. A leader bent further off reads as tying
 // another point; the two budgets bound the pairs tried.
 constexpr double kBendReach = 8.0;
-// Clear places of the band far from where the text is wanted that its
-// leader is tried to: each costs a stroke test from every anchor and bend.
-constexpr std::size_t kTiedFarPlaces = 1024;
 constexpr std::size_t kBendPlaces = 128;
 constexpr std::size_t kBentLeaderPlaces = 400;
 // The leader is drawn thin, solid.
@@ -111,8 +108,7 @@ std::vector<LabelShift> clear_band_places(const FigureKit& kit, const LabelBox& 
                            static_cast<int>(std::ceil((band.right - wanted.right) / step)),
                            static_cast<int>(std::floor((band.upper - wanted.upper) / step)),
                            static_cast<int>(std::ceil((band.lower - wanted.lower) / step))};
-    for (const CandidatePlace& p : candidate_places(range, {step, step, 1.0, true, false},
-                                                    kNearPlaceBudget, kTiedFarPlaces)) {
+    for (const CandidatePlace& p : candidate_places(range, {step, step, 1.0, true, false})) {
         const LabelShift shift{p.i * step, p.j * step};
         if (index.box_is_clear(shifted(wanted, shift))) clear.push_back(shift);
     }
