@@ -235,11 +235,12 @@ LevelTextPlace level_text_at(const FigureKit& kit, const LabelBox& wanted, doubl
                              const LabelShift& shift);
 
 // The last resort for a level's text that place_level_text found no place
-// for within its reach: the nearest place anywhere in the figure's band that
-// is clear of the figure, tied by a leader to its line, which runs from
-// line_left to line_right (the leader's stroke before the text's start, else
-// after its end, meets the line there; a text still on its line stands over
-// it), legible as place_level_text judges it; where the band holds no
+// for within its reach: the nearest place anywhere in the figure's band (of
+// its candidate places, candidate_places) that is clear of the figure, tied
+// by a leader to its line, which runs from line_left to line_right (the
+// leader's stroke before the text's start, else after its end, meets the line
+// there; a text still on its line stands over it), legible as
+// place_level_text judges it; where the band holds no
 // legible place, the nearest clear one whose leader strikes no text.
 // also_clear, when given, is asked of each place too (a region the text
 // keeps out of). None only when no place in the band is clear.
