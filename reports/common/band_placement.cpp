@@ -19,6 +19,11 @@ constexpr double kLeaderInset = 0.25;
 // Page units a leader keeps off a text beyond that inset: a stroke close
 // beside a glyph reads as striking it.
 constexpr double kLeaderClearance = 4.0;
+// Places of the band beyond the near ones a label is tried at: a few cells
+// apart along, every second step across. The nearest of them whose leader
+// reaches its level wins, so a denser grid would only crowd the far room
+// with places beside one another.
+constexpr std::size_t kLabelFarPlaces = 4096;
 // A move across the levels counts this many times a move along them: the
 // leader grows with the one, only the underline's reach with the other.
 constexpr double kAcrossWeight = 2.0;
@@ -231,9 +236,9 @@ bool place_in_band(const FigureKit& kit, const LabelBox& wanted, double level_y,
     const int up_steps = static_cast<int>(std::floor((wanted.upper - band.upper) / step_y));
     const int down_steps = static_cast<int>(std::floor((band.lower - wanted.lower) / step_y));
     std::vector<Candidate> candidates;
-    for (const CandidatePlace& p :
-         candidate_places({-left_steps, right_steps, -up_steps, down_steps},
-                          {step_x, step_y, kAcrossWeight, false, true}))
+    for (const CandidatePlace& p : candidate_places(
+             {-left_steps, right_steps, -up_steps, down_steps},
+             {step_x, step_y, kAcrossWeight, false, true}, kNearPlaceBudget, kLabelFarPlaces))
         candidates.push_back({p.i * step_x, p.j * step_y, p.j + up_steps});
     // Every place is judged against the ink about it alone.
     const InkIndex index(ink, kit.text_height);

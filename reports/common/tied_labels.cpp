@@ -26,6 +26,12 @@ constexpr double kLeaderMargin = 0.25;
 // kBentLeaderPlaces of them. A leader bent further off reads as tying
 // another point; the two budgets bound the pairs tried.
 constexpr double kBendReach = 8.0;
+// Clear places of the band beyond the near ones that a tied label's leader
+// is tried to: a few cells apart along, every second step across. Each costs
+// a stroke test from every anchor, and the bent search takes the nearest of
+// those whose straight leader fails, so a denser grid would crowd it with
+// places beside one another.
+constexpr std::size_t kTiedFarPlaces = 4096;
 constexpr std::size_t kBendPlaces = 128;
 constexpr std::size_t kBentLeaderPlaces = 400;
 // The leader is drawn thin, solid.
@@ -108,7 +114,8 @@ std::vector<LabelShift> clear_band_places(const FigureKit& kit, const LabelBox& 
                            static_cast<int>(std::ceil((band.right - wanted.right) / step)),
                            static_cast<int>(std::floor((band.upper - wanted.upper) / step)),
                            static_cast<int>(std::ceil((band.lower - wanted.lower) / step))};
-    for (const CandidatePlace& p : candidate_places(range, {step, step, 1.0, true, false})) {
+    for (const CandidatePlace& p : candidate_places(range, {step, step, 1.0, true, false},
+                                                    kNearPlaceBudget, kTiedFarPlaces)) {
         const LabelShift shift{p.i * step, p.j * step};
         if (index.box_is_clear(shifted(wanted, shift))) clear.push_back(shift);
     }
