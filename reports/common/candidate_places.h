@@ -51,7 +51,7 @@ inline constexpr std::size_t kNearPlaceBudget = 2048;
 // Places of a coarser grid looked at over the rest of the band: every
 // second step across and a few cells apart along, enough to find the free
 // room between close lines or texts anywhere in a figure band.
-inline constexpr std::size_t kFarPlaceBudget = 16384;
+inline constexpr std::size_t kFarPlaceBudget = 4096;
 
 // At most near_budget + far_budget places of range, nearest first by
 // measure: every place of the fine grid within the distance that holds
