@@ -43,10 +43,11 @@ struct CandidatePlace {
     int j = 0;
 };
 
-// Fine-grid places looked at about where a label is wanted: about a dozen
-// half-width cells along its line and three text lines across at the
-// figures' grid, beyond which a label is no longer read as standing by its
-// own line and a coarser look serves as well.
+// Fine-grid places looked at about where a label is wanted: at the figures'
+// grid (a half-width cell along, a quarter text height across) every place
+// within about twenty cells along and ten text lines across, where a text
+// between close lines needs the fine grid to find its gap; further off a
+// coarser look serves.
 inline constexpr std::size_t kNearPlaceBudget = 2048;
 // Places of a coarser grid looked at over the rest of the band: every
 // second step across and a few cells apart along, enough to find the free
@@ -57,8 +58,8 @@ inline constexpr std::size_t kFarPlaceBudget = 4096;
 // measure: every place of the fine grid within the distance that holds
 // near_budget of them, then the places of a coarser grid over the rest (every
 // second step across, whole multiples of a stride along), at most far_budget
-// of them. With the whole range
-// within near_budget places, every place of it, in the order of a full sweep.
+// of them. With the whole range within near_budget places, every place of
+// it, in the order of a full sweep.
 std::vector<CandidatePlace> candidate_places(const PlaceRange& range, const PlaceMeasure& measure,
                                              std::size_t near_budget = kNearPlaceBudget,
                                              std::size_t far_budget = kFarPlaceBudget);
