@@ -8,10 +8,11 @@
 # bench/fixtures/wave_goda: construction stage with Goda's formula;
 # bench/fixtures/detailed_section: completed state of a boring log of 12
 # layers a side with thin seams and a surveyed ground, whose design-condition
-# figure holds the most labels the figures place; SOLPRT there took about
-# 8 s of processor time in Release with the ink indexed by grid cells, 16 s
-# before, against a few ms on the plain section: its soil-label search is
-# still to be bounded) it times
+# figure holds the most labels the figures place;
+# bench/fixtures/max_rows_section: the same section at the input's row limits,
+# 15 layers a side, 70 ground points over 200 m (with the wall and the five
+# surcharge zones' bounds the load program's 80 points), 5 surcharge zones,
+# 3 fills, 5 other forces a case; see bench/README.md for their times) it times
 # each program of the chain in a prepared program folder, then the whole
 # chain; then the viewer's PDF export of one page and of all pages of the
 # largest report, and the front end WTN_WIN from its start to its first
@@ -39,8 +40,13 @@ export WTN_ANSWER=no WTN_ZEVOVE_CHOICE=0 QT_QPA_PLATFORM=offscreen
 # Median seconds of each command, one per line: the middle of five round
 # medians (a median is not moved by the odd delayed run either).
 source bench/rounds.sh
+# The sections whose reports take seconds are timed over a tenth of the
+# runs (at least three, one warm-up): their programs' times are far above the
+# noise a median guards against, and the full count would take many minutes.
+fixture_runs=$runs
+fixture_warmup=3
 medians() {
-  middle_of_rounds "$work/run.csv" '$4' --warmup 3 --runs "$runs" "$@"
+  middle_of_rounds "$work/run.csv" '$4' --warmup "$fixture_warmup" --runs "$fixture_runs" "$@"
 }
 
 peak_kib() {
@@ -55,7 +61,17 @@ report() { # name program-seconds floor-name floor-seconds peak
 
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 printf '%-28s %11s  %-15s %18s  %11s\n' program median ratio floor "peak memory"
-for fixture in uniform_sand wave_goda detailed_section; do
+for fixture in uniform_sand wave_goda detailed_section max_rows_section; do
+  case "$fixture" in
+  detailed_section | max_rows_section)
+    fixture_runs=$((runs / 10 < 3 ? 3 : runs / 10))
+    fixture_warmup=1
+    ;;
+  *)
+    fixture_runs=$runs
+    fixture_warmup=3
+    ;;
+  esac
   folder="$work/$fixture"
   mkdir -p "$folder"
   cp -r "$build/bin/." "$folder/"
@@ -88,6 +104,8 @@ for fixture in uniform_sand wave_goda detailed_section; do
   report "$fixture whole chain (${#present[@]})" "${t[0]}" static "${t[1]}" 0
   cd - >/dev/null
 done
+fixture_runs=$runs
+fixture_warmup=3
 
 # The chooser answering from WTN_ZEVOVE_CHOICE (set above) without a window,
 # on a request of three candidate levels in the uniform-sand folder; each run

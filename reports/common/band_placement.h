@@ -26,11 +26,11 @@ struct BandRule {
 };
 
 // The place nearest to wanted (a move across levels counting twice a move
-// along them) where the box, tied to level_y by a leader from the start or
-// the end of its underline, is clear of the ink and of other levels' lines,
-// and its leader and underline strike no text nor run along another
-// vertical stroke of the figure. With bends given, where no straight
-// stroke reaches the level from any legible place, the nearest place whose
+// along them), among the band's candidate places (candidate_places: every
+// place near it, a coarser grid further off), where the box, tied to level_y by a leader from the
+// start or the end of its underline, is clear of the ink and of other levels' lines, and its leader
+// and underline strike no text nor run along another vertical stroke of the figure. With bends
+// given, where no straight stroke reaches the level from any legible place, the nearest place whose
 // underline's start a leader bent round the texts reaches (LeaderRoutes):
 // place.leader is its first stroke, bends the others in order down to the
 // level. False when the band holds no such place.

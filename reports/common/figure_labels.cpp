@@ -3,11 +3,14 @@
 #include "band_placement.h"
 #include "figure_drawing.h"
 #include "figure_placement.h"
+#include "ink_index.h"
+#include "off_line_search.h"
 #include "tied_labels.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace wtn {
@@ -32,8 +35,10 @@ constexpr double kSoilLabelFreeLines = 2.0;
 constexpr double kThinLayerLabelLines = 10.0;
 constexpr double kThinLayerLabelAlongCells = 16.0;
 // Where no place within that reach is clear, it looks this many times as
-// far, then further (a stack of thin layers, each label under the one before).
+// far, then further (a stack of thin layers, each label under the one before);
+// along its layer it looks as far again where the nearer reach holds no place.
 constexpr std::array<double, 2> kThinLayerFarReach = {2.0, 3.0};
+constexpr double kFarAlongReach = 2.0;
 // The leader of a label off its layer stands this part of a full-width cell
 // before the label (as a level text's leader does).
 constexpr double kLeaderInsetCells = 0.25;
@@ -327,21 +332,21 @@ PlacedSoilLabel place_soil_label(const FigureKit& kit, const InputRecord& input,
         // Off its layer it also keeps a cell off the texts and marks beside
         // it and, where it can, a line off those above and below: a label
         // run on from another, or one line spacing under it, reads as one
-        // with it.
-        double line_spacing = kit.text_height;
-        auto tied_clear = [&](const LabelShift& s) {
+        // with it. Judged on the ink about the place alone.
+        std::optional<InkIndex> index;
+        auto spaced_clear = [&](const LabelShift& s, double spacing) {
             if (!on_its_side(s)) return false;
             LabelBox spaced = shifted(box, s);
             spaced.left -= kit.text_width;
             spaced.right += kit.text_width;
-            spaced.upper -= line_spacing;
-            spaced.lower += line_spacing;
-            for (const LabelBox& other : kit.ink->boxes)
-                if (boxes_overlap(spaced, other)) return false;
-            return true;
+            spaced.upper -= spacing;
+            spaced.lower += spacing;
+            return !index->any_box_near(
+                spaced, [&](const LabelBox& other) { return boxes_overlap(spaced, other); });
         };
         if (!placed(shift)) {
             off_its_layer = true;
+            index.emplace(*kit.ink, kit.text_height);
             // Where it is wanted off its layer: here, or with its right end
             // a cell short of the frame or the wall.
             LabelShift start;
@@ -355,24 +360,31 @@ PlacedSoilLabel place_soil_label(const FigureKit& kit, const InputRecord& input,
                 return LabelShift{start.dx + s.dx, start.dy + s.dy};
             };
             shift = {};
-            // Nearest first; where the layers about it are full, further.
-            bool tied_placed = false;
-            for (const double reach : {1.0, kThinLayerFarReach[0], kThinLayerFarReach[1]})
-                for (const double spacing : {1.0, 0.0}) {
-                    if (reach > 1.0 && !place.may_look_far) break;
-                    line_spacing = spacing * kit.text_height;
-                    for (const double side : {1.0, -1.0}) {
-                        if (tied_placed) break;
-                        tied = place_level_text(
-                            kit, tied_wanted, centre_y,
-                            label_moves(kit, {1.0, 0.0}, kThinLayerLabelAlongCells, {0.0, side},
-                                        reach * kThinLayerLabelLines),
-                            [&](const LabelShift& s) { return tied_clear(from_start(s)); });
-                        tied.shift = from_start(tied.shift);
-                        tied_placed = box_is_clear(*kit.ink, shifted(box, tied.shift)) &&
-                                      tied_clear(tied.shift);
-                    }
-                }
+            // Nearest first, a line off the texts above and below where it
+            // can; where the layers about it are full, further, in one pass
+            // over a fixed number of places.
+            const LabelMoves near = label_moves(kit, {1.0, 0.0}, kThinLayerLabelAlongCells,
+                                                {0.0, 1.0}, kThinLayerLabelLines);
+            OffLineReach reach;
+            reach.step = near.step;
+            reach.along_steps = static_cast<int>(near.along_reach / near.step + 1e-9);
+            reach.far_along_steps =
+                static_cast<int>(kFarAlongReach * near.along_reach / near.step + 1e-9);
+            reach.free_steps.push_back(static_cast<int>(near.free_reach / near.step + 1e-9));
+            if (place.may_look_far)
+                for (const double far : kThinLayerFarReach)
+                    reach.free_steps.push_back(
+                        static_cast<int>(far * near.free_reach / near.step + 1e-9));
+            const std::optional<LabelShift> found =
+                nearest_off_line_place(kit, *index, tied_wanted, centre_y, reach,
+                                       {static_cast<double>(kit.text_height), 0.0},
+                                       [&](const LabelShift& s, double spacing) {
+                                           return spaced_clear(from_start(s), spacing);
+                                       });
+            bool tied_placed = found.has_value();
+            tied = level_text_at(kit, tied_wanted, centre_y, found.value_or(LabelShift{}));
+            if (!tied_placed) tied = LevelTextPlace{};
+            tied.shift = from_start(found.value_or(LabelShift{}));
             // The last resort: the nearest legible place of the whole band,
             // a line off the texts above and below where it can.
             for (const double spacing : {1.0, 0.0}) {

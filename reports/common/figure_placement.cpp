@@ -1,5 +1,6 @@
 #include "figure_placement.h"
 
+#include "candidate_places.h"
 #include "drawing_primitives.h"
 #include "ink_index.h"
 
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace wtn {
 
@@ -72,6 +74,56 @@ bool clip(double p, double q, double& t0, double& t1) {
     if (t < t0) return false;
     t1 = std::min(t1, t);
     return true;
+}
+
+// Places a label's moves within its reach may look at: enough for every
+// place of the reaches the figures give their texts along and off their
+// lines (a few lines either way), so that those searches look at every
+// place; a far reach (a thin layer's label looking tens of lines off) looks
+// at every place near where it is wanted and at a coarser grid beyond,
+// at most this many in all, so its cost no longer grows with the square of
+// its reach.
+constexpr int kShiftPlaceBudget = 8192;
+
+// The number of places of the reach more than from steps in all from where
+// the label is wanted whose steps each way are whole multiples of stride.
+long places_in_reach(int along_steps, int free_steps, bool one_way, int from, int stride) {
+    long count = 0;
+    for (int f = 0; f <= free_steps; f += stride)
+        for (int a = 0; a <= along_steps; a += stride)
+            if (a + f > from) count += (one_way || a == 0) ? 1 : 2;
+    return count;
+}
+
+// How a reach of along_steps steps along a line (both ways unless one_way)
+// and free_steps to one side is looked at within a budget of places: every
+// place of at most fine_steps steps in all, beyond that the places whose
+// steps each way are whole multiples of stride; every place of the reach
+// where it holds no more than budget.
+struct ShiftGrid {
+    int fine_steps = 0;
+    int stride = 1;
+};
+
+ShiftGrid shift_grid(int along_steps, int free_steps, bool one_way, long budget) {
+    ShiftGrid grid{along_steps + free_steps, 1};
+    if (places_in_reach(along_steps, free_steps, one_way, 0, 1) <= budget) return grid;
+    // Half the budget to the places nearest to where the label is wanted,
+    // half to the coarse grid beyond them.
+    std::vector<long> at_steps(static_cast<std::size_t>(along_steps + free_steps) + 1, 0);
+    for (int f = 0; f <= free_steps; ++f)
+        for (int a = 0; a <= along_steps; ++a)
+            at_steps[static_cast<std::size_t>(a + f)] += (one_way || a == 0) ? 1 : 2;
+    long fine = 0;
+    grid.fine_steps = 0;
+    while (grid.fine_steps + 1 < static_cast<int>(at_steps.size()) &&
+           fine + at_steps[static_cast<std::size_t>(grid.fine_steps) + 1] <= budget / 2)
+        fine += at_steps[static_cast<std::size_t>(++grid.fine_steps)];
+    grid.stride = 2;
+    while (places_in_reach(along_steps, free_steps, one_way, grid.fine_steps, grid.stride) >
+           budget / 2)
+        ++grid.stride;
+    return grid;
 }
 
 } // namespace
@@ -179,17 +231,23 @@ bool beside_other_level(const FigureKit& kit, const FigureInk& ink, const LabelB
     return false;
 }
 
-bool runs_along_a_line(const FigureKit& kit, const FigureInk& ink, const InkLine& leader) {
-    const double near = 0.5 * kit.text_width;
+bool upright_line_along(const InkLine& line, const InkLine& leader, double near) {
+    if (std::fabs(line.a.x - line.b.x) > 1.0) return false;
+    if (std::fabs(line.a.x - leader.a.x) >= near) return false;
     const double top = std::min(leader.a.y, leader.b.y);
     const double bottom = std::max(leader.a.y, leader.b.y);
-    for (const InkLine& line : ink.lines) {
-        if (std::fabs(line.a.x - line.b.x) > 1.0) continue;
-        if (std::fabs(line.a.x - leader.a.x) >= near) continue;
-        if (std::max(line.a.y, line.b.y) > top && std::min(line.a.y, line.b.y) < bottom)
-            return true;
-    }
-    return false;
+    return std::max(line.a.y, line.b.y) > top && std::min(line.a.y, line.b.y) < bottom;
+}
+
+LabelBox leader_along(const InkLine& leader, double near) {
+    return {leader.a.x - near, leader.a.x + near, std::max(leader.a.y, leader.b.y),
+            std::min(leader.a.y, leader.b.y)};
+}
+
+bool runs_along_a_line(const FigureKit& kit, const FigureInk& ink, const InkLine& leader) {
+    const double near = 0.5 * kit.text_width;
+    return std::any_of(ink.lines.begin(), ink.lines.end(),
+                       [&](const InkLine& line) { return upright_line_along(line, leader, near); });
 }
 
 namespace {
@@ -234,12 +292,29 @@ bool legible_off_line(const FigureKit& kit, const FigureInk& ink, const LabelBox
     // A leader close beside a text reads as striking its first glyph: it
     // keeps a quarter cell off every text.
     const double margin = kEdgeClearance + kLeaderInset * kit.text_width;
-    for (const LabelBox& other : ink.boxes)
-        if (line_strikes_box(tied.leader, {other.left - margin, other.right + margin,
-                                           other.lower + margin, other.upper - margin}))
-            return false;
-    return within_frame(ink, leader_box) && !line_strikes_any_box(tied.underline, ink.boxes) &&
-           !runs_along_a_line(kit, ink, tied.leader);
+    auto strikes_grown = [&](const LabelBox& other) {
+        return line_strikes_box(tied.leader, {other.left - margin, other.right + margin,
+                                              other.lower + margin, other.upper - margin});
+    };
+    if (!within_frame(ink, leader_box)) return false;
+    if (index == nullptr)
+        return std::none_of(ink.boxes.begin(), ink.boxes.end(), strikes_grown) &&
+               !line_strikes_any_box(tied.underline, ink.boxes) &&
+               !runs_along_a_line(kit, ink, tied.leader);
+    // The same tests on the ink about the leader and the underline alone.
+    const LabelBox leader_reach{leader_box.left - margin, leader_box.right + margin,
+                                leader_box.lower + margin, leader_box.upper - margin};
+    if (index->any_box_near(leader_reach, strikes_grown)) return false;
+    const LabelBox underline_reach{tied.underline.a.x, tied.underline.b.x, tied.underline.a.y,
+                                   tied.underline.a.y};
+    if (index->any_box_near(underline_reach, [&](const LabelBox& other) {
+            return line_strikes_box(tied.underline, other);
+        }))
+        return false;
+    const double near = 0.5 * kit.text_width;
+    return !index->any_line_near(leader_along(tied.leader, near), [&](const InkLine& line) {
+        return upright_line_along(line, tied.leader, near);
+    });
 }
 
 } // namespace
@@ -265,7 +340,6 @@ LevelTextPlace place_level_text(const FigureKit& kit, const LabelBox& wanted, do
     const double judged = kit.ink->text_gap + 2.0 * (kit.text_height + label_width(kit, 2));
     const FigureInk ink = ink_about(*kit.ink, moves_reach(wanted, farthest, judged));
     const InkIndex index(ink, kit.text_height);
-    const double on_line = kOnLineReach * kit.text_height;
     auto legible = [&](const LabelShift& shift) {
         if (also_clear && !also_clear(shift)) return false;
         return legible_off_line(kit, ink, wanted, level_y, shift, false, &index);
@@ -276,14 +350,30 @@ LevelTextPlace place_level_text(const FigureKit& kit, const LabelBox& wanted, do
     for (const double reach : {1.0, kFarAlongReach}) {
         LabelMoves tried = moves;
         tried.along_reach = reach * moves.along_reach;
-        place.shift = clear_label_shift(ink, wanted, tried, legible);
-        if (box_is_clear(ink, shifted(wanted, place.shift))) break;
+        place.shift = clear_label_shift_on(index, wanted, tried, legible);
+        if (index.box_is_clear(shifted(wanted, place.shift))) break;
         tried.free_side = {-moves.free_side.x, -moves.free_side.y};
-        place.shift = clear_label_shift(ink, wanted, tried, legible);
-        if (box_is_clear(ink, shifted(wanted, place.shift))) break;
+        place.shift = clear_label_shift_on(index, wanted, tried, legible);
+        if (index.box_is_clear(shifted(wanted, place.shift))) break;
     }
-    const LabelBox box = shifted(wanted, place.shift);
-    if (!box_is_clear(ink, box) || (also_clear && !also_clear(place.shift))) return place;
+    if (!box_is_clear(ink, shifted(wanted, place.shift)) ||
+        (also_clear && !also_clear(place.shift)))
+        return place;
+    return level_text_at(kit, wanted, level_y, place.shift);
+}
+
+bool level_text_legible_at(const FigureKit& kit, const InkIndex& index, const LabelBox& wanted,
+                           double level_y, const LabelShift& shift) {
+    return index.box_is_clear(shifted(wanted, shift)) &&
+           legible_off_line(kit, index.frame_only(), wanted, level_y, shift, false, &index);
+}
+
+LevelTextPlace level_text_at(const FigureKit& kit, const LabelBox& wanted, double level_y,
+                             const LabelShift& shift) {
+    LevelTextPlace place;
+    place.shift = shift;
+    const LabelBox box = shifted(wanted, shift);
+    const double on_line = kOnLineReach * kit.text_height;
     if (std::fabs(box.lower - level_y) > on_line && std::fabs(box.upper - level_y) > on_line)
         level_leader(kit, box, level_y, place);
     return place;
@@ -300,23 +390,16 @@ place_level_text_in_band(const FigureKit& kit, const LabelBox& wanted, double le
     const double step_y = kBandStepLines * kit.text_height;
     if (band.right <= band.left || band.lower <= band.upper || step_x <= 0.0 || step_y <= 0.0)
         return std::nullopt;
-    // Every place of the box in the band on a grid through where it is
-    // wanted, nearest first (the moves across and along added up; at equal
-    // distance the one nearer its level).
-    const int left_steps = static_cast<int>(std::floor((band.left - wanted.left) / step_x));
-    const int right_steps = static_cast<int>(std::ceil((band.right - wanted.right) / step_x));
-    const int up_steps = static_cast<int>(std::floor((band.upper - wanted.upper) / step_y));
-    const int down_steps = static_cast<int>(std::ceil((band.lower - wanted.lower) / step_y));
+    // The places of the band on a grid through where it is wanted, nearest
+    // first (the moves across and along added up; at equal distance the one
+    // nearer its level), a fixed number of them (candidate_places).
+    const PlaceRange range{static_cast<int>(std::floor((band.left - wanted.left) / step_x)),
+                           static_cast<int>(std::ceil((band.right - wanted.right) / step_x)),
+                           static_cast<int>(std::floor((band.upper - wanted.upper) / step_y)),
+                           static_cast<int>(std::ceil((band.lower - wanted.lower) / step_y))};
     std::vector<LabelShift> shifts;
-    for (int i = left_steps; i <= right_steps; ++i)
-        for (int j = up_steps; j <= down_steps; ++j)
-            shifts.push_back({i * step_x, j * step_y});
-    std::stable_sort(shifts.begin(), shifts.end(), [](const LabelShift& a, const LabelShift& b) {
-        const double da = std::fabs(a.dx) + std::fabs(a.dy);
-        const double db = std::fabs(b.dx) + std::fabs(b.dy);
-        if (da != db) return da < db;
-        return std::fabs(a.dy) < std::fabs(b.dy);
-    });
+    for (const CandidatePlace& p : candidate_places(range, {step_x, step_y, 1.0, false, true}))
+        shifts.push_back({p.i * step_x, p.j * step_y});
     const double on_line = kOnLineReach * kit.text_height;
     // The text at shift, its leader's stroke before its start or after its
     // end; false when the text (on its line) or the stroke misses the line.
@@ -332,13 +415,18 @@ place_level_text_in_band(const FigureKit& kit, const LabelBox& wanted, double le
     // Where the band holds no legible place, a place clear of the figure
     // whose underline and leader at least strike no text or mark (they may
     // run close beside one, or the text beside another level's line).
-    auto leader_clear = [&](const LevelTextPlace& place) {
-        if (!place.has_leader) return true;
-        return !line_strikes_any_box(place.leader, ink.boxes) &&
-               !line_strikes_any_box(place.underline, ink.boxes);
-    };
     // Each place of the band is tested against the ink about its cells alone.
     const InkIndex index(ink, kit.text_height);
+    auto strikes_a_box = [&](const InkLine& line) {
+        const LabelBox reach{std::min(line.a.x, line.b.x), std::max(line.a.x, line.b.x),
+                             std::max(line.a.y, line.b.y), std::min(line.a.y, line.b.y)};
+        return index.any_box_near(
+            reach, [&](const LabelBox& other) { return line_strikes_box(line, other); });
+    };
+    auto leader_clear = [&](const LevelTextPlace& place) {
+        if (!place.has_leader) return true;
+        return !strikes_a_box(place.leader) && !strikes_a_box(place.underline);
+    };
     for (const bool legible : {true, false})
         for (const LabelShift& shift : shifts) {
             if (!index.box_is_clear(shifted(wanted, shift))) continue;
@@ -346,8 +434,9 @@ place_level_text_in_band(const FigureKit& kit, const LabelBox& wanted, double le
             for (const bool stroke_after : {false, true}) {
                 LevelTextPlace place;
                 if (!place_at(shift, stroke_after, place)) continue;
-                if (legible ? legible_off_line(kit, ink, wanted, level_y, shift, stroke_after)
-                            : leader_clear(place))
+                if (legible
+                        ? legible_off_line(kit, ink, wanted, level_y, shift, stroke_after, &index)
+                        : leader_clear(place))
                     return place;
             }
         }
@@ -623,16 +712,27 @@ LabelShift clear_label_shift(const FigureInk& ink, const LabelBox& wanted, const
     // Every place tried lies within the reach about the box wanted; the ink
     // that can meet a box there is gathered once and indexed by cells.
     const InkIndex near(ink_about(ink, moves_reach(wanted, moves, ink.text_gap)), kLabelShiftCell);
+    return clear_label_shift_on(near, wanted, moves, also_clear);
+}
+
+LabelShift clear_label_shift_on(const InkIndex& near, const LabelBox& wanted,
+                                const LabelMoves& moves,
+                                const std::function<bool(const LabelShift&)>& also_clear) {
+    if (moves.step <= 0.0) return {};
     auto clear_at = [&](const LabelShift& shift) {
         return near.box_is_clear(shifted(wanted, shift)) && (!also_clear || also_clear(shift));
     };
     if (clear_at({})) return {};
     const int along_steps = static_cast<int>(moves.along_reach / moves.step + 1e-9);
     const int free_steps = static_cast<int>(moves.free_reach / moves.step + 1e-9);
+    const ShiftGrid grid = shift_grid(along_steps, free_steps, moves.one_way, kShiftPlaceBudget);
     // Nearest first: n steps in all, split between a move along the line
-    // and one to the free side, along first.
+    // and one to the free side, along first; past the fine reach only the
+    // places on the coarse stride.
     for (int n = 1; n <= along_steps + free_steps; ++n) {
         for (int f = std::max(0, n - along_steps); f <= std::min(n, free_steps); ++f) {
+            if (n > grid.fine_steps && ((n - f) % grid.stride != 0 || f % grid.stride != 0))
+                continue;
             const double a = (n - f) * moves.step;
             const double d = f * moves.step;
             const LabelShift forth{moves.along.x * a + moves.free_side.x * d,

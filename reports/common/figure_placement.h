@@ -15,6 +15,8 @@
 
 namespace wtn {
 
+class InkIndex;
+
 // A straight line drawn in the figure.
 struct InkLine {
     PagePoint a;
@@ -146,11 +148,17 @@ LabelBox moves_reach(const LabelBox& wanted, const LabelMoves& moves, double mar
 // The smallest move of the box wanted that leaves it clear of ink: along its
 // line, to its free side or both, fewest steps first and at equal steps the
 // one more along its line; no move when it is clear where wanted or when no
-// move within reach clears it.
+// move within reach clears it. A far reach is looked at within a budget
+// of places: nearest places all, further ones on a coarser grid.
 // also_clear, when given, is asked of each place too (the marks that move
 // with the label, such as its underline and leader, tested by the caller).
 LabelShift clear_label_shift(const FigureInk& ink, const LabelBox& wanted, const LabelMoves& moves,
                              const std::function<bool(const LabelShift&)>& also_clear = {});
+// The same on an index of the figure's ink (or of the part of it about the
+// reach), built once by a caller that searches more than once.
+LabelShift clear_label_shift_on(const InkIndex& near, const LabelBox& wanted,
+                                const LabelMoves& moves,
+                                const std::function<bool(const LabelShift&)>& also_clear = {});
 
 // Where a level's text stands and, when it left its line, the leader that
 // ties it to its line: an underline under the text and a stroke from the
@@ -190,6 +198,14 @@ bool beside_other_level(const FigureKit& kit, const FigureInk& ink, const LabelB
 // the vertical leader over part of its length: the two would read as one.
 bool runs_along_a_line(const FigureKit& kit, const FigureInk& ink, const InkLine& leader);
 
+// The same for one line: true when line is upright, within near page units
+// of the upright leader and beside part of its length.
+bool upright_line_along(const InkLine& line, const InkLine& leader, double near);
+
+// The strip near page units either side of an upright leader, over its
+// length: the lines that may run along it meet it.
+LabelBox leader_along(const InkLine& leader, double near);
+
 // The place of a level's text wanted at wanted (a box standing on its line
 // at page Y level_y, or hanging under it): on its line, moved the least
 // along it; else off its line to its free side (up or down, moves.free_side),
@@ -204,12 +220,27 @@ LevelTextPlace place_level_text(const FigureKit& kit, const LabelBox& wanted, do
                                 const LabelMoves& moves,
                                 const std::function<bool(const LabelShift&)>& also_clear = {});
 
+// One place of a level's text, as place_level_text judges it: the text
+// wanted, moved by shift off its level at level_y, is clear of the ink and
+// legible there (no other level's line along its foot or head and, once it
+// leaves its line, a leader that strikes no text nor runs along an upright
+// line), judged on the ink about the place alone (index, of the figure's
+// ink).
+bool level_text_legible_at(const FigureKit& kit, const InkIndex& index, const LabelBox& wanted,
+                           double level_y, const LabelShift& shift);
+
+// The text wanted at that place: the shift, and its leader to its line when
+// it no longer touches the line.
+LevelTextPlace level_text_at(const FigureKit& kit, const LabelBox& wanted, double level_y,
+                             const LabelShift& shift);
+
 // The last resort for a level's text that place_level_text found no place
-// for within its reach: the nearest place anywhere in the figure's band that
-// is clear of the figure, tied by a leader to its line, which runs from
-// line_left to line_right (the leader's stroke before the text's start, else
-// after its end, meets the line there; a text still on its line stands over
-// it), legible as place_level_text judges it; where the band holds no
+// for within its reach: the nearest place anywhere in the figure's band (of
+// its candidate places, candidate_places) that is clear of the figure, tied
+// by a leader to its line, which runs from line_left to line_right (the
+// leader's stroke before the text's start, else after its end, meets the line
+// there; a text still on its line stands over it), legible as
+// place_level_text judges it; where the band holds no
 // legible place, the nearest clear one whose leader strikes no text.
 // also_clear, when given, is asked of each place too (a region the text
 // keeps out of). None only when no place in the band is clear.

@@ -15,12 +15,12 @@ constexpr double kMaxCellsPerSide = 256.0;
 // a cell the line passes through.
 constexpr double kLineCourseSlack = 1.0;
 
-bool finite(const LabelBox& box) {
+} // namespace
+
+bool InkIndex::finite(const LabelBox& box) {
     return std::isfinite(box.left) && std::isfinite(box.right) && std::isfinite(box.upper) &&
            std::isfinite(box.lower);
 }
-
-} // namespace
 
 InkIndex::InkIndex(const FigureInk& ink, double cell)
     : lines_(ink.lines), boxes_(ink.boxes), reserved_(ink.reserved) {
@@ -61,14 +61,23 @@ InkIndex::InkIndex(const FigureInk& ink, double cell)
         unindexed_ = true;
         return;
     }
+    // The grid covers the ink within the figure's frame: ink beyond it
+    // (a ground line running on past the frame) is listed in the edge cells,
+    // which every test of a place beyond the grid looks at too, so a far
+    // line costs no grid of its own.
+    const LabelBox frame = frame_bounds(frame_only_);
+    if (frame.right > frame.left && frame.lower > frame.upper) {
+        left = std::clamp(left, frame.left - cell, frame.right + cell);
+        right = std::clamp(right, left, frame.right + cell);
+        upper = std::clamp(upper, frame.upper - cell, frame.lower + cell);
+        lower = std::clamp(lower, upper, frame.lower + cell);
+    }
     const double extent = std::max(right - left, lower - upper);
     cell_ = std::max({cell, extent / kMaxCellsPerSide, 1.0});
     origin_x_ = left;
     origin_y_ = upper;
     cols_ = static_cast<long>(std::floor((right - left) / cell_)) + 1;
     rows_ = static_cast<long>(std::floor((lower - upper) / cell_)) + 1;
-    cells_.resize(static_cast<std::size_t>(cols_ * rows_));
-    level_cells_.resize(cells_.size());
     for (std::size_t k = 0; k < lines_.size(); ++k) {
         list_line(k);
         const InkLine& l = lines_[k];
@@ -89,10 +98,12 @@ InkIndex::InkIndex(const FigureInk& ink, double cell)
                       std::min(b.upper, b.lower), std::max(b.upper, b.lower)),
              {Kind::reserved, k});
     }
+    cells_.finish(static_cast<std::size_t>(cols_ * rows_));
+    level_cells_.finish(static_cast<std::size_t>(cols_ * rows_));
 }
 
 // The cell's number along one side, held to one before and one after the
-// grid (no ink lies beyond it).
+// grid (the edge cells hold what lies beyond).
 long InkIndex::cell_number(double at, double origin, long count) const {
     const double n = std::floor((at - origin) / cell_);
     return static_cast<long>(std::clamp(n, -1.0, static_cast<double>(count)));
@@ -106,24 +117,24 @@ long InkIndex::row(double y) const {
     return cell_number(y, origin_y_, rows_);
 }
 
-// The cells that the closed region meets, cut to the grid (no ink lies
-// beyond it).
+// The cells that the closed region meets, cut to the grid.
 InkIndex::CellRange InkIndex::cells_of(double left, double right, double upper,
                                        double lower) const {
-    return {std::max(col(left), 0L), std::min(col(right), cols_ - 1), std::max(row(upper), 0L),
-            std::min(row(lower), rows_ - 1)};
+    // Ink and places beyond the grid belong to its edge cells.
+    return {std::clamp(col(left), 0L, cols_ - 1), std::clamp(col(right), 0L, cols_ - 1),
+            std::clamp(row(upper), 0L, rows_ - 1), std::clamp(row(lower), 0L, rows_ - 1)};
 }
 
 void InkIndex::list(const CellRange& range, Entry entry) {
     for (long c = range.col_from; c <= range.col_to; ++c)
         for (long r = range.row_from; r <= range.row_to; ++r)
-            cells_[static_cast<std::size_t>(r * cols_ + c)].push_back(entry);
+            cells_.add(static_cast<std::size_t>(r * cols_ + c), entry);
 }
 
 void InkIndex::list_levels(const CellRange& range, std::size_t at) {
     for (long c = range.col_from; c <= range.col_to; ++c)
         for (long r = range.row_from; r <= range.row_to; ++r)
-            level_cells_[static_cast<std::size_t>(r * cols_ + c)].push_back(at);
+            level_cells_.add(static_cast<std::size_t>(r * cols_ + c), at);
 }
 
 // A line is listed in the cells of its course alone (a long sloping ground
@@ -136,12 +147,19 @@ void InkIndex::list_line(std::size_t at) {
     const double y_lo = std::min(line.a.y, line.b.y);
     const double y_hi = std::max(line.a.y, line.b.y);
     const double dx = line.b.x - line.a.x;
-    for (long c = col(x_lo); c <= col(x_hi); ++c) {
+    // A line wholly beyond the grid is listed in its edge column.
+    const long first = std::clamp(col(x_lo), 0L, cols_ - 1);
+    const long last = std::clamp(col(x_hi), 0L, cols_ - 1);
+    for (long c = first; c <= last; ++c) {
         double upper = y_lo;
         double lower = y_hi;
         if (dx != 0.0) {
-            const double from = std::max(x_lo, origin_x_ + static_cast<double>(c) * cell_);
-            const double to = std::min(x_hi, origin_x_ + static_cast<double>(c + 1) * cell_);
+            // The edge columns hold the line's course beyond the grid too.
+            const double from =
+                c == 0 ? x_lo : std::max(x_lo, origin_x_ + static_cast<double>(c) * cell_);
+            const double to = c == cols_ - 1
+                                  ? x_hi
+                                  : std::min(x_hi, origin_x_ + static_cast<double>(c + 1) * cell_);
             const double slope = (line.b.y - line.a.y) / dx;
             const double y_from = line.a.y + (from - line.a.x) * slope;
             const double y_to = line.a.y + (to - line.a.x) * slope;
@@ -173,7 +191,7 @@ bool InkIndex::box_is_clear(const LabelBox& box) const {
                  std::min(box.upper, box.lower) - 1.0, std::max(box.upper, box.lower) + 1.0);
     for (long c = range.col_from; c <= range.col_to; ++c)
         for (long r = range.row_from; r <= range.row_to; ++r)
-            for (const Entry& e : cells_[static_cast<std::size_t>(r * cols_ + c)]) {
+            for (const Entry& e : cells_.at(static_cast<std::size_t>(r * cols_ + c))) {
                 switch (e.kind) {
                 case Kind::line:
                     if (line_strikes_box(lines_[e.at], box)) return false;
@@ -210,9 +228,9 @@ bool InkIndex::beside_other_level(const LabelBox& box, double own_y,
     for (long c = range.col_from; c <= range.col_to; ++c)
         for (long r = range.row_from; r <= range.row_to; ++r) {
             const auto cell = static_cast<std::size_t>(r * cols_ + c);
-            for (const std::size_t at : level_cells_[cell])
+            for (const std::size_t at : level_cells_.at(cell))
                 if (level_line_beside(lines_[at], box, own_y, reach)) return true;
-            for (const Entry& e : cells_[cell])
+            for (const Entry& e : cells_.at(cell))
                 if (e.kind == Kind::box && boxes_overlap(grown, boxes_[e.at])) return true;
         }
     return false;

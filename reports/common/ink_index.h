@@ -9,7 +9,10 @@
 
 #include "figure_placement.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace wtn {
@@ -27,7 +30,97 @@ class InkIndex {
     // reach of the figure's texts.
     bool beside_other_level(const LabelBox& box, double own_y, const BesideReach& reach) const;
 
+    // True when test holds for a text or mark box of the ink that meets
+    // region (a box may be asked more than once; boxes far from the region
+    // may not be asked at all).
+    template <typename Test> bool any_box_near(const LabelBox& region, Test test) const {
+        return any_near(region, Kind::box, [&](std::size_t at) { return test(boxes_[at]); });
+    }
+
+    // The same for the lines of the ink that meet region.
+    template <typename Test> bool any_line_near(const LabelBox& region, Test test) const {
+        return any_near(region, Kind::line, [&](std::size_t at) { return test(lines_[at]); });
+    }
+
+    // True when test holds for a text or mark box of the ink that comes
+    // within margin of the line: only the cells along the line's course are
+    // looked at, so a long sloping stroke costs the ink beside it, not the
+    // ink of the box it spans.
+    template <typename Test>
+    bool any_box_along(const InkLine& line, double margin, Test test) const {
+        const LabelBox extent{
+            std::min(line.a.x, line.b.x) - margin, std::max(line.a.x, line.b.x) + margin,
+            std::max(line.a.y, line.b.y) + margin, std::min(line.a.y, line.b.y) - margin};
+        if (unindexed_ || !finite(extent) || cells_.empty()) return any_box_near(extent, test);
+        const long col_from = std::clamp(col(extent.left - 1.0), 0L, cols_ - 1);
+        const long col_to = std::clamp(col(extent.right + 1.0), 0L, cols_ - 1);
+        const double dx = line.b.x - line.a.x;
+        for (long c = col_from; c <= col_to; ++c) {
+            double upper = extent.upper;
+            double lower = extent.lower;
+            if (dx != 0.0) {
+                // The line's heights over the column widened by margin.
+                // The edge columns hold the ink beyond the grid too.
+                const double x_lo = std::min(line.a.x, line.b.x);
+                const double x_hi = std::max(line.a.x, line.b.x);
+                const double x0 =
+                    c == 0 ? x_lo
+                           : std::clamp(origin_x_ + static_cast<double>(c) * cell_ - margin, x_lo,
+                                        x_hi);
+                const double x1 =
+                    c == cols_ - 1
+                        ? x_hi
+                        : std::clamp(origin_x_ + static_cast<double>(c + 1) * cell_ + margin, x_lo,
+                                     x_hi);
+                const double slope = (line.b.y - line.a.y) / dx;
+                const double y0 = line.a.y + (x0 - line.a.x) * slope;
+                const double y1 = line.a.y + (x1 - line.a.x) * slope;
+                upper = std::min(y0, y1) - margin;
+                lower = std::max(y0, y1) + margin;
+            }
+            const long row_from = std::clamp(row(upper - 1.0), 0L, rows_ - 1);
+            const long row_to = std::clamp(row(lower + 1.0), 0L, rows_ - 1);
+            for (long r = row_from; r <= row_to; ++r)
+                for (const Entry& e : cells_.at(static_cast<std::size_t>(r * cols_ + c)))
+                    if (e.kind == Kind::box && test(boxes_[e.at])) return true;
+        }
+        return false;
+    }
+
+    // The ink's frame and text gap, without its lines, texts and marks.
+    const FigureInk& frame_only() const { return frame_only_; }
+
   private:
+    // Items listed by cell, gathered while the index is built and then laid
+    // out one cell after another in one array: one allocation for the whole
+    // grid instead of one for each cell.
+    template <typename Item> class CellLists {
+      public:
+        void add(std::size_t cell, Item item) { pending_.push_back({cell, item}); }
+        void finish(std::size_t cells) {
+            start_.assign(cells + 1, 0);
+            for (const auto& p : pending_)
+                ++start_[p.first + 1];
+            for (std::size_t c = 0; c < cells; ++c)
+                start_[c + 1] += start_[c];
+            items_.resize(pending_.size());
+            std::vector<std::size_t> next(start_.begin(), start_.end() - 1);
+            for (const auto& p : pending_)
+                items_[next[p.first]++] = p.second;
+            pending_.clear();
+            pending_.shrink_to_fit();
+        }
+        bool empty() const { return start_.empty(); }
+        std::span<const Item> at(std::size_t cell) const {
+            return {items_.data() + start_[cell], items_.data() + start_[cell + 1]};
+        }
+
+      private:
+        std::vector<std::pair<std::size_t, Item>> pending_;
+        std::vector<std::size_t> start_;
+        std::vector<Item> items_;
+    };
+
     enum class Kind : unsigned char { line, box, reserved };
     struct Entry {
         Kind kind;
@@ -40,6 +133,24 @@ class InkIndex {
         long row_to;
     };
 
+    template <typename Test> bool any_near(const LabelBox& region, Kind kind, Test test) const {
+        const std::size_t count = kind == Kind::box ? boxes_.size() : lines_.size();
+        if (unindexed_ || !finite(region)) {
+            for (std::size_t at = 0; at < count; ++at)
+                if (test(at)) return true;
+            return false;
+        }
+        if (cells_.empty()) return false;
+        const CellRange range = cells_of(
+            std::min(region.left, region.right) - 1.0, std::max(region.left, region.right) + 1.0,
+            std::min(region.upper, region.lower) - 1.0, std::max(region.upper, region.lower) + 1.0);
+        for (long c = range.col_from; c <= range.col_to; ++c)
+            for (long r = range.row_from; r <= range.row_to; ++r)
+                for (const Entry& e : cells_.at(static_cast<std::size_t>(r * cols_ + c)))
+                    if (e.kind == kind && test(e.at)) return true;
+        return false;
+    }
+    static bool finite(const LabelBox& box);
     void list(const CellRange& range, Entry entry);
     void list_levels(const CellRange& range, std::size_t at);
     void list_line(std::size_t at);
@@ -57,10 +168,10 @@ class InkIndex {
     double cell_ = 1.0;
     long cols_ = 0;
     long rows_ = 0;
-    std::vector<std::vector<Entry>> cells_;
+    CellLists<Entry> cells_;
     bool unindexed_ = false;
     // The level lines alone, each in every cell its extent meets.
-    std::vector<std::vector<std::size_t>> level_cells_;
+    CellLists<std::size_t> level_cells_;
 };
 
 } // namespace wtn

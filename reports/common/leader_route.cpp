@@ -4,7 +4,6 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <queue>
 #include <utility>
 
 namespace wtn {
@@ -131,46 +130,61 @@ LeaderRoutes::LeaderRoutes(const FigureKit& kit, const FigureInk& ink, double le
 
     cost_.assign(cells * 2, kUnreached);
     from_.assign(cells * 2, -1);
-    using Item = std::pair<int, std::size_t>;
-    std::priority_queue<Item, std::vector<Item>, std::greater<>> queue;
+    // The states by cost in a ring of buckets, one per cost a step can add
+    // (a step costs 1 to 1 + kBendSteps): each bucket taken in the order of
+    // its states, as a priority queue of (cost, state) would give them, at
+    // a constant cost a state instead of a logarithmic one.
+    constexpr std::size_t kRing = kBendSteps + 2;
+    std::vector<std::vector<std::size_t>> ring(kRing);
+    std::size_t pending = 0;
+    auto push = [&](int c, std::size_t s) {
+        ring[static_cast<std::size_t>(c) % kRing].push_back(s);
+        ++pending;
+    };
     const int j0 = row(level_y);
     for (int i = 0; i < nx_; ++i) {
         const double x = x0_ + i * gx_;
         if (x < x_from || x > x_to || j0 < 0 || j0 >= ny_) continue;
         if (!free[at(i, j0)] || !up_ok[at(i, j0)]) continue;
         cost_[state(i, j0, 1)] = 0;
-        queue.push({0, state(i, j0, 1)});
+        push(0, state(i, j0, 1));
     }
-    while (!queue.empty()) {
-        const auto [c, s] = queue.top();
-        queue.pop();
-        if (c != cost_[s]) continue;
-        const int up = static_cast<int>(s % 2);
-        const auto cell = s / 2;
-        const int i = static_cast<int>(cell % static_cast<std::size_t>(nx_));
-        const int j = static_cast<int>(cell / static_cast<std::size_t>(nx_));
-        auto relax = [&](int ni, int nj, int nup, int step) {
-            if (ni < 0 || nj < 0 || ni >= nx_ || nj >= ny_) return;
-            const std::size_t n = at(ni, nj);
-            if (!free[n] || !(nup ? up_ok[n] : level_ok[n])) return;
-            const std::size_t t = state(ni, nj, nup);
-            if (c + step >= cost_[t]) return;
-            cost_[t] = c + step;
-            from_[t] = static_cast<int>(s);
-            queue.push({c + step, t});
-        };
-        const int bend = up ? 0 : kBendSteps;
-        const int turn = up ? kBendSteps : 0;
-        // Upright moves need the node upright-clear too; a turn happens on a
-        // node both ways clear.
-        if (up_ok[at(i, j)]) {
-            relax(i, j - 1, 1, 1 + bend);
-            relax(i, j + 1, 1, 1 + bend);
+    std::vector<std::size_t> bucket;
+    for (int c = 0; pending > 0; ++c) {
+        bucket.swap(ring[static_cast<std::size_t>(c) % kRing]);
+        pending -= bucket.size();
+        std::sort(bucket.begin(), bucket.end());
+        bucket.erase(std::unique(bucket.begin(), bucket.end()), bucket.end());
+        for (const std::size_t s : bucket) {
+            if (c != cost_[s]) continue;
+            const int up = static_cast<int>(s % 2);
+            const auto cell = s / 2;
+            const int i = static_cast<int>(cell % static_cast<std::size_t>(nx_));
+            const int j = static_cast<int>(cell / static_cast<std::size_t>(nx_));
+            auto relax = [&](int ni, int nj, int nup, int step) {
+                if (ni < 0 || nj < 0 || ni >= nx_ || nj >= ny_) return;
+                const std::size_t n = at(ni, nj);
+                if (!free[n] || !(nup ? up_ok[n] : level_ok[n])) return;
+                const std::size_t t = state(ni, nj, nup);
+                if (c + step >= cost_[t]) return;
+                cost_[t] = c + step;
+                from_[t] = static_cast<int>(s);
+                push(c + step, t);
+            };
+            const int bend = up ? 0 : kBendSteps;
+            const int turn = up ? kBendSteps : 0;
+            // Upright moves need the node upright-clear too; a turn happens on a
+            // node both ways clear.
+            if (up_ok[at(i, j)]) {
+                relax(i, j - 1, 1, 1 + bend);
+                relax(i, j + 1, 1, 1 + bend);
+            }
+            if (level_ok[at(i, j)]) {
+                if (!crosses_wall(i, j)) relax(i + 1, j, 0, 1 + turn);
+                if (i > 0 && !crosses_wall(i - 1, j)) relax(i - 1, j, 0, 1 + turn);
+            }
         }
-        if (level_ok[at(i, j)]) {
-            if (!crosses_wall(i, j)) relax(i + 1, j, 0, 1 + turn);
-            if (i > 0 && !crosses_wall(i - 1, j)) relax(i - 1, j, 0, 1 + turn);
-        }
+        bucket.clear();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "tied_labels.h"
 
+#include "candidate_places.h"
 #include "figure_drawing.h"
 #include "ink_index.h"
 
@@ -19,10 +20,19 @@ constexpr double kGridStep = 0.25;
 constexpr double kNearAnchor = 0.5;
 // A leader keeps this part of a full-width cell off every text and mark.
 constexpr double kLeaderMargin = 0.25;
-// A bent leader's bend stands within this many text heights of its anchor,
-// and the clear places nearest to where the text was wanted, at most
-// kBentLeaderPlaces of them, are tried with it.
+// A bent leader's bend stands within this many text heights of its anchor:
+// the nearest kBendPlaces clear points there are tried as bends, with the
+// clear places nearest to where the text was wanted, at most
+// kBentLeaderPlaces of them. A leader bent further off reads as tying
+// another point; the two budgets bound the pairs tried.
 constexpr double kBendReach = 8.0;
+// Clear places of the band beyond the near ones that a tied label's leader
+// is tried to: a few cells apart along, every second step across. Each costs
+// a stroke test from every anchor, and the bent search takes the nearest of
+// those whose straight leader fails, so a denser grid would crowd it with
+// places beside one another.
+constexpr std::size_t kTiedFarPlaces = 4096;
+constexpr std::size_t kBendPlaces = 128;
 constexpr std::size_t kBentLeaderPlaces = 400;
 // The leader is drawn thin, solid.
 constexpr int kLeaderType = 0;
@@ -55,20 +65,19 @@ std::vector<std::pair<int, int>> steps_nearest_first(int left, int right, int up
 
 // A leader's stroke from its start: clear when it strikes no text or mark
 // grown by margin but those its anchor lies in (a text drawn over the point,
-// from whose edge the leader is drawn).
+// from whose edge the leader is drawn). Judged on the texts and marks about
+// the stroke alone.
 struct StrokeTest {
-    const FigureInk& ink;
+    const InkIndex& index;
     PagePoint anchor;
     double margin;
 
     bool clear(const InkLine& stroke) const {
-        for (const LabelBox& other : ink.boxes) {
+        return !index.any_box_along(stroke, margin, [&](const LabelBox& other) {
             const LabelBox grown{other.left - margin, other.right + margin, other.lower + margin,
                                  other.upper - margin};
-            if (contains(grown, anchor)) continue;
-            if (line_strikes_box(stroke, grown)) return false;
-        }
-        return true;
+            return !contains(grown, anchor) && line_strikes_box(stroke, grown);
+        });
     }
 };
 
@@ -98,8 +107,18 @@ std::vector<LabelShift> clear_band_places(const FigureKit& kit, const LabelBox& 
     // The sweep tests every place of the band: each against the ink about
     // its cells alone.
     const InkIndex index(ink, kit.text_height);
-    for (const LabelShift& shift : band_shifts_nearest_first(ink, wanted, step))
+    const LabelBox band = frame_bounds(ink);
+    if (band.right <= band.left || band.lower <= band.upper || step <= 0.0) return clear;
+    // A fixed number of the band's places, nearest first (candidate_places).
+    const PlaceRange range{static_cast<int>(std::floor((band.left - wanted.left) / step)),
+                           static_cast<int>(std::ceil((band.right - wanted.right) / step)),
+                           static_cast<int>(std::floor((band.upper - wanted.upper) / step)),
+                           static_cast<int>(std::ceil((band.lower - wanted.lower) / step))};
+    for (const CandidatePlace& p : candidate_places(range, {step, step, 1.0, true, false},
+                                                    kNearPlaceBudget, kTiedFarPlaces)) {
+        const LabelShift shift{p.i * step, p.j * step};
         if (index.box_is_clear(shifted(wanted, shift))) clear.push_back(shift);
+    }
     return clear;
 }
 
@@ -114,7 +133,8 @@ TiedLabelPlace place_tied_label(const FigureKit& kit, const LabelBox& wanted, Pa
     const FigureInk& ink = *kit.ink;
     const double step = kGridStep * kit.text_height;
     const double near = kNearAnchor * kit.text_height;
-    const StrokeTest strokes{ink, anchor, kLeaderMargin * kit.text_width};
+    const InkIndex index(ink, kit.text_height);
+    const StrokeTest strokes{index, anchor, kLeaderMargin * kit.text_width};
     std::vector<LabelShift> spare;
     for (const LabelShift& shift : clear_places) {
         const LabelBox box = shifted(wanted, shift);
@@ -136,10 +156,11 @@ TiedLabelPlace place_tied_label(const FigureKit& kit, const LabelBox& wanted, Pa
     for (const auto& [i, j] : steps_nearest_first(-reach, reach, -reach, reach)) {
         const PagePoint bend{anchor.x + i * step, anchor.y + j * step};
         if ((i == 0 && j == 0) || !within_frame(ink, {bend.x, bend.x, bend.y, bend.y})) continue;
-        bool free = true;
-        for (const LabelBox& other : ink.boxes)
-            if (contains(other, bend)) free = false;
+        const bool free =
+            !index.any_box_near({bend.x, bend.x, bend.y, bend.y},
+                                [&](const LabelBox& other) { return contains(other, bend); });
         if (free && strokes.clear({anchor, bend})) bends.push_back(bend);
+        if (bends.size() == kBendPlaces) break;
     }
     for (const LabelShift& shift : spare) {
         const LabelBox box = shifted(wanted, shift);

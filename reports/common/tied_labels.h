@@ -31,14 +31,16 @@ struct TiedLabelPlace {
 };
 
 // The nearest clear place of the box wanted in the band of the kit's figure
-// (box_is_clear), on a grid of a quarter text height, whose leader from
+// (box_is_clear), among the candidate places of a grid of a quarter text
+// height (candidate_places: every place near it, a coarser grid further off), whose leader from
 // anchor strikes no text nor mark (a quarter cell off each) but the ones
 // drawn over the anchor itself: a straight leader where one reaches a clear
 // place, else one bent once at a point near the anchor. A place within half
 // a text height of the anchor needs no leader.
 TiedLabelPlace place_tied_label(const FigureKit& kit, const LabelBox& wanted, PagePoint anchor);
 
-// The clear places of the box wanted in the band, nearest first: the same
+// The clear places of the box wanted among the band's candidate places,
+// nearest first: the same
 // for every anchor a label may be tied to, tested once and then tried from
 // each anchor in turn (the search then costs O(places) clearness tests and
 // O(anchors x clear places) leader tests).

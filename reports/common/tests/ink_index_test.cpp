@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <random>
 
@@ -39,6 +40,11 @@ TEST(InkIndex, GivesThePlainTestsAnswerAtEveryPlaceOfACrowdedFigure) {
         add_ink_line(ink, x, y, x, y + 0.3 * (down(random) - band.upper));
         add_ink_line(ink, x, y, x - 2000.0, y);
     }
+    for (int k = 0; k < 6; ++k) { // ground running on far past the frame, texts beyond it
+        const double y = down(random);
+        add_ink_line(ink, band.left - 9000.0, y - 900.0 * k, band.right + 7000.0, y + 300.0 * k);
+        add_ink_box(ink, {band.right + 40.0 * k, band.right + 300.0, y, y - 70.0});
+    }
     add_ink_line(ink, 1000, 1000, 1000, 1000); // a line of no length
     for (int k = 0; k < 300; ++k) {            // texts, many on one line a cell or so apart
         const double x = across(random);
@@ -60,6 +66,18 @@ TEST(InkIndex, GivesThePlainTestsAnswerAtEveryPlaceOfACrowdedFigure) {
                 const LabelBox box{x, x + width, y, y - 70.0};
                 const bool plain = box_is_clear(ink, box);
                 ASSERT_EQ(index.box_is_clear(box), plain) << width << " at " << x << ", " << y;
+                ASSERT_EQ(index.beside_other_level(box, y + 35.0, beside_reach(kit)),
+                          beside_other_level(kit, ink, box, y + 35.0))
+                    << width << " at " << x << ", " << y;
+                // A stroke from the place down and across, as a leader runs.
+                const InkLine stroke{{x, y}, {x + width, y + 400.0}};
+                auto strikes = [&](const LabelBox& other) {
+                    return line_strikes_box(stroke, {other.left - 18.75, other.right + 18.75,
+                                                     other.lower + 18.75, other.upper - 18.75});
+                };
+                ASSERT_EQ(index.any_box_along(stroke, 18.75, strikes),
+                          std::any_of(ink.boxes.begin(), ink.boxes.end(), strikes))
+                    << width << " at " << x << ", " << y;
                 (plain ? clear : struck) += 1;
             }
     EXPECT_GT(clear, 1000);
