@@ -136,7 +136,12 @@ void stack_soil_labels(const FigureKit& kit, const InputRecord& input, SoilSide 
                                : InkLine{{left, under}, {upright_x, under}};
         l.tied.leader = {{upright_x, under}, {target_x, 0.5 * (line(i).y1 + line(i + 1).y1)}};
         l.off_its_layer = true;
-        note_box(kit, soil_label_box(kit, l));
+        // The label's box runs on to the upright: no later leader passes
+        // between the label and the upright over its underline.
+        LabelBox held = soil_label_box(kit, l);
+        held.left = std::min(held.left, upright_x);
+        held.right = std::max(held.right, upright_x);
+        note_box(kit, held);
         note_level_leader(kit, l.tied);
         cursor = under + kLabelGapLines * h;
         placed.push_back(l);
