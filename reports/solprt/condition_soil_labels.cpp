@@ -35,9 +35,10 @@ SoilLabelPlace label_place(int x_top, int y_top, int x_bottom, int y_bottom) {
 // column tied to their layers: each label's leader runs from an upright
 // beside the wall to the middle of its layer by the wall. The column stands
 // under the side's bottom line (and under column_floor) as far as the
-// figure's band holds it; the labels of the highest layers that it does not
-// hold stand over the figure's ink along the column, in the same order.
-// Labels neither holds take the nearest legible place of the band.
+// figure's band holds it; the labels of the highest layers it does not hold
+// stand over the figure's ink along the column, in the same order, as many
+// as the band holds whose leaders strike no text. Labels neither holds (the
+// layers between) take the nearest legible place of the band.
 void stack_soil_labels(const FigureKit& kit, const InputRecord& input, SoilSide side,
                        const std::array<FigureLine, kBoundaryLineRoom>& lines, int count,
                        const std::vector<int>& layers, const std::vector<SoilLabelPlace>& places,
