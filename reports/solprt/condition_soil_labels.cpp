@@ -35,9 +35,10 @@ SoilLabelPlace label_place(int x_top, int y_top, int x_bottom, int y_bottom) {
 // column tied to their layers: each label's leader runs from an upright
 // beside the wall to the middle of its layer by the wall. The column stands
 // under the side's bottom line (and under column_floor) as far as the
-// figure's band holds it; the labels of the highest layers that it does not
-// hold stand over the figure's ink along the column, in the same order.
-// Labels neither holds take the nearest legible place of the band.
+// figure's band holds it; the labels of the highest layers it does not hold
+// stand over the figure's ink along the column, in the same order, as many
+// as the band holds whose leaders strike no text. Labels neither holds (the
+// layers between) take the nearest legible place of the band.
 void stack_soil_labels(const FigureKit& kit, const InputRecord& input, SoilSide side,
                        const std::array<FigureLine, kBoundaryLineRoom>& lines, int count,
                        const std::vector<int>& layers, const std::vector<SoilLabelPlace>& places,
@@ -64,10 +65,29 @@ void stack_soil_labels(const FigureKit& kit, const InputRecord& input, SoilSide 
         steps.push_back(box.lower - box.upper + kLabelGapLines * h);
         widest = std::max(widest, box.right - box.left);
     }
+    // True when the leaders of the first n labels, stacked down from top,
+    // strike no text.
+    auto leaders_clear = [&](const FigureInk& ink, double top, std::size_t n) {
+        double cursor = top;
+        for (std::size_t k = 0; k < n; ++k) {
+            const LabelBox box = soil_label_box(kit, labels[k]);
+            const double under = cursor + (box.lower - box.upper);
+            const InkLine leader{{upright_x, under},
+                                 {target_x, 0.5 * (line(layers[k]).y1 + line(layers[k] + 1).y1)}};
+            if (line_strikes_any_box(leader, ink.boxes)) return false;
+            cursor += steps[k];
+        }
+        return true;
+    };
     const double below_start = std::max<double>(line(count).y1, column_floor) + kLabelGapLines * h;
+    // The labels of the lowest layers stand under the lines as far as the
+    // band holds them; those of the highest layers over the figure's ink
+    // along the column, so that their leaders reach down no further than the
+    // layers between, whose labels take the nearest legible place of the
+    // band (their leaders then stay clear of the column's).
     std::size_t first_below = 0; // labels from here on stand under the lines
-    std::size_t first_above = 0; // labels from here to first_below stand over the ink
-    double above_start = 0.0;
+    std::size_t above_count = 0; // labels before this stand over the ink
+    double above_top = 0.0;      // where the first of them starts
     if (kit.ink != nullptr) {
         const LabelBox band = frame_bounds(*kit.ink);
         if (band.lower > band.upper) {
@@ -78,16 +98,27 @@ void stack_soil_labels(const FigureKit& kit, const InputRecord& input, SoilSide 
             const double x_far = wall_x + out * (kLabelUprightCells * w + gap + widest);
             const double ink_top =
                 highest_ink(*kit.ink, std::min(wall_x, x_far), std::max(wall_x, x_far), band.lower);
-            double over = ink_top - kLabelGapLines * h;
-            first_above = first_below;
-            while (first_above > 0 && over - steps[first_above - 1] >= band.upper)
-                over -= steps[--first_above];
-            above_start = over;
+            const double over = ink_top - kLabelGapLines * h;
+            double taken = 0.0;
+            while (above_count < first_below && over - taken - steps[above_count] >= band.upper)
+                taken += steps[above_count++];
+            // A leader from over the ink runs down past what stands on the
+            // ground by the wall (the surcharge blocks' texts, the crown's
+            // mark): the column keeps the most labels whose leaders strike
+            // no text on the way.
+            while (above_count > 0 && !leaders_clear(*kit.ink, over - taken, above_count))
+                taken -= steps[--above_count];
+            above_top = over - taken;
         }
     }
-    double cursor = above_start;
-    for (std::size_t k = first_above; k < layers.size(); ++k) {
-        if (k == first_below) cursor = below_start;
+    // The column over the ink, then the one under the lines.
+    double cursor = above_top;
+    for (std::size_t k = 0; k < layers.size(); ++k) {
+        if (k == above_count) {
+            k = first_below;
+            if (k == layers.size()) break;
+            cursor = below_start;
+        }
         const int i = layers[k];
         PlacedSoilLabel l = labels[k];
         const LabelBox box = soil_label_box(kit, l);
@@ -106,14 +137,19 @@ void stack_soil_labels(const FigureKit& kit, const InputRecord& input, SoilSide 
                                : InkLine{{left, under}, {upright_x, under}};
         l.tied.leader = {{upright_x, under}, {target_x, 0.5 * (line(i).y1 + line(i + 1).y1)}};
         l.off_its_layer = true;
-        note_box(kit, soil_label_box(kit, l));
+        // The label's box runs on to the upright: no later leader passes
+        // between the label and the upright over its underline.
+        LabelBox held = soil_label_box(kit, l);
+        held.left = std::min(held.left, upright_x);
+        held.right = std::max(held.right, upright_x);
+        note_box(kit, held);
         note_level_leader(kit, l.tied);
         cursor = under + kLabelGapLines * h;
         placed.push_back(l);
     }
     // Those neither room holds: the nearest legible place of the band, clear
     // of the column and its leaders.
-    for (std::size_t k = 0; k < first_above; ++k) {
+    for (std::size_t k = above_count; k < first_below; ++k) {
         SoilLabelPlace anywhere = places[k];
         anywhere.may_look_far = true;
         anywhere.anywhere_in_band = true;

@@ -317,6 +317,19 @@ TEST(RandomSectionFaults, CrowdedConditionFigureLabelsStayClear) {
          13131,
          {"R.W.L.+0.20", "γ=17.000,γ'=7.000"},
          SectionProfile::crowded},
+        // Soil labels stacked over the figure for deep layers: their leaders
+        // ran down past the higher layers' labels, crossing their leaders and
+        // striking the crown's text.
+        {"stacked labels' leaders over the figure",
+         82029,
+         {"ｃ=3.000・Ｚ+69.000", "+1.35"},
+         SectionProfile::detailed},
+        // A stacked label's leader from over the figure struck a surcharge
+        // block's text standing over the wall.
+        {"stacked label's leader past a surcharge text",
+         82034,
+         {"11.00kN/m", "γ=17.500,γ'=9.000,φ=38.0ﾟ"},
+         SectionProfile::detailed},
     };
     for (const KeptSection& k : kept)
         expect_kept_section(k);
