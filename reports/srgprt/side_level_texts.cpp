@@ -25,17 +25,17 @@ constexpr double kLeaderRunWidths = 2.0;
 // An underline reaches this many text widths past the ends of its text.
 constexpr double kUnderlineOverhang = 0.5;
 
-bool higher_first(const SideLevel& a, const SideLevel& b) {
+bool higher_first(const WaveSideLevel& a, const WaveSideLevel& b) {
     return a.level > b.level;
 }
 
 } // namespace
 
-std::vector<SideLevel> join_equal_levels(std::vector<SideLevel> levels) {
+std::vector<WaveSideLevel> join_equal_wave_levels(std::vector<WaveSideLevel> levels) {
     std::stable_sort(levels.begin(), levels.end(), higher_first);
-    std::vector<SideLevel> joined;
-    for (SideLevel& level : levels) {
-        auto same = std::find_if(joined.begin(), joined.end(), [&](const SideLevel& j) {
+    std::vector<WaveSideLevel> joined;
+    for (WaveSideLevel& level : levels) {
+        auto same = std::find_if(joined.begin(), joined.end(), [&](const WaveSideLevel& j) {
             return level.join && j.join && j.value == level.value;
         });
         if (same == joined.end()) {
@@ -57,13 +57,13 @@ std::vector<PlacedSideText> place_side_texts(const FigureKit& kit, std::vector<S
         std::stable_sort(group.levels.begin(), group.levels.end(), higher_first);
         std::vector<double> wanted;
         wanted.reserve(group.levels.size());
-        for (const SideLevel& level : group.levels)
+        for (const WaveSideLevel& level : group.levels)
             wanted.push_back(level.line_y);
         // Lines of one group are sorted by level, so their Y never decreases.
         const LevelColumn column =
             stack_level_column(wanted, pitch, group.band.top, group.band.bottom);
         for (std::size_t i = 0; i < group.levels.size(); ++i) {
-            const SideLevel& level = group.levels[i];
+            const WaveSideLevel& level = group.levels[i];
             PlacedSideText text;
             text.text = level.name.empty() ? level.value : level.name + " " + level.value;
             text.y = column.depths[i];

@@ -21,7 +21,7 @@ namespace wtn {
 // printed value; with water_mark, the water-level mark stands before it.
 // join marks the texts that may share one text with another of the same
 // printed value.
-struct SideLevel {
+struct WaveSideLevel {
     double level = 0.0;
     double line_y = 0.0;
     std::string name;
@@ -56,13 +56,13 @@ struct PlacedSideText {
 
 // The texts printing the same value among those marked join, from the
 // highest level down, made one: the names joined by "=" in that order.
-std::vector<SideLevel> join_equal_levels(std::vector<SideLevel> levels);
+std::vector<WaveSideLevel> join_equal_wave_levels(std::vector<WaveSideLevel> levels);
 
 // The side's texts placed: levels sorted by level, highest first, each
 // group (levels within one band) stacked in its band a pitch apart. anchor_x
 // is where the texts start (left edge) or end (right edge).
 struct SideGroup {
-    std::vector<SideLevel> levels;
+    std::vector<WaveSideLevel> levels;
     SideBand band;
 };
 std::vector<PlacedSideText> place_side_texts(const FigureKit& kit, std::vector<SideGroup> groups,

@@ -138,16 +138,16 @@ struct ConditionSides {
 constexpr double kUnderBandLines = 1.5;
 constexpr double kUnderHatchingLines = 1.25;
 
-SideLevel plain_level(double level, int line_y) {
-    SideLevel l;
+WaveSideLevel plain_level(double level, int line_y) {
+    WaveSideLevel l;
     l.level = level;
     l.line_y = line_y;
     l.value = format_text("%+1.2f", level);
     return l;
 }
 
-SideLevel seabed_level(double seabed, int line_y) {
-    SideLevel l = plain_level(seabed, line_y);
+WaveSideLevel seabed_level(double seabed, int line_y) {
+    WaveSideLevel l = plain_level(seabed, line_y);
     l.name = "D.L.";
     return l;
 }
@@ -180,28 +180,28 @@ ConditionSides place_condition_texts(const FigureKit& kit, const WaveConditionRe
 
     SideGroup sea_above{{seabed_level(seabed, static_cast<int>(sea_y))}, {band_top, sea_y}};
     SideGroup sea_below{{}, {sea_under, band_foot}};
-    std::vector<SideLevel> tides;
+    std::vector<WaveSideLevel> tides;
     for (int k = 0; k < kTideLevelCount; ++k) {
         if (!tide_level_drawn(input, k)) continue;
-        SideLevel tide = plain_level(tide_level_of(input, k), rec.tide_lines[k].y2);
+        WaveSideLevel tide = plain_level(tide_level_of(input, k), rec.tide_lines[k].y2);
         tide.name = escape_user_text(report_level_name(input, k));
         tide.water_mark = true;
         tide.join = true;
         tides.push_back(tide);
     }
-    for (SideLevel& tide : join_equal_levels(tides))
+    for (WaveSideLevel& tide : join_equal_wave_levels(tides))
         (tide.line_y <= sea_y ? sea_above : sea_below).levels.push_back(tide);
     // Over the wall's top nothing parts the sides: a tide's text pushed up
     // past the crest would read beside the crest's text, above a higher
     // level. The column keeps under the crest but where a level lies over it.
     double highest_line = sea_y;
-    for (const SideLevel& level : sea_above.levels)
+    for (const WaveSideLevel& level : sea_above.levels)
         highest_line = std::min(highest_line, level.line_y);
     sea_above.band.top = std::max(sea_above.band.top, std::min<double>(rec.wall.y1, highest_line));
     SideGroup land_above{{seabed_level(seabed, static_cast<int>(land_y))}, {band_top, land_y}};
     SideGroup land_below{{}, {land_under, band_foot}};
     for_layers_below_seabed(input, [&](int j) {
-        const SideLevel level = plain_level(layer_bottom(input, j), rec.boundaries[j + 1].y1);
+        const WaveSideLevel level = plain_level(layer_bottom(input, j), rec.boundaries[j + 1].y1);
         sea_below.levels.push_back(level);
         land_below.levels.push_back(level);
     });
