@@ -152,8 +152,8 @@ DesignData extreme_section(const Extreme& e) {
         fill_every_row(d);
         // The check list holds the whole input whatever is studied. The
         // completed state's load program takes fewer ground points with
-        // five zones, and its figures of fifteen layers a side take minutes
-        // in a sanitizer build: the construction stage alone is studied.
+        // five zones (the wall and the zones' bounds share its 80 points):
+        // the construction stage alone is studied.
         s.kanseiji_sw = CheckBox::Clear;
         s.sekouji_sw = CheckBox::Checked;
     }
@@ -176,11 +176,11 @@ TEST_P(ExtremeSections, PrintEveryValueInItsFieldAndLintClean) {
     const ProgramFolder folder;
     const ChainRun run = run_section_chain(data, folder);
     ASSERT_EQ(run.end, ChainEnd::reported) << run.program << ": " << run.message;
-    // The pages' own faults: a value over its template's text, values run
-    // into one number. The figures' label placement is the random sections'
-    // sample to judge.
+    // The pages' faults and the figures': a value over its template's text,
+    // values run into one number, a label struck, out of order or led
+    // across another label's leader.
     for (const std::string& warning : run.lint_warnings)
-        if (warning.find(".PZK:") == std::string::npos) ADD_FAILURE() << warning;
+        ADD_FAILURE() << warning;
     std::vector<std::string> errors;
     const tools::FieldWidths widths = tools::template_field_widths(
         (fs::path(WTN_SOURCE_DIR) / "tools" / "templates").string(), errors);
