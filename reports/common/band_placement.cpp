@@ -94,13 +94,16 @@ bool box_legible(const FigureKit& kit, const InkIndex& index, const LabelBox& bo
     if (index.any_box_near(spaced,
                            [&](const LabelBox& other) { return boxes_overlap(spaced, other); }))
         return false;
+    if (rule.also_clear && !rule.also_clear(box)) return false;
     return index.box_is_clear(box) && !index.beside_other_level(box, level_y, beside_reach(kit));
 }
 
-// True when the stroke strikes no text, keeps off the other vertical
-// strokes and the frame's sides and stays inside the band.
+// True when the stroke crosses no other leader, strikes no text, keeps off
+// the other vertical strokes and the frame's sides and stays inside the
+// band.
 bool stroke_legible(const FigureKit& kit, const InkIndex& index, const InkLine& leader) {
     const double margin = kLeaderClearance + kLeaderInset * kit.text_width;
+    if (crosses_a_leader(index.leaders(), leader)) return false;
     if (strikes_a_text(index, leader, margin)) return false;
     const double x = leader.a.x;
     const LabelBox stroke{x, x, std::max(leader.a.y, leader.b.y), std::min(leader.a.y, leader.b.y)};
@@ -117,6 +120,7 @@ bool stroke_legible(const FigureKit& kit, const InkIndex& index, const InkLine& 
 // the levels' lines and the wall.
 bool underline_legible(const InkIndex& index, const BandRule& rule, const LabelBox& box,
                        const InkLine& underline, double margin) {
+    if (crosses_a_leader(index.leaders(), underline)) return false;
     if (strikes_a_text(index, underline, margin)) return false;
     const double y = underline.a.y;
     const double run_from = std::min(underline.a.x, box.right);
@@ -204,13 +208,14 @@ bool nearest_leader(const FigureKit& kit, const InkIndex& index, RowStrokes& str
     return false;
 }
 
-// True when every stroke of a bent leader keeps clear of the texts and of
-// the text it ties, and stays inside the band.
+// True when every stroke of a bent leader keeps clear of the other leaders,
+// the texts and the text it ties, and stays inside the band.
 bool route_legible(const FigureKit& kit, const InkIndex& index, const LabelBox& box,
                    const std::vector<InkLine>& strokes) {
     const double margin = kLeaderClearance + kLeaderInset * kit.text_width;
     for (const InkLine& stroke : strokes) {
         if (line_strikes_box(stroke, box)) return false;
+        if (crosses_a_leader(index.leaders(), stroke)) return false;
         if (!within_frame(index.frame_only(), course_of(stroke))) return false;
         if (strikes_a_text(index, stroke, margin)) return false;
     }

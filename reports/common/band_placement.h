@@ -10,6 +10,7 @@
 
 #include "figure_placement.h"
 
+#include <functional>
 #include <vector>
 
 namespace wtn {
@@ -23,6 +24,8 @@ struct BandRule {
     double x_to = 0.0;
     double aside = 0.0;
     double apart = 0.0;
+    // Where given, a place's box must pass it too.
+    std::function<bool(const LabelBox&)> also_clear{};
 };
 
 // The place nearest to wanted (a move across levels counting twice a move

@@ -130,6 +130,16 @@ void draw_level_leader(DrawingFile& file, const FigureKit& kit, const LevelTextP
     sheet_line(file, kit, place.underline.a.x, place.underline.a.y, place.underline.b.x,
                place.underline.b.y);
     sheet_line(file, kit, place.leader.a.x, place.leader.a.y, place.leader.b.x, place.leader.b.y);
+    note_leader_stroke(kit, place.underline);
+    note_leader_stroke(kit, place.leader);
+}
+
+void draw_leader_strokes(DrawingFile& file, const FigureKit& kit,
+                         const std::vector<InkLine>& strokes) {
+    for (const InkLine& stroke : strokes) {
+        sheet_line(file, kit, stroke.a.x, stroke.a.y, stroke.b.x, stroke.b.y);
+        note_leader_stroke(kit, stroke);
+    }
 }
 
 std::string level_text(double level) {

@@ -60,6 +60,11 @@ LevelTextPlace draw_level_text(DrawingFile& file, const FigureKit& kit, double x
 // The underline and leader of a level's text placed off its line, if any.
 void draw_level_leader(DrawingFile& file, const FigureKit& kit, const LevelTextPlace& place);
 
+// The strokes of a leader drawn, and kept among the figure's leaders, which
+// later leaders do not cross.
+void draw_leader_strokes(DrawingFile& file, const FigureKit& kit,
+                         const std::vector<InkLine>& strokes);
+
 // A level printed "%+1.2lf" (sign always shown).
 std::string level_text(double level);
 

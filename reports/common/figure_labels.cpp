@@ -169,15 +169,6 @@ PagePoint nearest_in_box(const LabelBox& box, PagePoint p) {
     return {std::clamp(p.x, box.left, box.right), std::clamp(p.y, box.upper, box.lower)};
 }
 
-// True when the two segments cross each other at a point inside both.
-bool segments_cross(const InkLine& p, const InkLine& q) {
-    auto side = [](PagePoint a, PagePoint b, PagePoint c) {
-        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-    };
-    return side(q.a, q.b, p.a) * side(q.a, q.b, p.b) < 0.0 &&
-           side(p.a, p.b, q.a) * side(p.a, p.b, q.b) < 0.0;
-}
-
 // Keeps a value label whose underline starts at (x, y) clear of the
 // figure's ink: it moves away from its anchor along its underline, or down
 // (the label series run down the figure). Its underline and its leader from
@@ -426,8 +417,10 @@ PlacedSoilLabel place_soil_label(const FigureKit& kit, const InputRecord& input,
         placed_label.clear = box_is_clear(*kit.ink, box);
         note_box(kit, box);
         note_level_leader(kit, tied);
-        for (const InkLine& stroke : bends)
+        for (const InkLine& stroke : bends) {
             note_line(kit, stroke.a.x, stroke.a.y, stroke.b.x, stroke.b.y);
+            note_leader_stroke(kit, stroke);
+        }
     }
     return placed_label;
 }
@@ -443,8 +436,7 @@ LabelBox soil_label_box(const FigureKit& kit, const PlacedSoilLabel& label) {
 
 void draw_placed_soil_label(DrawingFile& file, const FigureKit& kit, const PlacedSoilLabel& label) {
     draw_level_leader(file, kit, label.tied);
-    for (const InkLine& stroke : label.bends)
-        sheet_line(file, kit, stroke.a.x, stroke.a.y, stroke.b.x, stroke.b.y);
+    draw_leader_strokes(file, kit, label.bends);
     sheet_text(file, kit, label.x, label.first_y, label.first);
     if (!label.second.empty()) sheet_text(file, kit, label.x, label.second_y, label.second);
 }
@@ -464,22 +456,6 @@ bool soil_label_fits(const FigureKit& kit, const InputRecord& input, SoilSide si
     const double needed = (sandy ? 1.5 : 3.0) * kit.text_height;
     return std::abs(place.y_bottom - place.y_top) >= needed;
 }
-
-namespace {
-
-// True when no box sharing more than share of the lower height with b stands
-// within gap of it beside it.
-bool stands_apart(const LabelBox& b, const std::vector<LabelBox>& boxes, double gap, double share) {
-    for (const LabelBox& other : boxes) {
-        const double shared = std::min(b.lower, other.lower) - std::max(b.upper, other.upper);
-        const double lower = std::min(b.lower - b.upper, other.lower - other.upper);
-        if (shared <= share * lower) continue;
-        if (b.left - gap < other.right && other.left < b.right + gap) return false;
-    }
-    return true;
-}
-
-} // namespace
 
 void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centroid,
                       std::string_view number, double away_x,

@@ -167,11 +167,36 @@ void note_box(const FigureKit& kit, const LabelBox& box) {
     if (kit.ink != nullptr) add_ink_box(*kit.ink, box);
 }
 
+void note_leader_stroke(const FigureKit& kit, const InkLine& stroke) {
+    if (kit.ink == nullptr) return;
+    std::vector<InkLine>& leaders = kit.ink->leaders;
+    const bool known = std::any_of(leaders.begin(), leaders.end(), [&](const InkLine& l) {
+        return l.a.x == stroke.a.x && l.a.y == stroke.a.y && l.b.x == stroke.b.x &&
+               l.b.y == stroke.b.y;
+    });
+    if (!known) leaders.push_back(stroke);
+}
+
+bool segments_cross(const InkLine& p, const InkLine& q) {
+    auto side = [](PagePoint a, PagePoint b, PagePoint c) {
+        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    };
+    return side(q.a, q.b, p.a) * side(q.a, q.b, p.b) < 0.0 &&
+           side(p.a, p.b, q.a) * side(p.a, p.b, q.b) < 0.0;
+}
+
+bool crosses_a_leader(const std::vector<InkLine>& leaders, const InkLine& stroke) {
+    return std::any_of(leaders.begin(), leaders.end(),
+                       [&](const InkLine& l) { return segments_cross(stroke, l); });
+}
+
 void note_level_leader(const FigureKit& kit, const LevelTextPlace& place) {
     if (!place.has_leader) return;
     note_line(kit, place.underline.a.x, place.underline.a.y, place.underline.b.x,
               place.underline.b.y);
     note_line(kit, place.leader.a.x, place.leader.a.y, place.leader.b.x, place.leader.b.y);
+    note_leader_stroke(kit, place.underline);
+    note_leader_stroke(kit, place.leader);
 }
 
 LabelBox water_mark_box(double x, double y) {
@@ -297,6 +322,9 @@ bool legible_off_line(const FigureKit& kit, const FigureInk& ink, const LabelBox
                                               other.lower + margin, other.upper - margin});
     };
     if (!within_frame(ink, leader_box)) return false;
+    const std::vector<InkLine>& leaders = index != nullptr ? index->leaders() : ink.leaders;
+    if (crosses_a_leader(leaders, tied.leader) || crosses_a_leader(leaders, tied.underline))
+        return false;
     if (index == nullptr)
         return std::none_of(ink.boxes.begin(), ink.boxes.end(), strikes_grown) &&
                !line_strikes_any_box(tied.underline, ink.boxes) &&
@@ -597,6 +625,16 @@ bool boxes_overlap(const LabelBox& a, const LabelBox& b) {
     return p.left < b.right && b.left < p.right && p.upper < b.lower && b.upper < p.lower;
 }
 
+bool stands_apart(const LabelBox& b, const std::vector<LabelBox>& boxes, double gap, double share) {
+    for (const LabelBox& other : boxes) {
+        const double shared = std::min(b.lower, other.lower) - std::max(b.upper, other.upper);
+        const double lower = std::min(b.lower - b.upper, other.lower - other.upper);
+        if (shared <= share * lower) continue;
+        if (b.left - gap < other.right && other.left < b.right + gap) return false;
+    }
+    return true;
+}
+
 bool boxes_run_together(const LabelBox& a, const LabelBox& b, double gap) {
     const double shared = std::min(a.lower, b.lower) - std::max(a.upper, b.upper);
     const double lower_height = std::min(a.lower - a.upper, b.lower - b.upper);
@@ -661,6 +699,10 @@ FigureInk ink_about(const FigureInk& ink, const LabelBox& region) {
         if (meets(box.left, box.right, box.upper, box.lower)) part.boxes.push_back(box);
     for (const LabelBox& box : ink.reserved)
         if (meets(box.left, box.right, box.upper, box.lower)) part.reserved.push_back(box);
+    for (const InkLine& line : ink.leaders)
+        if (meets(std::min(line.a.x, line.b.x), std::max(line.a.x, line.b.x),
+                  std::min(line.a.y, line.b.y), std::max(line.a.y, line.b.y)))
+            part.leaders.push_back(line);
     return part;
 }
 

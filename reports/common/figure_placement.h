@@ -31,12 +31,17 @@ struct InkLine {
 // reserved holds room a text keeps clear of that holds no ink of its own
 // (the blank kept about a label so that another does not read as one with
 // it): a leader may cross it.
+// leaders holds the leaders and underlines of the texts tied to their
+// points so far (they are among the lines too): a later leader may cross a
+// line of the drawing but none of these, or two texts would read as each
+// other's.
 struct FigureInk {
     std::vector<InkLine> lines;
     std::vector<LabelBox> boxes;
     std::vector<InkLine> frame;
     double text_gap = 0.0;
     std::vector<LabelBox> reserved{};
+    std::vector<InkLine> leaders{};
 };
 
 // The ink of one figure while it is drawn: set up with the frame, kept by
@@ -64,6 +69,17 @@ void add_frame_ink(FigureInk& ink, const FigureKit& kit, bool landscape);
 // The same into the kit's ink, when the figure keeps one.
 void note_line(const FigureKit& kit, double x1, double y1, double x2, double y2);
 void note_box(const FigureKit& kit, const LabelBox& box);
+
+// A stroke of a leader (or a tied text's underline) among the kit's
+// leaders, once however often it is noted; the caller notes or draws it as
+// a line.
+void note_leader_stroke(const FigureKit& kit, const InkLine& stroke);
+
+// True when the two segments cross each other at a point inside both.
+bool segments_cross(const InkLine& p, const InkLine& q);
+
+// True when the stroke crosses one of the leaders given.
+bool crosses_a_leader(const std::vector<InkLine>& leaders, const InkLine& stroke);
 
 // The box of the printed characters of text written at (x, y): from its
 // first to its last character that is not a blank, from y up by one text
@@ -95,6 +111,11 @@ bool boxes_overlap(const LabelBox& a, const LabelBox& b);
 // True when the two boxes stand on one line (more than half the lower one's
 // height shared) and less than gap apart along it, or overlap.
 bool boxes_run_together(const LabelBox& a, const LabelBox& b, double gap);
+
+// True when no box sharing more than share of the lower height with b stands
+// within gap of it beside it (numbers of digits alone read as one, the
+// second as raised or lowered digits, from a quarter of a line shared).
+bool stands_apart(const LabelBox& b, const std::vector<LabelBox>& boxes, double gap, double share);
 
 // The figure's band: the box its frame encloses less the title band, which
 // holds the title alone (no area when the figure's frame has none).

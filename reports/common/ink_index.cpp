@@ -23,7 +23,7 @@ bool InkIndex::finite(const LabelBox& box) {
 }
 
 InkIndex::InkIndex(const FigureInk& ink, double cell)
-    : lines_(ink.lines), boxes_(ink.boxes), reserved_(ink.reserved) {
+    : lines_(ink.lines), boxes_(ink.boxes), reserved_(ink.reserved), leaders_(ink.leaders) {
     frame_only_.frame = ink.frame;
     frame_only_.text_gap = ink.text_gap;
     double left = 0.0;

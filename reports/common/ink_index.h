@@ -90,6 +90,10 @@ class InkIndex {
     // The ink's frame and text gap, without its lines, texts and marks.
     const FigureInk& frame_only() const { return frame_only_; }
 
+    // The leaders and underlines of the ink's tied texts (not indexed: a
+    // figure has few).
+    const std::vector<InkLine>& leaders() const { return leaders_; }
+
   private:
     // Items listed by cell, gathered while the index is built and then laid
     // out one cell after another in one array: one allocation for the whole
@@ -163,6 +167,7 @@ class InkIndex {
     std::vector<InkLine> lines_;
     std::vector<LabelBox> boxes_;
     std::vector<LabelBox> reserved_;
+    std::vector<InkLine> leaders_;
     double origin_x_ = 0.0;
     double origin_y_ = 0.0;
     double cell_ = 1.0;

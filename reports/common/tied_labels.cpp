@@ -63,16 +63,17 @@ std::vector<std::pair<int, int>> steps_nearest_first(int left, int right, int up
     return steps;
 }
 
-// A leader's stroke from its start: clear when it strikes no text or mark
-// grown by margin but those its anchor lies in (a text drawn over the point,
-// from whose edge the leader is drawn). Judged on the texts and marks about
-// the stroke alone.
+// A leader's stroke from its start: clear when it crosses no other leader
+// and strikes no text or mark grown by margin but those its anchor lies in
+// (a text drawn over the point, from whose edge the leader is drawn).
+// Judged on the texts and marks about the stroke alone.
 struct StrokeTest {
     const InkIndex& index;
     PagePoint anchor;
     double margin;
 
     bool clear(const InkLine& stroke) const {
+        if (crosses_a_leader(index.leaders(), stroke)) return false;
         return !index.any_box_along(stroke, margin, [&](const LabelBox& other) {
             const LabelBox grown{other.left - margin, other.right + margin, other.lower + margin,
                                  other.upper - margin};
@@ -185,6 +186,7 @@ void draw_tied_leader(DrawingFile& file, const FigureKit& kit, const TiedLabelPl
         for (const InkLine& piece : pieces)
             sheet_line(file, kit, piece.a.x, piece.a.y, piece.b.x, piece.b.y, kLeaderType,
                        kLeaderPen);
+        note_leader_stroke(kit, stroke);
     }
 }
 

@@ -56,9 +56,10 @@ void draw_column_value_label(DrawingFile& file, const FigureKit& kit, const Colu
     const double near_end = side == LabelSide::right ? x : x + width;
     const double far_end = side == LabelSide::right ? x + width : x;
     const double slant_from = sign * (leader.upright_x - start) > 0.0 ? leader.upright_x : start;
-    sheet_line(file, kit, near_end, depth, far_end, depth);
-    sheet_line(file, kit, slant_from, label.anchor.y, leader.edge_x, depth);
-    if (leader.edge_x != near_end) sheet_line(file, kit, leader.edge_x, depth, near_end, depth);
+    std::vector<InkLine> strokes{{{near_end, depth}, {far_end, depth}},
+                                 {{slant_from, label.anchor.y}, {leader.edge_x, depth}}};
+    if (leader.edge_x != near_end) strokes.push_back({{leader.edge_x, depth}, {near_end, depth}});
+    draw_leader_strokes(file, kit, strokes);
     if (label.two_lines()) sheet_text(file, kit, x, depth + kSecondLineFoot * h, label.text2);
 }
 

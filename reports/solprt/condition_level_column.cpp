@@ -63,8 +63,16 @@ bool levels_stand_apart(const FigureKit& kit, const std::vector<ColumnText>& tex
 SideColumn plain_side_column(const std::vector<ColumnText>& texts) {
     SideColumn column;
     for (const ColumnText& t : texts)
-        column.texts.push_back(
-            {t.text, t.level, t.line_y, t.plain_x, t.line_y, t.water, t.plain_mark_x, {}});
+        column.texts.push_back({t.text,
+                                t.level,
+                                t.line_y,
+                                t.plain_x,
+                                t.line_y,
+                                t.water,
+                                t.plain_mark_x,
+                                {},
+                                false,
+                                false});
     return column;
 }
 
@@ -126,7 +134,9 @@ SideColumn stacked_side_column(const FigureKit& kit, const std::vector<ColumnTex
         const double w = printed_width(kit, t.text);
         const double x = right ? face : face - w;
         const double y = depths[i];
-        ColumnPlace p{t.text, t.level, t.line_y, x, y, t.water, 0.0, {}};
+        ColumnPlace p{t.text, t.level, t.line_y, x, y, t.water, 0.0, {}, false, false};
+        p.raised = room.parted && i < upper_count && t.line_y >= room.part_top;
+        p.under_parting = room.parted && i >= upper_count;
         // The mark stays on its line, inside the cut end.
         if (t.water)
             p.mark_x = right ? column.line_end - 2.0 * kit.text_width

@@ -52,7 +52,10 @@ enum class LinesRun { right, left };
 
 // A text of the side placed: its start and baseline, the water mark on its
 // line (water levels), and its underline and leader when it stands off its
-// line or beyond its line's end.
+// line or beyond its line's end. A raised text stands above the column's
+// parting line for want of room under it, its leader running down across
+// the parting line to its line; under_parting marks the texts stacked under
+// that line (their places hang on the line alone).
 struct ColumnPlace {
     std::string text;
     double level = 0.0;
@@ -62,6 +65,8 @@ struct ColumnPlace {
     bool water = false;
     double mark_x = 0.0;
     LevelTextPlace tie;
+    bool raised = false;
+    bool under_parting = false;
 };
 
 // A side's placed texts and, when they stand as a column beyond the lines,

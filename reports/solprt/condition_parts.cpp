@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
 #include <vector>
@@ -56,16 +57,27 @@ double water_mark_x(const FigureKit& kit, const FigureLine& line) {
 // leader; where nothing within that reach is legible (a stack of thin
 // layers' texts and leaders about it), at the nearest legible place of the
 // figure's band, its leader dropped (or bent round the texts) onto its line.
-void draw_legible_level_text(DrawingFile& file, const FigureKit& kit, double x, double y,
-                             const std::string& text, const LabelMoves& moves, double x_from,
-                             double x_to) {
+// keeps_order: where given, a place's box must pass it too. Returns the
+// text's box as drawn.
+LabelBox draw_legible_level_text(DrawingFile& file, const FigureKit& kit, double x, double y,
+                                 const std::string& text, const LabelMoves& moves, double x_from,
+                                 double x_to,
+                                 const std::function<bool(const LabelBox&)>& keeps_order = {}) {
     const LabelBox wanted = text_box(kit, x, y, text);
-    LevelTextPlace place = place_level_text(kit, wanted, y, moves);
+    std::function<bool(const LabelShift&)> shift_keeps_order;
+    if (keeps_order)
+        shift_keeps_order = [&](const LabelShift& s) { return keeps_order(shifted(wanted, s)); };
+    auto legible = [&](const LevelTextPlace& p) {
+        return kit.ink == nullptr || (box_is_clear(*kit.ink, shifted(wanted, p.shift)) &&
+                                      (!keeps_order || keeps_order(shifted(wanted, p.shift))));
+    };
+    LevelTextPlace place = place_level_text(kit, wanted, y, moves, shift_keeps_order);
     std::vector<InkLine> bends;
-    if (kit.ink != nullptr && !box_is_clear(*kit.ink, shifted(wanted, place.shift))) {
+    if (!legible(place)) {
         for (const double spacing : {1.0, 0.0}) {
             const BandRule rule{std::min(x_from, x_to), std::max(x_from, x_to),
-                                static_cast<double>(kit.text_width), spacing * kit.text_height};
+                                static_cast<double>(kit.text_width), spacing * kit.text_height,
+                                keeps_order};
             LevelTextPlace far;
             if (!place_in_band(kit, wanted, y, rule, far, &bends)) continue;
             place = far;
@@ -73,17 +85,48 @@ void draw_legible_level_text(DrawingFile& file, const FigureKit& kit, double x, 
         }
     }
     draw_level_leader(file, kit, place);
-    for (const InkLine& stroke : bends)
-        sheet_line(file, kit, stroke.a.x, stroke.a.y, stroke.b.x, stroke.b.y);
+    draw_leader_strokes(file, kit, bends);
     sheet_text(file, kit, x + place.shift.dx, y + place.shift.dy, text);
+    return shifted(wanted, place.shift);
+}
+
+// True when a level's text in box keeps the order of the levels with the
+// level texts placed: none of a lower level stands above it and none of a
+// higher level under it, but where the wall stands between the two at the
+// depths between them (a reader takes the two sides of the wall apart).
+bool keeps_level_order(const LabelBox& box, double level, const std::vector<PlacedLevel>& placed,
+                       const FigureLine& wall) {
+    const double x = 0.5 * (box.left + box.right);
+    const double y = 0.5 * (box.upper + box.lower);
+    const double wall_top = std::min(wall.y1, wall.y2);
+    const double wall_foot = std::max(wall.y1, wall.y2);
+    for (const PlacedLevel& p : placed) {
+        if (level_text(p.level) == level_text(level)) continue;
+        const double px = 0.5 * (p.box.left + p.box.right);
+        const double py = 0.5 * (p.box.upper + p.box.lower);
+        const bool parted = (wall.x1 - x) * (wall.x1 - px) < 0.0 && wall_foot >= std::min(y, py) &&
+                            wall_top <= std::max(y, py);
+        if (parted) continue;
+        if (p.level < level && y > py) return false;
+        if (p.level > level && y < py) return false;
+    }
+    return true;
 }
 
 // A level on its mark line; where the crown and the ground top stand close,
-// the second one moves along or up off its line, tied to it by a leader.
-void level_mark(DrawingFile& file, const FigureKit& kit, const FigureLine& mark, double level) {
+// the second one moves along or up off its line, tied to it by a leader. Its
+// text keeps the order of the levels with the level texts placed before it,
+// and is added to them.
+void level_mark(DrawingFile& file, const EarthPressureReport& report, const FigureLine& mark,
+                double level, std::vector<PlacedLevel>& placed) {
+    const FigureKit& kit = report.kit;
+    const FigureLine& wall = report.figures.condition.wall;
     sheet_line(file, kit, mark);
-    draw_legible_level_text(file, kit, mark.x2 + 0.5 * kit.text_width, mark.y2, level_text(level),
-                            level_moves(kit, -1.0), mark.x1, mark.x2);
+    const LabelBox box = draw_legible_level_text(
+        file, kit, mark.x2 + 0.5 * kit.text_width, mark.y2, level_text(level),
+        level_moves(kit, -1.0), mark.x1, mark.x2,
+        [&](const LabelBox& b) { return keeps_level_order(b, level, placed, wall); });
+    placed.push_back({level, box});
 }
 
 // The Y at the far end of the design seabed's line drawn from the wall at
@@ -145,8 +188,7 @@ void draw_rwl_line(DrawingFile& file, const EarthPressureReport& report, const F
     const FigureKit& kit = report.kit;
     sheet_line(file, kit, line);
     draw_level_leader(file, kit, l.place);
-    for (const InkLine& stroke : l.bends)
-        sheet_line(file, kit, stroke.a.x, stroke.a.y, stroke.b.x, stroke.b.y);
+    draw_leader_strokes(file, kit, l.bends);
     sheet_text(file, kit, l.text_x, l.text_y, l.text);
     draw_water_mark(file.stream(), sheet_transform(kit), file.page_unit(l.mark_x), line.y2);
     note_water_mark(kit, l.mark_x, line.y2);
@@ -419,21 +461,65 @@ std::vector<FigureLine> mapped_lines(const std::array<FigureLine, kBoundaryLineR
 
 } // namespace
 
-void draw_land_layers(DrawingFile& file, const EarthPressureReport& report,
-                      const FigureInk* over_ground) {
+namespace {
+
+// The land side's texts placed: as a column where they do not stand apart
+// on their lines, parted by the ground and by what stands on it
+// (over_ground). The column keeps above the foot of the wall: texts under
+// it would stand beside the sea side's.
+SideColumn land_side_column(const EarthPressureReport& report, const FigureInk* over_ground) {
     const InputRecord& input = report.input;
-    const FigureKit& kit = report.kit;
     const ConditionFigure& f = report.figures.condition;
     const int n = input.land_layer_count;
     std::vector<FigureLine> ends = mapped_lines(f.land, f.first_land, n);
     ends.push_back(f.rwl);
     const std::vector<SideLevel> levels = land_levels(report);
-    // The column keeps above the foot of the wall: texts under it would stand
-    // beside the sea side's.
-    const SideColumn column =
-        place_side_levels(kit, levels, side_line_end(ends, LinesRun::right), LinesRun::right,
-                          under_marks(kit, levels, {}), ground_points(report),
-                          f.land[static_cast<std::size_t>(n)].y2, over_ground);
+    return place_side_levels(report.kit, levels, side_line_end(ends, LinesRun::right),
+                             LinesRun::right, under_marks(report.kit, levels, {}),
+                             ground_points(report), f.land[static_cast<std::size_t>(n)].y2,
+                             over_ground);
+}
+
+// The room the land side's column takes that the surcharge blocks' labels,
+// placed before it, keep clear of: the texts it stacks under the ground
+// with their leaders, and where it must raise texts above the ground for
+// want of room under it, the strip their leaders run down through, from the
+// frame's head to the lowest raised text's line.
+void keep_land_column_clear(const EarthPressureReport& report) {
+    const FigureKit& kit = report.kit;
+    if (kit.ink == nullptr) return;
+    // The column as it stands parted by the ground alone: which texts it
+    // raises, where their leaders run and where the texts under the ground
+    // stand do not hang on the blocks (only how high the texts above the
+    // ground stand does).
+    const SideColumn column = land_side_column(report, nullptr);
+    if (!column.beyond_lines) return;
+    const double none = std::numeric_limits<double>::max();
+    LabelBox strip{none, -none, -none,
+                   static_cast<double>(std::max(kit.frame.y1, kit.frame.band_y))};
+    for (const ColumnPlace& p : column.texts) {
+        if (p.under_parting) {
+            note_box(kit, text_box(kit, p.x, p.y, p.text));
+            note_level_leader(kit, p.tie);
+        }
+        if (!p.raised) continue;
+        const InkLine& l = p.tie.leader;
+        strip.left = std::min({strip.left, l.a.x, l.b.x});
+        strip.right = std::max({strip.right, l.a.x, l.b.x});
+        strip.lower = std::max({strip.lower, l.a.y, l.b.y});
+    }
+    if (strip.right > strip.left && strip.lower > strip.upper) note_box(kit, strip);
+}
+
+} // namespace
+
+SideColumn draw_land_layers(DrawingFile& file, const EarthPressureReport& report,
+                            const FigureInk* over_ground) {
+    const InputRecord& input = report.input;
+    const FigureKit& kit = report.kit;
+    const ConditionFigure& f = report.figures.condition;
+    const int n = input.land_layer_count;
+    const SideColumn column = land_side_column(report, over_ground);
     note_side_column(kit, column);
     const auto lines = cut_side_lines(kit, f.land, f.first_land, n, column, LinesRun::right);
     for (int i = f.first_land + 1; i <= n; ++i)
@@ -442,9 +528,10 @@ void draw_land_layers(DrawingFile& file, const EarthPressureReport& report,
     draw_side_column(file, kit, column);
     draw_soil_labels(file, kit, input, SoilSide::land, lines, f.first_land, n, lowest_text(column),
                      0.0);
+    return column;
 }
 
-void draw_sea_layers(DrawingFile& file, const EarthPressureReport& report) {
+SideColumn draw_sea_layers(DrawingFile& file, const EarthPressureReport& report) {
     const InputRecord& input = report.input;
     const FigureKit& kit = report.kit;
     const ConditionFigure& f = report.figures.condition;
@@ -471,14 +558,24 @@ void draw_sea_layers(DrawingFile& file, const EarthPressureReport& report) {
     draw_soil_labels(file, kit, input, SoilSide::sea, lines, f.first_sea, m, lowest_text(column),
                      past_level_texts(kit, column, side_line_end(ends, LinesRun::left)),
                      seabed_far_y(input.joken.seabed_angle, seabed));
+    return column;
 }
 
-void draw_crown_mark(DrawingFile& file, const EarthPressureReport& report) {
-    level_mark(file, report.kit, report.figures.condition.crown_mark,
-               report.input.tjkn1.superstructure_crown);
+std::vector<PlacedLevel> placed_levels(const FigureKit& kit, const SideColumn& column) {
+    std::vector<PlacedLevel> placed;
+    for (const ColumnPlace& p : column.texts)
+        placed.push_back({p.level, text_box(kit, p.x, p.y, p.text)});
+    return placed;
 }
 
-void draw_ground_top_mark(DrawingFile& file, const EarthPressureReport& report) {
+void draw_crown_mark(DrawingFile& file, const EarthPressureReport& report,
+                     std::vector<PlacedLevel>& placed) {
+    level_mark(file, report, report.figures.condition.crown_mark,
+               report.input.tjkn1.superstructure_crown, placed);
+}
+
+void draw_ground_top_mark(DrawingFile& file, const EarthPressureReport& report,
+                          std::vector<PlacedLevel>& placed) {
     const ConditionFigure& f = report.figures.condition;
     const double ground = report.input.joken.ground_crown;
     // A ground top at the crown's printed level on the crown's own mark line
@@ -488,7 +585,7 @@ void draw_ground_top_mark(DrawingFile& file, const EarthPressureReport& report) 
         sheet_line(file, report.kit, f.ground_mark);
         return;
     }
-    level_mark(file, report.kit, f.ground_mark, ground);
+    level_mark(file, report, f.ground_mark, ground, placed);
 }
 
 void draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& report) {
@@ -512,6 +609,7 @@ void draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& report)
     // keep clear of them; their labels keep off the R.W.L.'s line.
     note_line(kit, f.rwl.x1, f.rwl.y1, f.rwl.x2, f.rwl.y2);
     // The blocks' ink apart too: the land side's texts stand clear of it.
+    keep_land_column_clear(report);
     const std::size_t lines_before = kit.ink != nullptr ? kit.ink->lines.size() : 0;
     const std::size_t boxes_before = kit.ink != nullptr ? kit.ink->boxes.size() : 0;
     draw_surcharge_blocks(file, report, c);
@@ -522,12 +620,14 @@ void draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& report)
         blocks.boxes.assign(kit.ink->boxes.begin() + static_cast<std::ptrdiff_t>(boxes_before),
                             kit.ink->boxes.end());
     }
-    draw_land_layers(file, report, &blocks);
-    draw_sea_layers(file, report);
+    std::vector<PlacedLevel> placed = placed_levels(kit, draw_land_layers(file, report, &blocks));
+    const std::vector<PlacedLevel> sea = placed_levels(kit, draw_sea_layers(file, report));
+    placed.insert(placed.end(), sea.begin(), sea.end());
     // The crown's and the ground top's texts by the wall last: they move
-    // along their marks clear of the soil labels' leaders.
-    draw_crown_mark(file, report);
-    draw_ground_top_mark(file, report);
+    // along their marks clear of the soil labels' leaders, in the order of
+    // the levels with the sides' texts.
+    draw_crown_mark(file, report, placed);
+    draw_ground_top_mark(file, report, placed);
 }
 
 } // namespace wtn

@@ -5,6 +5,7 @@
 // the surcharge figures.
 #pragma once
 
+#include "condition_level_column.h"
 #include "drawing_file.h"
 #include "earth_pressure_report.h"
 #include "figure_placement.h"
@@ -25,10 +26,20 @@ void draw_ground_surface(DrawingFile& file, const EarthPressureReport& report);
 // the R.W.L.'s line, mark and text; the sea side the design seabed's line
 // and hatching and the H.W.L.'s and L.W.L.'s lines, marks and texts.
 // over_ground: the ink standing on the ground (the surcharge blocks), which
-// the land side's texts keep clear of.
-void draw_land_layers(DrawingFile& file, const EarthPressureReport& report,
-                      const FigureInk* over_ground = nullptr);
-void draw_sea_layers(DrawingFile& file, const EarthPressureReport& report);
+// the land side's texts keep clear of. Each returns its side's level texts
+// as placed.
+SideColumn draw_land_layers(DrawingFile& file, const EarthPressureReport& report,
+                            const FigureInk* over_ground = nullptr);
+SideColumn draw_sea_layers(DrawingFile& file, const EarthPressureReport& report);
+
+// A level text placed in the figure: its level and its box.
+struct PlacedLevel {
+    double level = 0.0;
+    LabelBox box;
+};
+
+// The level texts of a side as placed.
+std::vector<PlacedLevel> placed_levels(const FigureKit& kit, const SideColumn& column);
 // The R.W.L. text and its mark on the residual-water line.
 struct RwlLabel {
     std::string text;
@@ -55,8 +66,12 @@ void draw_rwl_line(DrawingFile& file, const EarthPressureReport& report, const F
 // the figure's ink ahead of their drawing, before its text is placed.
 void note_seabed_strokes(const EarthPressureReport& report, double level, double angle_degrees,
                          const FigureLine& line);
-void draw_crown_mark(DrawingFile& file, const EarthPressureReport& report);
-void draw_ground_top_mark(DrawingFile& file, const EarthPressureReport& report);
+// The crown's and the ground top's marks and level texts, which keep the
+// order of the levels with the level texts placed (and join them).
+void draw_crown_mark(DrawingFile& file, const EarthPressureReport& report,
+                     std::vector<PlacedLevel>& placed);
+void draw_ground_top_mark(DrawingFile& file, const EarthPressureReport& report,
+                          std::vector<PlacedLevel>& placed);
 
 // The wall, then every part in drawing order.
 void draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& report);

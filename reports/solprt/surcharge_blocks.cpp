@@ -249,8 +249,11 @@ void zone_block_label(DrawingFile& file, const ProfileOnPage& on_page, double q,
     const double leader_x = std::clamp(centre, x, x + 2.0 * half);
     const InkLine leader{{leader_x, y}, {leader_x, highest}};
     if (!tied && top_under(x) < highest - kSameTop && kit.ink != nullptr &&
-        !line_strikes_any_box(leader, kit.ink->boxes))
+        !line_strikes_any_box(leader, kit.ink->boxes) &&
+        !crosses_a_leader(kit.ink->leaders, leader)) {
         sheet_line(file, kit, leader.a.x, leader.a.y, leader.b.x, leader.b.y, 0, kBlockPen);
+        note_leader_stroke(kit, leader);
+    }
     sheet_text(file, kit, x, y, text);
     run.previous_right = x + 2.0 * half;
     run.previous_y = y;

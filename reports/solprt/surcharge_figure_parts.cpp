@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace wtn {
@@ -65,6 +66,9 @@ constexpr double kWidthEndFreeLines = 0.25;
 // A text with no clear place within its reach tries again this many times as
 // far.
 constexpr double kFarReach = 2.0;
+// Two point numbers sharing more than this part of a text's height stand on
+// one line to a reader.
+constexpr double kPointReadShare = 0.2;
 
 std::size_t at(int i) {
     return static_cast<std::size_t>(i);
@@ -80,20 +84,25 @@ void dimension(DrawingFile& file, const FigureKit& kit, double x1, double x2, do
 // The least move of a text wanted in box that leaves it clear of what the
 // figure holds already: within the moves' reach first; where the figure is
 // too crowded there, again twice as far each way. When those moves find no
-// clear place, the other free side is tried (other_side true). False, and
-// no move, when no place is clear.
+// clear place, the other free side is tried (other_side true). A place must
+// also pass also_clear, where given. False, and no move, when no place is
+// clear.
 bool find_clear_place(const FigureInk& ink, const LabelBox& box, const LabelMoves& moves,
-                      bool other_side, LabelShift& shift) {
+                      bool other_side, LabelShift& shift,
+                      const std::function<bool(const LabelShift&)>& also_clear = {}) {
+    auto clear = [&](const LabelShift& s) {
+        return box_is_clear(ink, shifted(box, s)) && (!also_clear || also_clear(s));
+    };
     for (const double reach : {1.0, kFarReach}) {
         LabelMoves tried = moves;
         tried.along_reach = reach * moves.along_reach;
         tried.free_reach = reach * moves.free_reach;
-        shift = clear_label_shift(ink, box, tried);
-        if (box_is_clear(ink, shifted(box, shift))) return true;
+        shift = clear_label_shift(ink, box, tried, also_clear);
+        if (clear(shift)) return true;
         if (!other_side) continue;
         tried.free_side = {-moves.free_side.x, -moves.free_side.y};
-        shift = clear_label_shift(ink, box, tried);
-        if (box_is_clear(ink, shifted(box, shift))) return true;
+        shift = clear_label_shift(ink, box, tried, also_clear);
+        if (clear(shift)) return true;
     }
     shift = {};
     return false;
@@ -103,22 +112,29 @@ bool find_clear_place(const FigureInk& ink, const LabelBox& box, const LabelMove
 // clear of what the figure holds already (find_clear_place); where nothing
 // is clear there, at the nearest clear place of the figure's band, tied to
 // anchor by a leader (place_tied_label).
-// side_ink widens the text's box each side.
-void clear_text(DrawingFile& file, const FigureKit& kit, double x, double y,
-                const std::string& text, const LabelMoves& moves, PagePoint anchor,
-                bool other_side = false, double side_ink = 0.0) {
+// side_ink widens the text's box each side; a place must also pass
+// also_clear, given the text's own box there. Returns the text's box.
+LabelBox clear_text(DrawingFile& file, const FigureKit& kit, double x, double y,
+                    const std::string& text, const LabelMoves& moves, PagePoint anchor,
+                    bool other_side = false, double side_ink = 0.0,
+                    const std::function<bool(const LabelBox&)>& also_clear = {}) {
     LabelShift shift;
+    const LabelBox own = text_box(kit, x, y, text);
+    LabelBox wanted = own;
+    wanted.left -= side_ink;
+    wanted.right += side_ink;
     if (kit.ink != nullptr) {
-        LabelBox wanted = text_box(kit, x, y, text);
-        wanted.left -= side_ink;
-        wanted.right += side_ink;
-        if (!find_clear_place(*kit.ink, wanted, moves, other_side, shift)) {
+        std::function<bool(const LabelShift&)> place_clear;
+        if (also_clear)
+            place_clear = [&](const LabelShift& s) { return also_clear(shifted(own, s)); };
+        if (!find_clear_place(*kit.ink, wanted, moves, other_side, shift, place_clear)) {
             const TiedLabelPlace tied = place_tied_label(kit, wanted, anchor);
             draw_tied_leader(file, kit, tied);
             shift = tied.shift;
         }
     }
     sheet_text(file, kit, x + shift.dx, y + shift.dy, text);
+    return shifted(own, shift);
 }
 
 // How far a point's number's box reaches past its cell each side: past the
@@ -263,16 +279,24 @@ void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y
 void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int a) {
     const FigureKit& kit = report.kit;
     const LandLayerCalc& layer = report.model.land_calc[at(a)];
+    // A number beside another half a line up or down reads as its raised or
+    // lowered digit ("2" and "3" as "2³"): the numbers keep a blank cell
+    // apart on any line they share a quarter of their height on.
+    std::vector<LabelBox> numbers;
+    auto apart = [&](const LabelBox& box) {
+        return stands_apart(box, numbers, label_width(kit, 1), kPointReadShare);
+    };
     for (int j = 0; j < kWedgeLabelRoom; ++j) {
         const double x = layer.label_x[at(j)];
         const double z = layer.label_z[at(j)];
         if (x == 0.0 && z == 0.0) continue;
         const PagePoint p = model_to_page(kit, x, z);
         const PagePoint point{std::trunc(p.x), std::trunc(p.y)};
-        clear_text(file, kit, point.x - 0.25 * kit.text_width, point.y + 0.5 * kit.text_height,
-                   format_text("%d", j + 1),
-                   label_moves(kit, {1.0, 0.0}, kPointAlongCells, {0.0, 1.0}, kPointFreeLines),
-                   point, true, point_side_ink(kit));
+        numbers.push_back(
+            clear_text(file, kit, point.x - 0.25 * kit.text_width, point.y + 0.5 * kit.text_height,
+                       format_text("%d", j + 1),
+                       label_moves(kit, {1.0, 0.0}, kPointAlongCells, {0.0, 1.0}, kPointFreeLines),
+                       point, true, point_side_ink(kit), apart));
     }
 }
 

@@ -239,8 +239,7 @@ void draw_level_lines(DrawingFile& file, const FigureKit& kit, const WaveConditi
 void draw_side_texts(DrawingFile& file, const FigureKit& kit,
                      const std::vector<PlacedSideText>& texts) {
     for (const PlacedSideText& t : texts) {
-        for (const InkLine& stroke : t.leader)
-            sheet_line(file, kit, stroke.a.x, stroke.a.y, stroke.b.x, stroke.b.y);
+        draw_leader_strokes(file, kit, t.leader);
         if (t.water_mark) {
             const PagePoint mark = to_sheet(kit, t.mark_x, t.y);
             draw_water_mark(file.stream(), sheet_transform(kit), static_cast<int>(mark.x),
@@ -287,7 +286,9 @@ void draw_crest_label(DrawingFile& file, const FigureKit& kit, const WaveConditi
 }
 
 // The property label of each land-side layer below the seabed, after every
-// line and level text, which it keeps clear of.
+// line and level text, which it keeps clear of: in its layer, off it near
+// by with a leader, or where the layers about it are full of texts and
+// leaders, at the nearest legible place of the figure's band.
 void draw_layer_labels(DrawingFile& file, const FigureKit& kit, const WaveConditionRecord& rec,
                        const InputRecord& input) {
     bool first = true;
@@ -297,6 +298,7 @@ void draw_layer_labels(DrawingFile& file, const FigureKit& kit, const WaveCondit
         place.y_top = first ? rec.land_seabed.y1 : rec.boundaries[j].y1;
         place.x_bottom = rec.wall.x1;
         place.y_bottom = rec.boundaries[j + 1].y1;
+        place.anywhere_in_band = true;
         draw_soil_label(file, kit, input, SoilSide::land, j, place);
         first = false;
     });

@@ -63,6 +63,33 @@ TEST(BandPlacement, TextsUnderTheFreeRoomAtTheFarEndTieTheLabelFromItsEnd) {
     EXPECT_DOUBLE_EQ(got.underline.a.x, box.left);
 }
 
+// Another label's leader runs level across the way the label's leader
+// would drop to its layer: the label's leader crosses no other leader (two
+// labels whose leaders cross read as each other's); it drops beside it,
+// still clear of the texts.
+TEST(BandPlacement, ALeaderCrossesNoOtherLeader) {
+    FigureKit kit = band_kit();
+    FigureInk ink = sea_side_ink();
+    add_ink_box(ink, {0, 300, 2990, 1000});
+    add_ink_box(ink, {0, 300, 5800, 3040});
+    kit.ink = &ink;
+    const LabelBox wanted = text_box(kit, 100, 3050, kLabel);
+    const BandRule rule{0.0, 1500.0, 75.0, 70.0};
+    LevelTextPlace first;
+    ASSERT_TRUE(place_in_band(kit, wanted, kLayerMiddle, rule, first));
+    // A short level stroke of another leader across the first answer's.
+    const InkLine other{{first.leader.a.x - 30.0, 2000.0}, {first.leader.a.x + 30.0, 2000.0}};
+    ASSERT_TRUE(segments_cross(first.leader, other)) << "the fixture bars the first answer";
+    add_ink_line(ink, other.a.x, other.a.y, other.b.x, other.b.y);
+    ink.leaders.push_back(other);
+    LevelTextPlace got;
+    ASSERT_TRUE(place_in_band(kit, wanted, kLayerMiddle, rule, got));
+    EXPECT_FALSE(segments_cross(got.leader, other));
+    EXPECT_FALSE(segments_cross(got.underline, other));
+    EXPECT_TRUE(box_is_clear(ink, shifted(wanted, got.shift)));
+    EXPECT_DOUBLE_EQ(got.leader.b.y, kLayerMiddle);
+}
+
 // The free room's way to the layer: a text wider than the label right
 // under the room keeps every stroke from it; the label then goes where a
 // stroke passes (under the layer, beside the texts), or nowhere when the

@@ -330,6 +330,34 @@ TEST(RandomSectionFaults, CrowdedConditionFigureLabelsStayClear) {
          82034,
          {"11.00kN/m", "γ=17.500,γ'=9.000,φ=38.0ﾟ"},
          SectionProfile::detailed},
+        // A land side with little room under the ground: its highest level
+        // texts stood over the surcharge blocks, their leaders down through
+        // a block's text placed before them.
+        {"raised level texts' leaders past a surcharge text",
+         84008,
+         {"28.00kN/m", "+1.45"},
+         SectionProfile::detailed},
+        // With the room over the raised texts' leaders kept, a block's text
+        // found its place under the ground, where the side's column then
+        // stacked a level text over it.
+        {"surcharge text in the level column's room",
+         85038,
+         {"17.00kN/m", "-9.60"},
+         SectionProfile::detailed},
+        // A sea label placed over the figure at the nearest legible place of
+        // the band: its leader crossed the H.W.L.'s and L.W.L.'s leaders (on
+        // the wave figure, a land label kept from crossing found no place
+        // near and stayed on its layer's lines).
+        {"free label's leader across the water levels' leaders",
+         82039,
+         {"H.W.L.+2.15", "γ=18.500,γ'=10.500,φ=33.0ﾟ"},
+         SectionProfile::detailed},
+        // The crown's text, moved up off its mark, stood under the raised
+        // R.W.L. text of the land side, a lower level.
+        {"crown's text under a raised R.W.L.",
+         85049,
+         {"+3.35", "R.W.L.+2.12"},
+         SectionProfile::detailed},
     };
     for (const KeptSection& k : kept)
         expect_kept_section(k);
@@ -417,6 +445,9 @@ TEST(RandomSectionFaults, SurchargeFigureTextsStandClearOfTheWedgeAndTheBlocks) 
         // A zone label struck by the leader of the label before it, with no
         // clear place within its first reach (design-condition figure).
         {"zone label under a neighbour's leader", 8700, {"11.00kN/m", "14.00kN/m"}},
+        // Two wedge points' numbers half a line apart: "2" and "3" read as
+        // "2" with a raised "3".
+        {"wedge point numbers half a line apart", 83102, {"2.5000m"}, SectionProfile::crowded},
     };
     for (const KeptSection& k : kept)
         expect_kept_section(k);
