@@ -300,14 +300,17 @@ void level_leader(const FigureKit& kit, const LabelBox& box, double level_y, Lev
 bool legible_off_line(const FigureKit& kit, const FigureInk& ink, const LabelBox& wanted,
                       double level_y, const LabelShift& shift, bool stroke_after = false,
                       const InkIndex* index = nullptr) {
-    if (shift.dy == 0.0) return true;
     const double on_line = kOnLineReach * kit.text_height;
     const LabelBox box = shifted(wanted, shift);
+    const bool touches =
+        std::fabs(box.lower - level_y) <= on_line || std::fabs(box.upper - level_y) <= on_line;
+    // Moved along its line only, it stays as legible as where it was
+    // wanted; but a text wanted off its line (a label across a thin layer's
+    // middle) takes a leader wherever it stands, which is judged too.
+    if (shift.dy == 0.0 && touches) return true;
     if (index != nullptr ? index->beside_other_level(box, level_y, beside_reach(kit))
                          : beside_other_level(kit, ink, box, level_y))
         return false;
-    const bool touches =
-        std::fabs(box.lower - level_y) <= on_line || std::fabs(box.upper - level_y) <= on_line;
     if (touches) return true;
     LevelTextPlace tied;
     level_leader(kit, box, level_y, tied, stroke_after);

@@ -1,5 +1,7 @@
 #include "figure_placement.h"
 
+#include "ink_index.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -266,6 +268,30 @@ TEST(FigurePlacement, ALevelTextOffItsLineHangsUnderItOrKeepsALeader) {
         EXPECT_DOUBLE_EQ(got.leader.b.y, 2000.0) << c.what;
         EXPECT_DOUBLE_EQ(got.leader.a.x, got.leader.b.x) << c.what;
         EXPECT_LT(got.leader.a.x, wanted.left) << c.what;
+    }
+}
+
+// A text wanted across its level (a label over the middle of a layer too
+// thin for it) takes a leader wherever it stands, moved only along its line
+// too: that leader is judged there like any other. A text beside the
+// leader's course makes the place illegible; without it the place is fine.
+TEST(FigurePlacement, ATextWantedAcrossItsLevelIsJudgedWithItsLeaderWhenMovedAlong) {
+    FigureKit kit = label_kit();
+    const double level_y = 2000.0;
+    const LabelBox wanted = text_box(kit, 1000, 2035, "+12.50");
+    ASSERT_LT(wanted.upper, level_y);
+    ASSERT_GT(wanted.lower, level_y);
+    const LabelShift along{150.0, 0.0};
+    for (const bool text_by_the_leader : {false, true}) {
+        FigureInk ink;
+        // Just before the moved text's start, across the leader's course.
+        if (text_by_the_leader) add_ink_box(ink, {1100, 1140, 2010, 1970});
+        kit.ink = &ink;
+        const InkIndex index(ink, kit.text_height);
+        EXPECT_EQ(level_text_legible_at(kit, index, wanted, level_y, along), !text_by_the_leader)
+            << (text_by_the_leader ? "a text struck by its leader" : "a clear leader");
+        const LevelTextPlace place = level_text_at(kit, wanted, level_y, along);
+        EXPECT_TRUE(place.has_leader);
     }
 }
 
