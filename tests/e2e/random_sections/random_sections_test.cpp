@@ -352,6 +352,13 @@ TEST(RandomSectionFaults, CrowdedConditionFigureLabelsStayClear) {
          82039,
          {"H.W.L.+2.15", "γ=18.500,γ'=10.500,φ=33.0ﾟ"},
          SectionProfile::detailed},
+        // A thin sea layer's label moved along its layer's middle, across
+        // it: the underline over its head, never judged, ran through the
+        // label of the layer above.
+        {"label's underline through the label above",
+         86050,
+         {"γ=17.500,γ'=9.000,φ=34.0ﾟ"},
+         SectionProfile::detailed},
         // The crown's text, moved up off its mark, stood under the raised
         // R.W.L. text of the land side, a lower level.
         {"crown's text under a raised R.W.L.",
