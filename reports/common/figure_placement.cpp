@@ -186,8 +186,17 @@ bool segments_cross(const InkLine& p, const InkLine& q) {
 }
 
 bool crosses_a_leader(const std::vector<InkLine>& leaders, const InkLine& stroke) {
-    return std::any_of(leaders.begin(), leaders.end(),
-                       [&](const InkLine& l) { return segments_cross(stroke, l); });
+    const double left = std::min(stroke.a.x, stroke.b.x);
+    const double right = std::max(stroke.a.x, stroke.b.x);
+    const double upper = std::min(stroke.a.y, stroke.b.y);
+    const double lower = std::max(stroke.a.y, stroke.b.y);
+    return std::any_of(leaders.begin(), leaders.end(), [&](const InkLine& l) {
+        // Most leaders lie wholly beside the stroke.
+        if (std::max(l.a.x, l.b.x) < left || std::min(l.a.x, l.b.x) > right ||
+            std::max(l.a.y, l.b.y) < upper || std::min(l.a.y, l.b.y) > lower)
+            return false;
+        return segments_cross(stroke, l);
+    });
 }
 
 void note_level_leader(const FigureKit& kit, const LevelTextPlace& place) {
