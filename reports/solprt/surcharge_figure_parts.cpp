@@ -69,6 +69,10 @@ constexpr double kFarReach = 2.0;
 // Two point numbers sharing more than this part of a text's height stand on
 // one line to a reader.
 constexpr double kPointReadShare = 0.2;
+// The wedge width keeps a blank cell from a text beside it on its line
+// sharing more than this part of its height: two numbers closer than that
+// read as one ("+2.60" and "46.5161m" as "+2.6046.5161m").
+constexpr double kBesideShare = 0.5;
 
 std::size_t at(int i) {
     return static_cast<std::size_t>(i);
@@ -447,8 +451,13 @@ void draw_wedge_width(DrawingFile& file, const EarthPressureReport& report, int 
     // where it is).
     const double middle = 0.5 * (box.left + box.right);
     const double last_middle = std::max(middle, x0 + length);
+    // A number beside it on its line (a level text) keeps a blank cell off.
+    auto apart = [&](const LabelBox& at) {
+        return stands_apart(at, ink.boxes, label_width(kit, 1), kBesideShare);
+    };
     auto over_dimension = [&](const LabelShift& s) {
-        return box.left + s.dx >= x0 - kWidthSideInk && middle + s.dx <= last_middle;
+        return box.left + s.dx >= x0 - kWidthSideInk && middle + s.dx <= last_middle &&
+               apart(shifted(box, s));
     };
     LabelShift shift = clear_label_shift(
         ink, box, label_moves(kit, {1.0, 0.0}, kWidthAlongCells, {0.0, 1.0}, 0.0), over_dimension);
@@ -462,12 +471,14 @@ void draw_wedge_width(DrawingFile& file, const EarthPressureReport& report, int 
         LabelMoves beside =
             label_moves(kit, {1.0, 0.0}, kWidthAlongCells, {0.0, 1.0}, kWidthEndFreeLines);
         beside.one_way = true;
-        if (find_clear_place(ink, shifted(box, past_end), beside, true, shift)) {
+        const LabelBox beyond = shifted(box, past_end);
+        if (find_clear_place(ink, beyond, beside, true, shift,
+                             [&](const LabelShift& s) { return apart(shifted(beyond, s)); })) {
             shift = {past_end.dx + shift.dx, past_end.dy + shift.dy};
         } else if (!find_clear_place(
                        ink, box,
                        label_moves(kit, {1.0, 0.0}, kWidthAlongCells, {0.0, 1.0}, kWidthFreeLines),
-                       true, shift)) {
+                       true, shift, [&](const LabelShift& s) { return apart(shifted(box, s)); })) {
             // Nowhere near: the nearest clear place of the band, tied to
             // the dimension's middle.
             const TiedLabelPlace tied = place_tied_label(kit, box, {x0 + 0.5 * length, y0});

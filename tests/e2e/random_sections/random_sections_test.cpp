@@ -455,6 +455,9 @@ TEST(RandomSectionFaults, SurchargeFigureTextsStandClearOfTheWedgeAndTheBlocks) 
         // Two wedge points' numbers half a line apart: "2" and "3" read as
         // "2" with a raised "3".
         {"wedge point numbers half a line apart", 83102, {"2.5000m"}, SectionProfile::crowded},
+        // The wedge width's text, placed after the level texts, stood half a
+        // blank from the "+2.60" on its line: "+2.6046.5161m".
+        {"wedge width beside a level text", 87255, {"46.5161m", "+2.60"}, SectionProfile::crowded},
     };
     for (const KeptSection& k : kept)
         expect_kept_section(k);
