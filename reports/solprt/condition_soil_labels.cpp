@@ -125,6 +125,18 @@ void stack_soil_labels(const FigureKit& kit, const InputRecord& input, SoilSide 
         const double width = box.right - box.left;
         const double left = side == SoilSide::land ? upright_x + gap : upright_x - gap - width;
         const double dx = left - box.left;
+        // A text placed before the column under the lines (a surcharge
+        // block's label led down from over the ground) keeps its place: the
+        // column steps on under it. Each step passes one text.
+        if (k >= first_below && kit.ink != nullptr)
+            for (std::size_t step = 0; step < kit.ink->boxes.size(); ++step) {
+                const LabelBox at{left, left + width, cursor + (box.lower - box.upper), cursor};
+                const auto in_the_way =
+                    std::find_if(kit.ink->boxes.begin(), kit.ink->boxes.end(),
+                                 [&](const LabelBox& other) { return boxes_overlap(at, other); });
+                if (in_the_way == kit.ink->boxes.end()) break;
+                cursor = in_the_way->lower + kLabelGapLines * h;
+            }
         const double dy = cursor - box.upper;
         l.x += dx;
         l.first_y += dy;

@@ -352,6 +352,13 @@ TEST(RandomSectionFaults, CrowdedConditionFigureLabelsStayClear) {
          82039,
          {"H.W.L.+2.15", "γ=18.500,γ'=10.500,φ=33.0ﾟ"},
          SectionProfile::detailed},
+        // A surcharge block's label with no room over the ground stood under
+        // the land side's lines, where the column of the thin layers'
+        // labels, stacked after it, printed over it.
+        {"block label in the soil labels' column",
+         88002,
+         {"5.00kN/m", "γ=18.000,γ'=10.000,φ=36.0ﾟ"},
+         SectionProfile::detailed},
         // A thin sea layer's label moved along its layer's middle, across
         // it: the underline over its head, never judged, ran through the
         // label of the layer above.
