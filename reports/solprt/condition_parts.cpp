@@ -333,10 +333,18 @@ SideColumn place_side_levels(const FigureKit& kit, const std::vector<SideLevel>&
     const std::vector<ColumnText> texts = join_equal_levels(levels);
     if (levels_stand_apart(kit, texts)) {
         SideColumn plain = plain_side_column(texts);
+        // Clear of the figure and of the side's own water marks, which hang
+        // under their lines (drawn with the texts, not yet in the ink).
+        std::vector<LabelBox> marks;
+        for (const ColumnPlace& p : plain.texts)
+            if (p.water) marks.push_back(water_mark_box(p.mark_x, p.line_y));
         const bool clear =
             kit.ink == nullptr ||
             std::all_of(plain.texts.begin(), plain.texts.end(), [&](const ColumnPlace& p) {
-                return box_is_clear(*kit.ink, text_box(kit, p.x, p.y, p.text));
+                const LabelBox box = text_box(kit, p.x, p.y, p.text);
+                return box_is_clear(*kit.ink, box) &&
+                       std::none_of(marks.begin(), marks.end(),
+                                    [&](const LabelBox& mark) { return boxes_overlap(box, mark); });
             });
         if (clear) return plain;
     }

@@ -288,6 +288,11 @@ TEST(RandomSectionFaults, DesignConditionLevelsAndThinLayerLabelsStandClear) {
         // A thin sand layer's label whose foot stood on the R.W.L. mark's
         // head, into the triangle's strokes.
         {"thin layer's label on the R.W.L. mark", 7519, {"γ=19.000,γ'=11.000,φ=26.0ﾟ"}},
+        // The L.W.L. 1.7 m over the design seabed on a small scale: the
+        // texts stood on their lines, judged clear of the figure but not of
+        // the L.W.L.'s mark under its line, whose strokes struck the D.L.
+        // text.
+        {"D.L. text under the L.W.L.'s mark", 89416, {"D.L.-2.65", "L.W.L.-0.95"}},
         // A top layer just tall enough for its label, cut by the R.W.L.
         // line, above a thin sand layer: taken as holding its label, it took
         // the room below first and the thin layer's label stayed on its
