@@ -490,9 +490,9 @@ SideColumn land_side_column(const EarthPressureReport& report, const FigureInk* 
 
 // The room the land side's column takes that the surcharge blocks' labels,
 // placed before it, keep clear of: the texts it stacks under the ground
-// with their leaders, and where it must raise texts above the ground for
-// want of room under it, the strip their leaders run down through, from the
-// frame's head to the lowest raised text's line.
+// with their leaders, the water mark on the R.W.L.'s line, and where it must raise texts above the
+// ground for want of room under it, the strip their leaders run down through, from the frame's head
+// to the lowest raised text's line.
 void keep_land_column_clear(const EarthPressureReport& report) {
     const FigureKit& kit = report.kit;
     if (kit.ink == nullptr) return;
@@ -506,6 +506,8 @@ void keep_land_column_clear(const EarthPressureReport& report) {
     LabelBox strip{none, -none, -none,
                    static_cast<double>(std::max(kit.frame.y1, kit.frame.band_y))};
     for (const ColumnPlace& p : column.texts) {
+        // A water level's mark stays on its line inside the cut end.
+        if (p.water) note_water_mark(kit, p.mark_x, p.line_y);
         if (p.under_parting) {
             note_box(kit, text_box(kit, p.x, p.y, p.text));
             note_level_leader(kit, p.tie);
