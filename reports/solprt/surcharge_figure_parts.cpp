@@ -329,17 +329,22 @@ PagePoint check_dimension_labels(const FigureKit& kit, int k, DimensionTiers& ti
     return p;
 }
 
-void draw_zone_dimensions(DrawingFile& file, const EarthPressureReport& report, int a) {
+namespace {
+
+// A zone's dimension: its distances from the wall and its page X.
+struct ZoneDimension {
+    double start = 0.0;
+    double end = 0.0;
+    double x1 = 0.0;
+    double x2 = 0.0;
+};
+
+// The zones' dimensions up to the slip line's exit from the ground.
+std::vector<ZoneDimension> zone_dimensions(const EarthPressureReport& report, int a) {
     const FigureKit& kit = report.kit;
     const InputRecord& input = report.input;
     const double e = report.model.land_calc[at(a)].crossing_x_bottom;
-    struct Dimension {
-        double start = 0.0;
-        double end = 0.0;
-        double x1 = 0.0;
-        double x2 = 0.0;
-    };
-    std::vector<Dimension> dimensions;
+    std::vector<ZoneDimension> dimensions;
     for (int j = 0; j < input.surcharge_count; ++j) {
         const SurchargeRow& zone = input.surcharges[at(j)];
         // Zones come in distance order: the first one beyond the exit point
@@ -349,50 +354,89 @@ void draw_zone_dimensions(DrawingFile& file, const EarthPressureReport& report, 
         dimensions.push_back({zone.start, end, std::trunc(model_to_page(kit, zone.start, 0.0).x),
                               std::trunc(model_to_page(kit, end, 0.0).x)});
     }
+    return dimensions;
+}
+
+// The page X the dimensions' lines and texts span, centred on the lines and
+// as wide as they print.
+std::pair<double, double> zone_dimensions_span(const FigureKit& kit,
+                                               const std::vector<ZoneDimension>& dimensions,
+                                               double wall_x) {
+    double left = dimensions.front().x1;
+    double right = dimensions.back().x2;
+    for (const ZoneDimension& d : dimensions) {
+        const double width = printed_width(kit, format_text("%1.4lfm", d.end - d.start));
+        const double start =
+            std::max(wall_x, d.x1 + (d.end - d.start) * kit.page_scale * 0.5 - 0.5 * width);
+        left = std::min(left, start);
+        right = std::max(right, start + width);
+    }
+    return {left, right};
+}
+
+// The highest the dimension line may stand: its highest tier's labels under
+// the title band.
+double highest_dimension_line(const FigureKit& kit, const std::vector<ZoneDimension>& dimensions,
+                              double wall_x) {
+    DimensionTiers trial;
+    int top_tier = 1;
+    for (std::size_t k = 0; k < dimensions.size(); ++k) {
+        const ZoneDimension& d = dimensions[k];
+        check_dimension_labels(kit, static_cast<int>(k), trial,
+                               format_text("%1.4lfm", d.end - d.start), d.end - d.start, d.x1, 0.0,
+                               wall_x);
+        top_tier = std::max(top_tier, trial.entries[k].tier);
+    }
+    const double band = kit.surcharge_landscape == 1 ? kit.frame.band_x : kit.frame.band_y;
+    // The head of a tier-t label stands 1.25 t text heights over the line.
+    const double top_label_rise = kDimensionTierRise * top_tier * kit.text_height;
+    return band + kDimensionBandGap * kit.text_height + top_label_rise;
+}
+
+// The room the zones' dimension line and its texts take at their highest,
+// from the title band down, reserved: the texts placed before them (the
+// blocks' labels stacked over their neighbours') keep under it.
+void keep_zone_dimensions_room(const EarthPressureReport& report, int a) {
+    const FigureKit& kit = report.kit;
+    if (kit.ink == nullptr) return;
+    const std::vector<ZoneDimension> dimensions = zone_dimensions(report, a);
+    if (dimensions.empty()) return;
+    const double wall_x = report.figures.surcharge.profile[0].x;
+    const auto [left, right] = zone_dimensions_span(kit, dimensions, wall_x);
+    const double band = kit.surcharge_landscape == 1 ? kit.frame.band_x : kit.frame.band_y;
+    // From the title band down to the line at its highest and the blank
+    // under it.
+    kit.ink->reserved.push_back(
+        {left, right,
+         highest_dimension_line(kit, dimensions, wall_x) + kDimensionClearance * kit.text_height,
+         band});
+}
+
+} // namespace
+
+void draw_zone_dimensions(DrawingFile& file, const EarthPressureReport& report, int a) {
+    const FigureKit& kit = report.kit;
+    const std::vector<ZoneDimension> dimensions = zone_dimensions(report, a);
     if (dimensions.empty()) return;
     const double wall_x = report.figures.surcharge.profile[0].x;
     // One dimension line for the zones, just above the blocks and labels
     // under it (the stacked labels rise from it).
     double base = kDimensionLineY;
     if (kit.ink != nullptr) {
-        // Over the lines and their texts, centred on them and as wide as
-        // they print.
-        double left = dimensions.front().x1;
-        double right = dimensions.back().x2;
-        for (const Dimension& d : dimensions) {
-            const double width = printed_width(kit, format_text("%1.4lfm", d.end - d.start));
-            const double start =
-                std::max(wall_x, d.x1 + (d.end - d.start) * kit.page_scale * 0.5 - 0.5 * width);
-            left = std::min(left, start);
-            right = std::max(right, start + width);
-        }
+        const auto [left, right] = zone_dimensions_span(kit, dimensions, wall_x);
         const double highest = highest_ink(*kit.ink, left, right, kFrameHeight);
         const double over_ink = highest - kDimensionClearance * kit.text_height;
         base = std::max(kDimensionLineY, over_ink);
-        if (over_ink < kDimensionLineY) {
-            // A label under the line stands higher than the line's highest
-            // place (a large zone's label stacked over its neighbour's): the
-            // line rises over it as far as its own labels' tiers stay under
-            // the title band.
-            DimensionTiers trial;
-            int top_tier = 1;
-            for (std::size_t k = 0; k < dimensions.size(); ++k) {
-                const Dimension& d = dimensions[k];
-                check_dimension_labels(kit, static_cast<int>(k), trial,
-                                       format_text("%1.4lfm", d.end - d.start), d.end - d.start,
-                                       d.x1, 0.0, wall_x);
-                top_tier = std::max(top_tier, trial.entries[k].tier);
-            }
-            const double band = kit.surcharge_landscape == 1 ? kit.frame.band_x : kit.frame.band_y;
-            // The head of a tier-t label stands 1.25 t text heights over
-            // the line.
-            const double top_label_rise = kDimensionTierRise * top_tier * kit.text_height;
-            base = std::max(over_ink, band + kDimensionBandGap * kit.text_height + top_label_rise);
-        }
+        // A label under the line stands higher than the line's highest
+        // place (a large zone's label stacked over its neighbour's): the
+        // line rises over it as far as its own labels' tiers stay under the
+        // title band (the labels keep under that room).
+        if (over_ink < kDimensionLineY)
+            base = std::max(over_ink, highest_dimension_line(kit, dimensions, wall_x));
     }
     DimensionTiers tiers;
     int k = 0;
-    for (const Dimension& d : dimensions) {
+    for (const ZoneDimension& d : dimensions) {
         dimension(file, kit, d.x1, d.x2, base);
         const std::string text = format_text("%1.4lfm", d.end - d.start);
         const PagePoint p =
@@ -501,6 +545,9 @@ void draw_surcharge_parts(int c, DrawingFile& file, EarthPressureReport& report,
     const InkLine width_line = wedge_width_line(report, a);
     note_line(report.kit, width_line.a.x, width_line.a.y, width_line.b.x, width_line.b.y);
     draw_surcharge_levels(file, report);
+    // The room the zones' dimension line and its texts take at their
+    // highest: the blocks' labels keep under it.
+    keep_zone_dimensions_room(report, a);
     draw_surcharge_figure_blocks(file, report, c);
     draw_failure_wedge(file, report, a);
     // The wedge width before the angle texts and the point numbers: it has

@@ -470,6 +470,13 @@ TEST(RandomSectionFaults, SurchargeFigureTextsStandClearOfTheWedgeAndTheBlocks) 
         // The wedge width's text, placed after the level texts, stood half a
         // blank from the "+2.60" on its line: "+2.6046.5161m".
         {"wedge width beside a level text", 87255, {"46.5161m", "+2.60"}, SectionProfile::crowded},
+        // Four narrow zones at the wall: their labels stacked up to the
+        // title band, and the zones' dimension line, kept under the band
+        // with its texts, ran through them.
+        {"zone dimension line through stacked zone labels",
+         91269,
+         {"25.00kN/m", "1.0000m"},
+         SectionProfile::crowded},
     };
     for (const KeptSection& k : kept)
         expect_kept_section(k);
