@@ -56,9 +56,6 @@ constexpr std::array<double, 2> kNumberGapCells = {2.0, 1.0};
 // Half-width cells an area's number looking further keeps from the texts
 // beside it on its line, the wider gap first; none as the last resort.
 constexpr std::array<double, 3> kNumberApartCells = {1.0, 0.5, 0.0};
-// Two texts read as on one line when they share more than this part of the
-// lower one's height.
-constexpr double kNumberLineShare = 0.5;
 // A number sharing more than this part of the lower height with a text
 // beside it, as one a half line off it, still reads with it.
 constexpr double kNumberReadShare = 0.25;
@@ -511,10 +508,10 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
             return box_is_clear(ink, shifted(wanted, s)) && no_end_inside(s);
         };
         // Clear by gap of the texts beside it on its line: a text sharing
-        // less than kNumberLineShare of the lower one's height with it
+        // less than kSameLineShare of the lower one's height with it
         // stands on another line and reads apart.
         auto apart = [&](const LabelShift& s, double gap) {
-            return stands_apart(shifted(wanted, s), ink.boxes, gap, kNumberLineShare);
+            return stands_apart(shifted(wanted, s), ink.boxes, gap, kSameLineShare);
         };
         // The final test of a place: no text beside it within a blank cell
         // on any line it shares a quarter of its height with.

@@ -650,7 +650,7 @@ bool stands_apart(const LabelBox& b, const std::vector<LabelBox>& boxes, double 
 bool boxes_run_together(const LabelBox& a, const LabelBox& b, double gap) {
     const double shared = std::min(a.lower, b.lower) - std::max(a.upper, b.upper);
     const double lower_height = std::min(a.lower - a.upper, b.lower - b.upper);
-    if (shared <= 0.5 * lower_height || gap <= 0.0) return boxes_overlap(a, b);
+    if (shared <= kSameLineShare * lower_height || gap <= 0.0) return boxes_overlap(a, b);
     const LabelBox p = inner(a);
     return p.left < b.right + gap && b.left < p.right + gap;
 }

@@ -108,8 +108,12 @@ std::vector<InkLine> line_pieces_outside(const InkLine& line, const std::vector<
 // True when the insides of the two boxes meet.
 bool boxes_overlap(const LabelBox& a, const LabelBox& b);
 
-// True when the two boxes stand on one line (more than half the lower one's
-// height shared) and less than gap apart along it, or overlap.
+// Two texts stand on one line when they share more than this part of the
+// lower one's height.
+constexpr double kSameLineShare = 0.5;
+
+// True when the two boxes stand on one line (kSameLineShare) and less than
+// gap apart along it, or overlap.
 bool boxes_run_together(const LabelBox& a, const LabelBox& b, double gap);
 
 // True when no box sharing more than share of the lower height with b stands

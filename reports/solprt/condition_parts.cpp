@@ -490,9 +490,10 @@ SideColumn land_side_column(const EarthPressureReport& report, const FigureInk* 
 
 // The room the land side's column takes that the surcharge blocks' labels,
 // placed before it, keep clear of: the texts it stacks under the ground
-// with their leaders, the water mark on the R.W.L.'s line, and where it must raise texts above the
-// ground for want of room under it, the strip their leaders run down through, from the frame's head
-// to the lowest raised text's line.
+// with their leaders, the water mark on the R.W.L.'s line, and where it
+// must raise texts above the ground for want of room under it, the strip
+// their leaders run down through, from the frame's head to the lowest
+// raised text's line.
 void keep_land_column_clear(const EarthPressureReport& report) {
     const FigureKit& kit = report.kit;
     if (kit.ink == nullptr) return;
@@ -571,12 +572,17 @@ SideColumn draw_sea_layers(DrawingFile& file, const EarthPressureReport& report)
     return column;
 }
 
+namespace {
+
+// The level texts of a side as placed.
 std::vector<PlacedLevel> placed_levels(const FigureKit& kit, const SideColumn& column) {
     std::vector<PlacedLevel> placed;
     for (const ColumnPlace& p : column.texts)
         placed.push_back({p.level, text_box(kit, p.x, p.y, p.text)});
     return placed;
 }
+
+} // namespace
 
 void draw_crown_mark(DrawingFile& file, const EarthPressureReport& report,
                      std::vector<PlacedLevel>& placed) {

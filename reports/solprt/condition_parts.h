@@ -38,8 +38,6 @@ struct PlacedLevel {
     LabelBox box;
 };
 
-// The level texts of a side as placed.
-std::vector<PlacedLevel> placed_levels(const FigureKit& kit, const SideColumn& column);
 // The R.W.L. text and its mark on the residual-water line.
 struct RwlLabel {
     std::string text;

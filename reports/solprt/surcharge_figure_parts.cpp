@@ -69,10 +69,6 @@ constexpr double kFarReach = 2.0;
 // Two point numbers sharing more than this part of a text's height stand on
 // one line to a reader.
 constexpr double kPointReadShare = 0.2;
-// The wedge width keeps a blank cell from a text beside it on its line
-// sharing more than this part of its height: two numbers closer than that
-// read as one ("+2.60" and "46.5161m" as "+2.6046.5161m").
-constexpr double kBesideShare = 0.5;
 
 std::size_t at(int i) {
     return static_cast<std::size_t>(i);
@@ -495,9 +491,10 @@ void draw_wedge_width(DrawingFile& file, const EarthPressureReport& report, int 
     // where it is).
     const double middle = 0.5 * (box.left + box.right);
     const double last_middle = std::max(middle, x0 + length);
-    // A number beside it on its line (a level text) keeps a blank cell off.
+    // A number beside it on its line (a level text) keeps a blank cell off:
+    // two numbers closer than that read as one ("+2.6046.5161m").
     auto apart = [&](const LabelBox& at) {
-        return stands_apart(at, ink.boxes, label_width(kit, 1), kBesideShare);
+        return stands_apart(at, ink.boxes, label_width(kit, 1), kSameLineShare);
     };
     auto over_dimension = [&](const LabelShift& s) {
         return box.left + s.dx >= x0 - kWidthSideInk && middle + s.dx <= last_middle &&

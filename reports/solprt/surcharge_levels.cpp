@@ -44,10 +44,6 @@ constexpr double kColumnShiftStepCells = 0.5;
 // Page units a text moved off its line keeps under the ground line: the
 // surcharge blocks are drawn over the ground after the levels.
 constexpr double kUnderGround = 4.0;
-// A level text keeps a blank cell from a text beside it on its line sharing
-// more than this part of its height: two numbers closer than that read as
-// one ("+2.60" and "46.5161m" as "+2.6046.5161m").
-constexpr double kBesideShare = 0.5;
 // A text keeps this many text heights from a line across the column (the
 // wedge width's dimension line), above or under it.
 constexpr double kAcrossLineGap = 0.125;
@@ -280,8 +276,10 @@ ColumnPlace place_column(const EarthPressureReport& report, const std::vector<Co
     for (std::size_t i = 0; i < entries.size() && c.clear; ++i) {
         const LevelTextPlace& place = c.places[i];
         const LabelBox& box = boxes[ink.boxes.size() + i];
+        // A blank cell from a number beside it on its line: two numbers
+        // closer than that read as one ("+2.6046.5161m").
         c.clear = box_is_clear(ink, box) &&
-                  stands_apart(box, ink.boxes, label_width(kit, 1), kBesideShare);
+                  stands_apart(box, ink.boxes, label_width(kit, 1), kSameLineShare);
         // A text off its place at its line's end stands under the ground:
         // the surcharge blocks are drawn over the ground after the levels.
         if (shift != 0.0 || place.has_leader)

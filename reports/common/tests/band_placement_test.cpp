@@ -36,6 +36,15 @@ FigureInk sea_side_ink() {
 const char* const kLabel = "g = 18.500, g'= 10.000, f = 35.0";
 constexpr double kLayerMiddle = 3015.0;
 
+// The sea side with texts over its far end from Y 1000 down past the layer
+// (the level texts of a stack of thin layers, the water levels' texts).
+FigureInk far_end_texts_ink() {
+    FigureInk ink = sea_side_ink();
+    add_ink_box(ink, {0, 300, 2990, 1000});
+    add_ink_box(ink, {0, 300, 5800, 3040});
+    return ink;
+}
+
 // Texts over the far end of the side, from Y 1000 down past the layer (the
 // level texts of a stack of thin layers, the water levels' texts), block
 // every stroke from the label's start: the label stands in the free room
@@ -43,9 +52,7 @@ constexpr double kLayerMiddle = 3015.0;
 // the wall, to the layer's middle.
 TEST(BandPlacement, TextsUnderTheFreeRoomAtTheFarEndTieTheLabelFromItsEnd) {
     FigureKit kit = band_kit();
-    FigureInk ink = sea_side_ink();
-    add_ink_box(ink, {0, 300, 2990, 1000});
-    add_ink_box(ink, {0, 300, 5800, 3040});
+    FigureInk ink = far_end_texts_ink();
     kit.ink = &ink;
     const LabelBox wanted = text_box(kit, 100, 3050, kLabel);
     LevelTextPlace got;
@@ -69,9 +76,7 @@ TEST(BandPlacement, TextsUnderTheFreeRoomAtTheFarEndTieTheLabelFromItsEnd) {
 // still clear of the texts.
 TEST(BandPlacement, ALeaderCrossesNoOtherLeader) {
     FigureKit kit = band_kit();
-    FigureInk ink = sea_side_ink();
-    add_ink_box(ink, {0, 300, 2990, 1000});
-    add_ink_box(ink, {0, 300, 5800, 3040});
+    FigureInk ink = far_end_texts_ink();
     kit.ink = &ink;
     const LabelBox wanted = text_box(kit, 100, 3050, kLabel);
     const BandRule rule{0.0, 1500.0, 75.0, 70.0};

@@ -56,18 +56,6 @@ std::vector<InkLine> sloping_strokes(const std::vector<std::string>& lines) {
     return strokes;
 }
 
-double side(const PagePoint& o, const PagePoint& a, const PagePoint& p) {
-    return (a.x - o.x) * (p.y - o.y) - (a.y - o.y) * (p.x - o.x);
-}
-
-bool strictly_cross(const InkLine& p, const InkLine& q) {
-    const double d1 = side(q.a, q.b, p.a);
-    const double d2 = side(q.a, q.b, p.b);
-    const double d3 = side(p.a, p.b, q.a);
-    const double d4 = side(p.a, p.b, q.b);
-    return d1 * d2 < 0.0 && d3 * d4 < 0.0;
-}
-
 // The level a text prints last ("-7.55", "R.W.L. +1.75"), when it does.
 bool printed_level(const std::string& text, double& level) {
     const std::size_t at = text.find_last_of(' ');
@@ -229,7 +217,7 @@ TEST(ConditionFigure, ThinLayersKeepTheirTextsInOrder) {
     const auto strokes = sloping_strokes(lines);
     for (std::size_t i = 0; i < strokes.size(); ++i)
         for (std::size_t j = i + 1; j < strokes.size(); ++j)
-            EXPECT_FALSE(strictly_cross(strokes[i], strokes[j])) << i << " " << j;
+            EXPECT_FALSE(segments_cross(strokes[i], strokes[j])) << i << " " << j;
 }
 
 } // namespace
