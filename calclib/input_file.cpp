@@ -216,7 +216,8 @@ void read_wlvl(const KeyLine& l, InputRecord& in) {
     WaveConditions& w = in.wlvl;
     read_items(l, kWlvlItems, kWlvlCaptions, w);
     for (int k = 0; k < kTideLevelCount; ++k)
-        w.hb[k] = l.real(kWlvlHbFirstItem + k, kAnySign, kHbCaptions[static_cast<std::size_t>(k)]);
+        w.hb[k] =
+            l.real(kWlvlHbFirstItem + k, kSiteLevel, kHbCaptions[static_cast<std::size_t>(k)]);
 }
 
 // A tide level's wave row, named as the page of the chosen wave formula
@@ -481,8 +482,10 @@ void read_input(InputRecord& input, const std::string& name) {
     const std::vector<NumberedLine>& lines = all_lines.data;
     const bool current_release = of_current_release(lines);
     const std::string_view shown_name = base_name(file_name);
-    // The line of the last line of each key; 0 for a key not met.
+    // The line of the last line of each key; 0 for a key not met. The lines
+    // of each key in their order: the rows of a row key.
     std::array<std::size_t, kKeyCount> met{};
+    std::array<std::vector<std::size_t>, kKeyCount> key_lines;
     for (const NumberedLine& l : lines) {
         const std::string& field0 = l.line.field(0);
         std::size_t k = 0;
@@ -506,10 +509,17 @@ void read_input(InputRecord& input, const std::string& name) {
         }
         entry.parse(KeyLine{entry.key, l.line, l.number, shown_name, current_release}, input);
         met[k] = l.number;
+        key_lines[k].push_back(l.number);
     }
     auto line_of = [&](const char* key) -> std::size_t {
         for (std::size_t k = 0; k < kKeyCount; ++k)
             if (std::string_view(key_table()[k].key) == key) return met[k];
+        return 0;
+    };
+    auto row_line_of = [&](const char* key, std::size_t row) -> std::size_t {
+        for (std::size_t k = 0; k < kKeyCount; ++k)
+            if (std::string_view(key_table()[k].key) == key)
+                return row < key_lines[k].size() ? key_lines[k][row] : 0;
         return 0;
     };
     auto was_met = [&](const char* key) { return line_of(key) != 0; };
@@ -527,7 +537,7 @@ void read_input(InputRecord& input, const std::string& name) {
         }
     }
     if (!was_met(kAddedConditionsKey)) fill_added_conditions(input);
-    check_read_input(input, line_of, shown_name);
+    check_read_input(input, line_of, row_line_of, shown_name);
 }
 
 static_assert(kTideLevelKeys.size() == kTideLevelCount);

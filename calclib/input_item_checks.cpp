@@ -5,6 +5,7 @@
 #include "input_items.h"
 #include "item_captions.h"
 #include "item_range.h"
+#include "item_relations.h"
 #include "tide_level_switches.h"
 #include "wall_codes.h"
 
@@ -13,16 +14,6 @@
 namespace wtn {
 
 namespace {
-
-// Places of the items weighed here on their lines.
-constexpr std::size_t kHwlItem = 1;
-constexpr std::size_t kLwlItem = 2;
-constexpr std::size_t kGroundCrownItem = 5;
-constexpr std::size_t kDesignSeabedItem = 6;
-constexpr std::size_t kHhwlItem = 1;
-constexpr std::size_t kConstructionSeabedItem = 10;
-constexpr std::size_t kSignificantHeightItem = 2;
-constexpr std::size_t kMaximumHeightItem = 3;
 
 // Between the two places of items that stand apart.
 constexpr const char* kPlaceSeparator = "／";
@@ -53,81 +44,57 @@ std::string places_text(const ReadItem& first, const ReadItem& second, std::stri
            place_text(second, item_number_text(second), file);
 }
 
+// UTF-8 text in code page 932.
+std::string printed_utf8(const std::string& text) {
+    return printed_label_of(
+        std::u8string_view(reinterpret_cast<const char8_t*>(text.data()), text.size()));
+}
+
+// The caption and, for a row, the row as the screen names it.
+std::string named_item_text(const ReadItem& at) {
+    const std::string caption = caption_printed(at.caption);
+    return at.row.empty() ? caption : caption + " " + printed_utf8(at.row);
+}
+
 std::string items_out_of_order_text(const ReadItem& first, const ReadItem& second,
                                     std::string_view relation, std::string_view file) {
     std::string text = error_message(ErrorCode::InputItemsOutOfOrder);
-    put(text, "%SECONDCAPTION", caption_printed(second.caption));
+    put(text, "%SECONDCAPTION", named_item_text(second));
     put(text, "%SECONDVALUE", value_as_shown(second.caption, second.value));
-    put(text, "%CAPTION", caption_printed(first.caption));
+    put(text, "%CAPTION", named_item_text(first));
     put(text, "%VALUE", value_as_shown(first.caption, first.value));
     put(text, "%RANGE", std::string(relation));
     put(text, "%PLACES", places_text(first, second, file));
     return text;
 }
 
-// Stops unless first stands at or below second.
-void require_at_or_below(const ReadItem& first, const ReadItem& second, std::string_view file) {
-    if (first.value <= second.value) return;
-    stop_items_out_of_order(first, second, "以下", file);
-}
-
 bool construction_studied(const InputRecord& in) {
     return in.swdat.studies == Studies::ConstructionOnly || in.swdat.studies == Studies::Both;
 }
 
-// The tide levels in their order: the H.H.W.L. (a construction-stage level,
-// weighed only where that stage examines it) at or above the H.W.L., and the
-// H.W.L. at or above the L.W.L. Equal levels are a site without tide.
-void check_tide_levels(const InputRecord& in, const KeyLineOf& line_of, std::string_view file) {
-    const std::size_t joken = line_of(kConditionsKey);
-    if (joken == 0) return;
-    const ReadItem hwl{kConditionsKey, kHwlItem, joken, in.joken.hwl, kJokenCaptions[kHwlItem - 1]};
-    require_at_or_below(
-        {kConditionsKey, kLwlItem, joken, in.joken.lwl, kJokenCaptions[kLwlItem - 1]}, hwl, file);
-    const std::size_t tjkn1 = line_of(kAddedConditionsKey);
-    if (tjkn1 == 0 || !construction_studied(in) || !tide_level_examined(in, kTideHhwl)) return;
-    require_at_or_below(
-        hwl, {kAddedConditionsKey, kHhwlItem, tjkn1, in.tjkn1.hhwl, kTjkn1Captions[kHhwlItem - 1]},
-        file);
+// The line of an item of a relation: the line of its row for a row key.
+std::size_t line_of_item(const RelationItem& item, const KeyLineOf& line_of,
+                         const RowLineOf& row_line_of) {
+    return is_row_key(item.key) ? row_line_of(item.key, item.row) : line_of(item.key);
 }
 
-// The seabed of each stage lies at or below the ground-surface crown: a
-// seabed above the crown is no quay wall. (A file that describes no section
-// yet, as the template project, holds 0 for both.)
-void check_seabeds(const InputRecord& in, const KeyLineOf& line_of, std::string_view file) {
-    const std::size_t joken = line_of(kConditionsKey);
-    if (joken == 0) return;
-    const ReadItem crown{kConditionsKey, kGroundCrownItem, joken, in.joken.ground_crown,
-                         kJokenCaptions[kGroundCrownItem - 1]};
-    require_at_or_below({kConditionsKey, kDesignSeabedItem, joken, in.joken.design_seabed,
-                         kJokenCaptions[kDesignSeabedItem - 1]},
-                        crown, file);
-    const std::size_t tjkn1 = line_of(kAddedConditionsKey);
-    if (tjkn1 == 0) return;
-    require_at_or_below({kAddedConditionsKey, kConstructionSeabedItem, tjkn1,
-                         in.tjkn1.construction_seabed, kTjkn1Captions[kConstructionSeabedItem - 1]},
-                        crown, file);
+ReadItem read_item(const RelationItem& item, std::size_t line) {
+    return {item.key, item.item, line, item.value, item.caption, row_label(item)};
 }
 
-// Goda's formula takes the maximum wave height of a level where breaking
-// influences the wave (and prints it where given): it is never lower than
-// the significant height. A 0 of a level that breaking does not influence
-// is a height not given (1.8 H1/3 stands in for it).
-void check_wave_heights(const InputRecord& in, const KeyLineOf& line_of, std::string_view file) {
-    if (in.wavsw.wave_formula != WaveFormula::Goda) return;
-    for (int k = 0; k < kTideLevelCount; ++k) {
-        const char* key = kTideLevelKeys[static_cast<std::size_t>(k)];
-        const std::size_t line = line_of(key);
-        if (line == 0) continue;
-        const TideLevelRow& row = in.tide_levels[static_cast<std::size_t>(k)];
-        const bool given =
-            row.breaking_influence == BreakingInfluence::Influenced || row.hmax > 0.0;
-        if (!given || row.hmax >= row.h13) continue;
-        stop_items_out_of_order(
-            {key, kMaximumHeightItem, line, row.hmax, kGodaCaptions[kMaximumHeightItem - 1]},
-            {key, kSignificantHeightItem, line, row.h13, kGodaCaptions[kSignificantHeightItem - 1]},
-            "以上", file);
-    }
+// The relations between items (item_relations.h): the first that a pair of
+// items read breaks stops the program naming both.
+void check_relations(const InputRecord& in, const KeyLineOf& line_of, const RowLineOf& row_line_of,
+                     std::string_view file) {
+    BrokenRelation broken;
+    const auto read = [&](const RelationItem& item) {
+        return line_of_item(item, line_of, row_line_of) != 0;
+    };
+    if (!first_broken_relation(in, read, broken)) return;
+    stop_items_out_of_order(
+        read_item(broken.first, line_of_item(broken.first, line_of, row_line_of)),
+        read_item(broken.second, line_of_item(broken.second, line_of, row_line_of)),
+        printed_utf8(relation_words(broken.bound)), file);
 }
 
 // Goda's formula multiplies the whole wave pressure by λ1: a wall studied in
@@ -150,10 +117,9 @@ void stop_items_out_of_order(const ReadItem& first, const ReadItem& second,
     stop_with_error(items_out_of_order_text(first, second, relation, file));
 }
 
-void check_read_input(const InputRecord& in, const KeyLineOf& line_of, std::string_view file) {
-    check_tide_levels(in, line_of, file);
-    check_seabeds(in, line_of, file);
-    check_wave_heights(in, line_of, file);
+void check_read_input(const InputRecord& in, const KeyLineOf& line_of, const RowLineOf& row_line_of,
+                      std::string_view file) {
+    check_relations(in, line_of, row_line_of, file);
     check_goda_reduction(in, line_of, file);
 }
 

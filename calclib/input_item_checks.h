@@ -1,6 +1,6 @@
 // Checks of the calculation input that weigh one item against another once a
-// whole file is read: the order of the tide levels, the seabeds not above the
-// crown, the maximum wave against the significant one and the reduction rate
+// whole file is read: the relations of item_relations.h (levels in the order
+// a quay has them, soils, seismic coefficients, waves) and the reduction rate
 // of Goda's formula. Each item alone lies in its range (input_items.h);
 // together they can still describe no site (an L.W.L. above the H.W.L.), and
 // the programs would compute a design for it all the same. A file without
@@ -21,29 +21,35 @@ namespace wtn {
 inline constexpr RangeWords kBatchRangeWords{"以上", "より大きく", "以下", "未満", ""};
 
 // One real item as it was read: its key, its place on the line (item n is
-// the n-th comma field after the key), the number of its line, its value and
-// the caption of the box that holds it.
+// the n-th comma field after the key), the number of its line, its value,
+// the caption of the box that holds it and, for a row, the row as the screen
+// names it ("No.3", a tide level; UTF-8).
 struct ReadItem {
     std::string_view key;
     std::size_t item = 0;
     std::size_t line = 0;
     double value = 0.0;
     ItemCaption caption;
+    std::string row;
 };
 
-// Stops the program with a message naming each item by its caption and its
-// value as its box shows it, then where they stand (screen, file, key, item
-// and line; both places where the items differ in screen, key or line):
-// first must stand in relation ("以下", "以上", "未満") to second.
+// Stops the program with a message naming each item by its caption (and
+// row) and its value as its box shows it, then where they stand (screen,
+// file, key, item and line; both places where the items differ in screen,
+// key or line): first must stand in relation ("以下", "以上", "未満", code
+// page 932) to second.
 [[noreturn]] void stop_items_out_of_order(const ReadItem& first, const ReadItem& second,
                                           std::string_view relation, std::string_view file);
 
 // The line number of the last line of a key; 0 for a key the file lacks.
 using KeyLineOf = std::function<std::size_t(const char* key)>;
+// The line number of row n (from 0) of a key: its n-th line; 0 for none.
+using RowLineOf = std::function<std::size_t(const char* key, std::size_t row)>;
 
 // Stops the program when items of the read input contradict one another.
 // Values that mean "not given" (the 0 of a stage or a tide level not
 // studied) are not weighed.
-void check_read_input(const InputRecord& in, const KeyLineOf& line_of, std::string_view file);
+void check_read_input(const InputRecord& in, const KeyLineOf& line_of, const RowLineOf& row_line_of,
+                      std::string_view file);
 
 } // namespace wtn

@@ -510,11 +510,11 @@ TEST(InputFile, DamagedFrontEndFileStopsNamingKeyItemAndLine) {
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
                   std::string("エラー: ") + c.message + "\n");
     }
-    // The largest values the boxes hold are read.
+    // The largest values the boxes hold are read, and a level at its bound.
     std::vector<std::string> lines = front_end_lines(true);
-    lines[16] = "sdatu, 9999.99 , 18 , 10 , 20 , 30 , 0 , 0 , 1 , 0 , 999999.9 ";
+    lines[16] = "sdatu, 100 , 18 , 10 , 20 , 30 , 0 , 0 , 1 , 0 , 999999.9 ";
     const InputRecord in = read_text(crlf_lines(lines));
-    EXPECT_DOUBLE_EQ(in.land_layers[0].top, 9999.99);
+    EXPECT_DOUBLE_EQ(in.land_layers[0].top, 100.0);
     EXPECT_DOUBLE_EQ(in.land_layers[0].kh, 999999.9);
 }
 
@@ -772,7 +772,7 @@ TEST(InputFile, ValuesBeyondWhatTheItemMeansStopTheProgram) {
         {"joken", 11, "10.5", ""},
         {"add_1", 1, "100", kWallFriction},
         {"add_1", 2, "-50.1", kWallFriction},
-        {"add_1", 3, "50", ""},
+        {"add_1", 3, "30", ""}, // at the friction angle of the land-side sand
         {"add_1", 4, "-50", ""},
         {"hhwl_", 7, "90", kIncidence},
         {"hhwl_", 7, "-15", kIncidence},
@@ -808,7 +808,7 @@ TEST(InputFile, ValuesBeyondWhatTheItemMeansStopTheProgram) {
         {"neire", 15, "1000000", ""},
         {"sdatu", 2, "200", kUnitWeight}, // 200 typed for 20.0
         {"sdatu", 2, "30.01", kUnitWeight},
-        {"sdatu", 2, "30", ""},
+        {"sdatu", 2, "20", ""}, // at the saturated weight
         {"sdatu", 4, "30.01", kUnitWeight},
         {"morid", 2, "30.01", kUnitWeight},
         {"morid", 2, "0.5", ""}, // a lightweight fill of foam blocks
@@ -842,7 +842,7 @@ TEST(InputFile, ValuesBeyondWhatTheItemMeansStopTheProgram) {
         {"kokan", 3, "1000.1", "0より大きく1000以下"},
         {"hhwl_", 2, "50", "0以上20以下"},
         {"hhwl_", 3, "36.1", "0以上36以下"},
-        {"hhwl_", 3, "36", ""},
+        {"hhwl_", 3, "7", ""}, // twice H1/3
         {"hhwl_", 5, "25.1", "0以上25以下"},
         {"hhwl_", 5, "25", ""},
         {"hhwl_", 6, "1000.1", "0以上1000以下"},
@@ -884,6 +884,10 @@ TEST(InputFile, AGodaReductionRateOfZeroIsRefusedOnlyWhereTheWavesAreStudied) {
               "(ERROR)-波圧の低減率 λ1 0.00 が範囲(0より大きく1以下)を外れています (施工時、"
               "CAL_FILE.DAT wavsw 3番目、4行目).");
     lines[wavsw - 1] = with_item(lines[wavsw - 1], 1, "2"); // Kuroda / Hiroi: no λ1
+    for (const char* level : {"hhwl_", "hwl__"}) {
+        const std::size_t row = line_of(lines, level);
+        lines[row - 1] = with_item(lines[row - 1], 1, "0"); // the rows of that formula
+    }
     EXPECT_EQ(stop_message(lines, swdat, lines[swdat - 1]), "");
 }
 
@@ -915,7 +919,9 @@ TEST(InputFile, AKeyGivenOnceWrittenTwiceStopsNamingBothLines) {
             twice.push_back(file[k]);
             const std::string message = stop_message(twice, twice.size(), twice.back());
             if (is_row_key(key)) {
-                EXPECT_EQ(message, "");
+                // A row line written twice is a second row (which may break
+                // the order of the rows, not the once-only rule).
+                EXPECT_EQ(message.find("1行だけ"), std::string::npos) << message;
                 continue;
             }
             EXPECT_NE(message.find("(" + key + ")の行は1行だけのはずが、" + std::to_string(k + 1) +
@@ -936,21 +942,42 @@ TEST(InputFile, AKeyGivenOnceWrittenTwiceStopsNamingBothLines) {
     EXPECT_DOUBLE_EQ(in.surcharges[2].start, 20.0);
 }
 
+// The line number of row n (from 1) of a key in the front end's lines.
+std::size_t row_line_of(const std::vector<std::string>& lines, const std::string& key,
+                        std::size_t row) {
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        if (lines[k].rfind(key + ",", 0) == 0 && --row == 0) return k + 1;
+    return 0;
+}
+
+struct ItemChange {
+    const char* key;
+    std::size_t item;
+    const char* value;
+    std::size_t row = 1; // for a row key, its row from 1
+};
+
+// The front end's file with the items changed.
+std::vector<std::string> changed_lines(const std::vector<ItemChange>& changes) {
+    std::vector<std::string> lines = front_end_lines(true);
+    for (const ItemChange& change : changes) {
+        const std::size_t line = row_line_of(lines, change.key, change.row);
+        EXPECT_NE(line, 0u) << change.key;
+        if (line == 0) continue;
+        lines[line - 1] = with_item(lines[line - 1], change.item, change.value);
+    }
+    return lines;
+}
+
 // Items that contradict one another are refused naming both items by their
 // captions and values, then one place where they share screen, key and
-// line, else both places: tide levels out of order, a seabed above the crown, a
-// maximum wave below the significant one under Goda's formula. Values that
-// mean "not given" (a level or a stage not studied, no maximum wave where
-// breaking does not influence it) are not weighed.
+// line, else both places. Values that mean "not given" (a level or a stage
+// not studied, no maximum wave where breaking does not influence it) are not
+// weighed.
 TEST(InputFile, ItemsThatContradictEachOtherStopTheProgram) {
-    struct Change {
-        const char* key;
-        std::size_t item;
-        const char* value;
-    };
     struct Case {
         const char* name;
-        std::vector<Change> changes;
+        std::vector<ItemChange> changes;
         const char* message; // empty: read
     };
     const Case cases[] = {
@@ -958,7 +985,6 @@ TEST(InputFile, ItemsThatContradictEachOtherStopTheProgram) {
          {{"joken", 2, "1.85"}},
          "(ERROR)-Ｌ．Ｗ．Ｌ． 1.85 は Ｈ．Ｗ．Ｌ． 1.80 以下でなければなりません (基本条件、"
          "CAL_FILE.DAT joken 2番目・1番目、5行目)."},
-        {"L.W.L. at the H.W.L.", {{"joken", 2, "1.8"}}, ""},
         {"H.W.L. above the H.H.W.L. examined",
          {{"joken", 1, "2.3"}},
          "(ERROR)-Ｈ．Ｗ．Ｌ． 2.30 は Ｈ．Ｈ．Ｗ．Ｌ． 2.20 以下でなければなりません (基本条件、"
@@ -971,36 +997,249 @@ TEST(InputFile, ItemsThatContradictEachOtherStopTheProgram) {
          {{"joken", 6, "3.51"}},
          "(ERROR)-設計海底面高 完成時 3.51 は 陸側土層 層上限の標高 3.50 以下でなければなりません "
          "(基本条件、CAL_FILE.DAT joken 6番目、5行目／土層、CAL_FILE.DAT joken 5番目、5行目)."},
-        {"construction-stage seabed above the crown",
-         {{"tjkn1", 10, "4"}},
-         "(ERROR)-設計海底面高 施工時 4.00 は 陸側土層 層上限の標高 3.50 以下でなければなりません "
-         "(基本条件、CAL_FILE.DAT tjkn1 10番目、6行目／土層、CAL_FILE.DAT joken 5番目、5行目)."},
         {"seabeds at -30 below a crown of +5.5",
-         {{"joken", 5, "5.5"}, {"joken", 6, "-30"}, {"tjkn1", 10, "-12"}},
+         {{"joken", 5, "5.5"},
+          {"tjkn1", 3, "5.5"},
+          {"joken", 6, "-30"},
+          {"tjkn1", 10, "-12"},
+          {"joken", 8, "-45"},
+          {"joken", 7, "-40"}},
          ""},
+        {"layers out of order",
+         {{"sdatu", 1, "4", 2}},
+         "(ERROR)-陸側 層上限の標高 No.2 4.00 は 陸側 層上限の標高 No.1 3.50 未満でなければなりま"
+         "せん (土層、CAL_FILE.DAT sdatu 1番目、18行目／土層、CAL_FILE.DAT sdatu 1番目、17行目)."},
         {"maximum wave below the significant one where breaking influences it",
          {{"hhwl_", 3, "3.49"}},
-         "(ERROR)-波高 Ｈmax 3.49 は 有義波高 Ｈ1/3 3.50 以上でなければなりません (施工時、"
-         "CAL_FILE.DAT hhwl_ 3番目・2番目、24行目)."},
+         "(ERROR)-波高 Ｈmax Ｈ．Ｈ．Ｗ．Ｌ． 3.49 は 有義波高 Ｈ1/3 Ｈ．Ｈ．Ｗ．Ｌ． 3.50 以上でな"
+         "ければなりません (施工時、CAL_FILE.DAT hhwl_ 3番目・2番目、24行目)."},
         {"maximum wave given below the significant one",
          {{"hwl__", 3, "2.9"}},
-         "(ERROR)-波高 Ｈmax 2.90 は 有義波高 Ｈ1/3 3.00 以上でなければなりません (施工時、"
-         "CAL_FILE.DAT hwl__ 3番目・2番目、25行目)."},
+         "(ERROR)-波高 Ｈmax Ｈ．Ｗ．Ｌ． 2.90 は 有義波高 Ｈ1/3 Ｈ．Ｗ．Ｌ． 3.00 以上でなければな"
+         "りません (施工時、CAL_FILE.DAT hwl__ 3番目・2番目、25行目)."},
+        {"a wall friction beyond the friction angle",
+         {{"add_1", 1, "35"}},
+         "(ERROR)-壁面摩擦角 主働 常時 35.0 は 陸側 内部摩擦角 No.1 30.0 の±の範囲内でなければな"
+         "りません (基本条件、CAL_FILE.DAT add_1 1番目、29行目／土層、CAL_FILE.DAT sdatu 5番目、"
+         "17行目)."},
+        {"a maximum wave no record holds",
+         {{"hhwl_", 2, "1.2"}, {"hhwl_", 3, "30"}},
+         "(ERROR)-波高 Ｈmax Ｈ．Ｈ．Ｗ．Ｌ． 30.00 は 有義波高 Ｈ1/3 Ｈ．Ｈ．Ｗ．Ｌ． 1.20 の2倍以"
+         "下でなければなりません (施工時、CAL_FILE.DAT hhwl_ 3番目・2番目、24行目)."},
         {"no maximum wave where breaking does not influence it", {{"hwl__", 3, "0"}}, ""},
         {"an 8 m wave of 14 s", {{"hhwl_", 2, "8"}, {"hhwl_", 3, "14.4"}, {"hhwl_", 5, "14"}}, ""},
         {"Kuroda / Hiroi: the design height may lie below H1/3",
-         {{"hhwl_", 3, "3"}, {"wavsw", 1, "2"}},
+         {{"hhwl_", 3, "3"}, {"wavsw", 1, "2"}, {"hhwl_", 1, "0"}, {"hwl__", 1, "0"}},
          ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<std::string> lines = front_end_lines(true);
-        for (const Change& change : c.changes) {
-            const std::size_t line = line_of(lines, change.key);
-            ASSERT_NE(line, 0u);
-            lines[line - 1] = with_item(lines[line - 1], change.item, change.value);
-        }
+        const std::vector<std::string> lines = changed_lines(c.changes);
         EXPECT_EQ(stop_message(lines, 1, lines[0]), c.message);
+    }
+}
+
+// Every relation between items, one at a time: what no quay, soil or sea can
+// have is refused naming both items (caption, row as the screen numbers it,
+// value); the near cases a site can have are read. The file of the front end
+// studies both stages with both completed cases, a multi-layer method, an
+// embankment, Goda's waves of the H.H.W.L. and the H.W.L.
+TEST(InputFile, RelationsBetweenItemsRefuseWhatNoSiteHas) {
+    struct Case {
+        const char* name;
+        std::vector<ItemChange> changes;
+        const char* first;  // the first item named with its value; nullptr: read
+        const char* second; // the second one
+    };
+    const Case cases[] = {
+        // Levels.
+        {"crown under the H.W.L.",
+         {{"joken", 5, "1.7"}},
+         "Ｈ．Ｗ．Ｌ． 1.80",
+         "陸側土層 層上限の標高 1.70"},
+        {"crown just over the H.W.L.", {{"joken", 5, "1.81"}}, nullptr, nullptr},
+        {"crown under the L.W.L. of a construction stage alone",
+         {{"swdat", 13, "2"},
+          {"wavsw", 6, "2"},
+          {"wavsw", 8, "1"},
+          {"joken", 2, "-0.5"},
+          {"joken", 5, "-1"},
+          {"tjkn1", 10, "-12"},
+          {"joken", 6, "-12"}},
+         "Ｌ．Ｗ．Ｌ． -0.50",
+         "陸側土層 層上限の標高 -1.00"},
+        {"an H.H.W.L. of +60 m",
+         {{"tjkn1", 1, "60"}},
+         "Ｈ．Ｈ．Ｗ．Ｌ． 60.00",
+         "陸側土層 層上限の標高 3.50 +4m以下"},
+        {"a storm tide over a low crown", {{"tjkn1", 1, "7.5"}}, nullptr, nullptr},
+        {"a user's level far over the crown",
+         {{"tjkn1", 2, "8"}},
+         "任意潮位 8.00",
+         "陸側土層 層上限の標高 3.50"},
+        {"R.W.L. given under the L.W.L.",
+         {{"joken", 3, "0"}, {"joken", 4, "-0.5"}},
+         "残留水位 -0.50",
+         "Ｌ．Ｗ．Ｌ． 0.00 以上"},
+        {"R.W.L. at the L.W.L.", {{"joken", 3, "0"}, {"joken", 4, "0"}}, nullptr, nullptr},
+        {"R.W.L. given over the crown",
+         {{"joken", 3, "0"}, {"joken", 4, "3.6"}},
+         "残留水位 3.60",
+         "陸側土層 層上限の標高 3.50 以下"},
+        {"ground over the coping",
+         {{"tjkn1", 3, "3.4"}, {"tjkn1", 4, "3"}},
+         "陸側土層 層上限の標高 3.50",
+         "天端高 上部工 3.40"},
+        {"pile crown over the coping",
+         {{"tjkn1", 4, "4.5"}},
+         "天端高 矢板 4.50",
+         "天端高 上部工 4.00"},
+        {"pile crown at the coping", {{"tjkn1", 4, "4"}}, nullptr, nullptr},
+        {"pile head under the construction seabed",
+         {{"tjkn1", 4, "-9.5"}},
+         "設計海底面高 施工時 -9.00",
+         "天端高 矢板 -9.50 未満"},
+        {"pile tip above the seabed",
+         {{"joken", 7, "-9.5"}},
+         "矢板の根入れ高 -9.50",
+         "設計海底面高 完成時 -10.00 未満"},
+        {"pile tip below the soil bottom",
+         {{"joken", 7, "-31"}},
+         "最終土層の下限高 -30.00",
+         "矢板の根入れ高 -31.00"},
+        {"pile tip of a method that takes none",
+         {{"swdat", 2, "1"}, {"joken", 7, "0"}},
+         nullptr,
+         nullptr},
+        {"sea-side layers out of order",
+         {{"jdatu", 1, "-10"}, {"swdat", 2, "1"}},
+         nullptr,
+         nullptr},
+        {"sea-side layers beginning under the seabed",
+         {{"jdatu", 1, "-11"}},
+         "海側 層上限の標高 No.1 -11.00",
+         "設計海底面高 完成時 -10.00 以上"},
+        {"soil bottom above the last layer",
+         {{"swdat", 2, "1"}, {"joken", 8, "-5"}},
+         "最終土層の下限高 -5.00",
+         "陸側 層上限の標高 No.2 -5.00 未満"},
+        {"fills out of order", {{"morid", 1, "3"}}, nullptr, nullptr},
+        {"ground points running back to the wall",
+         {{"tikei", 1, "12", 1}},
+         "地表面形状 Ｘ座標 No.2 10.000",
+         "地表面形状 Ｘ座標 No.1 12.000 以上"},
+        {"a vertical step of the ground",
+         {{"tikei", 1, "10", 1}, {"tikei", 2, "3.5", 1}},
+         nullptr,
+         nullptr},
+        {"ground points of a straight ground",
+         {{"tikei", 1, "12", 1}, {"swdat", 7, "1"}},
+         nullptr,
+         nullptr},
+        {"a surcharge zone typed backwards",
+         {{"josai", 1, "20", 2}, {"josai", 2, "5", 2}},
+         "上載荷重の作用範囲 Xmin No.2 20.00",
+         "上載荷重の作用範囲 Xmax No.2 5.00 以下"},
+        {"surcharge zones overlapping on the embankment",
+         {{"josai", 1, "4", 2}},
+         "上載荷重の作用範囲 Xmin No.2 4.00",
+         "上載荷重の作用範囲 Xmax No.1 5.00 以上"},
+        {"a narrow zone", {{"josai", 2, "5.1", 2}}, nullptr, nullptr},
+        {"a force far above the coping",
+         {{"etcjo", 2, "9.01"}},
+         "常時 作用高さ No.1 9.010",
+         "天端高 上部工 4.00 +5m以下"},
+        {"a bollard's pull above the coping", {{"etcjo", 2, "4.5"}}, nullptr, nullptr},
+        {"a force below the soil",
+         {{"etcjs", 2, "-30.5"}},
+         "地震時 作用高さ No.1 -30.500",
+         "最終土層の下限高 -30.00 以上"},
+        // Soils.
+        {"wall friction at the friction angle", {{"add_1", 1, "30"}}, nullptr, nullptr},
+        {"passive wall friction beyond a sea-side sand",
+         {{"jdatu", 5, "30"}, {"add_1", 2, "-35"}},
+         "壁面摩擦角 受働 常時 -35.0",
+         "海側 内部摩擦角 No.1 30.0 の±の範囲内"},
+        {"seismic wall friction beyond the land-side sand",
+         {{"add_1", 3, "-31"}},
+         "壁面摩擦角 主働 地震時 -31.0",
+         "陸側 内部摩擦角 No.1 30.0"},
+        {"seismic wall friction of the normal case alone",
+         {{"add_1", 3, "-31"}, {"swdat", 6, "1"}},
+         nullptr,
+         nullptr},
+        {"wall friction over clay", {{"add_1", 4, "-40"}}, nullptr, nullptr},
+        {"wet weight above the saturated one",
+         {{"sdatu", 2, "20.5"}},
+         "陸側 単位体積重量 湿潤 No.1 20.500",
+         "陸側 単位体積重量 飽和 No.1 20.000 以下"},
+        {"wet weight at the saturated one", {{"sdatu", 2, "20"}}, nullptr, nullptr},
+        {"a fill wetter than saturated",
+         {{"morid", 2, "21"}},
+         "盛土 単位体積重量 湿潤 No.1 21.000",
+         "盛土 単位体積重量 飽和 No.1 20.000"},
+        {"a soil lighter than water",
+         {{"sdatu", 2, "0", 2}, {"sdatu", 3, "-2", 2}, {"sdatu", 4, "8", 2}},
+         "陸側 単位体積重量 飽和 No.2 8.000",
+         "水の単位体積重量 10.10 以上"},
+        {"a sea-side soil lighter than water",
+         {{"jdatu", 2, "0"}, {"jdatu", 3, "-1"}, {"jdatu", 4, "9"}},
+         "海側 単位体積重量 飽和 No.1 9.000",
+         "水の単位体積重量 10.10"},
+        {"a light soil",
+         {{"sdatu", 2, "10", 2}, {"sdatu", 3, "1", 2}, {"sdatu", 4, "11", 2}},
+         nullptr,
+         nullptr},
+        {"a light fill above the water",
+         {{"morid", 2, "8"}, {"morid", 3, "-2"}, {"morid", 4, "8"}},
+         nullptr,
+         nullptr},
+        // Seismic.
+        {"apparent coefficient under the design one",
+         {{"neire", 10, "0"}, {"neire", 11, "0.08"}},
+         "見かけの震度 0.08",
+         "設計震度 0.15 以上"},
+        {"apparent coefficient at the design one",
+         {{"neire", 10, "0"}, {"neire", 11, "0.15"}},
+         nullptr,
+         nullptr},
+        {"apparent coefficient of the normal case alone",
+         {{"neire", 10, "0"}, {"neire", 11, "0.08"}, {"swdat", 6, "1"}},
+         nullptr,
+         nullptr},
+        // Waves.
+        {"Hmax twice H1/3", {{"hhwl_", 3, "7"}}, nullptr, nullptr},
+        {"Hmax without H1/3",
+         {{"hhwl_", 2, "0"}, {"hhwl_", 3, "5"}},
+         "波高 Ｈmax Ｈ．Ｈ．Ｗ．Ｌ． 5.00",
+         "有義波高 Ｈ1/3 Ｈ．Ｈ．Ｗ．Ｌ． 0.00 の2倍以下"},
+        {"a given Hmax beyond twice H1/3",
+         {{"hwl__", 3, "6.1"}},
+         "波高 Ｈmax Ｈ．Ｗ．Ｌ． 6.10",
+         "有義波高 Ｈ1/3 Ｈ．Ｗ．Ｌ． 3.00"},
+        {"waves of a level not examined",
+         {{"hwl__", 3, "6.1"}, {"wavsw", 6, "2"}},
+         nullptr,
+         nullptr},
+        {"a breaking code of the other formula",
+         {{"hhwl_", 1, "0"}},
+         "砕波の影響 Ｈ．Ｈ．Ｗ．Ｌ． 0",
+         "波圧算定式 1 に合う値"},
+        {"a Kuroda / Hiroi row with a Goda code",
+         {{"wavsw", 1, "2"}, {"hwl__", 1, "0"}},
+         "砕波の影響 Ｈ．Ｈ．Ｗ．Ｌ． 2",
+         "波圧算定式 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> lines = changed_lines(c.changes);
+        const std::string message = stop_message(lines, 1, lines[0]);
+        if (c.first == nullptr) {
+            EXPECT_EQ(message, "");
+            continue;
+        }
+        EXPECT_EQ(message.rfind(std::string("(ERROR)-") + c.first + " は ", 0), 0u) << message;
+        EXPECT_NE(message.find(std::string(" は ") + c.second), std::string::npos) << message;
     }
 }
 
@@ -1097,7 +1336,7 @@ TEST(InputFile, EmptyNameOrNewDataReadsTheInstalledDefaultWall) {
         ProgramFolder folder(false);
         test::CurrentFolder here(folder);
         folder.write("TVNDATA.DEF", "joken,2,1,1,4,5.5,-10,-20,-30,0,0,10.1,0,0,5,5,1,1,1\r\n"
-                                    "sdatu,1,2,3,4,5,6,7,2,9,10\r\n");
+                                    "sdatu,1,2,3,14,5,6,7,2,9,10\r\n");
         InputRecord in;
         in.swdat.decision_code = 11; // reset to its default first
         in.land_layer_count = 3;     // counted afresh

@@ -35,8 +35,10 @@ std::string input_file(int land_layers = 2) {
         "tyait, 7 , 3 ",
         "apdyt, 2 ",
     };
+    // Layers a metre apart from the crown down.
     for (int i = 0; i < land_layers; ++i)
-        lines.push_back("sdatu, 3.5 , 18 , 10 , 20 , 30 , 0 , 0 , 1 , 0 , 3000 ");
+        lines.push_back("sdatu, " + std::to_string(3.5 - i) +
+                        " , 18 , 10 , 20 , 30 , 0 , 0 , 1 , 0 , 3000 ");
     return cp932_lines(lines);
 }
 

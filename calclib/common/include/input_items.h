@@ -132,14 +132,14 @@ constexpr Item<Group> real_item(double Group::*field, const char* format = nullp
 inline constexpr ItemRange kWaterUnitWeight{9.5, 10.5};
 
 inline constexpr Item<DesignConditions> kJokenItems[] = {
-    real_item(&DesignConditions::hwl, "%1.2lf"),
-    real_item(&DesignConditions::lwl, "%1.2lf"),
+    real_item(&DesignConditions::hwl, "%1.2lf", kSiteLevel),
+    real_item(&DesignConditions::lwl, "%1.2lf", kSiteLevel),
     int_item<&DesignConditions::residual_level_rule>(),
-    real_item(&DesignConditions::residual_level, "%1.2lf"),
-    real_item(&DesignConditions::ground_crown, "%1.2lf"),
-    real_item(&DesignConditions::design_seabed, "%1.2lf"),
-    real_item(&DesignConditions::embedment_level, "%1.2lf"),
-    real_item(&DesignConditions::soil_bottom, "%1.2lf"),
+    real_item(&DesignConditions::residual_level, "%1.2lf", kSiteLevel),
+    real_item(&DesignConditions::ground_crown, "%1.2lf", kSiteLevel),
+    real_item(&DesignConditions::design_seabed, "%1.2lf", kSiteLevel),
+    real_item(&DesignConditions::embedment_level, "%1.2lf", kSiteLevel),
+    real_item(&DesignConditions::soil_bottom, "%1.2lf", kSiteLevel),
     real_item(&DesignConditions::ground_angle, "%1.1lf", kInclination),
     real_item(&DesignConditions::seabed_angle, "%1.1lf", kInclination),
     real_item(&DesignConditions::water_weight, "%1.2lf", kWaterUnitWeight),
@@ -212,16 +212,16 @@ inline constexpr std::size_t kYoungCoefficientItem = 11;
 inline constexpr std::size_t kYoungExponentItem = 12;
 
 inline constexpr Item<AddedConditions> kTjkn1Items[] = {
-    real_item(&AddedConditions::hhwl, "%1.2lf"),
-    real_item(&AddedConditions::user_tide_level, "%1.2lf"),
-    real_item(&AddedConditions::superstructure_crown, "%1.2lf"),
-    real_item(&AddedConditions::pile_crown, "%1.2lf"),
-    real_item(&AddedConditions::cohesion_ref_level, "%1.2lf"),
+    real_item(&AddedConditions::hhwl, "%1.2lf", kSiteLevel),
+    real_item(&AddedConditions::user_tide_level, "%1.2lf", kSiteLevel),
+    real_item(&AddedConditions::superstructure_crown, "%1.2lf", kSiteLevel),
+    real_item(&AddedConditions::pile_crown, "%1.2lf", kSiteLevel),
+    real_item(&AddedConditions::cohesion_ref_level, "%1.2lf", kSiteLevel),
     real_item(&AddedConditions::allow_disp_construction, "%1.2lf", kAllowableDisplacement),
     real_item(&AddedConditions::allow_stress_normal, "%1.0lf", kAllowableStress),
     real_item(&AddedConditions::allow_stress_seismic, "%1.0lf", kAllowableStress),
     real_item(&AddedConditions::allow_stress_construction, "%1.0lf", kAllowableStress),
-    real_item(&AddedConditions::construction_seabed, "%1.2lf"),
+    real_item(&AddedConditions::construction_seabed, "%1.2lf", kSiteLevel),
     real_item(&AddedConditions::young_coefficient, "%1.1lf", kNonNegative),
     real_item(&AddedConditions::young_exponent, "%1.0lf"),
 };
@@ -280,7 +280,7 @@ inline constexpr Item<SurchargeRow> kJosaiItems[] = {
 // The items after the force's quoted name.
 inline constexpr Item<OtherForceRow> kForceItems[] = {
     real_item(&OtherForceRow::force, "%1.3lf"),
-    real_item(&OtherForceRow::height, "%1.3lf"),
+    real_item(&OtherForceRow::height, "%1.3lf", kSiteLevel),
 };
 
 inline constexpr Item<SteelPipeRow> kKokanItems[] = {
@@ -300,7 +300,7 @@ inline constexpr ItemRange kSubmergedWeight{-kFileWaterUnitWeight,
 inline constexpr std::size_t kSubmergedWeightItem = 3;
 
 inline constexpr Item<SoilLayerRow> kSoilItems[] = {
-    real_item(&SoilLayerRow::top, "%1.2lf"),
+    real_item(&SoilLayerRow::top, "%1.2lf", kSiteLevel),
     real_item(&SoilLayerRow::wet_weight, "%1.3lf", kSoilUnitWeight),
     real_item(&SoilLayerRow::submerged_weight, "%1.3lf", kSubmergedWeight),
     real_item(&SoilLayerRow::saturated_weight, "%1.3lf", kSoilUnitWeight),
@@ -314,11 +314,11 @@ inline constexpr Item<SoilLayerRow> kSoilItems[] = {
 
 inline constexpr Item<GroundPoint> kTikeiItems[] = {
     real_item(&GroundPoint::distance, "%1.3lf", kNonNegative),
-    real_item(&GroundPoint::level, "%1.3lf"),
+    real_item(&GroundPoint::level, "%1.3lf", kSiteLevel),
 };
 
 inline constexpr Item<FillRow> kMoridItems[] = {
-    real_item(&FillRow::top, "%1.2lf"),
+    real_item(&FillRow::top, "%1.2lf", kSiteLevel),
     real_item(&FillRow::wet_weight, "%1.3lf", kSoilUnitWeight),
     real_item(&FillRow::submerged_weight, "%1.3lf", kSubmergedWeight),
     real_item(&FillRow::saturated_weight, "%1.3lf", kSoilUnitWeight),
@@ -333,9 +333,9 @@ template <class Row> Row with_submerged_from_saturated(Row row) {
 // either sign).
 inline constexpr Item<WaveConditions> kWlvlItems[] = {
     int_item<&WaveConditions::depth_rule>(),
-    real_item(&WaveConditions::d, "%1.2lf"),
-    real_item(&WaveConditions::h_dash, "%1.2lf"),
-    real_item(&WaveConditions::h, "%1.2lf"),
+    real_item(&WaveConditions::d, "%1.2lf", kSiteLevel),
+    real_item(&WaveConditions::h_dash, "%1.2lf", kSiteLevel),
+    real_item(&WaveConditions::h, "%1.2lf", kSiteLevel),
     int_item<&WaveConditions::hb_rule>(),
     // The seabed slope 1/X rising towards the wall (hb lies 5 H1/3 / X below
     // h), 0 when not given.

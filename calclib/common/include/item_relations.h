@@ -1,0 +1,80 @@
+// Relations between items of the calculation input that every wall section
+// must keep: each item alone lies in its range (input_items.h), yet together
+// the items can still describe no quay (a crown under the H.W.L., a wall
+// friction beyond the friction angle of its soil, a soil lighter than the
+// water it lies in), and the programs would compute a design for it all the
+// same, often one that looks safer than the wall is. The table of relations
+// (item_relations.cpp) says for each one which items it weighs, when it
+// applies and why it holds; the batch reader weighs them once a file is
+// read, the screens the pairs whose boxes stand on one screen.
+#pragma once
+
+#include "input_record.h"
+#include "item_captions.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace wtn {
+
+// One item of a relation in the record: its key, its place on the line, the
+// row of a row key (0-based, among the lines of the key), how the screens
+// name the row, its value and caption.
+struct RelationItem {
+    const char* key = nullptr;
+    std::size_t item = 0;
+    std::size_t row = 0;
+    // "No.n" for a row the screens number (n = row + 1), a level's name for
+    // the wave row of a tide level, nothing for a single item.
+    const char8_t* row_name = nullptr;
+    bool numbered_row = false;
+    double value = 0.0;
+    ItemCaption caption;
+};
+
+// How the first item of a relation stands to the second one: first OP
+// factor x second + offset, |first| at most second, or a test of its own
+// (a code that must fit another) with its words.
+enum class Comparison { AtOrBelow, Below, AtOrAbove, MagnitudeWithin, Custom };
+struct RelationBound {
+    Comparison comparison = Comparison::AtOrBelow;
+    double factor = 1.0;
+    double offset = 0.0; // m
+    bool (*holds)(double first, double second) = nullptr;
+    const char8_t* words = nullptr;
+};
+
+// Whether first stands to second as bound says.
+bool relation_holds(const RelationBound& bound, double first, double second);
+
+// The relation in words after the second item's value, UTF-8: "以下",
+// "の2倍以下", "+5m以下", "の±の範囲内".
+std::string relation_words(const RelationBound& bound);
+
+// The row as the screens name it, UTF-8 ("No.3", "Ｈ．Ｗ．Ｌ．"); empty
+// for a single item.
+std::string row_label(const RelationItem& item);
+
+// One pair of items that breaks a relation.
+struct BrokenRelation {
+    RelationItem first;
+    RelationItem second;
+    RelationBound bound;
+};
+
+// Calls weigh for every pair of items the relations of the table weigh in
+// this record, in the order of the table; weigh returns false to stop.
+// Pairs of items that mean "not given" in this record (a level of a stage or
+// a tide level not studied, a unit weight of 0) are not offered.
+void for_each_related_pair(const InputRecord& in,
+                           const std::function<bool(const BrokenRelation&)>& weigh);
+
+// The first pair of items of the record that breaks a relation; false when
+// every relation holds. available says whether an item was read (a file
+// that lacks a key keeps its defaults, which are not weighed).
+bool first_broken_relation(const InputRecord& in,
+                           const std::function<bool(const RelationItem&)>& available,
+                           BrokenRelation& broken);
+
+} // namespace wtn
