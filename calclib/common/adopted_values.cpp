@@ -70,4 +70,10 @@ bool adoption_falls_short(const AdoptedValues& adopted, const AdoptedValues& req
            adopted.pile_length < required.pile_length - kAdoptionTolerance;
 }
 
+bool adoption_misses_pile_head(const AdoptedValues& adopted, const AdoptedValues& computed) {
+    const double head = computed.embedment_depth + computed.pile_length;
+    const double adopted_head = adopted.embedment_depth + adopted.pile_length;
+    return !(std::fabs(adopted_head - head) <= kAdoptedHeadTolerance);
+}
+
 } // namespace wtn

@@ -410,12 +410,12 @@ const Relation kRelations[] = {
     // on, on either side of the normal: the active one of the land-side
     // layers, the passive one of the sea-side layers; beyond it the
     // coefficients of Coulomb's formulas lose their meaning and the wall
-    // looks safer than it is. The seismic angles where the seismic case is
-    // studied.
+    // looks safer than it is. The angles are boxes of the completed state;
+    // the seismic ones are weighed where its seismic case is studied.
     {add1<&WallFriction::normal_active>, land<&SoilLayerRow::friction_angle>,
-     Pairing::SingleWithRows, kWithinMagnitude, nullptr, &frictional_layer},
+     Pairing::SingleWithRows, kWithinMagnitude, &completed_studied, &frictional_layer},
     {add1<&WallFriction::normal_passive>, sea<&SoilLayerRow::friction_angle>,
-     Pairing::SingleWithRows, kWithinMagnitude, nullptr, &frictional_layer},
+     Pairing::SingleWithRows, kWithinMagnitude, &completed_studied, &frictional_layer},
     {add1<&WallFriction::seismic_active>, land<&SoilLayerRow::friction_angle>,
      Pairing::SingleWithRows, kWithinMagnitude, &seismic_case_studied, &frictional_layer},
     {add1<&WallFriction::seismic_passive>, sea<&SoilLayerRow::friction_angle>,
@@ -538,6 +538,23 @@ void for_each_related_pair(const InputRecord& in,
         }
         if (!go_on) return;
     }
+}
+
+std::optional<PairRelation> relation_between(std::string_view key_a, std::size_t item_a,
+                                             std::string_view key_b, std::size_t item_b) {
+    static const InputRecord kBlank{};
+    for (const Relation& r : kRelations) {
+        if (r.pairing != Pairing::Single) continue;
+        const RelationItem first = r.first.at(kBlank, 0);
+        const RelationItem second = r.second.at(kBlank, 0);
+        const auto is = [](const RelationItem& i, std::string_view key, std::size_t item) {
+            return key == i.key && item == i.item;
+        };
+        if (is(first, key_a, item_a) && is(second, key_b, item_b)) return PairRelation{r.bound};
+        if (is(first, key_b, item_b) && is(second, key_a, item_a))
+            return PairRelation{r.bound, true};
+    }
+    return std::nullopt;
 }
 
 bool first_broken_relation(const InputRecord& in,

@@ -326,7 +326,10 @@ void ResultsDialog::check_adoption() {
     // The view modes show what was adopted in this session: nothing (both 0)
     // is no adoption to judge.
     const bool judged = adopting(data_.kekka_mode) || !nothing_adopted(adopted);
-    lbl_short->set_visible(judged && adoption_falls_short(adopted, *computed_));
+    const bool short_ = adoption_falls_short(adopted, *computed_);
+    const bool off_head = adoption_misses_pile_head(adopted, *computed_);
+    lbl_short->set_caption(short_ ? kAdoptionShortWarning : kAdoptionHeadWarning);
+    lbl_short->set_visible(judged && (short_ || off_head));
 }
 
 void ResultsDialog::Form_Unload() {

@@ -35,6 +35,9 @@ inline constexpr const char* kChecksFailedWarning =
     "照査を満たさない項目があります。帳票で確認してください。";
 inline constexpr const char* kAdoptionShortWarning =
     "採用値が計算値を満たしていません。施工根入れ深度と矢板長を確認してください。";
+inline constexpr const char* kAdoptionHeadWarning =
+    "採用値の施工根入れ深度が矢板天端高－矢板長と合いません。施工根入れ深度と矢板長を確認してくださ"
+    "い。";
 
 class ResultsDialog {
   public:
@@ -50,7 +53,8 @@ class ResultsDialog {
     // Shown in red above OK when a check of the decided pile failed.
     ui::Label* lbl_failed = nullptr;
     // Shown in red below it, while the boxes hold a tip above the computed
-    // one or a pile shorter than the computed one.
+    // one or a pile shorter than the computed one, or else a tip and a length
+    // that do not meet at the computed pile's head.
     ui::Label* lbl_short = nullptr;
 
     // After closing in mode 1 or 2: false when CAL_NEI.DAT could not be

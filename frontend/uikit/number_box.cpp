@@ -59,6 +59,10 @@ std::string refusal_of(const TextBox& box, const NumberBoxStyle& style, const st
         return named + "は入力できる範囲にありません。\n" + range_text(*style.range, kRangeWords) +
                "の値を入力してください。";
     }
+    if (style.relation && typed != on_entry) {
+        const std::string broken = style.relation(leading_number(masked_text(style, typed)));
+        if (!broken.empty()) return named + "は入力できません。\n" + broken;
+    }
     return "";
 }
 

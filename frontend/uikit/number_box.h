@@ -21,6 +21,7 @@
 #include "item_range.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -50,6 +51,10 @@ struct NumberBoxStyle {
     // The name the box's refusals give it where its own label is shared by
     // several boxes (a row label over four columns); empty: box_caption.
     std::string caption = {};
+    // Why a value breaks a relation with other boxes of the screen (a
+    // maximum wave over twice the significant one); empty when it keeps
+    // them. None: the box is weighed alone.
+    std::function<std::string(double value)> relation = {};
 };
 
 // Makes box a number box. Focus handlers the box already has still run:

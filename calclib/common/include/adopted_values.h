@@ -60,4 +60,15 @@ inline constexpr double kAdoptionTolerance = 0.0005;
 // is shorter than the required one, by more than kAdoptionTolerance.
 bool adoption_falls_short(const AdoptedValues& adopted, const AdoptedValues& required);
 
+// The tip is the pile's head less its length: the computed pair fixes the
+// head, and an adopted pair that puts the tip elsewhere than its length below
+// that head (a tip of -12.000 with a length of 13.500 under a head of +2.500)
+// describes no pile. Each of the three values is kept to three decimals, so
+// they may disagree by three halves of the last one.
+inline constexpr double kAdoptedHeadTolerance = 3.0 * kAdoptionTolerance;
+
+// True when the adopted tip and length do not meet at the pile head the
+// computed tip and length give, beyond kAdoptedHeadTolerance.
+bool adoption_misses_pile_head(const AdoptedValues& adopted, const AdoptedValues& computed);
+
 } // namespace wtn

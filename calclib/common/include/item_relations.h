@@ -14,7 +14,9 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace wtn {
 
@@ -69,6 +71,17 @@ struct BrokenRelation {
 // a tide level not studied, a unit weight of 0) are not offered.
 void for_each_related_pair(const InputRecord& in,
                            const std::function<bool(const BrokenRelation&)>& weigh);
+
+// The relation the table holds between two single items (key and item of
+// each), for the screens that hold both boxes; swapped when the table names
+// the second of them first. Relations of rows, or with conditions per pair,
+// are the reader's alone.
+struct PairRelation {
+    RelationBound bound;
+    bool swapped = false;
+};
+std::optional<PairRelation> relation_between(std::string_view key_a, std::size_t item_a,
+                                             std::string_view key_b, std::size_t item_b);
 
 // The first pair of items of the record that breaks a relation; false when
 // every relation holds. available says whether an item was read (a file

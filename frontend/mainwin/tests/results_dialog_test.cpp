@@ -267,6 +267,10 @@ TEST_F(ResultsDialogTest, AnAdoptionShortOfTheComputedPileIsSaidInRedAsTheUserTy
         {"pile 0.0004 shorter", "-15.500", "18.4996", false},
         {"pile 0.001 shorter", "-15.500", "18.499", true},
         {"a depth typed for the tip", "15.5", "18.500", true},
+        // Deeper but not longer: the tip no longer hangs from the head.
+        {"tip deeper than the pile reaches", "-17", "18.500", true},
+        {"pile longer with its tip where computed", "-15.500", "19", true},
+        {"head 0.0015 off", "-15.500", "18.5015", false},
     };
     data.kekka_mode = 1;
     ResultsDialog d(data, boxes);
@@ -285,11 +289,17 @@ TEST_F(ResultsDialogTest, AnAdoptionShortOfTheComputedPileIsSaidInRedAsTheUserTy
         ASSERT_TRUE(d.txt_gm1[1]->user_type(c.length));
         EXPECT_EQ(d.lbl_short->visible(), c.warned);
     }
-    // Half typed: "-1" is a tip far above; the line shows at once.
+    // Half typed: "-1" is a tip far above; the line shows at once. "-16"
+    // is deep enough, but 18.5 m below the head reach -15.5 only.
     d.form.set_focus(d.txt_gm1[0]);
     ASSERT_TRUE(d.txt_gm1[0]->user_type("-1"));
     EXPECT_TRUE(d.lbl_short->visible());
+    EXPECT_EQ(d.lbl_short->caption(), kAdoptionShortWarning);
     ASSERT_TRUE(d.txt_gm1[0]->user_type("6"));
+    EXPECT_TRUE(d.lbl_short->visible());
+    EXPECT_EQ(d.lbl_short->caption(), kAdoptionHeadWarning);
+    d.form.set_focus(d.txt_gm1[1]);
+    ASSERT_TRUE(d.txt_gm1[1]->user_type("19"));
     EXPECT_FALSE(d.lbl_short->visible());
 }
 

@@ -1,6 +1,8 @@
 #include "basic_screen.h"
 
+#include "cal_file_keys.h"
 #include "input_items.h"
+#include "item_captions.h"
 #include "number_mask.h"
 #include "number_text.h"
 #include "padded_text.h"
@@ -26,7 +28,20 @@ bool level_used_by_construction(const SekoujiData& w, int level) {
 
 } // namespace
 
-BasicScreen::BasicScreen(mainwin::MainWindow& window) : w_(window) {
+BasicScreen::BasicScreen(mainwin::MainWindow& window)
+    : w_(window), level_boxes_{{
+                      {&txt_gm2[0], kAddedConditionsKey, 1, kTjkn1Captions[0]},
+                      {&txt_gm2[1], kConditionsKey, 1, kJokenCaptions[0]},
+                      {&txt_gm2[2], kConditionsKey, 2, kJokenCaptions[1]},
+                      {&txt_gm2[3], kAddedConditionsKey, 2, kTjkn1Captions[1]},
+                      {&txt_gm2[5], kConditionsKey, 4, kJokenCaptions[3]},
+                      {&txt_gm2[6], kAddedConditionsKey, 3, kTjkn1Captions[2]},
+                      {&txt_gm2[7], kAddedConditionsKey, 4, kTjkn1Captions[3]},
+                      {&txt_gm2[8], kConditionsKey, 6, kJokenCaptions[5]},
+                      {&txt_gm2[9], kAddedConditionsKey, 10, kTjkn1Captions[9]},
+                      {&txt_gm2[11], kConditionsKey, 7, kJokenCaptions[6]},
+                      {&txt_gm2[12], kConditionsKey, 8, kJokenCaptions[7]},
+                  }} {
     build_conditions_page(*w_.fra_sgm[0][0]);
     build_heights_page(*w_.fra_sgm[0][1]);
 }
@@ -101,6 +116,13 @@ void BasicScreen::build_conditions_page(ui::Frame& page) {
 void BasicScreen::build_heights_page(ui::Frame& page) {
     // Levels are formatted only when their text reads as a number.
     const ui::NumberBoxStyle level = text_as_typed_style(kLevelMask);
+    // A level box weighed against the related boxes of the page.
+    const auto weighed = [this, &level](int index) {
+        for (std::size_t k = 0; k < level_boxes_.size(); ++k)
+            if (level_boxes_[k].box == &txt_gm2[static_cast<std::size_t>(index)])
+                return weighed_with(level, level_boxes_, k);
+        return level;
+    };
     fra_gm2[0] = &add_frame(page, "fra_gm2", 0, {240, 240, 4200, 2160}, "設計潮位（m）");
     const char* tide_captions[] = {"Ｈ．Ｈ．Ｗ．Ｌ．", "Ｈ．Ｗ．Ｌ．", "Ｌ．Ｗ．Ｌ．", "任意潮位",
                                    "任意潮位の名称"};
@@ -109,7 +131,7 @@ void BasicScreen::build_heights_page(ui::Frame& page) {
         lbl_gm2[i] =
             &add_label(*fra_gm2[0], "lbl_gm2", i, {240, top + 40, 2400, 300}, tide_captions[i]);
         if (i < 4) {
-            txt_gm2[i] = &add_number_box(*fra_gm2[0], "txt_gm2", i, 2760, top, level);
+            txt_gm2[i] = &add_number_box(*fra_gm2[0], "txt_gm2", i, 2760, top, weighed(i));
         } else {
             txt_gm2[4] = &fra_gm2[0]->add<ui::TextBox>("txt_gm2", 4,
                                                        ui::Rect{2760, top, kBoxWidth, kBoxHeight});
@@ -124,19 +146,19 @@ void BasicScreen::build_heights_page(ui::Frame& page) {
     opt_gm2[1] =
         &add_option(*fra_gm2[1], "opt_gm2", 1, {240, 660, 3600, 300}, "1.0（H.W.L-L.W.L）+L.W.L");
     opt_gm2[2] = &add_option(*fra_gm2[1], "opt_gm2", 2, {240, 1020, 2400, 300}, "入力値を使用");
-    txt_gm2[5] = &add_number_box(*fra_gm2[1], "txt_gm2", 5, 2760, 1000, level);
+    txt_gm2[5] = &add_number_box(*fra_gm2[1], "txt_gm2", 5, 2760, 1000, weighed(5));
 
     fra_gm2[2] = &add_frame(page, "fra_gm2", 2, {4800, 240, 3300, 1020}, "天端高（m）");
     lbl_gm2[5] = &add_label(*fra_gm2[2], "lbl_gm2", 5, {240, 340, 1500, 300}, "上部工");
-    txt_gm2[6] = &add_number_box(*fra_gm2[2], "txt_gm2", 6, 1920, 300, level);
+    txt_gm2[6] = &add_number_box(*fra_gm2[2], "txt_gm2", 6, 1920, 300, weighed(6));
     lbl_gm2[6] = &add_label(*fra_gm2[2], "lbl_gm2", 6, {240, 700, 1500, 300}, "矢板");
-    txt_gm2[7] = &add_number_box(*fra_gm2[2], "txt_gm2", 7, 1920, 660, level);
+    txt_gm2[7] = &add_number_box(*fra_gm2[2], "txt_gm2", 7, 1920, 660, weighed(7));
 
     fra_gm2[3] = &add_frame(page, "fra_gm2", 3, {4800, 1380, 3300, 1020}, "設計海底面高（m）");
     lbl_gm2[7] = &add_label(*fra_gm2[3], "lbl_gm2", 7, {240, 340, 1500, 300}, "完成時");
-    txt_gm2[8] = &add_number_box(*fra_gm2[3], "txt_gm2", 8, 1920, 300, level);
+    txt_gm2[8] = &add_number_box(*fra_gm2[3], "txt_gm2", 8, 1920, 300, weighed(8));
     lbl_gm2[8] = &add_label(*fra_gm2[3], "lbl_gm2", 8, {240, 700, 1500, 300}, "施工時");
-    txt_gm2[9] = &add_number_box(*fra_gm2[3], "txt_gm2", 9, 1920, 660, level);
+    txt_gm2[9] = &add_number_box(*fra_gm2[3], "txt_gm2", 9, 1920, 660, weighed(9));
 
     const char* level_captions[] = {"粘着基準高（m）", "矢板の根入れ高（m）",
                                     "最終土層の下限高（m）"};
@@ -144,7 +166,7 @@ void BasicScreen::build_heights_page(ui::Frame& page) {
         const int top = 2640 + k * kRowStep;
         lbl_gm2[9 + k] =
             &add_label(page, "lbl_gm2", 9 + k, {4800, top + 40, 2760, 300}, level_captions[k]);
-        txt_gm2[10 + k] = &add_number_box(page, "txt_gm2", 10 + k, 7620, top, level);
+        txt_gm2[10 + k] = &add_number_box(page, "txt_gm2", 10 + k, 7620, top, weighed(10 + k));
     }
 
     for (int i = 0; i < 3; ++i)

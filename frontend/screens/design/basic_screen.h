@@ -8,6 +8,7 @@
 
 #include "controls.h"
 #include "main_window.h"
+#include "screen_builder.h"
 
 #include <array>
 
@@ -44,6 +45,10 @@ class BasicScreen {
     bool construction_checked() const;
 
     mainwin::MainWindow& w_;
+    // The level boxes of page "高さ条件", each weighed against the others it
+    // stands in a relation with (the tide levels in their order, the pile's
+    // head under the coping and over the seabeds, its tip under them).
+    const std::array<RelatedBox, 11> level_boxes_;
 };
 
 } // namespace wtn::design

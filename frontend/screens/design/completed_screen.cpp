@@ -1,5 +1,8 @@
 #include "completed_screen.h"
 
+#include "cal_file_keys.h"
+#include "item_captions.h"
+
 #include "explain_pictures.h"
 #include "input_items.h"
 #include "number_mask.h"
@@ -50,7 +53,11 @@ int seismic_page_picture(int frame) {
 
 } // namespace
 
-CompletedScreen::CompletedScreen(mainwin::MainWindow& window) : w_(window) {
+CompletedScreen::CompletedScreen(mainwin::MainWindow& window)
+    : w_(window), seismic_boxes_{{{&txt_gm4[0], kEmbedmentKey, kNeireSeismicFirstItem + 1,
+                                   kNeireSeismicCaptions[1]},
+                                  {&txt_gm4[4], kEmbedmentKey, kNeireSeismicFirstItem + 6,
+                                   kNeireSeismicCaptions[6]}}} {
     build_normal_page(*w_.fra_sgm[1][0]);
     build_seismic_page(*w_.fra_sgm[1][1]);
     // Each page's picture shows its first explained choice from the start:
@@ -105,10 +112,12 @@ constexpr ItemRange kFactorRanges[3] = {
 void CompletedScreen::build_seismic_page(ui::Frame& page) {
     fra_gm4[0] = &add_frame(page, "fra_gm4", 0, {240, 120, 2580, 2280}, "設計震度");
     opt_gm4[0] = &add_option(*fra_gm4[0], "opt_gm4", 0, {120, 300, 1200, 300}, "直接入力");
-    txt_gm4[0] = &add_number_box(
-        *fra_gm4[0], "txt_gm4", 0, 1380, 300,
-        taking(leading_number_style(kMask),
-               range_of(kNeireSeismicItems, &EmbedmentConditions::seismic_coefficient)));
+    txt_gm4[0] =
+        &add_number_box(*fra_gm4[0], "txt_gm4", 0, 1380, 300,
+                        weighed_with(taking(leading_number_style(kMask),
+                                            range_of(kNeireSeismicItems,
+                                                     &EmbedmentConditions::seismic_coefficient)),
+                                     seismic_boxes_, 0));
     opt_gm4[1] = &add_option(*fra_gm4[0], "opt_gm4", 1, {120, 660, 2340, 300}, "係数により計算");
     const char* factor_captions[] = {"地域別震度", "地盤種別係数", "重要度係数"};
     for (int k = 0; k < 3; ++k) {
@@ -127,10 +136,12 @@ void CompletedScreen::build_seismic_page(ui::Frame& page) {
         &add_option(*fra_gm4[10], "opt_gm4", 3, {60, 420, 2280, 300}, "一般式[γ/(γ-10)・ｋ]");
     opt_gm4[4] = &add_option(*fra_gm4[10], "opt_gm4", 4, {60, 750, 2280, 300}, "二建の提案式");
     opt_gm4[2] = &add_option(*fra_gm4[10], "opt_gm4", 2, {60, 1080, 2280, 300}, "直接入力");
-    txt_gm4[4] = &add_number_box(
-        *fra_gm4[1], "txt_gm4", 4, 1320, 1740,
-        taking(leading_number_style(kMask),
-               range_of(kNeireSeismicItems, &EmbedmentConditions::apparent_coefficient)));
+    txt_gm4[4] =
+        &add_number_box(*fra_gm4[1], "txt_gm4", 4, 1320, 1740,
+                        weighed_with(taking(leading_number_style(kMask),
+                                            range_of(kNeireSeismicItems,
+                                                     &EmbedmentConditions::apparent_coefficient)),
+                                     seismic_boxes_, 1));
     fra_gm4[8] = &add_frame(*fra_gm4[1], "fra_gm4", 8, {60, 2100, 2400, 600}, "動水圧作用SW");
     opt_gm4[15] = &add_option(*fra_gm4[8], "opt_gm4", 15, {120, 240, 1080, 300}, "しない");
     opt_gm4[14] = &add_option(*fra_gm4[8], "opt_gm4", 14, {1260, 240, 1080, 300}, "する");

@@ -8,6 +8,7 @@
 #include "controls.h"
 #include "main_window.h"
 #include "picture_box.h"
+#include "screen_builder.h"
 
 #include <array>
 
@@ -49,6 +50,8 @@ class CompletedScreen {
     void enable_apparent_inputs(int index);
 
     mainwin::MainWindow& w_;
+    // The given design and apparent seismic coefficients, weighed together.
+    const std::array<RelatedBox, 2> seismic_boxes_;
     // The picture shown in img_gm3 / img_gm4 (1 to 6), 0 while none yet.
     std::array<int, 2> shown_{};
 };

@@ -1,5 +1,8 @@
 #include "screen_builder.h"
 
+#include "item_relations.h"
+#include "number_mask.h"
+
 namespace wtn::design {
 
 namespace {
@@ -64,6 +67,30 @@ ui::NumberBoxStyle taking(ui::NumberBoxStyle style, const ItemRange& range,
     style.range = range;
     style.caption = caption_utf8(caption);
     return style;
+}
+
+std::string relation_refusal(const RelatedBox& own, double value,
+                             std::span<const RelatedBox> others) {
+    for (const RelatedBox& other : others) {
+        const ui::TextBox* box = *other.box;
+        if (&other == &own || box == nullptr || !box->enabled() ||
+            !ui::reads_as_number(box->text()))
+            continue;
+        const auto relation = relation_between(own.key, own.item, other.key, other.item);
+        if (!relation) continue;
+        const double other_value = ui::leading_number(box->text());
+        const bool own_first = !relation->swapped;
+        const RelatedBox& first = own_first ? own : other;
+        const RelatedBox& second = own_first ? other : own;
+        const double first_value = own_first ? value : other_value;
+        const double second_value = own_first ? other_value : value;
+        if (relation_holds(relation->bound, first_value, second_value)) continue;
+        return "「" + caption_utf8(first.caption) + "」" +
+               value_as_shown(first.caption, first_value) + " は「" + caption_utf8(second.caption) +
+               "」" + value_as_shown(second.caption, second_value) + " " +
+               relation_words(relation->bound) + "でなければなりません。";
+    }
+    return "";
 }
 
 } // namespace wtn::design

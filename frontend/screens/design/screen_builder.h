@@ -9,6 +9,7 @@
 #include "screen_codes.h"
 
 #include <array>
+#include <span>
 #include <string>
 
 namespace wtn::design {
@@ -43,6 +44,34 @@ ui::NumberBoxStyle taking(ui::NumberBoxStyle style, const ItemRange& range);
 // by the item's caption.
 ui::NumberBoxStyle taking(ui::NumberBoxStyle style, const ItemRange& range,
                           const ItemCaption& caption);
+
+// A box of a screen that holds an item of the calculation input: its key and
+// item, its caption. The box is read through a member pointer, so the list
+// can be written before the boxes are made.
+struct RelatedBox {
+    ui::TextBox* const* box;
+    const char* key;
+    std::size_t item;
+    ItemCaption caption;
+};
+
+// Why value typed in own breaks a relation between items (item_relations.h)
+// with another enabled box of others that holds a number; empty when every
+// relation holds. "「見かけの震度」0.08 は「設計震度」0.15 以上でなければなり
+// ません。"
+std::string relation_refusal(const RelatedBox& own, double value,
+                             std::span<const RelatedBox> others);
+
+// style for a box that weighs its value against the related boxes of its
+// screen as well.
+template <std::size_t N>
+ui::NumberBoxStyle weighed_with(ui::NumberBoxStyle style, const std::array<RelatedBox, N>& boxes,
+                                std::size_t own) {
+    style.relation = [&boxes, own](double value) {
+        return relation_refusal(boxes[own], value, boxes);
+    };
+    return style;
+}
 
 // Switch encodings of the stores: a check box stores checked in any state
 // but clear; a two-button group stores the code of its first list entry when

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,34 +31,48 @@ std::vector<std::string> lines_of(const std::string& text) {
     return lines;
 }
 
-TEST(RunChainWithPrograms, BothStudiesRunTheLoadProgramsAndTheStandIns) {
+// The main window over the real check-list and load programs, the others
+// stood in by the stub, with the installed default wall section studied in
+// both stages (the construction stage, not studied there, gets Goda's λ1 of
+// a plain wall); change alters the section before the run.
+struct ChainRun {
     MainWindowFixture f;
-    // The installed customisation, which the load programs check.
-    std::filesystem::copy_file(wtn::test::program_path("TVNCSTM.DAT"), f.folder.file("TVNCSTM.DAT"),
-                               std::filesystem::copy_options::overwrite_existing);
-    ASSERT_EQ(f.start(), StartResult::ready);
     wtn::test::ProgramFolder programs{false};
-    for (const char* name : {"AUDSHEET", "TVNDAT", "TVNWAV"})
-        std::filesystem::create_symlink(wtn::test::program_path(name), programs.file(name));
-    for (const char* name : {"TVNCAL", "SOLPRT", "SRGPRT", "TVNPRN"})
-        std::filesystem::create_symlink(WTN_CHAIN_STUB, programs.file(name));
     qt::QtProcessRunner runner;
-    f.window->services.processes = &runner;
-    f.window->programs_dir = programs.path();
-    std::vector<int> modes;
-    f.windows.on_modal = [&](ui::Form& form) {
-        modes.push_back(f.data.kekka_mode);
-        form.find_as<ui::CommandButton>("Command1")->user_click();
-    };
-    // The installed default wall section, with both studies: the construction
-    // stage, not studied there, gets Goda's λ1 of a plain wall.
-    import_cal_file(f.data, f.folder.file("TVNDATA.DEF"));
-    f.data.sekkei_dat.kanseiji_sw = CheckBox::Checked;
-    f.data.sekkei_dat.sekouji_sw = CheckBox::Checked;
-    f.data.sekouji_dat.lambda1 = 1.0;
-    f.window->load_all_screens();
-    f.window->store_all_screens();
-    ASSERT_TRUE(f.window->file_commands().write_work_cal_file(kOrgFileName));
+    std::vector<int> modes; // the results dialogs shown
+
+    void start(const std::function<void(DesignData&)>& change = {}) {
+        // The installed customisation, which the load programs check.
+        std::filesystem::copy_file(wtn::test::program_path("TVNCSTM.DAT"),
+                                   f.folder.file("TVNCSTM.DAT"),
+                                   std::filesystem::copy_options::overwrite_existing);
+        ASSERT_EQ(f.start(), StartResult::ready);
+        for (const char* name : {"AUDSHEET", "TVNDAT", "TVNWAV"})
+            std::filesystem::create_symlink(wtn::test::program_path(name), programs.file(name));
+        for (const char* name : {"TVNCAL", "SOLPRT", "SRGPRT", "TVNPRN"})
+            std::filesystem::create_symlink(WTN_CHAIN_STUB, programs.file(name));
+        f.window->services.processes = &runner;
+        f.window->programs_dir = programs.path();
+        f.windows.on_modal = [this](ui::Form& form) {
+            modes.push_back(f.data.kekka_mode);
+            form.find_as<ui::CommandButton>("Command1")->user_click();
+        };
+        import_cal_file(f.data, f.folder.file("TVNDATA.DEF"));
+        f.data.sekkei_dat.kanseiji_sw = CheckBox::Checked;
+        f.data.sekkei_dat.sekouji_sw = CheckBox::Checked;
+        f.data.sekouji_dat.lambda1 = 1.0;
+        if (change) change(f.data);
+        f.window->load_all_screens();
+        f.window->store_all_screens();
+        ASSERT_TRUE(f.window->file_commands().write_work_cal_file(kOrgFileName));
+    }
+};
+
+TEST(RunChainWithPrograms, BothStudiesRunTheLoadProgramsAndTheStandIns) {
+    ChainRun chain;
+    chain.start();
+    MainWindowFixture& f = chain.f;
+    std::vector<int>& modes = chain.modes;
 
     run_Click(*f.window);
 
@@ -89,6 +104,28 @@ TEST(RunChainWithPrograms, BothStudiesRunTheLoadProgramsAndTheStandIns) {
     run_Click(*f.window);
     EXPECT_EQ(f.folder.read("STUB.LOG"), "TVNCAL" + tail);
     EXPECT_TRUE(modes.empty());
+}
+
+// A wall friction beyond the friction angle of the sand it acts on describes
+// no wall: the first program that reads the input stops the chain naming
+// both items, and no load, no design and no results dialog follow.
+TEST(RunChainWithPrograms, ARelationNoWallHasStopsTheChainBeforeADesign) {
+    ChainRun chain;
+    chain.start([](DesignData& d) { d.sekkei_dat.delta_jyo[0] = 35.0; });
+    MainWindowFixture& f = chain.f;
+
+    run_Click(*f.window);
+
+    ASSERT_EQ(f.box_texts().size(), 1u);
+    const std::string& message = f.box_texts().front();
+    EXPECT_NE(message.find("壁面摩擦角 主働 常時 35.0 は 陸側 内部摩擦角 No.1 30.0"),
+              std::string::npos)
+        << message;
+    EXPECT_TRUE(chain.modes.empty());
+    EXPECT_FALSE(f.folder.exists("STUB.LOG"));
+    EXPECT_FALSE(f.folder.exists("GAI_JYO.PRN"));
+    EXPECT_FALSE(f.folder.exists("CAL_NEI.DAT"));
+    EXPECT_TRUE(f.window->form.enabled());
 }
 
 } // namespace

@@ -328,5 +328,53 @@ TEST(BasicScreen, LeavingANumberBoxTakesFullWidthFormsAndRefusesWhatIsNoNumber) 
     EXPECT_DOUBLE_EQ(f.data.sekkei_dat.delta_jyo[0], -3.0);
 }
 
+// A level box is weighed against the enabled level boxes of the page it
+// stands in a relation with: refused naming both boxes and values, the box
+// keeping what it held; the near values a site can have are taken.
+TEST(BasicScreen, LevelBoxesAreWeighedAgainstTheLevelsTheyStandWith) {
+    DesignFixture f;
+    f.data.sekkei_dat.kanseiji_sw = CheckBox::Checked;
+    f.data.sekkei_dat.sekouji_sw = CheckBox::Checked;
+    f.data.sekouji_dat.tide_kentou_sw[0] = CheckBox::Checked;
+    f.data.sekkei_dat.tide_lvl = {2.2, 1.8, 0.0, 0.0, 0.0, 0.0};
+    f.data.sekkei_dat.crown_jobu = 4.0;
+    f.data.sekkei_dat.crown_yaita = 3.8;
+    f.data.sekkei_dat.seabed_kansei = -10.0;
+    f.data.sekkei_dat.seabed_sekou = -9.0;
+    f.load_all();
+    BasicScreen& b = f.basic();
+    f.use_page(0, 1);
+    struct Case {
+        int box; // txt_gm2 index
+        const char* typed;
+        const char* refusal; // nullptr: taken
+    };
+    const Case cases[] = {
+        {2, "1.9", "「Ｌ．Ｗ．Ｌ．」1.90 は「Ｈ．Ｗ．Ｌ．」1.80 以下でなければなりません。"},
+        {2, "1.8", nullptr}, // a site without tide
+        {1, "2.3", "「Ｈ．Ｗ．Ｌ．」2.30 は「Ｈ．Ｈ．Ｗ．Ｌ．」2.20 以下でなければなりません。"},
+        {7, "4.5", "「天端高 矢板」4.50 は「天端高 上部工」4.00 以下でなければなりません。"},
+        {7, "4", nullptr},
+        {6, "3.9", "「天端高 矢板」4.00 は「天端高 上部工」3.90 以下でなければなりません。"},
+        {8, "4", "「設計海底面高 完成時」4.00 は「天端高 矢板」4.00 未満でなければなりません。"},
+        {9, "-4", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.box) + " " + c.typed);
+        ui::TextBox& box = *b.txt_gm2[static_cast<std::size_t>(c.box)];
+        const std::string before = box.text();
+        const std::size_t notes_before = f.boxes.notes().size();
+        type_into(f.window->form, box, c.typed);
+        if (c.refusal == nullptr) {
+            EXPECT_EQ(f.boxes.notes().size(), notes_before);
+            continue;
+        }
+        EXPECT_EQ(box.text(), before);
+        ASSERT_EQ(f.boxes.notes().size(), notes_before + 1);
+        EXPECT_NE(f.boxes.notes().back().find(c.refusal), std::string::npos)
+            << f.boxes.notes().back();
+    }
+}
+
 } // namespace
 } // namespace wtn::design::test

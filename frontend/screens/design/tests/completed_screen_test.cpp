@@ -195,5 +195,37 @@ TEST(CompletedPictures, TheFrameUnderThePointerChoosesThePicture) {
     EXPECT_EQ(picture_label(*c.img_gm4), "4");
 }
 
+// The given apparent coefficient is never below the given design one: the
+// box typed is refused naming both, and an apparent coefficient equal to
+// the design one is taken. With the design coefficient from the factors its
+// box is out of use and not weighed.
+TEST(CompletedScreen, TheApparentCoefficientIsWeighedAgainstTheDesignOne) {
+    DesignFixture f;
+    f.data.sekkei_dat.kanseiji_sw = CheckBox::Checked;
+    f.data.kanseiji_dat.sindo_sw = SeismicCoefficientRule::Given;
+    f.data.kanseiji_dat.sindo_val = 0.16;
+    f.data.kanseiji_dat.mikake_sw = ApparentSeismicRule::Given;
+    f.data.kanseiji_dat.mikake_val = 0.3;
+    f.load_all();
+    f.use_page(1, 1);
+    CompletedScreen& c = f.completed();
+    const std::size_t notes = f.boxes.notes().size();
+    type_into(f.window->form, *c.txt_gm4[4], "0.08");
+    ASSERT_EQ(f.boxes.notes().size(), notes + 1);
+    EXPECT_NE(f.boxes.notes().back().find(
+                  "「見かけの震度」0.08 は「設計震度」0.16 以上でなければなりません。"),
+              std::string::npos)
+        << f.boxes.notes().back();
+    EXPECT_EQ(c.txt_gm4[4]->text(), "0.30");
+    type_into(f.window->form, *c.txt_gm4[0], "0.31");
+    EXPECT_EQ(f.boxes.notes().size(), notes + 2);
+    type_into(f.window->form, *c.txt_gm4[4], "0.16");
+    type_into(f.window->form, *c.txt_gm4[0], "0.16");
+    EXPECT_EQ(f.boxes.notes().size(), notes + 2);
+    ASSERT_TRUE(c.opt_gm4[1]->user_click()); // the design coefficient from the factors
+    type_into(f.window->form, *c.txt_gm4[4], "0.1");
+    EXPECT_EQ(f.boxes.notes().size(), notes + 2);
+}
+
 } // namespace
 } // namespace wtn::design::test
