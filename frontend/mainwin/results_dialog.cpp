@@ -328,7 +328,8 @@ void ResultsDialog::check_adoption() {
     const bool judged = adopting(data_.kekka_mode) || !nothing_adopted(adopted);
     const bool short_ = adoption_falls_short(adopted, *computed_);
     const bool off_head = adoption_misses_pile_head(adopted, *computed_);
-    lbl_short->set_caption(short_ ? kAdoptionShortWarning : kAdoptionHeadWarning);
+    if (short_) lbl_short->set_caption(kAdoptionShortWarning);
+    if (!short_ && off_head) lbl_short->set_caption(kAdoptionHeadWarning);
     lbl_short->set_visible(judged && (short_ || off_head));
 }
 

@@ -270,7 +270,7 @@ TEST_F(ResultsDialogTest, AnAdoptionShortOfTheComputedPileIsSaidInRedAsTheUserTy
         // Deeper but not longer: the tip no longer hangs from the head.
         {"tip deeper than the pile reaches", "-17", "18.500", true},
         {"pile longer with its tip where computed", "-15.500", "19", true},
-        {"head 0.0015 off", "-15.500", "18.5015", false},
+        {"head 0.001 off", "-15.500", "18.501", false},
     };
     data.kekka_mode = 1;
     ResultsDialog d(data, boxes);

@@ -117,7 +117,7 @@ TEST(RunChainWithPrograms, ARelationNoWallHasStopsTheChainBeforeADesign) {
     run_Click(*f.window);
 
     ASSERT_EQ(f.box_texts().size(), 1u);
-    const std::string& message = f.box_texts().front();
+    const std::string message = f.box_texts().front();
     EXPECT_NE(message.find("壁面摩擦角 主働 常時 35.0 は 陸側 内部摩擦角 No.1 30.0"),
               std::string::npos)
         << message;

@@ -202,6 +202,7 @@ TEST(CompletedPictures, TheFrameUnderThePointerChoosesThePicture) {
 TEST(CompletedScreen, TheApparentCoefficientIsWeighedAgainstTheDesignOne) {
     DesignFixture f;
     f.data.sekkei_dat.kanseiji_sw = CheckBox::Checked;
+    f.data.kanseiji_dat.jis_sw = CheckBox::Checked;
     f.data.kanseiji_dat.sindo_sw = SeismicCoefficientRule::Given;
     f.data.kanseiji_dat.sindo_val = 0.16;
     f.data.kanseiji_dat.mikake_sw = ApparentSeismicRule::Given;
