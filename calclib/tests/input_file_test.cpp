@@ -512,9 +512,9 @@ TEST(InputFile, DamagedFrontEndFileStopsNamingKeyItemAndLine) {
     }
     // The largest values the boxes hold are read, and a level at its bound.
     std::vector<std::string> lines = front_end_lines(true);
-    lines[16] = "sdatu, 100 , 18 , 10 , 20 , 30 , 0 , 0 , 1 , 0 , 999999.9 ";
+    lines[16] = "sdatu, 200 , 18 , 10 , 20 , 30 , 0 , 0 , 1 , 0 , 999999.9 ";
     const InputRecord in = read_text(crlf_lines(lines));
-    EXPECT_DOUBLE_EQ(in.land_layers[0].top, 100.0);
+    EXPECT_DOUBLE_EQ(in.land_layers[0].top, 200.0);
     EXPECT_DOUBLE_EQ(in.land_layers[0].kh, 999999.9);
 }
 

@@ -28,11 +28,12 @@ struct ItemRange {
 inline constexpr ItemRange kAnySign{};
 // Levels, m, on the datum of the section (the chart datum of a port, near
 // its L.W.L.): the crowns of quays stand a few metres above it, the deepest
-// berths some 25 m below, and the borings beneath them end 60 to 80 m down.
-// No level of a quay section lies 100 m from the datum; beyond lies a slip
-// of a digit or of a unit (centimetres typed for metres), which would design
-// a wall under a sea of its own.
-inline constexpr ItemRange kSiteLevel{-100.0, 100.0};
+// berths some 25 m below, and the borings beneath them end 60 to 80 m down;
+// the programs' formulas (the dynamic water pressure among them) still hold
+// a seabed past 100 m of water and its soil below. No level of a wall
+// section lies 200 m from the datum: beyond lies a slip of a digit or of a
+// unit (centimetres typed for metres).
+inline constexpr ItemRange kSiteLevel{-200.0, 200.0};
 // Unit weights, cohesion, corrosion rates, allowables, wave heights and
 // periods, coefficients: zero is a value of the screens (not given, not used).
 inline constexpr ItemRange kNonNegative{0.0, kBoxLimit};

@@ -115,7 +115,7 @@ void BasicScreen::build_conditions_page(ui::Frame& page) {
 
 void BasicScreen::build_heights_page(ui::Frame& page) {
     // Levels are formatted only when their text reads as a number.
-    const ui::NumberBoxStyle level = text_as_typed_style(kLevelMask);
+    const ui::NumberBoxStyle level = taking(text_as_typed_style(kLevelMask), kSiteLevel);
     // A level box weighed against the related boxes of the page.
     const auto weighed = [this, &level](int index) {
         for (std::size_t k = 0; k < level_boxes_.size(); ++k)

@@ -516,9 +516,9 @@ TEST(SolprtChain, FiguresWithoutExtentOrWithADamagedAngleStop) {
         s.folder.write("CAL_FILE.DAT", test::input_file_text(moved));
         const ChildResult r = s.report();
         EXPECT_EQ(r.exit_code, 1);
-        EXPECT_NE(r.err.find("(ERROR)-スケールの計算中にＹ方向の座標値が 0.0 になりました."),
-                  std::string::npos)
-            << r.err;
+        // A crown at the soil's bottom, under the tide, is no wall: the
+        // reader refuses it before any figure is scaled.
+        EXPECT_NE(r.err.find("は 陸側土層 層上限の標高"), std::string::npos) << r.err;
     }
     {
         Section s(embankment(1, 2));

@@ -310,7 +310,8 @@ TEST(TvnwavChain, RefusedInputStopsBeforeAnyFileIsWritten) {
              f.pile_crown = -9;
              return f;
          }(),
-         "H.W.L.:天端位置が波圧分布の下端より下にあります."},
+         // The pile's head under its seabed is refused on reading.
+         "天端高 矢板 -9.00 未満でなければなりません"},
         // The soil ends at -4.00, above the last land-side top -5.00, with the
         // construction seabed -4.50 inside the land side: the closing row
         // would give the layer from -5.00 a thickness of -1.00.
@@ -321,7 +322,8 @@ TEST(TvnwavChain, RefusedInputStopsBeforeAnyFileIsWritten) {
              f.construction_seabed = -4.5;
              return f;
          }(),
-         "陸側の土層の標高が逆転しています."},
+         // Refused on reading, naming both levels.
+         "最終土層の下限高 -4.00 は 陸側 層上限の標高 No.2 -5.00 未満でなければなりません"},
         // Standing wave at the L.W.L. with D = d = 3 (H 2, L 40): delta0 0.715,
         // p_b = 20.2 / cosh 0.471 = 18.149, p_s = (30.3 + 18.149) x 2.715 /
         // 5.715 = 23.016; run on to h' 15 m below the tide the line reaches

@@ -300,7 +300,8 @@ TEST(BasicScreen, LeavingANumberBoxTakesFullWidthFormsAndRefusesWhatIsNoNumber) 
         {1, "－３", "-3.0"},        {1, "−3", "-3.0"},    // the minus sign U+2212
         {1, "90", nullptr},         {1, "-100", nullptr}, // wall friction at a right angle
         {1, "x", nullptr},          {2, "２．５", "2.50"},
-        {2, "abc", nullptr},        {2, "", ""}, // a level not given
+        {2, "abc", nullptr},        {2, "", ""},             // a level not given
+        {2, "250", nullptr},        {2, "-200.01", nullptr}, // no site lies 200 m from its datum
     };
     for (const TypedCase& c : cases) {
         SCOPED_TRACE(c.typed);

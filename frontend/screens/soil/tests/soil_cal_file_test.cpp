@@ -43,7 +43,9 @@ struct ScriptedSoil : SoilFixture {
         data.sekkei_dat.neire_sw = code_of_list_index<EmbedmentMethod>(neire_sw);
         data.sekkei_dat.kanseiji_sw = CheckBox::Checked;
         data.sekkei_dat.sekouji_sw = CheckBox::Checked;
-        data.sekouji_dat.lambda1 = 1.0; // Goda's waves of a plain wall
+        data.sekouji_dat.lambda1 = 1.0;   // Goda's waves of a plain wall
+        data.sekkei_dat.crown_jobu = 3.0; // the coping over the first layer's top
+        data.sekkei_dat.crown_yaita = 3.0;
         data.dosou_dat = DosouData{};
         show();
     }
