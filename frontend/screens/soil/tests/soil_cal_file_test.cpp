@@ -46,6 +46,9 @@ struct ScriptedSoil : SoilFixture {
         data.sekouji_dat.lambda1 = 1.0;   // Goda's waves of a plain wall
         data.sekkei_dat.crown_jobu = 3.0; // the coping over the first layer's top
         data.sekkei_dat.crown_yaita = 3.0;
+        data.sekkei_dat.seabed_kansei = -7.5; // the sea-side layers begin there
+        data.sekkei_dat.seabed_sekou = -7.5;
+        data.sekkei_dat.bottom_lvl = -20.0; // under both sides' layers
         data.dosou_dat = DosouData{};
         show();
     }
