@@ -4,12 +4,26 @@
 #include "program_stop.h"
 #include "run_record.h"
 
+#include <cerrno>
+
 namespace wtn {
 
 namespace {
 
+// The bytes of a file just put in place, for its listing in the run record.
+std::string written_bytes(const std::string& name) {
+    std::string bytes;
+    std::FILE* file = std::fopen(name.c_str(), "rb");
+    if (file == nullptr) return bytes;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        bytes.append(buffer, got);
+    std::fclose(file);
+    return bytes;
+}
+
 // Puts a written file in place and notes it in the run record; false when
-// it could not be written whole.
+// it could not be written whole, or the record could not list it.
 bool put_in_place(std::FILE* file, const std::string& name) {
     if (std::ferror(file) != 0) {
         abandon_rewrite(file, name);
@@ -17,8 +31,7 @@ bool put_in_place(std::FILE* file, const std::string& name) {
     }
     const long length = close_rewrite(file, name);
     if (length < 0) return false;
-    note_finished_file(name, length);
-    return true;
+    return note_finished_file(name, written_bytes(name));
 }
 
 } // namespace
@@ -42,7 +55,15 @@ CFile open_file(const std::string& name, const char* mode) {
         if (*m != 't' && *m != 'b') binary_mode += *m;
     }
     binary_mode += 'b';
-    return CFile(std::fopen(name.c_str(), binary_mode.c_str()));
+    std::FILE* file = std::fopen(name.c_str(), binary_mode.c_str());
+    // A file an earlier run left and this run did not write is, for this
+    // run, not there: its values belong to another input.
+    if (file != nullptr && binary_mode[0] == 'r' && !readable_in_run(name, file)) {
+        std::fclose(file);
+        errno = ENOENT;
+        return CFile(nullptr, FileCloser{});
+    }
+    return CFile(file);
 }
 
 CFile open_or_stop(const std::string& name, const char* mode) {

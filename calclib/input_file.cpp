@@ -9,6 +9,7 @@
 #include "item_captions.h"
 #include "item_range.h"
 #include "number_field.h"
+#include "run_record.h"
 #include "text_lines.h"
 #include "text_trim.h"
 #include "wall_codes.h"
@@ -403,6 +404,18 @@ struct FileLines {
     std::vector<NumberedLine> comments;
 };
 
+// Every byte of the open input, which is left at its start again; stops the
+// program when the file cannot be read.
+std::string whole_input_bytes(std::FILE* file, const std::string& file_name) {
+    std::string bytes;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        bytes.append(buffer, got);
+    if (std::ferror(file) != 0 || std::fseek(file, 0, SEEK_SET) != 0)
+        stop_with_error("(ERROR)-データファイル(" + file_name + ")が読み込めません.");
+    return bytes;
+}
+
 // The lines of the file; stops the program when the last line was cut or
 // the file cannot be read.
 FileLines file_lines(std::FILE* file, const std::string& file_name) {
@@ -476,6 +489,7 @@ void read_input(InputRecord& input, const std::string& name) {
         stop_with_error(ErrorCode::NoDataFile);
     }
     reset_input_counters(input);
+    tie_run_input(file_name, whole_input_bytes(file.get(), file_name));
 
     const FileLines all_lines = file_lines(file.get(), file_name);
     const std::vector<NumberedLine>& lines = all_lines.data;

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,7 +31,7 @@ int answer_without_window(const wtn::ChooserRequest& request, const char* choice
         return kNotChosen;
     }
     if (!wtn::write_chooser_choice(wtn::kChooserFileName, request, *index)) {
-        std::fprintf(stderr, "ZEVOVE: cannot write %s\n", wtn::kChooserFileName);
+        std::fprintf(stderr, "ZEVOVE: ファイル(%s)に書き込めません。\n", wtn::kChooserFileName);
         return kNotChosen;
     }
     return kChosen;
@@ -39,6 +40,9 @@ int answer_without_window(const wtn::ChooserRequest& request, const char* choice
 } // namespace
 
 int main(int /*argc*/, char** argv) {
+    // A write past the file-size limit fails (EFBIG) and is reported naming
+    // its file, instead of the signal ending the program without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     wtn::ChooserRequest request;
     std::string error;
     if (!wtn::read_chooser_request(wtn::kChooserFileName, request, error)) {

@@ -26,6 +26,7 @@
 #include <QTimer>
 
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -134,6 +135,9 @@ int run_window(QApplication& app) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A write past the file-size limit fails (EFBIG) and is reported naming
+    // its file, instead of the signal ending the program without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     const bool pdf = argc >= 2 && std::strcmp(argv[1], "--pdf") == 0;
     const bool lint = argc >= 2 && std::strcmp(argv[1], "--lint") == 0;
     if (lint) return run_lint(argc, argv);

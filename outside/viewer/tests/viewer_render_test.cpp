@@ -361,21 +361,29 @@ TEST_F(SampleReport, ABrokenPageFileIsNamedAndTheReportNeitherExportedNorPrinted
 }
 
 // The run record refuses output in the window too: Print and Export PDF show
-// the message naming the program that did not finish and the file whose size
-// is not the recorded one, and the status bar says the report cannot be
-// output. The pages are still shown.
+// the message naming the program that did not finish, the file whose size
+// is not the recorded one and the file one bit of which changed, and the
+// status bar says the report cannot be output. The pages are still shown.
 TEST_F(SampleReport, TheWindowSaysWhatTheRunRecordRefuses) {
     std::string record = "start,SAMPLE\r\n";
-    for (const std::string& name : page_file_names(folder.path())) {
-        const std::uintmax_t size = std::filesystem::file_size(folder.file(name));
-        record += "file," + name + "," + std::to_string(size + (name == "JA002TBL.PDT")) + "\r\n";
+    const std::vector<std::string> names = page_file_names(folder.path());
+    ASSERT_GE(names.size(), 2u);
+    for (const std::string& name : names) {
+        std::string recorded = folder.read(name);
+        if (name == "JA002TBL.PDT") recorded += ' ';
+        if (name == names.front()) recorded[recorded.size() / 2] ^= 0x10;
+        record += record_file_line(kRecordFileKey, name, recorded);
     }
+    ASSERT_NE(names.front(), "JA002TBL.PDT");
     folder.write("CAL_LOG.DAT", closed_record(record));
     LoadedReport loaded = load_report(folder.path(), kTemplates);
     ASSERT_TRUE(output_refused(loaded));
     const QString refusal = QString::fromStdString(refusal_message(loaded));
     EXPECT_TRUE(refusal.contains("プログラム(SAMPLE)が最後まで実行されていません。"));
     EXPECT_TRUE(refusal.contains("帳票ファイル(JA002TBL.PDT)の大きさが実行記録と違います。"));
+    EXPECT_TRUE(refusal.contains(
+        QString::fromStdString("帳票ファイル(" + names.front() + ")の内容が実行記録と違います。")))
+        << refusal.toStdString();
     EXPECT_EQ(loaded.report.pages.size(), 4u);
     ViewerWindow window(std::move(loaded.report));
     window.refuse_output(refusal);
