@@ -164,6 +164,13 @@ TEST(DamagedFiles, EveryProgramStopsWithItsMessage) {
         fs::copy(before[d.step]->path(), folder.path(), fs::copy_options::recursive);
         if (d.output != nullptr) remove_file(folder, d.output);
         d.damage(folder);
+        // In the run the damage was done in, the program stops with a
+        // message too, the run record's when it finds the damage first.
+        const ChildResult guarded = run_batch_in(folder, kChain[d.step]);
+        EXPECT_EQ(guarded.exit_code, 1) << kChain[d.step];
+        EXPECT_FALSE(guarded.err.empty());
+        // The reader's own message, where no run is under way.
+        fs::remove(folder.file("CAL_LOG.DAT"));
         const ChildResult stop = run_batch_in(folder, kChain[d.step]);
         EXPECT_EQ(stop.exit_code, 1) << kChain[d.step];
         EXPECT_EQ(stop.signal, 0);
