@@ -6,6 +6,7 @@
 #include "startup.h"
 
 #include "japanese_dialogs.h"
+#include "qt_messages.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+    wtn::qt::keep_qt_messages_off_terminal();
     wtn::qt::use_japanese_locale();
     QApplication app(argc, argv);
     wtn::qt::install_japanese_dialogs(app);

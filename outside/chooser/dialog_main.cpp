@@ -7,6 +7,7 @@
 #include "chooser_exchange.h"
 
 #include "japanese_dialogs.h"
+#include "qt_messages.h"
 
 #include <QApplication>
 
@@ -28,13 +29,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ZEVOVE: %s\n", error.c_str());
         return kNotChosen;
     }
+    wtn::qt::keep_qt_messages_off_terminal();
     QApplication app(argc, argv);
     wtn::qt::install_japanese_dialogs(app);
     std::setlocale(LC_NUMERIC, "C");
     wtn::ChooserDialog dialog(request);
     if (dialog.exec() != QDialog::Accepted || dialog.chosen_index() < 0) return kNotChosen;
     if (!wtn::write_chooser_choice(wtn::kChooserFileName, request, dialog.chosen_index())) {
-        std::fprintf(stderr, "ZEVOVE: cannot write %s\n", wtn::kChooserFileName);
+        std::fprintf(stderr, "ZEVOVE: %s に書き込めません。\n", wtn::kChooserFileName);
         return kNotChosen;
     }
     return kChosen;
