@@ -1,8 +1,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 # Copies the installed data files (SRC) into a program folder (DST); the
-# folder's README (in English and in Japanese) describes the files and is not
-# installed.
+# folder's README describes the files and is not installed.
 #
 # KEEP_USER_FILES=ON (the install into the user's program folder): the files the
 # user changes through the programs (the customisation, the user's own pile
@@ -20,7 +19,7 @@ endif()
 file(MAKE_DIRECTORY "${DST}")
 file(GLOB_RECURSE data_files RELATIVE "${SRC}" "${SRC}/*")
 foreach(rel IN LISTS data_files)
-  if(rel STREQUAL "README.md" OR rel STREQUAL "README.ja.md")
+  if(rel STREQUAL "README.md")
     continue()
   endif()
   set(target "${DST}/${rel}")
