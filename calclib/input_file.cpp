@@ -1,6 +1,7 @@
 #include "input_file.h"
 
 #include "cal_file_keys.h"
+#include "cp932_codec.h"
 #include "csv_line.h"
 #include "error_messages.h"
 #include "file_io.h"
@@ -416,26 +417,78 @@ std::string whole_input_bytes(std::FILE* file, const std::string& file_name) {
     return bytes;
 }
 
-// The lines of the file; stops the program when the last line was cut or
-// the file cannot be read.
-FileLines file_lines(std::FILE* file, const std::string& file_name) {
-    FileLines lines;
-    LineReader reader(file);
-    std::string text;
-    for (std::size_t line_number = 1; reader.next(text); ++line_number) {
-        // The front end ends every line; a last line without its end was cut
-        // and may hold the first digits of a number (20000 cut to 200).
-        if (!reader.line_ended()) {
-            stop_with_error(input_error_text(ErrorCode::InputLineCut, "", 0, line_number,
-                                             base_name(file_name)));
+// Stops the program when the bytes of the file are not a text as the front
+// end writes it: a file saved in another encoding (an
+// editor's UTF-8) would be read with its titles as other characters, and a
+// control character (a NUL) or a string whose closing quote is missing is a
+// file cut or damaged inside a line.
+void check_file_text(const std::vector<std::string>& texts, std::string_view shown_name) {
+    std::string whole;
+    for (const std::string& text : texts)
+        (whole += text) += '\n';
+    if (const char* encoding = foreign_encoding(whole)) {
+        stop_with_error("(ERROR)-" + std::string(shown_name) + "は" + encoding +
+                        "で保存されています.シフトJIS(CP932)のファイルでなければ読めません.");
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::string line_text = "(" + std::to_string(i + 1) + "行目).";
+        const std::size_t control = control_character_at(texts[i]);
+        if (control != std::string::npos) {
+            char code[8];
+            std::snprintf(code, sizeof code, "0x%02X",
+                          static_cast<unsigned char>(texts[i][control]));
+            stop_with_error("(ERROR)-" + std::string(shown_name) + "の入力データに制御文字(" +
+                            code + ")があります" + line_text);
         }
-        const bool comment = !text.empty() && text[0] == '#';
-        NumberedLine line{{}, line_number};
-        split_csv_line(comment ? text.substr(1) : text, line.line);
-        (comment ? lines.comments : lines.data).push_back(std::move(line));
+        if (!texts[i].starts_with('#') && quote_left_open(texts[i])) {
+            stop_with_error("(ERROR)-" + std::string(shown_name) +
+                            "の入力データの文字列が途中で切れています(閉じる「\"」がありません)" +
+                            line_text);
+        }
+    }
+}
+
+// Stops the program when a byte of the lines is no character of code page 932.
+void check_cp932(const std::vector<std::string>& texts, std::string_view shown_name) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        try {
+            static_cast<void>(cp932_to_utf8(texts[i]));
+        } catch (const CodecError&) {
+            stop_with_error("(ERROR)-" + std::string(shown_name) +
+                            "の入力データにシフトJIS(CP932)でない文字があります(" +
+                            std::to_string(i + 1) + "行目).");
+        }
+    }
+}
+
+// The lines of the file; stops the program when the last line was cut, the
+// file cannot be read or its bytes are no text the front end writes.
+FileLines file_lines(std::FILE* file, const std::string& file_name) {
+    LineReader reader(file);
+    std::vector<std::string> texts;
+    std::string text;
+    bool last_line_ended = true;
+    while (reader.next(text)) {
+        texts.push_back(text);
+        last_line_ended = reader.line_ended();
     }
     if (reader.failed()) {
         stop_with_error("(ERROR)-データファイル(" + file_name + ")が読み込めません.");
+    }
+    check_file_text(texts, base_name(file_name));
+    // The front end ends every line; a last line without its end was cut
+    // and may hold the first digits of a number (20000 cut to 200).
+    if (!last_line_ended) {
+        stop_with_error(
+            input_error_text(ErrorCode::InputLineCut, "", 0, texts.size(), base_name(file_name)));
+    }
+    check_cp932(texts, base_name(file_name));
+    FileLines lines;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const bool comment = texts[i].starts_with('#');
+        NumberedLine line{{}, i + 1};
+        split_csv_line(comment ? texts[i].substr(1) : texts[i], line.line);
+        (comment ? lines.comments : lines.data).push_back(std::move(line));
     }
     return lines;
 }

@@ -25,6 +25,14 @@ bool LineReader::failed() const {
     return std::ferror(file_) != 0;
 }
 
+std::size_t control_character_at(std::string_view line) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(line[i]);
+        if ((byte < 0x20 && byte != '\t') || byte == 0x7F) return i;
+    }
+    return std::string_view::npos;
+}
+
 bool read_lines(const std::string& path, std::vector<std::string>& lines, bool* last_line_ended) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
                                                          &std::fclose);

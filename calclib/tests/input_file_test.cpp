@@ -518,6 +518,55 @@ TEST(InputFile, DamagedFrontEndFileStopsNamingKeyItemAndLine) {
     EXPECT_DOUBLE_EQ(in.land_layers[0].kh, 999999.9);
 }
 
+// A file saved in another encoding, or with a text broken inside its line,
+// is refused before any item is read: the title would print as other
+// characters, or a cut or damaged string would end where no one wrote it.
+TEST(InputFile, TextsNotAsTheFrontEndWritesThemStopTheProgram) {
+    auto file_with = [](std::size_t line, const std::string& cp932) {
+        std::string text;
+        std::vector<std::string> lines = front_end_lines(true);
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            text += (i + 1 == line ? cp932 : utf8_to_cp932(lines[i])) + "\r\n";
+        return text;
+    };
+    std::string utf8;
+    for (const std::string& line : front_end_lines(true))
+        utf8 += line + "\r\n";
+    const struct {
+        const char* damage;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"saved as UTF-8", utf8,
+         "(ERROR)-CAL_FILE.DATはUTF-8で保存されています.シフトJIS(CP932)のファイルでなければ読め"
+         "ません."},
+        {"saved as UTF-16", "\xFF\xFE" + utf8,
+         "(ERROR)-CAL_FILE.DATはUTF-16で保存されています.シフトJIS(CP932)のファイルでなければ読め"
+         "ません."},
+        {"title cut inside its quotes", file_with(2, "gyonm,\"" + utf8_to_cp932("岸壁（－７")),
+         "(ERROR)-CAL_FILE.DATの入力データの文字列が途中で切れています(閉じる「\"」がありません)(2"
+         "行目)."},
+        {"a NUL in the title", file_with(2, std::string("gyonm,\"ab\0c\"", 11)),
+         "(ERROR)-CAL_FILE.DATの入力データに制御文字(0x00)があります(2行目)."},
+        {"a lone CR in the tide name",
+         file_with(4, "wavsw,\"a\rb\", 1 , 2 , .8 , 1 , 1 , 1 , 2 , "
+                      "2 , 2 , 1 , 1 "),
+         "(ERROR)-CAL_FILE.DATの入力データに制御文字(0x0D)があります(4行目)."},
+        {"a byte no character of code page 932", file_with(2, "gyonm,\"ab\x81\""),
+         "(ERROR)-CAL_FILE.DATの入力データにシフトJIS(CP932)でない文字があります(2行目)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage);
+        testing::internal::CaptureStderr();
+        EXPECT_THROW(read_text(c.text), ProgramStop);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  std::string("エラー: ") + c.message + "\n");
+    }
+    // A tab is a blank, and a doubled quote one quote of the title.
+    const InputRecord in = read_text(file_with(2, "gyonm,\"a\t\"\"b\""));
+    EXPECT_EQ(in.title, "a\t\"b");
+}
+
 // Reads the front end's file with one line replaced; the message of the stop,
 // or empty when the file was read.
 std::string stop_message(const std::vector<std::string>& file, std::size_t line,

@@ -6,6 +6,7 @@
 #include "startup.h"
 
 #include "japanese_dialogs.h"
+#include "qt_messages.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     // A write past the file-size limit fails (EFBIG) and is reported naming
     // its file, instead of the signal ending the program without a word.
     std::signal(SIGXFSZ, SIG_IGN);
+    wtn::qt::keep_qt_messages_off_terminal();
     wtn::qt::use_japanese_locale();
     QApplication app(argc, argv);
     wtn::qt::install_japanese_dialogs(app);

@@ -7,6 +7,7 @@
 #include "chooser_exchange.h"
 
 #include "japanese_dialogs.h"
+#include "qt_messages.h"
 
 #include <QApplication>
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ZEVOVE: %s\n", error.c_str());
         return kNotChosen;
     }
+    wtn::qt::keep_qt_messages_off_terminal();
     QApplication app(argc, argv);
     wtn::qt::install_japanese_dialogs(app);
     std::setlocale(LC_NUMERIC, "C");

@@ -13,7 +13,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 
@@ -26,8 +25,8 @@ constexpr const char* kDialogProgramName = "ZEVOVE_DIALOG";
 int answer_without_window(const wtn::ChooserRequest& request, const char* choice_text) {
     const std::optional<int> index = wtn::whole_integer_field(choice_text, wtn::kBlanksAndTabs);
     if (!index) {
-        std::fprintf(stderr, "ZEVOVE: %s is not a whole number: %s\n", wtn::kChooserChoiceVariable,
-                     choice_text);
+        std::fprintf(stderr, "ZEVOVE: %s の値(%s)が整数ではありません。\n",
+                     wtn::kChooserChoiceVariable, choice_text);
         return kNotChosen;
     }
     if (!wtn::write_chooser_choice(wtn::kChooserFileName, request, *index)) {
@@ -56,6 +55,6 @@ int main(int /*argc*/, char** argv) {
     argv[0] = const_cast<char*>(dialog.c_str());
     std::fflush(nullptr);
     execv(dialog.c_str(), argv);
-    std::fprintf(stderr, "ZEVOVE: cannot start %s: %s\n", dialog.c_str(), std::strerror(errno));
+    std::fprintf(stderr, "ZEVOVE: %s を起動できません。\n", dialog.c_str());
     return kNotChosen;
 }

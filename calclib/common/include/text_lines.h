@@ -31,6 +31,12 @@ class LineReader {
 bool read_lines(const std::string& path, std::vector<std::string>& lines,
                 bool* last_line_ended = nullptr);
 
+// Index of the first control character of a line: a byte below 0x20 other
+// than a tab (a blank to every reader), or 0x7F; npos when there is none. No
+// byte of a code page 932 double-byte character or of a UTF-8 sequence is
+// one, so the line may be in either.
+std::size_t control_character_at(std::string_view line);
+
 // Writes text followed by CR LF.
 void write_crlf_line(std::FILE* file, std::string_view text);
 
