@@ -1,5 +1,7 @@
 #include "check_marks.h"
 
+#include <cmath>
+
 namespace wtn {
 
 CheckMarks check_marks(std::int32_t flag) {
@@ -8,8 +10,12 @@ CheckMarks check_marks(std::int32_t flag) {
     return {" ＞ ", "OUT"};
 }
 
+bool within_allowable(double value, double limit) {
+    return std::fabs(value) <= limit;
+}
+
 CheckMarks check_marks_within(double value, double limit) {
-    return check_marks(value <= limit ? kCheckPassed : kCheckFailed);
+    return check_marks(within_allowable(value, limit) ? kCheckPassed : kCheckFailed);
 }
 
 } // namespace wtn

@@ -3,6 +3,7 @@
 // end every line with CR LF, as the system's files are read on both sides.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -20,10 +21,13 @@ class LineReader {
     // False when the last line returned ran into the end of the file without
     // a line end: every writer ends its lines, so such a line was cut.
     bool line_ended() const { return line_ended_; }
+    // The 1-based number of the line last returned (0 before the first).
+    std::size_t line_number() const { return line_number_; }
 
   private:
     std::FILE* file_;
     bool line_ended_ = true;
+    std::size_t line_number_ = 0;
 };
 
 // Reads a whole file as lines; false when it cannot be opened or read. When
