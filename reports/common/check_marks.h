@@ -29,6 +29,12 @@ CheckMarks check_marks(std::int32_t flag);
 // their checks by it, so a pile is never shown OK on a value it failed.
 bool within_allowable(double value, double limit);
 
+// Whether a signed value of a check stays at or under its limit: the
+// reaction at the virtual seabed against the passive pressure there, which
+// bounds the soil's push toward the land only. A value that is no number, or
+// whose magnitude no wall's reaction reaches, never passes.
+bool at_most_limit(double value, double limit);
+
 // The marks of value against limit by within_allowable.
 CheckMarks check_marks_within(double value, double limit);
 

@@ -79,7 +79,7 @@ void set_check_flags(StabilityRun& run, int level, int j) {
             within_allowable(disp.total[c][st], allow.allowable_displacement[c]) ? 0 : 1;
         r.reaction[l][c][st] = disp.reaction[c][st];
         r.reaction_ng[l][c][st] = !reaction_checked ? kNotChecked
-                                  : within_allowable(disp.reaction[c][st], reaction_limit) ? 0
+                                  : at_most_limit(disp.reaction[c][st], reaction_limit) ? 0
                                                                                            : 1;
         r.embedment[l][c][st] = disp.embedment[c][st];
     }

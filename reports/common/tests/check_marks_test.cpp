@@ -37,5 +37,21 @@ TEST(CheckMarks, FlagsAndValuesAgainstTheirLimit) {
     }
 }
 
+// The reaction at the virtual seabed bounds the soil's push toward the land
+// only: any reaction under the passive pressure passes, a blown-up one never.
+TEST(CheckMarks, TheReactionIsASignedValueUnderItsLimit) {
+    struct Case {
+        double reaction;
+        double passive;
+        bool passes;
+    };
+    const Case cases[] = {
+        {120.0, 120.0, true},     {120.1, 120.0, false}, {-300.0, 120.0, true},
+        {-1.87e28, 120.0, false}, {std::nan(""), 120.0, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(at_most_limit(c.reaction, c.passive), c.passes) << c.reaction;
+}
+
 } // namespace
 } // namespace wtn
