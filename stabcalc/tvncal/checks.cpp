@@ -80,7 +80,7 @@ void set_check_flags(StabilityRun& run, int level, int j) {
         r.reaction[l][c][st] = disp.reaction[c][st];
         r.reaction_ng[l][c][st] = !reaction_checked ? kNotChecked
                                   : at_most_limit(disp.reaction[c][st], reaction_limit) ? 0
-                                                                                           : 1;
+                                                                                        : 1;
         r.embedment[l][c][st] = disp.embedment[c][st];
     }
     if (!steel_pipe_check_on(run)) return;

@@ -46,7 +46,7 @@ TEST(CheckMarks, TheReactionIsASignedValueUnderItsLimit) {
         bool passes;
     };
     const Case cases[] = {
-        {120.0, 120.0, true},     {120.1, 120.0, false}, {-300.0, 120.0, true},
+        {120.0, 120.0, true},     {120.1, 120.0, false},        {-300.0, 120.0, true},
         {-1.87e28, 120.0, false}, {std::nan(""), 120.0, false},
     };
     for (const Case& c : cases)
