@@ -3,24 +3,13 @@
 #include "error_messages.h"
 #include "program_stop.h"
 #include "run_record.h"
+#include "whole_file_read.h"
 
 #include <cerrno>
 
 namespace wtn {
 
 namespace {
-
-// The bytes of a file just put in place, for its listing in the run record.
-std::string written_bytes(const std::string& name) {
-    std::string bytes;
-    std::FILE* file = std::fopen(name.c_str(), "rb");
-    if (file == nullptr) return bytes;
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-        bytes.append(buffer, got);
-    std::fclose(file);
-    return bytes;
-}
 
 // Puts a written file in place and notes it in the run record; false when
 // it could not be written whole, or the record could not list it.
@@ -31,7 +20,7 @@ bool put_in_place(std::FILE* file, const std::string& name) {
     }
     const long length = close_rewrite(file, name);
     if (length < 0) return false;
-    return note_finished_file(name, written_bytes(name));
+    return note_finished_file(name, read_whole_file(name).value_or(std::string()));
 }
 
 } // namespace

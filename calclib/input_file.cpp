@@ -14,6 +14,7 @@
 #include "text_lines.h"
 #include "text_trim.h"
 #include "wall_codes.h"
+#include "whole_file_read.h"
 
 #include <cmath>
 #include <cstdio>
@@ -441,13 +442,10 @@ struct FileLines {
 // Every byte of the open input, which is left at its start again; stops the
 // program when the file cannot be read.
 std::string whole_input_bytes(std::FILE* file, const std::string& file_name) {
-    std::string bytes;
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-        bytes.append(buffer, got);
-    if (std::ferror(file) != 0 || std::fseek(file, 0, SEEK_SET) != 0)
+    std::optional<std::string> bytes = read_rest(file);
+    if (!bytes || std::fseek(file, 0, SEEK_SET) != 0)
         stop_with_error("(ERROR)-データファイル(" + file_name + ")が読み込めません.");
-    return bytes;
+    return *bytes;
 }
 
 // Stops the program when the bytes of the file are not a text as the front

@@ -4,6 +4,7 @@
 #include "file_names.h"
 #include "file_replace.h"
 #include "run_record_file.h"
+#include "whole_file_read.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -27,28 +28,10 @@ bool is_exchange_file(const std::string& name) {
     return name == kRunRecordFileName || name == kChooserFileName || name == kCalNeiFile;
 }
 
-// The whole contents of an open file, or nothing when it cannot be read.
-std::optional<std::string> read_rest(std::FILE* file) {
-    std::string bytes;
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-        bytes.append(buffer, got);
-    if (std::ferror(file) != 0) return std::nullopt;
-    return bytes;
-}
-
-std::optional<std::string> read_named(const std::string& name) {
-    std::FILE* file = std::fopen(name.c_str(), "rb");
-    if (file == nullptr) return std::nullopt;
-    std::optional<std::string> bytes = read_rest(file);
-    std::fclose(file);
-    return bytes;
-}
-
 // The lines of the record before its closing line; nothing when there is
 // no record or it is not whole (it lost a line or its end).
 std::optional<std::string> whole_record_lines() {
-    std::optional<std::string> bytes = read_named(kRunRecordFileName);
+    std::optional<std::string> bytes = read_whole_file(kRunRecordFileName);
     const std::optional<std::size_t> length = bytes ? closed_record_length(*bytes) : std::nullopt;
     if (!length) return std::nullopt;
     bytes->resize(*length);
@@ -125,8 +108,8 @@ std::optional<std::string> name_field(std::string_view line) {
 // names the files of its whole lines. The run information is left out: the
 // front end writes it for the new run before the first program reads it.
 std::string earlier_lines() {
-    std::optional<std::string> bytes = read_named(kRunRecordFileName);
-    if (!bytes) bytes = read_named(temporary_name_of(kRunRecordFileName));
+    std::optional<std::string> bytes = read_whole_file(kRunRecordFileName);
+    if (!bytes) bytes = read_whole_file(temporary_name_of(kRunRecordFileName));
     if (!bytes) return {};
     std::vector<std::string> names;
     std::size_t at = 0;
