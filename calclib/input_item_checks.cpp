@@ -50,18 +50,12 @@ std::string printed_utf8(const std::string& text) {
         std::u8string_view(reinterpret_cast<const char8_t*>(text.data()), text.size()));
 }
 
-// The caption and, for a row, the row as the screen names it.
-std::string named_item_text(const ReadItem& at) {
-    const std::string caption = caption_printed(at.caption);
-    return at.row.empty() ? caption : caption + " " + printed_utf8(at.row);
-}
-
 std::string items_out_of_order_text(const ReadItem& first, const ReadItem& second,
                                     std::string_view relation, std::string_view file) {
     std::string text = error_message(ErrorCode::InputItemsOutOfOrder);
-    put(text, "%SECONDCAPTION", named_item_text(second));
+    put(text, "%SECONDCAPTION", caption_printed(second.caption, second.row));
     put(text, "%SECONDVALUE", value_as_shown(second.caption, second.value));
-    put(text, "%CAPTION", named_item_text(first));
+    put(text, "%CAPTION", caption_printed(first.caption, first.row));
     put(text, "%VALUE", value_as_shown(first.caption, first.value));
     put(text, "%RANGE", std::string(relation));
     put(text, "%PLACES", places_text(first, second, file));
@@ -79,7 +73,7 @@ std::size_t line_of_item(const RelationItem& item, const KeyLineOf& line_of,
 }
 
 ReadItem read_item(const RelationItem& item, std::size_t line) {
-    return {item.key, item.item, line, item.value, item.caption, row_label(item)};
+    return {item.key, item.item, line, item.value, item.caption, screen_row(item)};
 }
 
 // The relations between items (item_relations.h): the first that a pair of
@@ -100,14 +94,17 @@ void check_relations(const InputRecord& in, const KeyLineOf& line_of, const RowL
 // Goda's formula multiplies the whole wave pressure by λ1: a wall studied in
 // the construction stage under that formula with λ1 = 0 would stand against
 // no wave at all. The front end writes 0 where the stage is not studied (so
-// does the installed default), where λ1 means nothing.
+// does the installed default), where λ1 means nothing but is a rate all the
+// same. Every value is judged in the one range of its case, so 0 and -0.01
+// read the same range.
 void check_goda_reduction(const InputRecord& in, const KeyLineOf& line_of, std::string_view file) {
-    if (!construction_studied(in) || in.wavsw.wave_formula != WaveFormula::Goda) return;
-    if (in_range(in.wavsw.lambda1, kReductionFactor)) return;
+    const bool studied = construction_studied(in) && in.wavsw.wave_formula == WaveFormula::Goda;
+    const ItemRange& range = studied ? kReductionFactor : kWavswItems[kWavswLambda1Item - 1].range;
+    if (in_range(in.wavsw.lambda1, range)) return;
     stop_with_error(item_error_text(
         ErrorCode::InputItemOutsideRange, kWavswCaptions[kWavswLambda1Item - 1], in.wavsw.lambda1,
         InputPlace{file, kWaveSwitchesKey, kWavswLambda1Item, line_of(kWaveSwitchesKey)},
-        range_text(kReductionFactor, kBatchRangeWords)));
+        range_text(range, kBatchRangeWords)));
 }
 
 } // namespace

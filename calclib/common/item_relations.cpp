@@ -57,20 +57,20 @@ struct Operand {
 
 template <auto Field> RelationItem joken_at(const InputRecord& in, int) {
     constexpr std::size_t k = index_in(kJokenItems, Field);
-    return {kConditionsKey, k + 1, 0, nullptr, false, in.joken.*Field, kJokenCaptions[k]};
+    return {kConditionsKey, k + 1, 0, in.joken.*Field, kJokenCaptions[k]};
 }
 template <auto Field> RelationItem tjkn1_at(const InputRecord& in, int) {
     constexpr std::size_t k = index_in(kTjkn1Items, Field);
-    return {kAddedConditionsKey, k + 1, 0, nullptr, false, in.tjkn1.*Field, kTjkn1Captions[k]};
+    return {kAddedConditionsKey, k + 1, 0, in.tjkn1.*Field, kTjkn1Captions[k]};
 }
 template <auto Field> RelationItem seismic_at(const InputRecord& in, int) {
     constexpr std::size_t k = index_in(kNeireSeismicItems, Field);
-    return {kEmbedmentKey,   kNeireSeismicFirstItem + k, 0, nullptr, false,
-            in.neire.*Field, kNeireSeismicCaptions[k]};
+    return {kEmbedmentKey, kNeireSeismicFirstItem + k, 0, in.neire.*Field,
+            kNeireSeismicCaptions[k]};
 }
 template <auto Field> RelationItem add1_at(const InputRecord& in, int) {
     constexpr std::size_t k = index_in(kAdd1Items, Field);
-    return {kWallFrictionKey, k + 1, 0, nullptr, false, in.add_1.*Field, kAdd1Captions[k]};
+    return {kWallFrictionKey, k + 1, 0, in.add_1.*Field, kAdd1Captions[k]};
 }
 template <auto Field> constexpr Operand joken{nullptr, &joken_at<Field>};
 template <auto Field> constexpr Operand tjkn1{nullptr, &tjkn1_at<Field>};
@@ -102,8 +102,7 @@ WTN_ROW_TABLE(SeismicForceRows, forces_seismic, force_seismic_count, kSeismicFor
 template <class Table, auto Field> RelationItem row_at(const InputRecord& in, int row) {
     constexpr std::size_t k = index_in(Table::items, Field);
     const auto& r = Table::rows(in)[static_cast<std::size_t>(row)];
-    return {Table::key,        k + 1, static_cast<std::size_t>(row), nullptr, true, r.*Field,
-            Table::captions[k]};
+    return {Table::key, k + 1, static_cast<std::size_t>(row), r.*Field, Table::captions[k]};
 }
 template <class Table, auto Field> constexpr Operand rows{&Table::count, &row_at<Table, Field>};
 template <auto Field> constexpr Operand land = rows<LandRows, Field>;
@@ -118,17 +117,17 @@ template <auto Field> constexpr Operand seismic_force = rows<SeismicForceRows, F
 // screen's wave list does, with the captions of the formula chosen.
 constexpr const char8_t* kTideLevelLabels[kTideLevelCount] = {
     u8"Ｈ．Ｈ．Ｗ．Ｌ．", u8"Ｈ．Ｗ．Ｌ．", u8"Ｌ．Ｗ．Ｌ．", u8"任意潮位"};
+// A caption of a wave row with its level as the list it belongs to.
+ItemCaption of_level(ItemCaption caption, std::size_t level) {
+    caption.rows = kTideLevelLabels[level];
+    return caption;
+}
 template <auto Field> RelationItem wave_at(const InputRecord& in, int level) {
     constexpr std::size_t k = index_in(kTideItems, Field);
     const bool kuroda = in.wavsw.wave_formula == WaveFormula::KurodaHiroi;
     const std::size_t l = static_cast<std::size_t>(level);
-    return {kTideLevelKeys[l],
-            k + 1,
-            0,
-            kTideLevelLabels[l],
-            false,
-            in.tide_levels[l].*Field,
-            (kuroda ? kKurodaCaptions : kGodaCaptions)[k]};
+    return {kTideLevelKeys[l], k + 1, 0, in.tide_levels[l].*Field,
+            of_level((kuroda ? kKurodaCaptions : kGodaCaptions)[k], l)};
 }
 int tide_level_rows(const InputRecord&) {
     return kTideLevelCount;
@@ -136,29 +135,21 @@ int tide_level_rows(const InputRecord&) {
 template <auto Field> constexpr Operand wave{&tide_level_rows, &wave_at<Field>};
 
 // The two codes of the wave rows, chosen with buttons of the construction
-// screen: the formula of the wave pressure and a level's breaking influence.
-constexpr ItemCaption kWaveFormulaCaption{u8"波圧算定式", ScreenPage::Construction, 0};
+// screen: the formula of the wave pressure and a level's breaking influence
+// (named as the wave list's column).
 constexpr ItemCaption kBreakingCaption{u8"砕波の影響", ScreenPage::Construction, 0};
 constexpr std::size_t kWaveFormulaItem = 1;
 constexpr std::size_t kBreakingItem = 1;
 RelationItem breaking_at(const InputRecord& in, int level) {
     const std::size_t l = static_cast<std::size_t>(level);
-    return {kTideLevelKeys[l],
-            kBreakingItem,
-            0,
-            kTideLevelLabels[l],
-            false,
+    return {kTideLevelKeys[l], kBreakingItem, 0,
             static_cast<double>(to_file_value(in.tide_levels[l].breaking_influence)),
-            kBreakingCaption};
+            of_level(kBreakingCaption, l)};
 }
 RelationItem wave_formula_at(const InputRecord& in, int) {
-    return {kWaveSwitchesKey,
-            kWaveFormulaItem,
-            0,
-            nullptr,
-            false,
+    return {kWaveSwitchesKey, kWaveFormulaItem, 0,
             static_cast<double>(to_file_value(in.wavsw.wave_formula)),
-            kWaveFormulaCaption};
+            kWavswCaptions[kWaveFormulaItem - 1]};
 }
 constexpr Operand kBreaking{&tide_level_rows, &breaking_at};
 constexpr Operand kWaveFormula{nullptr, &wave_formula_at};
@@ -493,10 +484,8 @@ std::string relation_words(const RelationBound& bound) {
     }
 }
 
-std::string row_label(const RelationItem& item) {
-    if (item.row_name != nullptr) return as_text(item.row_name);
-    if (item.numbered_row) return "No." + std::to_string(item.row + 1);
-    return {};
+std::size_t screen_row(const RelationItem& item) {
+    return is_row_key(item.key) ? item.row + 1 : 0;
 }
 
 void for_each_related_pair(const InputRecord& in,

@@ -21,16 +21,13 @@
 namespace wtn {
 
 // One item of a relation in the record: its key, its place on the line, the
-// row of a row key (0-based, among the lines of the key), how the screens
-// name the row, its value and caption.
+// row of a row key (0-based, among the lines of the key), its value and
+// caption. The wave row of a tide level, one key per level, is named by its
+// level as the caption's list ("Ｈ．Ｗ．Ｌ． 有義波高 Ｈ1/3").
 struct RelationItem {
     const char* key = nullptr;
     std::size_t item = 0;
     std::size_t row = 0;
-    // "No.n" for a row the screens number (n = row + 1), a level's name for
-    // the wave row of a tide level, nothing for a single item.
-    const char8_t* row_name = nullptr;
-    bool numbered_row = false;
     double value = 0.0;
     ItemCaption caption;
 };
@@ -54,9 +51,9 @@ bool relation_holds(const RelationBound& bound, double first, double second);
 // "の2倍以下", "+5m以下", "の±の範囲内".
 std::string relation_words(const RelationBound& bound);
 
-// The row as the screens name it, UTF-8 ("No.3", "Ｈ．Ｗ．Ｌ．"); empty
+// The row as the screens number it (1-based) for an item of a row key; 0
 // for a single item.
-std::string row_label(const RelationItem& item);
+std::size_t screen_row(const RelationItem& item);
 
 // One pair of items that breaks a relation.
 struct BrokenRelation {

@@ -63,15 +63,20 @@ ReportFixture::ReportFixture() {
     input.swdat.completed_cases = CompletedCases::NormalOnly;
     input.swdat.embedment_method = EmbedmentMethod::Chang;
     input.static_water = StaticWater::On;
+    // A quay whose coping, pile head and ground behind stand at +3.00, a
+    // metre over the H.W.L., on a seabed at -8.00 in both stages.
     input.joken.hwl = 2.0;
     input.joken.lwl = 0.0;
+    input.joken.ground_crown = 3.0;
+    input.joken.design_seabed = -8.0;
+    input.joken.embedment_level = -20.0;
     input.joken.soil_bottom = -30.0;
     input.joken.water_weight = 10.1;
     input.tjkn1.pile_crown = 3.0;
     input.tjkn1.superstructure_crown = 3.0;
     input.tjkn1.construction_seabed = -8.0;
     input.land_layer_count = 2;
-    input.land_layers[0] = {3.5, 18, 10, 20, 30, 0, 0, LayerKhOption::Given, 0, 3000};
+    input.land_layers[0] = {3.0, 18, 10, 20, 30, 0, 0, LayerKhOption::Given, 0, 3000};
     input.land_layers[1] = {-5, 17, 7, 17, 0, 20, 1.5, LayerKhOption::LinearInN, 0, 0};
     input.tide_levels[kTideHwl] = {
         BreakingInfluence::NotInfluenced, 2.35, 0.0, WaveLengthMethod::Given, 0.0, 60.0, 0.0};
@@ -81,7 +86,7 @@ ReportFixture::ReportFixture() {
     conditions.has_layers = true;
     conditions.layer_start = 2;
     ForceLayerRow row;
-    row.level = 3.5;
+    row.level = 3.0;
     conditions.layers.assign(4, row);
     conditions.layers[2].level = -8.0;
     conditions.layers[2].resistance_option = 2;

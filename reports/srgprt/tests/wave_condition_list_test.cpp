@@ -134,6 +134,7 @@ TEST(WaveConditionList, EveryBlockPresentGivesFourteenTemplatesBeforeTheDrawing)
     f.input.neire.ground_factor = 1.2;
     f.input.neire.importance_factor = 1.0;
     f.input.neire.seismic_coefficient = 0.18;
+    f.input.neire.apparent_coefficient = 0.36;
     f.blocks.clear();
     for (int level = 0; level < 4; ++level)
         for (int c = 0; c < 2; ++c) {

@@ -18,6 +18,7 @@ namespace {
 TEST(WaveConditionFigure, DrawnByHand) {
     ReportFixture f;
     f.input.tjkn1.pile_crown = 4.0;
+    f.input.tjkn1.superstructure_crown = 4.0;
     f.input.wavsw.draw = yes_no_codes({2, 1, 1, 2, 2});
     f.input.land_layers[1].top = -8.0; // the first layer ends at the seabed
     ReportRun run = run_report(f);
@@ -91,6 +92,7 @@ TEST(WaveConditionFigure, CloseTideLevelsStayLegibleAndInOrder) {
         for (const StaticWater water : {StaticWater::On, StaticWater::Off}) {
             ReportFixture f;
             f.input.tjkn1.pile_crown = 4.0;
+            f.input.tjkn1.superstructure_crown = 4.0;
             f.input.wavsw.draw = yes_no_codes({1, 1, 1, 2, 2});
             f.input.tjkn1.hhwl = c.hhwl;
             f.input.joken.hwl = c.hwl;
@@ -149,6 +151,7 @@ TEST(WaveConditionFigure, CloseTideLevelsStayLegibleAndInOrder) {
 TEST(WaveConditionFigure, EqualTideLevelsPrintOneJoinedText) {
     ReportFixture f;
     f.input.tjkn1.pile_crown = 4.0;
+    f.input.tjkn1.superstructure_crown = 4.0;
     f.input.wavsw.draw = yes_no_codes({1, 1, 1, 2, 2});
     f.input.tjkn1.hhwl = 1.5;
     f.input.joken.hwl = 1.5;
@@ -186,6 +189,7 @@ WaveBlock hand_block() {
 ReportFixture hand_fixture() {
     ReportFixture f;
     f.input.tjkn1.pile_crown = 5.0;
+    f.input.tjkn1.superstructure_crown = 5.0;
     f.input.tjkn1.construction_seabed = -22.0;
     f.input.static_water = StaticWater::Off;
     f.blocks = {hand_block()};

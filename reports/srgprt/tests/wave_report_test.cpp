@@ -169,10 +169,13 @@ TEST(WaveReportRun, RefusedInputStopsWithItsMessageAndLeavesNoChapter) {
                  row.top = row.bottom = 0.0;
          },
          "(ERROR)-スケールの計算中にＸ方向の座標値が 0.0 になりました."},
+        // The reader takes a pile crown on the lowest soil level only over
+        // a completed seabed under both (no construction stage studied).
         {"crest on the lowest soil level, no tide drawn",
          [](ReportFixture& f, const std::string&) {
              f.input.wavsw.draw = yes_no_codes({2, 2, 2, 2, 2});
-             f.input.joken.soil_bottom = 3.0;
+             f.input.tjkn1.pile_crown = -30.0;
+             f.input.joken.design_seabed = -31.0;
          },
          "(ERROR)-スケールの計算中にＹ方向の座標値が 0.0 になりました."},
     };

@@ -118,7 +118,7 @@ TEST(RunChainWithPrograms, ARelationNoWallHasStopsTheChainBeforeADesign) {
 
     ASSERT_EQ(f.box_texts().size(), 1u);
     const std::string message = f.box_texts().front();
-    EXPECT_NE(message.find("壁面摩擦角 主働 常時 35.0 は 陸側 内部摩擦角 No.1 30.0"),
+    EXPECT_NE(message.find("壁面摩擦角 主働 常時 35.0 は 陸側土層 No.1 内部摩擦角 30.0"),
               std::string::npos)
         << message;
     EXPECT_TRUE(chain.modes.empty());

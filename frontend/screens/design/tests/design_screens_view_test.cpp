@@ -105,6 +105,15 @@ std::vector<std::string> screen_state(const mainwin::MainWindow& w) {
 
 TEST(DesignScreensView, AUsersSessionReachesTheCalculationInputAndReopensUnchanged) {
     ShownDesign s;
+    // The soil screen's first land layer, a sand whose top is the ground
+    // behind the wall at +3.00, a metre over the H.W.L. typed below.
+    DosouRec& sand = s.f.data.dosou_dat.dosou_riku[0];
+    sand.top_lvl = 3.0;
+    sand.unit_w = {18.0, 20.0, 0.0};
+    sand.soil_sw = SoilKind::Sand;
+    sand.soil_val = {30.0, 0.0, 0.0, 0.0};
+    sand.kh_sw = LayerKhOption::Given;
+    sand.kh_val[0] = 20000.0;
     ASSERT_EQ(s.f.window->tab_no, 0);
     s.type("txt_gm1(0)", QString::fromUtf8("岸壁改良"));
     EXPECT_EQ(s.widget<QLineEdit>("txt_gm1(1)"), QApplication::focusWidget());
@@ -116,6 +125,8 @@ TEST(DesignScreensView, AUsersSessionReachesTheCalculationInputAndReopensUnchang
     s.choose_page(0, 1);
     s.type("txt_gm2(1)", "2");
     s.type("txt_gm2(2)", "0");
+    s.type("txt_gm2(6)", "3.5"); // the coping over the ground
+    s.type("txt_gm2(7)", "3");   // the pile's head
     s.click("opt_gm2(0)");
 
     s.click("opt_menu(1)");
@@ -126,6 +137,7 @@ TEST(DesignScreensView, AUsersSessionReachesTheCalculationInputAndReopensUnchang
     s.type("txt_gm4(1)", "0.15");
     s.type("txt_gm4(2)", "1.0");
     s.type("txt_gm4(3)", "1.2");
+    s.type("txt_gm4(4)", "0.36"); // the apparent coefficient, twice the design one
 
     s.click("opt_menu(2)");
     ASSERT_EQ(s.f.window->tab_no, 2);
