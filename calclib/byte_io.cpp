@@ -103,6 +103,12 @@ void ByteReader::field(std::int32_t& value) {
     value = static_cast<std::int32_t>(static_cast<std::uint32_t>(get_le(at, kIntBytes)));
 }
 
+void ByteReader::weigh(double value, std::size_t at) {
+    if (beyond_ || !(std::fabs(value) > kLargestWallValue)) return;
+    beyond_ = value;
+    beyond_at_ = at;
+}
+
 void ByteReader::field(double& value) {
     const char* at = nullptr;
     value = 0.0;
@@ -112,6 +118,7 @@ void ByteReader::field(double& value) {
         all_finite_ = false;
         value = 0.0;
     }
+    weigh(value, position_ - kRealBytes);
 }
 
 void ByteReader::run(std::int32_t* values, std::size_t count) {
@@ -130,11 +137,13 @@ void ByteReader::run(double* values, std::size_t count) {
     if (kHostIsLittleEndian && sizeof(double) == kRealBytes && complete_ &&
         bytes_.size() - position_ >= count * kRealBytes && take(count * kRealBytes, at)) {
         std::memcpy(values, at, count * kRealBytes);
+        const std::size_t first = position_ - count * kRealBytes;
         for (std::size_t i = 0; i < count; ++i) {
             if (!std::isfinite(values[i])) {
                 all_finite_ = false;
                 values[i] = 0.0;
             }
+            weigh(values[i], first + i * kRealBytes);
         }
         return;
     }

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -89,6 +90,13 @@ class ByteWriter {
     bool all_finite_ = true;
 };
 
+// No quantity of a wall in the units the programs use reaches this
+// magnitude: levels and lengths of metres, loads, moments and stresses of a
+// few thousand, displacements of centimetres, the lateral ground constants,
+// the largest, of 10^8. A real beyond it in a result image is a blown-up
+// calculation or a damaged file, not a value to design on.
+inline constexpr double kLargestWallValue = 1.0e12;
+
 // Takes fields from a byte image. Reading past the end leaves the field at 0
 // (or empty) and makes complete() false; the caller refuses the image then.
 class ByteReader {
@@ -113,10 +121,17 @@ class ByteReader {
     bool complete() const { return complete_; }
     // False when a real read was NaN or infinite (a damaged image).
     bool all_finite() const { return all_finite_; }
+    // False when a real read lies beyond kLargestWallValue; the first such
+    // value and the byte where it starts.
+    bool all_within_wall_values() const { return !beyond_.has_value(); }
+    double first_beyond() const { return beyond_.value_or(0.0); }
+    std::size_t first_beyond_at() const { return beyond_at_; }
     std::size_t position() const { return position_; }
 
   private:
     bool take(std::size_t count, const char*& at);
+    // Notes a finite real read at byte at that lies beyond kLargestWallValue.
+    void weigh(double value, std::size_t at);
     // A run of count fields, as field() on each would read them.
     void run(std::int32_t* values, std::size_t count);
     void run(double* values, std::size_t count);
@@ -125,6 +140,8 @@ class ByteReader {
     std::size_t position_ = 0;
     bool complete_ = true;
     bool all_finite_ = true;
+    std::optional<double> beyond_;
+    std::size_t beyond_at_ = 0;
 };
 
 } // namespace wtn

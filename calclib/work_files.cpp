@@ -2,8 +2,10 @@
 
 #include "error_messages.h"
 #include "file_io.h"
+#include "format_values.h"
 #include "result_images.h"
 
+#include <cstdio>
 #include <string>
 
 namespace wtn {
@@ -18,6 +20,14 @@ namespace {
 [[noreturn]] void stop_not_a_number(const char* name) {
     stop_with_error(std::string("(ERROR)-根入れ部計算結果ファイル(") + name +
                     ")に数値でない値があります.");
+}
+
+// A value no wall has: a blown-up calculation or a damaged file, named with
+// the byte of the binary file where it stands.
+[[noreturn]] void stop_beyond_wall_values(const char* name, double value, std::size_t at) {
+    stop_with_error(std::string("(ERROR)-根入れ部計算結果ファイル(") + name + ")の値 " +
+                    format_text("%g", value) + " (先頭から" + std::to_string(at) +
+                    "バイト目) は壁の計算結果としてあり得ません.");
 }
 
 [[noreturn]] void stop_count_beyond_room(const char* name, long count, std::size_t room) {
@@ -49,11 +59,16 @@ std::string take_bytes(std::FILE* file, std::size_t count, const char* name) {
 // Reads the fields that fields() describes from the next bytes of the file.
 template <class Fields>
 void take_image(std::FILE* file, std::size_t count, const char* name, Fields fields) {
+    const long start = std::ftell(file);
     std::string bytes = take_bytes(file, count, name);
     ByteReader reader(bytes);
     fields(reader);
     if (!reader.complete() || reader.position() != count) stop_short_file(name);
     if (!reader.all_finite()) stop_not_a_number(name);
+    if (!reader.all_within_wall_values()) {
+        const std::size_t at = start < 0 ? 0 : static_cast<std::size_t>(start);
+        stop_beyond_wall_values(name, reader.first_beyond(), at + reader.first_beyond_at() + 1);
+    }
 }
 
 std::int32_t take_count(std::FILE* file, const char* name) {

@@ -3,6 +3,7 @@
 #include "byte_io.h"
 #include "error_messages.h"
 #include "file_io.h"
+#include "format_values.h"
 #include "load_images.h"
 
 #include <string>
@@ -91,6 +92,14 @@ constexpr std::size_t count_common_image() {
     stop_with_error("(ERROR)-外力計算結果ファイル(" + name + ")の内容が正しくありません.");
 }
 
+// A value no wall has, named with the byte of the file where it stands.
+[[noreturn]] void stop_beyond_wall_values(const std::string& name, const ByteReader& reader) {
+    stop_with_error("(ERROR)-外力計算結果ファイル(" + name + ")の値 " +
+                    format_text("%g", reader.first_beyond()) + " (先頭から" +
+                    std::to_string(reader.first_beyond_at() + 1) +
+                    "バイト目) は壁の計算結果としてあり得ません.");
+}
+
 void write_image(const std::string& name, const std::string& shown_name, const ByteWriter& writer) {
     if (!writer.all_finite()) {
         stop_with_error("(ERROR)-計算結果に数値でない値があるため、外力計算結果ファイル(" + name +
@@ -155,6 +164,7 @@ void read_gai_case(int c, LoadModel& model, CaseLoadTables& tables) {
     ByteReader reader(image);
     case_image(reader, model, tables);
     if (!reader.complete() || !reader.all_finite()) stop_damaged(name);
+    if (!reader.all_within_wall_values()) stop_beyond_wall_values(name, reader);
     check_count(tables.merged.rows, name);
     check_count(tables.merged.passive, name);
     check_count(tables.net.active_split, name);
@@ -172,6 +182,7 @@ void read_gai_cm(LoadModel& model, CommonLoadResults& common) {
     ByteReader reader(image);
     common_image(reader, model, common);
     if (!reader.complete() || !reader.all_finite()) stop_damaged(kCommonTableFile);
+    if (!reader.all_within_wall_values()) stop_beyond_wall_values(kCommonTableFile, reader);
     const bool counts_fit =
         common.seabed.candidate_count >= 0 && common.seabed.candidate_count <= kCandidateRoom &&
         model.land_count >= 0 && model.land_count <= kLayerRoom && model.sea_count >= 0 &&

@@ -1,6 +1,7 @@
 #include "file_io.h"
 #include "program_stop.h"
 #include "result_images.h"
+#include "stop_capture.h"
 #include "work_files.h"
 #include "work_folder.h"
 
@@ -309,12 +310,16 @@ TEST_F(WorkFiles, DamagedCaseRecordsStopTheReader) {
                 static_cast<char>((static_cast<std::uint32_t>(value) >> (8 * i)) & 0xFFU);
         return b;
     };
-    std::string not_a_number = good;
-    const std::uint64_t nan_bits =
-        std::bit_cast<std::uint64_t>(std::numeric_limits<double>::quiet_NaN());
-    for (int i = 0; i < 8; ++i)
-        not_a_number[head + 4 + 8 + static_cast<std::size_t>(i)] =
-            static_cast<char>((nan_bits >> (8 * i)) & 0xFFU);
+    // A real of the first row, at byte head + 13 of the file (1-based).
+    const std::size_t real_at = head + 4 + 8;
+    auto patched_real = [&](double value) {
+        std::string b = good;
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+        for (int i = 0; i < 8; ++i)
+            b[real_at + static_cast<std::size_t>(i)] = static_cast<char>((bits >> (8 * i)) & 0xFFU);
+        return b;
+    };
+    const std::string not_a_number = patched_real(std::numeric_limits<double>::quiet_NaN());
 
     struct Case {
         const char* what;
@@ -331,6 +336,8 @@ TEST_F(WorkFiles, DamagedCaseRecordsStopTheReader) {
         {"node count beyond 45", patched_int(head + 4 + 16 + 200, 46), {2, 5}},
         {"division flag neither 0 nor 1", patched_int(head + 4 + 16 + 200 + 1808, 2), {2, 5}},
         {"a real that is not a number", not_a_number, {2, 5}},
+        {"a displacement blown up to -1.87e28", patched_real(-1.87e28), {2, 5}},
+        {"a value past any wall's, 1.000001e12", patched_real(1.000001e12), {2, 5}},
     };
     for (const Case& c : cases) {
         put_bytes(kNeireFile, c.bytes);
@@ -343,6 +350,24 @@ TEST_F(WorkFiles, DamagedCaseRecordsStopTheReader) {
                 << c.what;
         }
     }
+    // The largest value a wall's result can hold reads; a blown-up one is
+    // named with its file and the byte where it stands.
+    put_bytes(kNeireFile, patched_real(-1.0e12));
+    {
+        CFile file = open_file(kNeireFile, "rb");
+        CaseAreas read;
+        EXPECT_NO_THROW(read_neire_case(file.get(), read, method_code(2), {2, 5}));
+    }
+    put_bytes(kNeireFile, patched_real(-1.87e28));
+    CFile file = open_file(kNeireFile, "rb");
+    CaseAreas read;
+    const std::string stop = test::stop_text([&] {
+        read_neire_case(file.get(), read, method_code(2), {2, 5});
+    });
+    EXPECT_NE(stop.find("(NEIRE.PRN)の値 -1.87e+28 (先頭から" + std::to_string(real_at + 1) +
+                        "バイト目) は壁の計算結果としてあり得ません."),
+              std::string::npos)
+        << stop;
 }
 
 TEST_F(WorkFiles, ShortOrMissingNeireCmStopsTheReader) {

@@ -68,6 +68,15 @@ DosouRec random_layer(Dice& dice, double top, bool clay, EmbedmentMethod method)
     return l;
 }
 
+// A fill topped at top: its wet weight, and its saturated weight never
+// under the wet one (the same two draws either way, so a seed keeps its
+// section).
+MoridRow random_fill(Dice& dice, double top) {
+    const double wet = dice.real(16.0, 19.0, 0.5);
+    const double saturated = dice.real(18.0, 21.0, 0.5);
+    return MoridRow{top, wet, std::max(wet, saturated)};
+}
+
 // Tops of count layers from top down to the lowest level given: the first at
 // top, the others at random depths, a thin one (0.2 to 1 m) now and then.
 std::vector<double> layer_tops(Dice& dice, int count, double top, double lowest) {
@@ -194,7 +203,7 @@ void fill_ground(Dice& dice, DesignData& d) {
     t.tikei_tbl[static_cast<std::size_t>(p++)] =
         TikeiPoint{level(setback + (fill_top - s.crown_jobu) * dice.real(0.0, 2.0, 0.5)), fill_top};
     t.tikei_tbl[static_cast<std::size_t>(p++)] = TikeiPoint{40.0, fill_top};
-    t.morid_tbl[0] = MoridRow{fill_top, dice.real(16.0, 19.0, 0.5), dice.real(18.0, 21.0, 0.5)};
+    t.morid_tbl[0] = random_fill(dice, fill_top);
     double x = dice.real(0.0, 2.0, 0.5);
     const int zones = dice.integer(1, 3);
     for (int z = 0; z < zones; ++z) {
@@ -404,8 +413,7 @@ void crowd_ground(Dice& dice, DesignData& d) {
     const int fills = dice.integer(1, kCrowdedFills);
     double top = fill_top;
     for (int f = 0; f < fills && top > crown + 0.05; ++f) {
-        t.morid_tbl[static_cast<std::size_t>(f)] =
-            MoridRow{top, dice.real(16.0, 19.0, 0.5), dice.real(18.0, 21.0, 0.5)};
+        t.morid_tbl[static_cast<std::size_t>(f)] = random_fill(dice, top);
         top = level(top - dice.real(0.1, std::max(0.1, (top - crown) / 2.0), 0.1));
     }
     double start = dice.real(0.0, 2.0, 0.5);
@@ -551,8 +559,7 @@ void survey_ground(Dice& dice, DesignData& d) {
     double top = highest;
     const int fills = dice.integer(1, kFillRoom);
     for (int f = 0; f < fills && top > crown + 0.05; ++f) {
-        t.morid_tbl[static_cast<std::size_t>(f)] =
-            MoridRow{top, dice.real(16.0, 19.0, 0.5), dice.real(18.0, 21.0, 0.5)};
+        t.morid_tbl[static_cast<std::size_t>(f)] = random_fill(dice, top);
         top = level(top - dice.real(0.1, std::max(0.1, (top - crown) / 2.0), 0.1));
     }
     double start = dice.real(0.0, 2.0, 0.5);

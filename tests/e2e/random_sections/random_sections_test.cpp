@@ -3,10 +3,13 @@
 // system refuses with its own message completes without a report; a crash, a
 // sanitizer report or a stop without a message fails, and so does every lint
 // warning of a page.
+#include "cal_writer.h"
 #include "cp932_codec.h"
 #include "derived_values.h"
+#include "input_file.h"
 #include "random_section.h"
 #include "section_chain.h"
+#include "stop_capture.h"
 #include "viewer_check.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +136,34 @@ TEST(RandomSectionData, CrowdedSectionsHoldWhatCrowdsAFigure) {
     for (int count : {near_rwl, polyline, forces, tides, factors}) {
         EXPECT_GT(count, kSections / 4);
         EXPECT_LT(count, kSections);
+    }
+}
+
+// Every section the generators give is one a quay can have: the reader
+// takes it whole, with no relation between its items refused (a refused
+// section would only ever test the refusal). Seeds of each profile, the
+// kept sections' ranges among them.
+TEST(RandomSectionData, EverySectionReadsWithoutARefusal) {
+    struct Sample {
+        SectionProfile profile;
+        std::uint32_t first;
+        std::uint32_t count;
+    };
+    const Sample samples[] = {
+        {SectionProfile::plain, 1, 400},        {SectionProfile::plain, 5101, 100},
+        {SectionProfile::crowded, 11001, 150},  {SectionProfile::crowded, 32401, 100},
+        {SectionProfile::detailed, 82001, 150}, {SectionProfile::detailed, 86001, 100},
+    };
+    const ProgramFolder folder;
+    const std::string path = folder.file("CAL_FILE.DAT");
+    for (const Sample& sample : samples) {
+        for (std::uint32_t seed = sample.first; seed < sample.first + sample.count; ++seed) {
+            DesignData data = random_section(seed, sample.profile);
+            write_cal_file(data, path);
+            InputRecord input;
+            const std::string stop = stop_text([&] { read_input(input, path); });
+            EXPECT_EQ(stop, "") << "seed " << seed << ": " << random_section_summary(data);
+        }
     }
 }
 
