@@ -1,5 +1,7 @@
 #include "wav_data_file.h"
 
+#include "byte_io.h"
+
 #include "csv_line.h"
 #include "tide_level_switches.h"
 #include "value_lines.h"
@@ -149,8 +151,9 @@ void write_wav_resultant(std::FILE* file, const WaveResultant& r) {
 }
 
 // The next data line; heading lines are passed over. A field that reads as
-// infinite or not a number ("inf", "nan", an exponent beyond double) makes
-// the line unreadable: the report would print it as a result.
+// infinite or not a number ("inf", "nan", an exponent beyond double), or as
+// a value no wall has, makes the line unreadable: the report would print it
+// as a result.
 bool next_values(LineReader& reader, CsvLine& line) {
     for (;;) {
         const int kind = read_csv_line(reader, line);
@@ -158,7 +161,8 @@ bool next_values(LineReader& reader, CsvLine& line) {
         if (kind == kCsvData) break;
     }
     for (const std::string& field : line.fields) {
-        if (!std::isfinite(text_to_real(field))) return false;
+        const double value = text_to_real(field);
+        if (!std::isfinite(value) || std::fabs(value) > kLargestWallValue) return false;
     }
     return true;
 }

@@ -44,9 +44,12 @@ std::string block_name(int level, int case_index) {
     return std::string(kTideLevelNames[level]) + " " + kCaseWords[case_index];
 }
 
-[[noreturn]] void stop_unreadable_block(int level, int case_index) {
+// Names the line the reading stopped at: the unreadable one, or the last
+// line of a file that ends too soon.
+[[noreturn]] void stop_unreadable_block(int level, int case_index, std::size_t line) {
+    const std::string at = line == 0 ? "" : " (" + std::to_string(line) + "行目)";
     stop_with_error(std::string("(ERROR)-波圧計算結果ファイル(") + kWavDataFileName + ")の " +
-                    block_name(level, case_index) + " のデータが読めません.");
+                    block_name(level, case_index) + " のデータが読めません" + at + ".");
 }
 
 // True when a data line is left in the file.
@@ -94,7 +97,8 @@ void read_report_blocks(WaveReport& report) {
             reported.chapter_no = 2 + static_cast<int>(report.blocks.size());
             reported.block.tide_level = level;
             reported.block.case_index = c;
-            if (!read_wave_block(reader, formula, reported.block)) stop_unreadable_block(level, c);
+            if (!read_wave_block(reader, formula, reported.block))
+                stop_unreadable_block(level, c, reader.line_number());
             report.blocks.push_back(reported);
         }
         ++ordinal;

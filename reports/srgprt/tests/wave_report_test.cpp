@@ -135,11 +135,23 @@ TEST(WaveReportRun, RefusedInputStopsWithItsMessageAndLeavesNoChapter) {
          "(ERROR)-波圧計算結果ファイル(WAV_DATA.PRN)がオープンできません."},
         {"empty WAV_DATA.PRN", [](ReportFixture& f, const std::string&) { f.wav_data_text = ""; },
          "(WAV_DATA.PRN)の H.W.L. 常時 のデータが読めません."},
+        // Cut before its resultant: the reading runs out after the last
+        // line, the still water's values on line 26.
         {"a block cut short",
          [](ReportFixture& f, const std::string& text) {
              f.wav_data_text = text.substr(0, text.rfind("#  合力"));
          },
-         "(WAV_DATA.PRN)の H.W.L. 常時 のデータが読めません."},
+         "(WAV_DATA.PRN)の H.W.L. 常時 のデータが読めません (26行目)."},
+        // A resultant of 10^13 kN/m, on the block's last line (28), is no
+        // wall's.
+        {"a resultant no wall has",
+         [](ReportFixture& f, const std::string& text) {
+             const std::size_t at = text.rfind("#  合力");
+             const std::size_t values = text.find("\r\n", at) + 2;
+             f.wav_data_text =
+                 text.substr(0, values) + "1e13" + text.substr(text.find(',', values));
+         },
+         "(WAV_DATA.PRN)の H.W.L. 常時 のデータが読めません (28行目)."},
         {"one block too many",
          [](ReportFixture& f, const std::string& text) { f.wav_data_text = text + text; },
          "H.W.L. 常時 の後に"},
@@ -147,12 +159,12 @@ TEST(WaveReportRun, RefusedInputStopsWithItsMessageAndLeavesNoChapter) {
          [](ReportFixture& f, const std::string& text) {
              f.wav_data_text = replace_line(text, "\r\n4,4,", "\r\n15,4,");
          },
-         "のデータが読めません."},
+         "のデータが読めません (2行目)."},
         {"31 forces",
          [](ReportFixture& f, const std::string& text) {
              f.wav_data_text = replace_line(text, "\r\n4,4,", "\r\n4,31,");
          },
-         "のデータが読めません."},
+         "のデータが読めません (2行目)."},
         {"first layer index -1 with Chang's multi-layer method",
          [](ReportFixture& f, const std::string&) {
              f.input.swdat.embedment_method = EmbedmentMethod::ChangMultiLayer;
