@@ -1,16 +1,12 @@
 #include "figure_labels.h"
 
-#include "band_placement.h"
 #include "figure_drawing.h"
 #include "figure_placement.h"
-#include "ink_index.h"
-#include "off_line_search.h"
 #include "tied_labels.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <optional>
 #include <vector>
 
 namespace wtn {
@@ -30,17 +26,8 @@ constexpr double kValueLabelFreeLines = 8.0;
 // down within it, in text lines.
 constexpr double kSoilLabelAlongCells = 8.0;
 constexpr double kSoilLabelFreeLines = 2.0;
-// How far the label of a layer too thin to hold it may stand off the layer,
-// in text lines.
-constexpr double kThinLayerLabelLines = 10.0;
-constexpr double kThinLayerLabelAlongCells = 16.0;
-// Where no place within that reach is clear, it looks this many times as
-// far, then further (a stack of thin layers, each label under the one before);
-// along its layer it looks as far again where the nearer reach holds no place.
-constexpr std::array<double, 2> kThinLayerFarReach = {2.0, 3.0};
-constexpr double kFarAlongReach = 2.0;
-// The leader of a label off its layer stands this part of a full-width cell
-// before the label (as a level text's leader does).
+// The label's first character stands this part of a full-width cell
+// inside its side of the wall.
 constexpr double kLeaderInsetCells = 0.25;
 // How far an area's number may move to stay clear of the area's sides in a
 // thin area: up or down, in text lines, and toward the diagram's open side,
@@ -62,54 +49,6 @@ constexpr double kNumberReadShare = 0.25;
 // A number with no legible place within that reach, or none a blank cell
 // away from the texts beside it, looks twice, three and five times as far.
 constexpr std::array<double, 3> kNumberFarReach = {2.0, 3.0, 5.0};
-// A soil label tied from anywhere in the band tries its leader from this many
-// points spread along its layer besides the one nearest to where it stands.
-constexpr int kLayerAnchorParts = 8;
-// Such a point keeps this many full-width cells off every text and mark.
-constexpr double kAnchorClearCells = 0.5;
-
-// Points of a layer's middle line on the layer's own side of the wall that
-// no text or mark stands over or close beside: the one nearest to x first,
-// then one in each of kLayerAnchorParts parts of the line across the side,
-// from x's end.
-std::vector<PagePoint> free_layer_points(const FigureKit& kit, const SoilLabelPlace& place,
-                                         double x, double centre_y) {
-    const LabelBox band = frame_bounds(*kit.ink);
-    const double from = std::max(place.x_from, band.left);
-    const double to = std::min(place.x_to, band.right);
-    const double step = 0.5 * kit.text_width;
-    // Half a cell off every text and mark: a leader from a point closer
-    // than that would be taken as drawn from under the text.
-    const double margin = kAnchorClearCells * kit.text_width;
-    auto free = [&](double px) {
-        return std::none_of(kit.ink->boxes.begin(), kit.ink->boxes.end(), [&](const LabelBox& b) {
-            return px >= b.left - margin && px <= b.right + margin &&
-                   centre_y >= b.upper - margin && centre_y <= b.lower + margin;
-        });
-    };
-    std::vector<PagePoint> points;
-    if (step <= 0.0 || to <= from) return points;
-    const double reach = std::max(x - from, to - x);
-    for (double d = 0.0; d <= reach && points.empty(); d += step)
-        for (const double side : {1.0, -1.0}) {
-            const double px = x + side * d;
-            if (px >= from && px <= to && free(px)) {
-                points.push_back({px, centre_y});
-                break;
-            }
-        }
-    const double part = (to - from) / kLayerAnchorParts;
-    for (int k = 0; k < kLayerAnchorParts; ++k) {
-        const double part_from = x - from < to - x ? from + k * part : to - (k + 1) * part;
-        for (double px = part_from + 0.5 * part; px < part_from + part; px += step)
-            if (free(px)) {
-                points.push_back({px, centre_y});
-                break;
-            }
-    }
-    return points;
-}
-
 // The leader of a value label from its anchor to the underline's near end
 // at (x, y): from half a cell beside the anchor to half a cell before the
 // underline.
@@ -250,175 +189,85 @@ void draw_model_line(DrawingFile& file, const FigureKit& kit, const FigureLine& 
     sheet_line(file, kit, line.x1, line.y1, line.x2, line.y2);
 }
 
-PlacedSoilLabel place_soil_label(const FigureKit& kit, const InputRecord& input, SoilSide side,
-                                 int layer, const SoilLabelPlace& place) {
+SoilLabelTexts soil_label_texts(const InputRecord& input, SoilSide side, int layer) {
     const SoilLayerRow& row =
         side == SoilSide::land ? input.land_layers.at(layer) : input.sea_layers.at(layer);
+    char first[160];
+    char second[160];
+    SoilLabelTexts texts;
+    if (row.friction_angle >= kSandyFrictionAngle) {
+        std::snprintf(first, sizeof first, "γ =%8.3lf,γ'=%8.3lf,φ =%4.1lfﾟ", row.wet_weight,
+                      row.submerged_weight, row.friction_angle);
+        texts.first = first;
+        return texts;
+    }
+    std::snprintf(first, sizeof first, "γ =%8.3lf,γ'=%8.3lf", row.wet_weight, row.submerged_weight);
+    std::snprintf(second, sizeof second, "ｃ =%8.3lf・Ｚ+%8.3lf", row.cohesion_increase,
+                  row.cohesion);
+    texts.first = first;
+    texts.second = second;
+    return texts;
+}
+
+PlacedSoilLabel place_soil_label(const FigureKit& kit, const InputRecord& input, SoilSide side,
+                                 int layer, const SoilLabelPlace& place) {
+    const SoilLabelTexts texts = soil_label_texts(input, side, layer);
+    const bool sandy = texts.second.empty();
     const int x_left = std::min(place.x_top, place.x_bottom);
     const double text_x = side == SoilSide::land ? x_left + 2.5 * kit.text_width
                                                  : static_cast<double>(x_left + 5 * kit.text_width);
     const double centre_y = place.has_lower_line
                                 ? (place.y_top + place.y_bottom) * 0.5
                                 : place.y_top + kOpenLayerLabelDepth * kit.page_scale;
-    char first[160];
-    char second[160];
-    const bool sandy = row.friction_angle >= kSandyFrictionAngle;
-    if (sandy) {
-        std::snprintf(first, sizeof first, "γ =%8.3lf,γ'=%8.3lf,φ =%4.1lfﾟ", row.wet_weight,
-                      row.submerged_weight, row.friction_angle);
-    } else {
-        std::snprintf(first, sizeof first, "γ =%8.3lf,γ'=%8.3lf", row.wet_weight,
-                      row.submerged_weight);
-        std::snprintf(second, sizeof second, "ｃ =%8.3lf・Ｚ+%8.3lf", row.cohesion_increase,
-                      row.cohesion);
-    }
     // A sandy layer's one line stands half a text height below the layer's
     // middle; a cohesive layer's two lines stand about it.
     const double first_y = centre_y + (sandy ? 0.5 : -0.25) * kit.text_height;
     const double second_y = centre_y + 1.25 * kit.text_height;
+    PlacedSoilLabel placed_label;
+    placed_label.first = texts.first;
+    placed_label.second = texts.second;
+    placed_label.x = text_x;
+    placed_label.first_y = first_y;
+    placed_label.second_y = second_y;
+    if (kit.ink == nullptr) return placed_label;
     // Clear of the lines and marks about it (a water mark at the level of
     // the label): along its layer, or down within it; where nothing there is
     // clear (a water level just above the layer's bottom), up within it. A
-    // layer too thin to hold its label has it outside, above or below, as
-    // one block, tied by a leader to the layer's middle.
+    // label with no clear place in its layer is left to the caller, which
+    // numbers the layer instead.
+    LabelBox box = soil_label_box(kit, placed_label);
+    // The texts print at whole page units, truncated: up to a unit higher
+    // and further left than placed.
+    box.upper -= 1.0;
+    box.left -= 1.0;
+    const double layer_top = std::min(place.y_top, place.y_bottom);
+    const double layer_bottom = std::max(place.y_top, place.y_bottom);
+    auto within_layer = [&](const LabelShift& s) {
+        const LabelBox b = shifted(box, s);
+        const double start = b.left - kLeaderInsetCells * kit.text_width;
+        return start >= place.x_from && start <= place.x_to && b.upper >= layer_top - 1.0 &&
+               (!place.has_lower_line || b.lower <= layer_bottom + 1.0);
+    };
+    auto placed = [&](const LabelShift& s) {
+        return box_is_clear(*kit.ink, shifted(box, s)) && within_layer(s);
+    };
     LabelShift shift;
-    LevelTextPlace tied;
-    std::vector<InkLine> bends;
-    bool off_its_layer = false;
-    if (kit.ink != nullptr) {
-        LabelBox box = text_box(kit, text_x, first_y, first);
-        if (!sandy) {
-            box.right = std::max(box.right, text_box(kit, text_x, 0, second).right);
-            box.lower = second_y;
-        }
-        // The texts print at whole page units, truncated: up to a unit higher
-        // and further left than placed.
-        box.upper -= 1.0;
-        box.left -= 1.0;
-        const double layer_top = std::min(place.y_top, place.y_bottom);
-        const double layer_bottom = std::max(place.y_top, place.y_bottom);
-        // Its leader, a quarter cell before it, on its own side of the wall.
-        auto on_its_side = [&](const LabelShift& s) {
-            const double leader_x = box.left + s.dx - kLeaderInsetCells * kit.text_width;
-            return leader_x >= place.x_from && leader_x <= place.x_to;
-        };
-        auto within_layer = [&](const LabelShift& s) {
-            const LabelBox b = shifted(box, s);
-            return on_its_side(s) && b.upper >= layer_top - 1.0 &&
-                   (!place.has_lower_line || b.lower <= layer_bottom + 1.0);
-        };
-        auto placed = [&](const LabelShift& s) {
-            return box_is_clear(*kit.ink, shifted(box, s)) && within_layer(s);
-        };
-        for (const double side : {1.0, -1.0}) {
-            shift = clear_label_shift(*kit.ink, box,
-                                      label_moves(kit, {1.0, 0.0}, kSoilLabelAlongCells,
-                                                  {0.0, side}, kSoilLabelFreeLines),
-                                      within_layer);
-            if (placed(shift)) break;
-        }
-        // Off its layer it also keeps a cell off the texts and marks beside
-        // it and, where it can, a line off those above and below: a label
-        // run on from another, or one line spacing under it, reads as one
-        // with it. Judged on the ink about the place alone.
-        std::optional<InkIndex> index;
-        auto spaced_clear = [&](const LabelShift& s, double spacing) {
-            if (!on_its_side(s)) return false;
-            LabelBox spaced = shifted(box, s);
-            spaced.left -= kit.text_width;
-            spaced.right += kit.text_width;
-            spaced.upper -= spacing;
-            spaced.lower += spacing;
-            return !index->any_box_near(
-                spaced, [&](const LabelBox& other) { return boxes_overlap(spaced, other); });
-        };
-        if (!placed(shift)) {
-            off_its_layer = true;
-            index.emplace(*kit.ink, kit.text_height);
-            // Where it is wanted off its layer: here, or with its right end
-            // a cell short of the frame or the wall.
-            LabelShift start;
-            if (place.from_far_end) {
-                const double far_right =
-                    std::min(frame_bounds(*kit.ink).right, place.x_to) - kit.text_width;
-                start.dx = std::max(0.0, far_right - box.right);
-            }
-            const LabelBox tied_wanted = shifted(box, start);
-            auto from_start = [&](const LabelShift& s) {
-                return LabelShift{start.dx + s.dx, start.dy + s.dy};
-            };
-            shift = {};
-            // Nearest first, a line off the texts above and below where it
-            // can; where the layers about it are full, further, in one pass
-            // over a fixed number of places.
-            const LabelMoves near = label_moves(kit, {1.0, 0.0}, kThinLayerLabelAlongCells,
-                                                {0.0, 1.0}, kThinLayerLabelLines);
-            OffLineReach reach;
-            reach.step = near.step;
-            reach.along_steps = static_cast<int>(near.along_reach / near.step + 1e-9);
-            reach.far_along_steps =
-                static_cast<int>(kFarAlongReach * near.along_reach / near.step + 1e-9);
-            reach.free_steps.push_back(static_cast<int>(near.free_reach / near.step + 1e-9));
-            if (place.may_look_far)
-                for (const double far : kThinLayerFarReach)
-                    reach.free_steps.push_back(
-                        static_cast<int>(far * near.free_reach / near.step + 1e-9));
-            const std::optional<LabelShift> found =
-                nearest_off_line_place(kit, *index, tied_wanted, centre_y, reach,
-                                       {static_cast<double>(kit.text_height), 0.0},
-                                       [&](const LabelShift& s, double spacing) {
-                                           return spaced_clear(from_start(s), spacing);
-                                       });
-            bool tied_placed = found.has_value();
-            tied = level_text_at(kit, tied_wanted, centre_y, found.value_or(LabelShift{}));
-            if (!tied_placed) tied = LevelTextPlace{};
-            tied.shift = from_start(found.value_or(LabelShift{}));
-            // The last resort: the nearest legible place of the whole band,
-            // a line off the texts above and below where it can.
-            for (const double spacing : {1.0, 0.0}) {
-                if (tied_placed || !place.anywhere_in_band) break;
-                const BandRule rule{place.x_from, place.x_to, static_cast<double>(kit.text_width),
-                                    spacing * kit.text_height};
-                tied_placed = place_in_band(kit, box, centre_y, rule, tied, &bends);
-            }
-            // Where no underlined leader reaches its layer from the band (its
-            // side's free room cut off by the leaders of labels placed before
-            // it): the nearest clear place of the band, tied to a free point
-            // of the layer's middle line by a straight leader, bent once
-            // where it must.
-            if (!tied_placed && place.anywhere_in_band) {
-                const std::vector<LabelShift> clear_places = clear_band_places(kit, box);
-                for (const PagePoint& anchor : free_layer_points(kit, place, text_x, centre_y)) {
-                    const TiedLabelPlace far = place_tied_label(kit, box, anchor, clear_places);
-                    if (!far.placed) continue;
-                    tied = LevelTextPlace{};
-                    tied.shift = far.shift;
-                    bends = far.leader;
-                    break;
-                }
-            }
-            shift = tied.shift;
-        }
+    for (const double side_y : {1.0, -1.0}) {
+        shift = clear_label_shift(
+            *kit.ink, box,
+            label_moves(kit, {1.0, 0.0}, kSoilLabelAlongCells, {0.0, side_y}, kSoilLabelFreeLines),
+            within_layer);
+        if (placed(shift)) break;
     }
-    PlacedSoilLabel placed_label;
-    placed_label.first = first;
-    if (!sandy) placed_label.second = second;
-    placed_label.x = text_x + shift.dx;
-    placed_label.first_y = first_y + shift.dy;
-    placed_label.second_y = second_y + shift.dy;
-    placed_label.tied = tied;
-    placed_label.bends = bends;
-    placed_label.off_its_layer = off_its_layer;
-    if (kit.ink != nullptr) {
-        const LabelBox box = soil_label_box(kit, placed_label);
-        placed_label.clear = box_is_clear(*kit.ink, box);
-        note_box(kit, box);
-        note_level_leader(kit, tied);
-        for (const InkLine& stroke : bends) {
-            note_line(kit, stroke.a.x, stroke.a.y, stroke.b.x, stroke.b.y);
-            note_leader_stroke(kit, stroke);
-        }
+    if (!placed(shift)) {
+        placed_label.off_its_layer = true;
+        placed_label.clear = false;
+        return placed_label;
     }
+    placed_label.x += shift.dx;
+    placed_label.first_y += shift.dy;
+    placed_label.second_y += shift.dy;
+    note_box(kit, soil_label_box(kit, placed_label));
     return placed_label;
 }
 
@@ -432,8 +281,6 @@ LabelBox soil_label_box(const FigureKit& kit, const PlacedSoilLabel& label) {
 }
 
 void draw_placed_soil_label(DrawingFile& file, const FigureKit& kit, const PlacedSoilLabel& label) {
-    draw_level_leader(file, kit, label.tied);
-    draw_leader_strokes(file, kit, label.bends);
     sheet_text(file, kit, label.x, label.first_y, label.first);
     if (!label.second.empty()) sheet_text(file, kit, label.x, label.second_y, label.second);
 }

@@ -1,13 +1,11 @@
 #include "figure_placement.h"
 
-#include "candidate_places.h"
 #include "drawing_primitives.h"
 #include "ink_index.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -46,9 +44,6 @@ constexpr double kLeaderInset = 0.25;
 // A level's text with no legible place within its reach along its line
 // tries again this many times as far.
 constexpr double kFarAlongReach = 2.0;
-// A level's text searched for over the whole band moves by this part of a
-// text height up or down a step (by half-width cells across).
-constexpr double kBandStepLines = 0.25;
 // The blank between two texts on one line, in half-width cells, and the
 // unit each may print off its place (texts print at whole page units).
 constexpr double kTextGapCells = 0.5;
@@ -417,70 +412,6 @@ LevelTextPlace level_text_at(const FigureKit& kit, const LabelBox& wanted, doubl
     if (std::fabs(box.lower - level_y) > on_line && std::fabs(box.upper - level_y) > on_line)
         level_leader(kit, box, level_y, place);
     return place;
-}
-
-std::optional<LevelTextPlace>
-place_level_text_in_band(const FigureKit& kit, const LabelBox& wanted, double level_y,
-                         double line_left, double line_right,
-                         const std::function<bool(const LabelShift&)>& also_clear) {
-    if (kit.ink == nullptr) return std::nullopt;
-    const FigureInk& ink = *kit.ink;
-    const LabelBox band = frame_bounds(ink);
-    const double step_x = label_width(kit, 1);
-    const double step_y = kBandStepLines * kit.text_height;
-    if (band.right <= band.left || band.lower <= band.upper || step_x <= 0.0 || step_y <= 0.0)
-        return std::nullopt;
-    // The places of the band on a grid through where it is wanted, nearest
-    // first (the moves across and along added up; at equal distance the one
-    // nearer its level), a fixed number of them (candidate_places).
-    const PlaceRange range{static_cast<int>(std::floor((band.left - wanted.left) / step_x)),
-                           static_cast<int>(std::ceil((band.right - wanted.right) / step_x)),
-                           static_cast<int>(std::floor((band.upper - wanted.upper) / step_y)),
-                           static_cast<int>(std::ceil((band.lower - wanted.lower) / step_y))};
-    std::vector<LabelShift> shifts;
-    for (const CandidatePlace& p : candidate_places(range, {step_x, step_y, 1.0, false, true}))
-        shifts.push_back({p.i * step_x, p.j * step_y});
-    const double on_line = kOnLineReach * kit.text_height;
-    // The text at shift, its leader's stroke before its start or after its
-    // end; false when the text (on its line) or the stroke misses the line.
-    auto place_at = [&](const LabelShift& shift, bool stroke_after, LevelTextPlace& place) {
-        place = {};
-        place.shift = shift;
-        const LabelBox box = shifted(wanted, shift);
-        if (std::fabs(box.lower - level_y) <= on_line || std::fabs(box.upper - level_y) <= on_line)
-            return !stroke_after && box.left >= line_left && box.right <= line_right;
-        level_leader(kit, box, level_y, place, stroke_after);
-        return place.leader.a.x >= line_left && place.leader.a.x <= line_right;
-    };
-    // Where the band holds no legible place, a place clear of the figure
-    // whose underline and leader at least strike no text or mark (they may
-    // run close beside one, or the text beside another level's line).
-    // Each place of the band is tested against the ink about its cells alone.
-    const InkIndex index(ink, kit.text_height);
-    auto strikes_a_box = [&](const InkLine& line) {
-        const LabelBox reach{std::min(line.a.x, line.b.x), std::max(line.a.x, line.b.x),
-                             std::max(line.a.y, line.b.y), std::min(line.a.y, line.b.y)};
-        return index.any_box_near(
-            reach, [&](const LabelBox& other) { return line_strikes_box(line, other); });
-    };
-    auto leader_clear = [&](const LevelTextPlace& place) {
-        if (!place.has_leader) return true;
-        return !strikes_a_box(place.leader) && !strikes_a_box(place.underline);
-    };
-    for (const bool legible : {true, false})
-        for (const LabelShift& shift : shifts) {
-            if (!index.box_is_clear(shifted(wanted, shift))) continue;
-            if (also_clear && !also_clear(shift)) continue;
-            for (const bool stroke_after : {false, true}) {
-                LevelTextPlace place;
-                if (!place_at(shift, stroke_after, place)) continue;
-                if (legible
-                        ? legible_off_line(kit, ink, wanted, level_y, shift, stroke_after, &index)
-                        : leader_clear(place))
-                    return place;
-            }
-        }
-    return std::nullopt;
 }
 
 WaterLabelPlace place_water_label(const FigureKit& kit, double mark_x, double text_x, double y,

@@ -9,7 +9,6 @@
 #include "figure_kit.h"
 
 #include <functional>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -258,21 +257,6 @@ bool level_text_legible_at(const FigureKit& kit, const InkIndex& index, const La
 // it no longer touches the line.
 LevelTextPlace level_text_at(const FigureKit& kit, const LabelBox& wanted, double level_y,
                              const LabelShift& shift);
-
-// The last resort for a level's text that place_level_text found no place
-// for within its reach: the nearest place anywhere in the figure's band (of
-// its candidate places, candidate_places) that is clear of the figure, tied
-// by a leader to its line, which runs from line_left to line_right (the
-// leader's stroke before the text's start, else after its end, meets the line
-// there; a text still on its line stands over it), legible as
-// place_level_text judges it; where the band holds no
-// legible place, the nearest clear one whose leader strikes no text.
-// also_clear, when given, is asked of each place too (a region the text
-// keeps out of). None only when no place in the band is clear.
-std::optional<LevelTextPlace>
-place_level_text_in_band(const FigureKit& kit, const LabelBox& wanted, double level_y,
-                         double line_left, double line_right,
-                         const std::function<bool(const LabelShift&)>& also_clear = {});
 
 // A water level's mark and text, wanted with the mark's tip at (mark_x, y)
 // on the level's line and the text at (text_x, y): moved along the line

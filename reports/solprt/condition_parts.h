@@ -45,8 +45,6 @@ struct RwlLabel {
     double text_y = 0.0;
     double mark_x = 0.0;
     LevelTextPlace place; // its leader when the text left its line
-    // The further strokes of a leader bent round the texts to its line.
-    std::vector<InkLine> bends;
 };
 
 // One side's layer lines (from first + 1 to count) in the figure's ink ahead

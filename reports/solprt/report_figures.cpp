@@ -1,6 +1,7 @@
 #include "report_figures.h"
 
 #include "condition_parts.h"
+#include "condition_soil_labels.h"
 #include "diagram_figure_fits.h"
 #include "drawing_file.h"
 #include "figure_layouts.h"
@@ -13,6 +14,8 @@
 #include "surcharge_chapter.h"
 #include "surcharge_figure_parts.h"
 
+#include <algorithm>
+
 namespace wtn {
 
 namespace {
@@ -20,6 +23,9 @@ namespace {
 // Drawing size of every figure of this report: a full page.
 constexpr int kFigureColumns = 46;
 constexpr int kFigureLines = 67;
+// The soil tables over the design-condition figure's section take at most
+// this part of its height: the section stays readable beneath.
+constexpr double kMostTableShare = 0.5;
 
 // The case in a drawing's heading and in its frame title.
 const char* heading_case(int c) {
@@ -60,12 +66,24 @@ std::string load_figure_name(int c) {
     return format_text("MOMNT_Z%1d.PZK", c);
 }
 
+void fit_condition_figure(EarthPressureReport& report, const std::string& drawing) {
+    fit_figure_scale(report, drawing);
+    // Room over the section for the soil tables of thin layers: the section
+    // fitted under it.
+    const double table_room =
+        std::min(soil_table_room(report), kMostTableShare * report.kit.fit_height);
+    if (table_room <= 0.0) return;
+    report.kit.fit_height -= table_room;
+    report.kit.fit_anchor_y += 0.5 * table_room;
+    fit_figure_scale(report, drawing);
+}
+
 void write_condition_figure(EarthPressureReport& report, int c) {
     const std::string name = condition_figure_name(c);
     load_condition_profile(report);
     set_condition_layout(report.kit);
     report.kit.surcharge_landscape = 0;
-    fit_figure_scale(report, name);
+    fit_condition_figure(report, name);
     FigureFile figure(name, "設計条件図", c, report.kit, false);
     const FigureInkScope ink(report.kit, false);
     draw_condition_parts(c, figure.file(), report);

@@ -5,6 +5,7 @@
 #include "figure_placement.h"
 #include "format_values.h"
 #include "program_stop.h"
+#include "soil_table.h"
 
 #include "current_folder.h"
 #include "program_folder.h"
@@ -204,6 +205,41 @@ TEST(SoilLabel, ALayerWithoutALowerLineIsLabelledBelowItsTopWhateverItsY) {
               "γ =   0.000,γ'=   0.000\r\n"
               "K  975 1336   70   75    0 2\r\n"
               "ｃ =   1.500・Ｚ+  20.000\r\n");
+}
+
+// A side's table lists its layers in the order given, a cohesive layer's
+// second line under its first, and the levels of a layer whose number the
+// figure could not hold; numbers past the circled figures print bracketed.
+TEST(SoilTable, ListsLayersInOrderWithTheLevelsOfThoseNotNumbered) {
+    InputRecord input;
+    input.land_layers[2].wet_weight = 18;
+    input.land_layers[2].friction_angle = 30;
+    input.land_layers[3].cohesion = 20;
+    input.land_layers[5].friction_angle = 35;
+    std::vector<SideSoilLayer> layers(3);
+    layers[0] = {2, 1, {}, 1.0, -1.0};
+    layers[1] = {3, 2, {}, -1.0, -2.5};
+    layers[2] = {5, 21, {}, -2.5, -3.0};
+    std::vector<PlacedLayerNumber> numbers(3);
+    numbers[0].drawn = true;
+    numbers[1].drawn = false;
+    numbers[2].drawn = true;
+    const std::vector<SoilTableLine> lines =
+        soil_table_lines(input, SoilSide::land, layers, numbers);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"", "土質定数（陸側）"},
+        {"①", "γ =  18.000,γ'=   0.000,φ =30.0ﾟ"},
+        {"②", "γ =   0.000,γ'=   0.000"},
+        {"", "ｃ =   0.000・Ｚ+  20.000"},
+        {"", "-1.00～-2.50"},
+        {"(21)", "γ =   0.000,γ'=   0.000,φ =35.0ﾟ"},
+    };
+    ASSERT_EQ(lines.size(), expected.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].number, expected[i].first) << i;
+        EXPECT_EQ(lines[i].text, expected[i].second) << i;
+    }
+    EXPECT_EQ(layer_number_text(20), "⑳");
 }
 
 // An area's number in a thin strip between two level lines 90 apart, the

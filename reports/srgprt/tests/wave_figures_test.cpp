@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <string>
 #include <vector>
 
@@ -119,10 +122,20 @@ TEST(WaveConditionFigure, CloseTideLevelsStayLegibleAndInOrder) {
                 const std::size_t blank = t.text.rfind(' ');
                 const std::string value =
                     blank == std::string::npos ? t.text : t.text.substr(blank + 1);
-                if (value[0] != '+' && value[0] != '-') continue;
-                sides[t.x >= 1950 ? 1 : 0].push_back({std::stod(value), t});
+                // A level's text ends in its level alone (a soil table's
+                // levels of a layer, "-8.00～-8.10", are not one).
+                char* end = nullptr;
+                const double level = std::strtod(value.c_str(), &end);
+                if ((value[0] != '+' && value[0] != '-') || *end != '\0') continue;
+                sides[t.x >= 1950 ? 1 : 0].push_back({level, t});
             }
             EXPECT_EQ(tides, c.texts) << where;
+            // Fourteen thin layers: their constants stand in the land side's
+            // table.
+            if (c.layers == 15) {
+                const std::vector<std::string> figure = lines_of(run.read("W_JOKENZ.PZK"));
+                EXPECT_GE(std::count(figure.begin(), figure.end(), "土質定数（陸側）"), 1) << where;
+            }
             // 37.5 a half-width cell, a text 70 high over its foot.
             auto right = [](const DrawnText& t) { return t.x + 37.5 * t.text.size(); };
             for (const Level& a : sides[0])
