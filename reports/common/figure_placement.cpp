@@ -74,7 +74,7 @@ bool clip(double p, double q, double& t0, double& t1) {
 // Places a label's moves within its reach may look at: enough for every
 // place of the reaches the figures give their texts along and off their
 // lines (a few lines either way), so that those searches look at every
-// place; a far reach (a thin layer's label looking tens of lines off) looks
+// place; a far reach (a text looking tens of lines off) looks
 // at every place near where it is wanted and at a coarser grid beyond,
 // at most this many in all, so its cost no longer grows with the square of
 // its reach.
@@ -309,8 +309,8 @@ bool legible_off_line(const FigureKit& kit, const FigureInk& ink, const LabelBox
     const bool touches =
         std::fabs(box.lower - level_y) <= on_line || std::fabs(box.upper - level_y) <= on_line;
     // Moved along its line only, it stays as legible as where it was
-    // wanted; but a text wanted off its line (a label across a thin layer's
-    // middle) takes a leader wherever it stands, which is judged too.
+    // wanted; but a text wanted off its line (across a thin layer's middle)
+    // takes a leader wherever it stands, which is judged too.
     if (shift.dy == 0.0 && touches) return true;
     if (index != nullptr ? index->beside_other_level(box, level_y, beside_reach(kit))
                          : beside_other_level(kit, ink, box, level_y))

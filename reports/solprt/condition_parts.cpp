@@ -608,7 +608,7 @@ void draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& report)
     const std::vector<PlacedLevel> sea = placed_levels(kit, draw_sea_layers(file, report));
     placed.insert(placed.end(), sea.begin(), sea.end());
     // The crown's and the ground top's texts by the wall last: they move
-    // along their marks clear of the soil labels' leaders, in the order of
+    // along their marks clear of the soil labels and tables, in the order of
     // the levels with the sides' texts.
     draw_crown_mark(file, report, placed);
     draw_ground_top_mark(file, report, placed);
