@@ -74,8 +74,10 @@ double soil_table_room(const EarthPressureReport& report) {
         }
         return soil_table_height(kit, input, side, tabled);
     };
-    return std::max(side_room(SoilSide::land, f.land, f.first_land, input.land_layer_count),
-                    side_room(SoilSide::sea, f.sea, f.first_sea, input.sea_layer_count));
+    // The land side's room over the ground is shared with the surcharge
+    // blocks: both tables are kept room for, one over the other.
+    return side_room(SoilSide::land, f.land, f.first_land, input.land_layer_count) +
+           side_room(SoilSide::sea, f.sea, f.first_sea, input.sea_layer_count);
 }
 
 void draw_soil_labels(DrawingFile& file, const EarthPressureReport& report, SoilSide side,

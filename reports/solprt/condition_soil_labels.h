@@ -27,9 +27,9 @@ void draw_soil_labels(DrawingFile& file, const EarthPressureReport& report, Soil
 
 // The page height over the section that the sides' soil tables want, at the
 // figure's scale as mapped: a layer too thin for its label, or whose side
-// is too narrow for it, goes to its side's table; the two sides' tables
-// stand side by side over the section, so the taller counts. None where
-// every label stands in its layer.
+// is too narrow for it, goes to its side's table; room is kept for both
+// sides' tables (the land side's room over the ground is shared with the
+// surcharge blocks). None where every label stands in its layer.
 double soil_table_room(const EarthPressureReport& report);
 
 } // namespace wtn
