@@ -42,11 +42,12 @@ double intensity(const SurchargePoint& p, int c) {
 // Zone label of case c: intensity 8 wide in the design-condition figure, 6
 // wide in the surcharge figures.
 std::string zone_label(int c, bool narrow, int zone, double q) {
+    const std::string w = "ｗ" + lowered_digits(zone);
     if (narrow)
-        return c == kSeismicCase ? format_text("ｗ\\D%d'=%6.2lf kN/m\\U2", zone, q)
-                                 : format_text("ｗ\\D%d =%6.2lf kN/m\\U2", zone, q);
-    return c == kSeismicCase ? format_text("ｗ\\D%d'=%8.2lf kN/m\\U2", zone, q)
-                             : format_text("ｗ\\D%d =%8.2lf kN/m\\U2", zone, q);
+        return c == kSeismicCase ? w + format_text("'=%6.2lf kN/m\\U2", q)
+                                 : w + format_text(" =%6.2lf kN/m\\U2", q);
+    return c == kSeismicCase ? w + format_text("'=%8.2lf kN/m\\U2", q)
+                             : w + format_text(" =%8.2lf kN/m\\U2", q);
 }
 
 double half_label(const FigureKit& kit, const std::string& text) {

@@ -6,6 +6,7 @@
 #include "figure_labels.h"
 #include "figure_placement.h"
 #include "format_values.h"
+#include "level_order.h"
 #include "report_switches.h"
 #include "side_level_texts.h"
 #include "user_text.h"
@@ -220,7 +221,7 @@ void draw_level_line(DrawingFile& file, const FigureKit& kit, const FigureLine& 
     boxes.insert(boxes.end(), land.begin(), land.end());
     const InkLine whole{{static_cast<double>(l.x1), static_cast<double>(l.y1)},
                         {static_cast<double>(l.x2), static_cast<double>(l.y2)}};
-    for (const InkLine& piece : line_pieces_outside(whole, boxes))
+    for (const InkLine& piece : line_pieces_outside(whole, boxes, line_text_blank(kit)))
         sheet_line(file, kit, piece.a.x, piece.a.y, piece.b.x, piece.b.y);
 }
 
@@ -262,22 +263,43 @@ void draw_seabed_hatching(DrawingFile& file, const FigureKit& kit, const WaveCon
     }
 }
 
+// The level texts the wall does not part from the crest's: those of the
+// land side, on which the crest's text stands, and those of the sea side
+// that stand over the wall's top.
+std::vector<PlacedLevelText> texts_beside_crest(const WaveConditionRecord& rec,
+                                                const ConditionSides& sides) {
+    std::vector<PlacedLevelText> beside;
+    for (const PlacedSideText& t : sides.land)
+        beside.push_back({t.level, t.box});
+    const double wall_top = std::min(rec.wall.y1, rec.wall.y2);
+    for (const PlacedSideText& t : sides.sea)
+        if (0.5 * (t.box.upper + t.box.lower) < wall_top) beside.push_back({t.level, t.box});
+    return beside;
+}
+
 // The crest's text on a short line at the crest level beside the wall top.
 // Where a tide level's line runs through it (a crest just above a tide
 // level), the text and its line move the least up or away from the wall
-// that clears them, and a leader ties them to the wall top.
+// that clears them, and a leader ties them to the wall top. It keeps the
+// order of the levels with the texts the wall does not part from it: moved
+// up, it never stands over a higher tide's text.
 void draw_crest_label(DrawingFile& file, const FigureKit& kit, const WaveConditionRecord& rec,
-                      const WaveReport& report) {
+                      const WaveReport& report, const ConditionSides& sides) {
     const char* format = report.system_switch == 0 ? "矢板天端 %+1.2f" : "上部工天端 %+1.2f";
     const std::string text = format_text(format, report.crest);
     const double w = kit.text_width;
     const double x = rec.wall.x1;
     const double y = rec.wall.y1;
+    const LabelBox wanted = text_box(kit, x + 1.5 * w, y, text);
+    const std::vector<PlacedLevelText> beside = texts_beside_crest(rec, sides);
     LabelShift shift;
     if (kit.ink != nullptr)
         shift = clear_label_shift(
-            *kit.ink, text_box(kit, x + 1.5 * w, y, text),
-            label_moves(kit, {1.0, 0.0}, kCrestAlongCells, {0.0, -1.0}, kCrestFreeLines));
+            *kit.ink, wanted,
+            label_moves(kit, {1.0, 0.0}, kCrestAlongCells, {0.0, -1.0}, kCrestFreeLines),
+            [&](const LabelShift& s) {
+                return keeps_level_order(shifted(wanted, s), report.crest, beside);
+            });
     const double line_y = y + shift.dy;
     const double line_x = x + w + shift.dx;
     sheet_line(file, kit, line_x, line_y, line_x + printed_width(kit, text) + w, line_y);
@@ -329,7 +351,7 @@ void write_wave_condition_figure(WaveReport& report) {
     draw_seabed_hatching(file, kit, rec);
     draw_side_texts(file, kit, sides.sea);
     draw_side_texts(file, kit, sides.land);
-    draw_crest_label(file, kit, rec, report);
+    draw_crest_label(file, kit, rec, report, sides);
     draw_layer_labels(file, kit, rec, input);
     file.close();
 }

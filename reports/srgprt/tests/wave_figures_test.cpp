@@ -286,7 +286,8 @@ TEST(WaveLoadFigure, SketchTextsLeaveTheirStrokesAwayFromACloseTideLevel) {
     // to 780, Y 1725 to 1785) and the resultant's level text, which the tide
     // mark (X 30 to 180) covered too. The P text hangs under its arrow past
     // the lever arm's tip (its right side reaches X 430 at Y 1830) and the
-    // force arrow's head (down to Y 1810): moved 75 right and 90 down. The
+    // force arrow's head (down to Y 1810), a blank off the arm: moved 90
+    // right and 90 down. The
     // level text hangs under its stroke, its head half a text height under
     // the mark's foot (Y 1780): 90 down. The tide text stays.
     f.input.static_water = StaticWater::On;
@@ -294,7 +295,7 @@ TEST(WaveLoadFigure, SketchTextsLeaveTheirStrokesAwayFromACloseTideLevel) {
     f.blocks[0].still = {0, 15.667, -14.667, 7.333, 47.0, 22.0, 517.0, 3791.0};
     pzk = run_report(f).read("HMOMNTZ0.PZK");
     EXPECT_TRUE(has_line(pzk, "L    0 1750  730 1750 0 2"));
-    EXPECT_TRUE(has_line(pzk, "K  405 1875   60   60    0 0"));
+    EXPECT_TRUE(has_line(pzk, "K  420 1875   60   60    0 0"));
     EXPECT_TRUE(has_line(pzk, " P= 286.000kN/m"));
     EXPECT_TRUE(has_line(pzk, "K    0 1875   60   60    0 0"));
     EXPECT_TRUE(has_line(pzk, " -11.000m"));
