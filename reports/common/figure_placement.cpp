@@ -53,8 +53,10 @@ constexpr double kBandStepLines = 0.25;
 // unit each may print off its place (texts print at whole page units).
 constexpr double kTextGapCells = 0.5;
 constexpr double kPrintedUnit = 1.0;
-// The blank a line cut round a text stops short of it, in half-width cells.
-constexpr double kLineTextBlankCells = 0.5;
+// The blank a line cut round a text stops short of it, and the blank a text
+// placed keeps off a line beside it, in half-width cells.
+constexpr double kLineCutBlankCells = 1.0;
+constexpr double kLineBesideBlankCells = 0.5;
 // Page units a side of the cells the ink about a label's reach is indexed
 // by: about a text height.
 constexpr double kLabelShiftCell = 70.0;
@@ -134,7 +136,7 @@ FigureInkScope::FigureInkScope(FigureKit& kit, bool landscape) : kit_(kit) {
     add_frame_ink(ink_, kit, landscape);
     // The box tested is shrunk by the edge clearance first.
     ink_.text_gap = kTextGapCells * label_width(kit, 1) + kEdgeClearance + 2.0 * kPrintedUnit;
-    ink_.line_blank = line_text_blank(kit);
+    ink_.line_blank = kLineBesideBlankCells * label_width(kit, 1);
     kit_.ink = &ink_;
 }
 
@@ -644,7 +646,7 @@ std::vector<InkLine> line_pieces_outside(const InkLine& line, const std::vector<
 }
 
 double line_text_blank(const FigureKit& kit) {
-    return kLineTextBlankCells * label_width(kit, 1);
+    return kLineCutBlankCells * label_width(kit, 1);
 }
 
 bool boxes_overlap(const LabelBox& a, const LabelBox& b) {

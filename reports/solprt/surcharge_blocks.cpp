@@ -213,8 +213,10 @@ void zone_block_label(DrawingFile& file, const ProfileOnPage& on_page, double q,
         top = top_under(x);
     }
     // A zone far out along the ground keeps its label inside the figure's
-    // band, ending at the band's edge instead of running past the frame.
-    if (kit.ink != nullptr) x = std::min(x, frame_bounds(*kit.ink).right - 2.0 * half);
+    // band, ending a blank short of the band's edge instead of running past
+    // (or against) the frame.
+    if (kit.ink != nullptr)
+        x = std::min(x, frame_bounds(*kit.ink).right - 2.0 * half - kit.ink->text_gap);
     double y = top - 0.25 * kit.text_height;
     if (x < run.previous_right && std::fabs(y - run.previous_y) < kit.text_height)
         y = run.previous_y - kit.text_height;

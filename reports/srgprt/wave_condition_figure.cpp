@@ -263,26 +263,22 @@ void draw_seabed_hatching(DrawingFile& file, const FigureKit& kit, const WaveCon
     }
 }
 
-// The level texts the wall does not part from the crest's: those of the
-// land side, on which the crest's text stands, and those of the sea side
-// that stand over the wall's top.
-std::vector<PlacedLevelText> texts_beside_crest(const WaveConditionRecord& rec,
-                                                const ConditionSides& sides) {
-    std::vector<PlacedLevelText> beside;
-    for (const PlacedSideText& t : sides.land)
-        beside.push_back({t.level, t.box});
-    const double wall_top = std::min(rec.wall.y1, rec.wall.y2);
-    for (const PlacedSideText& t : sides.sea)
-        if (0.5 * (t.box.upper + t.box.lower) < wall_top) beside.push_back({t.level, t.box});
-    return beside;
+// The level texts of both sides, which the crest's text stands among.
+std::vector<PlacedLevelText> side_levels(const ConditionSides& sides) {
+    std::vector<PlacedLevelText> levels;
+    for (const std::vector<PlacedSideText>* side : {&sides.sea, &sides.land})
+        for (const PlacedSideText& t : *side)
+            levels.push_back({t.level, t.box});
+    return levels;
 }
 
 // The crest's text on a short line at the crest level beside the wall top.
 // Where a tide level's line runs through it (a crest just above a tide
 // level), the text and its line move the least up or away from the wall
 // that clears them, and a leader ties them to the wall top. It keeps the
-// order of the levels with the texts the wall does not part from it: moved
-// up, it never stands over a higher tide's text.
+// order of the levels with the sides' texts (a tide just over the crest may
+// have its text stacked under the crest's line): where no place up keeps
+// it, the text goes down beside the wall, under the higher tides' texts.
 void draw_crest_label(DrawingFile& file, const FigureKit& kit, const WaveConditionRecord& rec,
                       const WaveReport& report, const ConditionSides& sides) {
     const char* format = report.system_switch == 0 ? "矢板天端 %+1.2f" : "上部工天端 %+1.2f";
@@ -291,15 +287,20 @@ void draw_crest_label(DrawingFile& file, const FigureKit& kit, const WaveConditi
     const double x = rec.wall.x1;
     const double y = rec.wall.y1;
     const LabelBox wanted = text_box(kit, x + 1.5 * w, y, text);
-    const std::vector<PlacedLevelText> beside = texts_beside_crest(rec, sides);
+    const std::vector<PlacedLevelText> levels = side_levels(sides);
+    auto in_order = [&](const LabelShift& s) {
+        return keeps_level_order(shifted(wanted, s), report.crest, levels);
+    };
     LabelShift shift;
-    if (kit.ink != nullptr)
-        shift = clear_label_shift(
-            *kit.ink, wanted,
-            label_moves(kit, {1.0, 0.0}, kCrestAlongCells, {0.0, -1.0}, kCrestFreeLines),
-            [&](const LabelShift& s) {
-                return keeps_level_order(shifted(wanted, s), report.crest, beside);
-            });
+    if (kit.ink != nullptr) {
+        for (const double side : {-1.0, 1.0}) {
+            shift = clear_label_shift(
+                *kit.ink, wanted,
+                label_moves(kit, {1.0, 0.0}, kCrestAlongCells, {0.0, side}, kCrestFreeLines),
+                in_order);
+            if (box_is_clear(*kit.ink, shifted(wanted, shift)) && in_order(shift)) break;
+        }
+    }
     const double line_y = y + shift.dy;
     const double line_x = x + w + shift.dx;
     sheet_line(file, kit, line_x, line_y, line_x + printed_width(kit, text) + w, line_y);

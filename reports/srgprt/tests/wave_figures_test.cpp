@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,36 @@ TEST(WaveConditionFigure, CloseTideLevelsStayLegibleAndInOrder) {
                         }
                     }
                 }
+            }
+        }
+    }
+}
+
+// The crest's text, moved up off a tide's line that strikes it, keeps the
+// order of the levels with the tides' texts over the wall's top: nothing
+// parts the two sides there, so a higher tide's text stands over it.
+TEST(WaveConditionFigure, TheCrestTextKeepsTheOrderOfTheTidesOverTheWall) {
+    const double crests[] = {0.90, 0.93, 0.99, 1.10};
+    for (const double crest : crests) {
+        ReportFixture f;
+        f.input.tjkn1.pile_crown = crest;
+        f.input.wavsw.draw = yes_no_codes({1, 1, 1, 2, 2});
+        f.input.tjkn1.hhwl = 1.00;
+        f.input.joken.hwl = 0.95;
+        f.input.joken.lwl = 0.20;
+        f.input.land_layers[1].top = -8.0;
+        const ReportRun run = run_report(f);
+        ASSERT_EQ(run.stop, "");
+        const std::vector<DrawnText> texts = drawn_texts(lines_of(run.read("W_JOKENZ.PZK")));
+        const auto crest_text = std::find_if(texts.begin(), texts.end(), [](const DrawnText& t) {
+            return t.text.find("天端") != std::string::npos;
+        });
+        ASSERT_NE(crest_text, texts.end()) << crest;
+        for (const DrawnText& t : texts) {
+            if (t.text.find("W.L.") == std::string::npos) continue;
+            const double level = std::stod(t.text.substr(t.text.rfind(' ') + 1));
+            if (level > crest + 0.005) {
+                EXPECT_LT(t.y, crest_text->y) << t.text << " / " << crest_text->text;
             }
         }
     }
