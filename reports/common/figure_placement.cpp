@@ -667,13 +667,7 @@ bool stands_apart(const LabelBox& b, const std::vector<LabelBox>& boxes, double 
 bool boxes_run_together(const LabelBox& a, const LabelBox& b, double gap) {
     const double shared = std::min(a.lower, b.lower) - std::max(a.upper, b.upper);
     const double lower_height = std::min(a.lower - a.upper, b.lower - b.upper);
-    if (gap <= 0.0) return boxes_overlap(a, b);
-    if (shared <= kSameLineShare * lower_height) {
-        // Rows one over the other keep a blank between them: a row stacked
-        // right on another touches it with its descenders.
-        const double blank = kRowBlankLines * lower_height;
-        return boxes_overlap(a, {b.left, b.right, b.lower + blank, b.upper - blank});
-    }
+    if (shared <= kSameLineShare * lower_height || gap <= 0.0) return boxes_overlap(a, b);
     const LabelBox p = inner(a);
     return p.left < b.right + gap && b.left < p.right + gap;
 }

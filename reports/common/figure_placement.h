@@ -126,14 +126,8 @@ bool boxes_overlap(const LabelBox& a, const LabelBox& b);
 // lower one's height.
 constexpr double kSameLineShare = 0.5;
 
-// The blank two rows of texts one over the other keep between them, in
-// heights of the lower box: a row stacked right on another touches it with
-// its descenders ("c = 0.000" on "γ = 18.000").
-constexpr double kRowBlankLines = 0.25;
-
 // True when the two boxes stand on one line (kSameLineShare) and less than
-// gap apart along it, or, with a gap, one over the other closer than the
-// row blank; with no gap, when they overlap.
+// gap apart along it, or overlap.
 bool boxes_run_together(const LabelBox& a, const LabelBox& b, double gap);
 
 // True when no box sharing more than share of the lower height with b stands
@@ -159,9 +153,8 @@ FigureInk ink_about(const FigureInk& ink, const LabelBox& region);
 
 // True when no line of ink meets the box or comes within the ink's line
 // blank of its ends, no box and no reserved room meets it, no box stands
-// beside it on its line closer than the ink's text gap (nor over or under it
-// closer than the row blank), and it lies inside the frame, the text gap off
-// its sides.
+// beside it on its line closer than the ink's text gap, and it lies inside
+// the frame, the text gap off its sides.
 bool box_is_clear(const FigureInk& ink, const LabelBox& box);
 
 // How a label may move: along its own line (a unit direction; both ways

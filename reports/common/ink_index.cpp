@@ -184,14 +184,13 @@ bool InkIndex::box_is_clear(const LabelBox& box) const {
         return wtn::box_is_clear(whole, box);
     }
     if (cells_.empty()) return true;
-    // A line or a reserved room meets the box to strike it; a text runs
-    // together with it only within the text gap across and the row blank
-    // up or down.
+    // A line or a reserved room meets the box to strike it (a line beside
+    // it within the line blank); a text runs together with it only within
+    // the text gap across.
     const double gap = std::max({frame_only_.text_gap, frame_only_.line_blank, 0.0}) + 1.0;
-    const double rows = kRowBlankLines * std::fabs(box.lower - box.upper) + 1.0;
     const CellRange range =
         cells_of(std::min(box.left, box.right) - gap, std::max(box.left, box.right) + gap,
-                 std::min(box.upper, box.lower) - rows, std::max(box.upper, box.lower) + rows);
+                 std::min(box.upper, box.lower) - 1.0, std::max(box.upper, box.lower) + 1.0);
     for (long c = range.col_from; c <= range.col_to; ++c)
         for (long r = range.row_from; r <= range.row_to; ++r)
             for (const Entry& e : cells_.at(static_cast<std::size_t>(r * cols_ + c))) {

@@ -206,9 +206,6 @@ TEST(FigurePlacement, TextsOnOneLineKeepABlankBetweenThem) {
         {"ending a blank before it", 962.5 - width, 2000.0, true},
         {"run on, a line below", 1225.0, 2070.0, true},
         {"run on, a third of a line below", 1225.0, 2025.0, false},
-        // A row right under another touches it with its descenders.
-        {"right under it", 1000.0, 2070.0, false},
-        {"under it, a row blank apart", 1000.0, 2090.0, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(box_is_clear(*kit.ink, text_box(kit, c.x, c.y, label)), c.clear) << c.what;
