@@ -48,6 +48,10 @@ constexpr double kFarAlongReach = 2.0;
 // unit each may print off its place (texts print at whole page units).
 constexpr double kTextGapCells = 0.5;
 constexpr double kPrintedUnit = 1.0;
+// The blank a line cut round a text stops short of it, and the blank a text
+// placed keeps off a line beside it, in half-width cells.
+constexpr double kLineCutBlankCells = 1.0;
+constexpr double kLineBesideBlankCells = 0.5;
 // Page units a side of the cells the ink about a label's reach is indexed
 // by: about a text height.
 constexpr double kLabelShiftCell = 70.0;
@@ -127,6 +131,7 @@ FigureInkScope::FigureInkScope(FigureKit& kit, bool landscape) : kit_(kit) {
     add_frame_ink(ink_, kit, landscape);
     // The box tested is shrunk by the edge clearance first.
     ink_.text_gap = kTextGapCells * label_width(kit, 1) + kEdgeClearance + 2.0 * kPrintedUnit;
+    ink_.line_blank = kLineBesideBlankCells * label_width(kit, 1);
     kit_.ink = &ink_;
 }
 
@@ -530,20 +535,28 @@ bool line_strikes_box(const InkLine& line, const LabelBox& box) {
            t0 <= t1;
 }
 
+bool line_touches_box(const InkLine& line, const LabelBox& box, double blank) {
+    return line_strikes_box(line, {box.left - blank, box.right + blank, box.lower, box.upper});
+}
+
 bool line_strikes_any_box(const InkLine& line, const std::vector<LabelBox>& boxes) {
     for (const LabelBox& box : boxes)
         if (line_strikes_box(line, box)) return true;
     return false;
 }
 
-std::vector<InkLine> line_pieces_outside(const InkLine& line, const std::vector<LabelBox>& boxes) {
+std::vector<InkLine> line_pieces_outside(const InkLine& line, const std::vector<LabelBox>& boxes,
+                                         double blank) {
     const PagePoint delta{line.b.x - line.a.x, line.b.y - line.a.y};
-    // The parts of the line's parameter range that the struck boxes cover.
+    // The parts of the line's parameter range that the struck boxes, grown
+    // by the blank, cover.
     std::vector<std::pair<double, double>> covered;
     for (const LabelBox& box : boxes) {
         double t0 = 0.0;
         double t1 = 0.0;
-        if (line_strikes_box(line, box) && segment_part_in_box(line.a, delta, box, t0, t1))
+        const LabelBox grown{box.left - blank, box.right + blank, box.lower + blank,
+                             box.upper - blank};
+        if (line_strikes_box(line, box) && segment_part_in_box(line.a, delta, grown, t0, t1))
             covered.emplace_back(t0, t1);
     }
     std::sort(covered.begin(), covered.end());
@@ -561,6 +574,10 @@ std::vector<InkLine> line_pieces_outside(const InkLine& line, const std::vector<
     if (covered.empty()) return {line};
     add_piece(1.0);
     return pieces;
+}
+
+double line_text_blank(const FigureKit& kit) {
+    return kLineCutBlankCells * label_width(kit, 1);
 }
 
 bool boxes_overlap(const LabelBox& a, const LabelBox& b) {
@@ -630,6 +647,7 @@ FigureInk ink_about(const FigureInk& ink, const LabelBox& region) {
     FigureInk part;
     part.frame = ink.frame;
     part.text_gap = ink.text_gap;
+    part.line_blank = ink.line_blank;
     auto meets = [&](double left, double right, double upper, double lower) {
         return right >= region.left && left <= region.right && lower >= region.upper &&
                upper <= region.lower;
@@ -650,10 +668,13 @@ FigureInk ink_about(const FigureInk& ink, const LabelBox& region) {
 }
 
 bool box_is_clear(const FigureInk& ink, const LabelBox& box) {
-    // Inside the frame: a text beyond it would be cut off.
-    if (!within_frame(ink, inner(box))) return false;
+    // Inside the frame, a text's blank off its lines: a text beyond it would
+    // be cut off, one against it reads as struck by it.
+    const LabelBox with_blank{box.left - ink.text_gap, box.right + ink.text_gap,
+                              box.lower + ink.text_gap, box.upper - ink.text_gap};
+    if (!within_frame(ink, with_blank)) return false;
     for (const InkLine& line : ink.lines)
-        if (line_strikes_box(line, box)) return false;
+        if (line_touches_box(line, box, ink.line_blank)) return false;
     for (const InkLine& line : ink.frame)
         if (line_strikes_box(line, box)) return false;
     for (const LabelBox& other : ink.boxes)

@@ -34,11 +34,15 @@ struct InkLine {
 // points so far (they are among the lines too): a later leader may cross a
 // line of the drawing but none of these, or two texts would read as each
 // other's.
+// line_blank is the blank a text keeps across from a line beside it or
+// ending at it: a line run up to a text's first character reads as part of
+// it ("-9.40" as a dash). A line along its foot or head does not count.
 struct FigureInk {
     std::vector<InkLine> lines;
     std::vector<LabelBox> boxes;
     std::vector<InkLine> frame;
     double text_gap = 0.0;
+    double line_blank = 0.0;
     std::vector<LabelBox> reserved{};
     std::vector<InkLine> leaders{};
 };
@@ -97,12 +101,22 @@ bool segment_part_in_box(PagePoint start, PagePoint delta, const LabelBox& box, 
 // its foot, where the characters stand.
 bool line_strikes_box(const InkLine& line, const LabelBox& box);
 
+// True when the line strikes the box or passes within blank of its two
+// ends (its head and foot as line_strikes_box).
+bool line_touches_box(const InkLine& line, const LabelBox& box, double blank);
+
 // True when the line strikes any of the boxes.
 bool line_strikes_any_box(const InkLine& line, const std::vector<LabelBox>& boxes);
 
-// The pieces of the line left outside every box it strikes, in order from
+// The pieces of the line left outside every box it strikes, each stopping
+// blank page units short of the box (a line cut right at a text runs into
+// its first and last characters: "-9.40" reads as a dash), in order from
 // its start; a box it only touches along an edge leaves it whole.
-std::vector<InkLine> line_pieces_outside(const InkLine& line, const std::vector<LabelBox>& boxes);
+std::vector<InkLine> line_pieces_outside(const InkLine& line, const std::vector<LabelBox>& boxes,
+                                         double blank);
+
+// The blank a line cut round a text of the kit's size stops short of it.
+double line_text_blank(const FigureKit& kit);
 
 // True when the insides of the two boxes meet.
 bool boxes_overlap(const LabelBox& a, const LabelBox& b);
@@ -136,9 +150,10 @@ bool within_frame(const FigureInk& ink, const LabelBox& box);
 // ink about the text instead of the whole figure's.
 FigureInk ink_about(const FigureInk& ink, const LabelBox& region);
 
-// True when no line, no box and no reserved room of ink meets the box, no
-// box stands beside it on its line closer than the ink's text gap, and it
-// lies inside the frame.
+// True when no line of ink meets the box or comes within the ink's line
+// blank of its ends, no box and no reserved room meets it, no box stands
+// beside it on its line closer than the ink's text gap, and it lies inside
+// the frame, the text gap off its sides.
 bool box_is_clear(const FigureInk& ink, const LabelBox& box);
 
 // How a label may move: along its own line (a unit direction; both ways

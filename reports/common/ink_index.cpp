@@ -26,6 +26,7 @@ InkIndex::InkIndex(const FigureInk& ink, double cell)
     : lines_(ink.lines), boxes_(ink.boxes), reserved_(ink.reserved), leaders_(ink.leaders) {
     frame_only_.frame = ink.frame;
     frame_only_.text_gap = ink.text_gap;
+    frame_only_.line_blank = ink.line_blank;
     double left = 0.0;
     double right = 0.0;
     double upper = 0.0;
@@ -183,9 +184,10 @@ bool InkIndex::box_is_clear(const LabelBox& box) const {
         return wtn::box_is_clear(whole, box);
     }
     if (cells_.empty()) return true;
-    // A line or a reserved room meets the box to strike it; a text runs
-    // together with it only within the text gap across.
-    const double gap = std::max(frame_only_.text_gap, 0.0) + 1.0;
+    // A line or a reserved room meets the box to strike it (a line beside
+    // it within the line blank); a text runs together with it only within
+    // the text gap across.
+    const double gap = std::max({frame_only_.text_gap, frame_only_.line_blank, 0.0}) + 1.0;
     const CellRange range =
         cells_of(std::min(box.left, box.right) - gap, std::max(box.left, box.right) + gap,
                  std::min(box.upper, box.lower) - 1.0, std::max(box.upper, box.lower) + 1.0);
@@ -194,7 +196,7 @@ bool InkIndex::box_is_clear(const LabelBox& box) const {
             for (const Entry& e : cells_.at(static_cast<std::size_t>(r * cols_ + c))) {
                 switch (e.kind) {
                 case Kind::line:
-                    if (line_strikes_box(lines_[e.at], box)) return false;
+                    if (line_touches_box(lines_[e.at], box, frame_only_.line_blank)) return false;
                     break;
                 case Kind::box:
                     if (boxes_run_together(box, boxes_[e.at], frame_only_.text_gap)) return false;

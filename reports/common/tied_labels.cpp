@@ -182,7 +182,8 @@ void draw_tied_leader(DrawingFile& file, const FigureKit& kit, const TiedLabelPl
     for (const InkLine& stroke : place.leader) {
         // Only its pieces outside the texts and marks drawn over the anchor.
         std::vector<InkLine> pieces{stroke};
-        if (kit.ink != nullptr) pieces = line_pieces_outside(stroke, kit.ink->boxes);
+        if (kit.ink != nullptr)
+            pieces = line_pieces_outside(stroke, kit.ink->boxes, line_text_blank(kit));
         for (const InkLine& piece : pieces)
             sheet_line(file, kit, piece.a.x, piece.a.y, piece.b.x, piece.b.y, kLeaderType,
                        kLeaderPen);

@@ -26,7 +26,6 @@ constexpr double kDimensionLineY = 600.0;
 constexpr double kDimensionTick = 20.0;
 constexpr int kDimensionPen = 2;
 constexpr int kWedgePen = 1;
-constexpr int kHighestTier = 4;
 // Chords that stand for the arc of an angle mark in the figure's ink.
 constexpr int kAngleArcChords = 8;
 // The zone dimension line stands this many text heights above the highest
@@ -286,12 +285,23 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
     auto apart = [&](const LabelBox& box) {
         return stands_apart(box, numbers, label_width(kit, 1), kPointReadShare);
     };
+    // A part's label point lies in its part, within the wedge's extent from
+    // the wall to the slip line; a sliver's (its area the rounding of its
+    // terms) may lie anywhere, even past the frame: it is taken back into
+    // the wedge's extent, where the number's search finds it a place.
+    const std::vector<PagePoint> wedge = failure_wedge_points(report, a);
+    LabelBox extent{static_cast<double>(report.figures.surcharge.wall.x1), wedge.front().x,
+                    wedge.front().y, wedge.front().y};
+    for (const PagePoint& q : wedge)
+        extent = {std::min(extent.left, q.x), std::max(extent.right, q.x),
+                  std::max(extent.lower, q.y), std::min(extent.upper, q.y)};
     for (int j = 0; j < kWedgeLabelRoom; ++j) {
         const double x = layer.label_x[at(j)];
         const double z = layer.label_z[at(j)];
         if (x == 0.0 && z == 0.0) continue;
         const PagePoint p = model_to_page(kit, x, z);
-        const PagePoint point{std::trunc(p.x), std::trunc(p.y)};
+        const PagePoint point{std::trunc(std::clamp(p.x, extent.left, extent.right)),
+                              std::trunc(std::clamp(p.y, extent.upper, extent.lower))};
         numbers.push_back(
             clear_text(file, kit, point.x - 0.25 * kit.text_width, point.y + 0.5 * kit.text_height,
                        format_text("%d", j + 1),
@@ -303,22 +313,24 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
 PagePoint check_dimension_labels(const FigureKit& kit, int k, DimensionTiers& tiers,
                                  std::string_view text, double length, double start, double base,
                                  double leftmost) {
-    const double w = kit.text_width;
     const double h = kit.text_height;
     const int bytes = label_cells(text);
-    const double label_x =
-        std::max(leftmost, start + length * kit.page_scale * 0.5 - printed_width(kit, text) * 0.5);
-    int tier = kHighestTier;
-    for (int t = 1; t < kHighestTier; ++t) {
+    const double width = printed_width(kit, text);
+    const double label_x = std::max(leftmost, start + length * kit.page_scale * 0.5 - width * 0.5);
+    // The lowest tier whose earlier labels all stand a blank cell off this
+    // one's ends: two lengths closer than that read as one number
+    // ("3.5000m5.0000m"). Every zone may take a tier of its own.
+    const double blank = label_width(kit, 1);
+    int tier = 1;
+    for (;; ++tier) {
         bool taken = false;
         for (int e = 0; e < k; ++e) {
             const DimensionTiers::Entry& entry = tiers.entries[at(e)];
-            if (entry.tier == t && entry.x + entry.bytes * w * 0.5 >= label_x) taken = true;
+            if (entry.tier != tier) continue;
+            const double entry_right = entry.x + label_width(kit, entry.bytes);
+            if (entry.x < label_x + width + blank && label_x < entry_right + blank) taken = true;
         }
-        if (!taken) {
-            tier = t;
-            break;
-        }
+        if (!taken || tier >= kMaxSurchargeRows) break;
     }
     const PagePoint p{label_x, base - 0.25 * h - (h + 0.25 * h) * (tier - 1)};
     tiers.entries[at(k)] = {tier, std::trunc(p.x), std::trunc(p.y), bytes};

@@ -66,6 +66,7 @@ std::vector<PlacedSideText> place_side_texts(const FigureKit& kit, std::vector<S
             const WaveSideLevel& level = group.levels[i];
             PlacedSideText text;
             text.text = level.name.empty() ? level.value : level.name + " " + level.value;
+            text.level = level.level;
             text.y = column.depths[i];
             text.line_y = level.line_y;
             text.water_mark = level.water_mark;

@@ -45,6 +45,7 @@ struct SideBand {
 // (mark_x, y); the lines of its underline and leader when it left its line.
 struct PlacedSideText {
     std::string text;
+    double level = 0.0;
     double x = 0.0;
     double y = 0.0;
     double line_y = 0.0;

@@ -6,6 +6,7 @@
 #include "figure_labels.h"
 #include "figure_placement.h"
 #include "format_values.h"
+#include "level_order.h"
 #include "report_switches.h"
 #include "side_level_texts.h"
 #include "soil_table.h"
@@ -224,7 +225,7 @@ void draw_level_line(DrawingFile& file, const FigureKit& kit, const FigureLine& 
     boxes.insert(boxes.end(), land.begin(), land.end());
     const InkLine whole{{static_cast<double>(l.x1), static_cast<double>(l.y1)},
                         {static_cast<double>(l.x2), static_cast<double>(l.y2)}};
-    for (const InkLine& piece : line_pieces_outside(whole, boxes))
+    for (const InkLine& piece : line_pieces_outside(whole, boxes, line_text_blank(kit)))
         sheet_line(file, kit, piece.a.x, piece.a.y, piece.b.x, piece.b.y);
 }
 
@@ -266,22 +267,44 @@ void draw_seabed_hatching(DrawingFile& file, const FigureKit& kit, const WaveCon
     }
 }
 
+// The level texts of both sides, which the crest's text stands among.
+std::vector<PlacedLevelText> side_levels(const ConditionSides& sides) {
+    std::vector<PlacedLevelText> levels;
+    for (const std::vector<PlacedSideText>* side : {&sides.sea, &sides.land})
+        for (const PlacedSideText& t : *side)
+            levels.push_back({t.level, t.box});
+    return levels;
+}
+
 // The crest's text on a short line at the crest level beside the wall top.
 // Where a tide level's line runs through it (a crest just above a tide
 // level), the text and its line move the least up or away from the wall
-// that clears them, and a leader ties them to the wall top.
+// that clears them, and a leader ties them to the wall top. It keeps the
+// order of the levels with the sides' texts (a tide just over the crest may
+// have its text stacked under the crest's line): where no place up keeps
+// it, the text goes down beside the wall, under the higher tides' texts.
 void draw_crest_label(DrawingFile& file, const FigureKit& kit, const WaveConditionRecord& rec,
-                      const WaveReport& report) {
+                      const WaveReport& report, const ConditionSides& sides) {
     const char* format = report.system_switch == 0 ? "矢板天端 %+1.2f" : "上部工天端 %+1.2f";
     const std::string text = format_text(format, report.crest);
     const double w = kit.text_width;
     const double x = rec.wall.x1;
     const double y = rec.wall.y1;
+    const LabelBox wanted = text_box(kit, x + 1.5 * w, y, text);
+    const std::vector<PlacedLevelText> levels = side_levels(sides);
+    auto in_order = [&](const LabelShift& s) {
+        return keeps_level_order(shifted(wanted, s), report.crest, levels);
+    };
     LabelShift shift;
-    if (kit.ink != nullptr)
-        shift = clear_label_shift(
-            *kit.ink, text_box(kit, x + 1.5 * w, y, text),
-            label_moves(kit, {1.0, 0.0}, kCrestAlongCells, {0.0, -1.0}, kCrestFreeLines));
+    if (kit.ink != nullptr) {
+        for (const double side : {-1.0, 1.0}) {
+            shift = clear_label_shift(
+                *kit.ink, wanted,
+                label_moves(kit, {1.0, 0.0}, kCrestAlongCells, {0.0, side}, kCrestFreeLines),
+                in_order);
+            if (box_is_clear(*kit.ink, shifted(wanted, shift)) && in_order(shift)) break;
+        }
+    }
     const double line_y = y + shift.dy;
     const double line_x = x + w + shift.dx;
     sheet_line(file, kit, line_x, line_y, line_x + printed_width(kit, text) + w, line_y);
@@ -373,7 +396,7 @@ void write_wave_condition_figure(WaveReport& report) {
     draw_seabed_hatching(file, kit, rec);
     draw_side_texts(file, kit, sides.sea);
     draw_side_texts(file, kit, sides.land);
-    draw_crest_label(file, kit, rec, report);
+    draw_crest_label(file, kit, rec, report, sides);
     draw_layer_labels(file, kit, rec, input);
     file.close();
 }

@@ -79,6 +79,35 @@ TEST(FigurePlacement, LinesAlongTheEdgesLeaveALabelClearLinesThroughItStrikeIt) 
         EXPECT_EQ(line_strikes_box(c.line, box), c.strikes) << c.what;
 }
 
+// A text keeps a blank off a line that ends at it or runs beside it: a
+// level line run up to "+12.50" reads as its minus sign ("——-9.40——"), a
+// wall against its first character as a stroke of it. Its own line along
+// its foot and a line along its head leave it clear.
+TEST(FigurePlacement, ATextKeepsABlankOffTheLinesBesideIt) {
+    FigureKit kit = label_kit();
+    const FigureInkScope scope(kit, false);
+    const LabelBox box = text_box(kit, 1000, 2000, "+12.50"); // 1000..1225, 1930..2000
+    struct Case {
+        const char* what;
+        InkLine line;
+        bool clear;
+    };
+    const Case cases[] = {
+        {"a level line ending at its first character", {{500, 1965}, {1000, 1965}}, false},
+        {"a level line ending a blank short of it", {{500, 1965}, {980, 1965}}, true},
+        {"a level line starting at its last character", {{1227, 1965}, {1700, 1965}}, false},
+        {"a wall against it", {{998, 1500}, {998, 2500}}, false},
+        {"a wall a blank off it", {{975, 1500}, {975, 2500}}, true},
+        {"its own level line under it", {{800, 2000}, {1400, 2000}}, true},
+        {"the line over its head", {{800, 1930}, {1400, 1930}}, true},
+    };
+    for (const Case& c : cases) {
+        kit.ink->lines = {c.line};
+        EXPECT_EQ(box_is_clear(*kit.ink, box), c.clear) << c.what;
+        EXPECT_EQ(InkIndex(*kit.ink, 70.0).box_is_clear(box), c.clear) << c.what;
+    }
+}
+
 // A figure's labels stand in its band, the frame less the title band
 // (300 deep along the sheet's top, or its left side for a landscape figure,
 // which its own coordinates turn to their top): a label in the title band
@@ -200,17 +229,21 @@ TEST(FigurePlacement, AOneWayLabelNeverCrossesToTheOtherSideOfItsAnchor) {
     EXPECT_DOUBLE_EQ(got.dy, 70.0);
 }
 
-TEST(FigurePlacement, ALineGivesWayOnlyBehindTheBoxesItStrikes) {
+// Each piece stops a blank (20 units) short of the text it gives way to: a
+// line cut right at a text's ends runs into its first and last characters
+// ("-9.40" read as a dash between two lines).
+TEST(FigurePlacement, ALineGivesWayOnlyBehindTheBoxesItStrikesABlankShortOfThem) {
     const InkLine level{{0, 1000}, {1000, 1000}};
     const LabelBox through_left{100, 200, 1040, 960};
     const LabelBox through_right{600, 700, 1040, 960};
     const LabelBox on_its_top_edge{300, 400, 1100, 1000};
     const LabelBox past_its_end{1100, 1200, 1040, 960};
+    const double blank = 20.0;
 
-    const std::vector<InkLine> pieces =
-        line_pieces_outside(level, {through_right, on_its_top_edge, through_left, past_its_end});
+    const std::vector<InkLine> pieces = line_pieces_outside(
+        level, {through_right, on_its_top_edge, through_left, past_its_end}, blank);
     ASSERT_EQ(pieces.size(), 3u);
-    const double ends[3][2] = {{0, 100}, {200, 600}, {700, 1000}};
+    const double ends[3][2] = {{0, 80}, {220, 580}, {720, 1000}};
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         EXPECT_DOUBLE_EQ(pieces[i].a.x, ends[i][0]) << i;
         EXPECT_DOUBLE_EQ(pieces[i].b.x, ends[i][1]) << i;
@@ -221,16 +254,30 @@ TEST(FigurePlacement, ALineGivesWayOnlyBehindTheBoxesItStrikes) {
     const LabelBox overlapping{150, 650, 1040, 960};
     const LabelBox over_the_start{-50, 50, 1040, 960};
     const std::vector<InkLine> merged =
-        line_pieces_outside(level, {through_left, overlapping, over_the_start});
+        line_pieces_outside(level, {through_left, overlapping, over_the_start}, blank);
     ASSERT_EQ(merged.size(), 2u);
-    EXPECT_DOUBLE_EQ(merged[0].a.x, 50.0);
-    EXPECT_DOUBLE_EQ(merged[0].b.x, 100.0);
-    EXPECT_DOUBLE_EQ(merged[1].a.x, 650.0);
+    EXPECT_DOUBLE_EQ(merged[0].a.x, 70.0);
+    EXPECT_DOUBLE_EQ(merged[0].b.x, 80.0);
+    EXPECT_DOUBLE_EQ(merged[1].a.x, 670.0);
     EXPECT_DOUBLE_EQ(merged[1].b.x, 1000.0);
     // Nothing struck: the line as it was, drawn whole.
-    const std::vector<InkLine> whole = line_pieces_outside(level, {on_its_top_edge});
+    const std::vector<InkLine> whole = line_pieces_outside(level, {on_its_top_edge}, blank);
     ASSERT_EQ(whole.size(), 1u);
     EXPECT_DOUBLE_EQ(whole[0].b.x, 1000.0);
+}
+
+// A subscript of two digits is lowered whole: an escape lowers only the one
+// character after it ("ｗ\\D10" would read w-sub-1 then 0).
+TEST(FigureKitText, ASubscriptOfTwoDigitsIsLoweredWhole) {
+    const struct {
+        int n;
+        const char* lowered;
+    } cases[] = {{3, "\\D3"}, {10, "\\D1\\D0"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(lowered_digits(c.n), c.lowered) << c.n;
+        // The escapes take no room: the subscript is as wide as its digits.
+        EXPECT_EQ(label_cells(lowered_digits(c.n)), static_cast<int>(std::to_string(c.n).size()));
+    }
 }
 
 // A level's text whose line holds no clear place (another level's line 40
