@@ -23,6 +23,9 @@ constexpr double kStruckMargin = 1.0;
 constexpr double kParallel = 0.999;
 // Texts on one line share at least this part of the lower one's height.
 constexpr double kSameLineShare = 0.5;
+// A ▽ mark's tip stands under its top side's middle within this part of
+// the side.
+constexpr double kMarkTipShare = 0.15;
 // Steps along a leader at which its distance to another is measured, mm.
 constexpr double kBundleStepMm = 0.1;
 
@@ -131,8 +134,23 @@ bool same_point(const BodyPoint& p, const BodyPoint& q) {
     return std::fabs(p.x - q.x) < 0.01 && std::fabs(p.y - q.y) < 0.01;
 }
 
-// The stroke is a side of a small closed triangle of lines (a water level's
-// ▽ mark), no side longer than reach.
+// The triangle a, b, c stands on one level side with its third corner under
+// the side's middle: a ▽ (page Y runs down).
+bool points_down(const BodyPoint& a, const BodyPoint& b, const BodyPoint& c) {
+    const BodyPoint corners[] = {a, b, c};
+    for (int i = 0; i < 3; ++i) {
+        const BodyPoint& p = corners[i];
+        const BodyPoint& q = corners[(i + 1) % 3];
+        const BodyPoint& tip = corners[(i + 2) % 3];
+        const double side = std::fabs(q.x - p.x);
+        if (std::fabs(q.y - p.y) > 0.5 || side <= 0.0) continue;
+        if (tip.y > p.y && std::fabs(tip.x - 0.5 * (p.x + q.x)) < kMarkTipShare * side) return true;
+    }
+    return false;
+}
+
+// The stroke is a side of a small closed triangle of lines pointing down (a
+// water level's ▽ mark), no side longer than reach.
 bool side_of_mark(std::size_t i, const std::vector<FigureStroke>& strokes, double reach) {
     const FigureStroke& s = strokes[i];
     auto length = [](const FigureStroke& l) { return std::hypot(l.b.x - l.a.x, l.b.y - l.a.y); };
@@ -150,7 +168,7 @@ bool side_of_mark(std::size_t i, const std::vector<FigureStroke>& strokes, doubl
             if (k == i || k == j || g.drawing != s.drawing || g.letter != 'L') continue;
             if ((same_point(g.a, s.b) && same_point(g.b, third)) ||
                 (same_point(g.b, s.b) && same_point(g.a, third)))
-                return true;
+                return points_down(s.a, s.b, third);
         }
     }
     return false;

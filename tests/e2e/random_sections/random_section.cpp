@@ -636,10 +636,10 @@ void deepen_section(Dice& dice, DesignData& d) {
 }
 
 // Sections at the input's row limits: every layer row a side, thin seams
-// among them, 70 ground points over 200 m (with the wall and the zones'
+// among them, 60 ground points over 200 m (with the wall, the zones
 // bounds the load program's 80), every fill and zone row, every other force
 // of both cases, and tides within 0.3 m of each other.
-constexpr int kRowLimitGroundPoints = 70;
+constexpr int kRowLimitGroundPoints = 60;
 constexpr double kRowLimitSurveyLength = 200.0;
 
 void fill_every_row(Dice& dice, DesignData& d) {

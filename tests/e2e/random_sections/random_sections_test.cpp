@@ -482,5 +482,62 @@ TEST(RandomSectionFaults, SurchargeFigureTextsStandClearOfTheWedgeAndTheBlocks) 
         expect_kept_section(k);
 }
 
+// Fresh sections whose figures a checking engineer could not read at a
+// glance, though no text was struck: the leaders of thin layers' labels
+// merging into a bundle or a wedge, labels far from their layers, lines
+// stopping on a text, a value's unit run into the next number, rows of
+// texts touching.
+TEST(RandomSectionFaults, FiguresReadAtAGlance) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    const KeptSection kept[] = {
+        // Wave figure: the L.W.L.'s line runs on into "L.W.L.", the wall's
+        // top ends on "矢板天端".
+        {"lines stopping on the wave figure's texts",
+         170021,
+         {"L.W.L.+2.52", "矢板天端+3.35"},
+         SectionProfile::detailed},
+        // Thin land layers: their labels stacked under the section, tied by
+        // leaders from the wall that merge into a wedge.
+        {"soil labels' leaders in a bundle",
+         170031,
+         {"γ=16.500,γ'=8.000,φ=35.0ﾟ"},
+         SectionProfile::detailed},
+        // A thin layer's label 4 cm and more from its layer.
+        {"soil label far from its layer",
+         170046,
+         {"γ=16.500,γ'=8.500,φ=39.0ﾟ"},
+         SectionProfile::detailed},
+        // Surcharge figure: a zone's width and the next one's read as
+        // "1.5000m4.5853m".
+        {"zone widths run together", 170016, {"1.5000m", "4.5853m"}, SectionProfile::detailed},
+        // Wave figure of a deep section: a level line cut at "-8.60".
+        {"level line stopping on its text", 170023, {"-8.60"}, SectionProfile::deep},
+        // Fifteen layers a side: the labels' leaders in a bundle, labels far
+        // from their layers.
+        {"deep section's soil labels",
+         170019,
+         {"γ=18.000,γ'=10.500,φ=34.0ﾟ"},
+         SectionProfile::deep},
+        {"deep section's label far from its layer",
+         170034,
+         {"γ=18.000,γ'=10.000,φ=29.0ﾟ"},
+         SectionProfile::deep},
+        // Every input row filled: the wave figure's H.W.L. line runs on into
+        // its text; two wedge angles' texts of the surcharge figures touch,
+        // row on row.
+        {"row-limit section's wave figure",
+         170007,
+         {"H.W.L.+2.16", "矢板天端+2.90"},
+         SectionProfile::row_limit},
+        {"row-limit section's wedge angles",
+         170004,
+         {"ζ=43°6′34″", "ζ=43°50′23″"},
+         SectionProfile::row_limit},
+    };
+    for (const KeptSection& k : kept)
+        expect_kept_section(k);
+}
+
 } // namespace
 } // namespace wtn::test
