@@ -77,6 +77,34 @@ TEST(RandomSectionData, GodasDepthsStandAsOnTheSeabed) {
     EXPECT_GT(toe_works, 0);
 }
 
+// Row-limit sections fill the rows the screens hold: every layer row a side,
+// sixty ground points, fills (as many as stand above the crown), every other
+// force of both cases, and the zones up to their room where the ground is
+// long enough for them.
+TEST(RandomSectionData, RowLimitSectionsFillEveryRow) {
+    constexpr int kSections = 40;
+    auto used = [](const auto& rows, auto is_used) {
+        return static_cast<int>(std::count_if(rows.begin(), rows.end(), is_used));
+    };
+    int full_zones = 0;
+    for (std::uint32_t seed = 1; seed <= kSections; ++seed) {
+        const DesignData d = random_section(seed, SectionProfile::row_limit);
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        auto layer = [](const DosouRec& l) { return l.unit_w[0] != 0.0; };
+        EXPECT_EQ(used(d.dosou_dat.dosou_riku, layer), kSoilLayerRoom);
+        EXPECT_EQ(used(d.dosou_dat.dosou_umi, layer), kSoilLayerRoom);
+        const TihyouData& t = d.tihyou_dat;
+        EXPECT_EQ(used(t.tikei_tbl, [](const TikeiPoint& p) { return p.x > 0.0; }) + 1, 60);
+        EXPECT_GE(used(t.morid_tbl, [](const MoridRow& f) { return f.wet_w != 0.0; }), 1);
+        for (const auto& forces : {d.gairyoku_dat.gairyoku_jyo, d.gairyoku_dat.gairyoku_jis})
+            EXPECT_EQ(used(forces, [](const GairyokuRec& f) { return f.force != 0.0; }),
+                      kForceRoom);
+        full_zones += used(t.josai_tbl, [](const JosaiRow& z) { return z.q_normal != 0.0; }) ==
+                      kSurchargeRoom;
+    }
+    EXPECT_GT(full_zones, kSections / 2);
+}
+
 // Crowded sections hold what they promise and what the screens accept: thin
 // layers (under 1 m) stacked on both sides, each side's tops falling and
 // above the lowest level; a layer line within 0.2 m of the residual water
