@@ -27,7 +27,7 @@ fi
 cmake --build "$build" --parallel "$(nproc)" --target programs
 cmake --install "$build" --prefix "$program" >/dev/null
 if [ ! -x "$program/WTN_WIN" ]; then
-  echo "The front end is not built yet. Programs in $program:"
+  echo "フロントエンド(WTN_WIN)はまだビルドされていません。$program にあるプログラム:"
   find "$program" -maxdepth 1 -type f -executable -printf '  %f\n' | sort
   exit 0
 fi
@@ -44,12 +44,13 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   cat <<MSG
-No display found: the front end opens on a virtual X display (xvfb-run), where
-no one can see it. To look at the window and work with it, end this run and
-start ./run.sh where a display is: in a desktop session, or over ssh -X (or
-ssh -Y) from a machine with an X server, which shows the window there.
-End this run with Ctrl+C.
-Programs and data: $program
+画面(ディスプレイ)が見つかりません。フロントエンドは仮想の画面(xvfb-run)で
+開きますが、そこでは誰にも見えません。ウィンドウを見て操作するには、この実行を
+終わらせてから、画面のある所で ./run.sh を起動してください。デスクトップの
+セッションの中か、X サーバーのあるマシンから ssh -X (または ssh -Y) で入った
+中です(ウィンドウはそのマシンに表示されます)。
+この実行は Ctrl+C で終わります。
+プログラムとデータ: $program
 MSG
   exec xvfb-run -a "$program/WTN_WIN" "$@"
 fi

@@ -1,9 +1,12 @@
 #include "batch_frame.h"
 
 #include "error_messages.h"
+#include "file_names.h"
+#include "folder_lock.h"
 #include "format_values.h"
 #include "program_stop.h"
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <new>
@@ -11,7 +14,25 @@
 
 namespace wtn {
 
+namespace {
+
+constexpr const char* kFolderBusy =
+    "(ERROR)-このフォルダでは別の計算が実行中です.その計算が終わってからもう一度計算してください.";
+
+} // namespace
+
 int run_batch_program(const char* program, const char* title, BatchDriver driver, RunPlace place) {
+    // A file grown past the size limit fails its write (EFBIG), which the
+    // writers report naming the file, instead of killing the program with a
+    // half-written file left behind.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // A program refused here has touched nothing: the record and the files
+    // belong to the program running.
+    FolderLock lock;
+    if (!lock.take()) {
+        show_error(kFolderBusy);
+        return kExitStop;
+    }
     int exit_code = kExitGoOn;
     try {
         mark_program_start(program, place);
@@ -33,10 +54,13 @@ int run_batch_program(const char* program, const char* title, BatchDriver driver
     std::fflush(nullptr);
     // Every way out above has shown its message: a stop is the program's
     // own, and what the programs before it finished is still the report.
-    if (exit_code == kExitGoOn)
-        mark_program_end(program);
-    else
+    if (exit_code != kExitGoOn) {
         mark_program_stop(program);
+    } else if (!mark_program_end(program)) {
+        show_error(std::string("(ERROR)-ファイル(") + kRunRecordFileName +
+                   ")の書き込みに失敗しました.");
+        exit_code = kExitStop;
+    }
     return exit_code;
 }
 

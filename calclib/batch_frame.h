@@ -17,7 +17,10 @@ using BatchDriver = void (*)();
 // well. The run record holds the program's start before the driver runs,
 // and its end when the driver returns or its stop after any of these
 // messages; a program killed leaves its start alone (program: the
-// program's file name; place: whether it begins the run).
+// program's file name; place: whether it begins the run). The program holds
+// the current folder while it runs: one started while another program holds
+// it is refused with a message and exit code 1, touching nothing. A write
+// past the file-size limit fails as any other write, with its message.
 int run_batch_program(const char* program, const char* title, BatchDriver driver, RunPlace place);
 
 } // namespace wtn

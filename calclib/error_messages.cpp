@@ -125,9 +125,9 @@ constexpr std::array<Message<ErrorCode>, kErrorMessageCount> kErrorMessages = {{
      "(ERROR)-%FILEの入力データ(%KEY)の%ITEM番目の項目が範囲(%RANGE)を外れています(%LINE行目)."},
     {ErrorCode::InputUnknownKey,
      "(ERROR)-%FILEの入力データの%LINE行目のキー(%KEY)が正しくありません."},
-    {ErrorCode::InputSubmergedWeight, "(ERROR)-%FILEの入力データ(%KEY)の%ITEM番目の項目(水中重量)"
-                                      "が飽和重量から水の単位体積重量(10.0)"
-                                      "を引いた値ではありません(%LINE行目)."},
+    {ErrorCode::InputSubmergedWeight, "(ERROR)-%CAPTION %VALUE が飽和重量から水の単位体積重量(10.0)"
+                                      "を引いた値ではありません (%PAGE、%FILE %KEY %ITEM番目、"
+                                      "%LINE行目)."},
     {ErrorCode::InputNotListed, "(ERROR)-%FILEの入力データ(%KEY)の%ITEM番目の項目(%VALUE)は"
                                 "%RANGEのいずれかでなければなりません(%LINE行目)."},
     {ErrorCode::InputKeyCommentedOut, "(ERROR)-%FILEの入力データに(%KEY)の行がありません"
@@ -138,6 +138,13 @@ constexpr std::array<Message<ErrorCode>, kErrorMessageCount> kErrorMessages = {{
                                        "(%PAGE、%FILE %KEY %ITEM番目、%LINE行目)."},
     {ErrorCode::InputItemsOutOfOrder, "(ERROR)-%CAPTION %VALUE は %SECONDCAPTION %SECONDVALUE "
                                       "%RANGEでなければなりません (%PLACES)."},
+    {ErrorCode::InputItemNotNumber,
+     "(ERROR)-%CAPTION の値が数値ではありません (%PAGE、%FILE %KEY %ITEM番目、%LINE行目)."},
+    {ErrorCode::InputItemNotWhole, "(ERROR)-%CAPTION %VALUE は整数でなければなりません "
+                                   "(%PAGE、%FILE %KEY %ITEM番目、%LINE行目)."},
+    {ErrorCode::InputItemNotListed,
+     "(ERROR)-%CAPTION %VALUE は %RANGE のいずれかでなければなりません "
+     "(%PAGE、%FILE %KEY %ITEM番目、%LINE行目)."},
 }};
 
 constexpr std::array<Message<WaveErrorCode>, kWaveErrorMessageCount> kWaveErrorMessages = {{
@@ -172,7 +179,7 @@ constexpr bool in_code_order(const std::array<Message<Code>, N>& table) {
 static_assert(in_code_order(kErrorMessages));
 static_assert(in_code_order(kWaveErrorMessages));
 static_assert(in_code_order(kInputCheckMessages));
-static_assert(static_cast<int>(ErrorCode::InputItemsOutOfOrder) + 1 == kErrorMessageCount);
+static_assert(static_cast<int>(ErrorCode::InputItemNotListed) + 1 == kErrorMessageCount);
 static_assert(static_cast<int>(WaveErrorCode::WavDataOpen) + 1 == kWaveErrorMessageCount);
 static_assert(static_cast<int>(InputCheckCode::AutoNeedsValue) + 1 == kInputCheckMessageCount);
 
@@ -218,9 +225,14 @@ std::string input_error_text(ErrorCode code, std::string_view key, std::size_t i
 
 std::string item_error_text(ErrorCode code, const ItemCaption& caption, double value,
                             const InputPlace& place, std::string_view range) {
+    return item_error_text(code, caption, value_as_shown(caption, value), place, range);
+}
+
+std::string item_error_text(ErrorCode code, const ItemCaption& caption, std::string_view value,
+                            const InputPlace& place, std::string_view range) {
     std::string text = input_error_text(code, place.key, place.item, place.line, place.file, range);
-    put_mark(text, "%CAPTION", caption_printed(caption));
-    put_mark(text, "%VALUE", value_as_shown(caption, value));
+    put_mark(text, "%CAPTION", caption_printed(caption, place.row));
+    put_mark(text, "%VALUE", value);
     put_mark(text, "%PAGE", page_printed(caption));
     return text;
 }

@@ -109,6 +109,9 @@ enum class ErrorCode : int {
     InputKeyRepeated,
     InputItemOutsideRange,
     InputItemsOutOfOrder,
+    InputItemNotNumber,
+    InputItemNotWhole,
+    InputItemNotListed,
 };
 
 // Codes of the wave program's table.
@@ -131,7 +134,7 @@ enum class InputCheckCode : int {
     AutoNeedsValue,
 };
 
-inline constexpr int kErrorMessageCount = 96;
+inline constexpr int kErrorMessageCount = 99;
 inline constexpr int kWaveErrorMessageCount = 7;
 inline constexpr int kInputCheckMessageCount = 5;
 
@@ -152,12 +155,14 @@ std::string input_error_text(ErrorCode code, std::string_view key, std::size_t i
 struct ItemCaption; // item_captions.h
 
 // Where an item of the calculation input stands: the file's name, the key
-// of its line, the item's number on the line and the line's number.
+// of its line, the item's number on the line, the line's number and, for a
+// key of rows, the 1-based row the line fills (as the screen numbers it).
 struct InputPlace {
     std::string_view file;
     std::string_view key;
     std::size_t item = 0;
     std::size_t line = 0;
+    std::size_t row = 0;
 };
 
 // The text of a message that refuses the value of an item: as input_error_text
@@ -166,6 +171,9 @@ struct InputPlace {
 // "%PAGE". A check between items refuses through a table text of its own
 // with these marks, naming the item the engineer should change.
 std::string item_error_text(ErrorCode code, const ItemCaption& caption, double value,
+                            const InputPlace& place, std::string_view range = {});
+// The same with the value put in as given ("2.0×10^5").
+std::string item_error_text(ErrorCode code, const ItemCaption& caption, std::string_view value,
                             const InputPlace& place, std::string_view range = {});
 
 // The message of a key that the file holds once written on two lines: the

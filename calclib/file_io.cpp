@@ -3,13 +3,16 @@
 #include "error_messages.h"
 #include "program_stop.h"
 #include "run_record.h"
+#include "whole_file_read.h"
+
+#include <cerrno>
 
 namespace wtn {
 
 namespace {
 
 // Puts a written file in place and notes it in the run record; false when
-// it could not be written whole.
+// it could not be written whole, or the record could not list it.
 bool put_in_place(std::FILE* file, const std::string& name) {
     if (std::ferror(file) != 0) {
         abandon_rewrite(file, name);
@@ -17,8 +20,7 @@ bool put_in_place(std::FILE* file, const std::string& name) {
     }
     const long length = close_rewrite(file, name);
     if (length < 0) return false;
-    note_finished_file(name, length);
-    return true;
+    return note_finished_file(name, read_whole_file(name).value_or(std::string()));
 }
 
 } // namespace
@@ -42,7 +44,15 @@ CFile open_file(const std::string& name, const char* mode) {
         if (*m != 't' && *m != 'b') binary_mode += *m;
     }
     binary_mode += 'b';
-    return CFile(std::fopen(name.c_str(), binary_mode.c_str()));
+    std::FILE* file = std::fopen(name.c_str(), binary_mode.c_str());
+    // A file an earlier run left and this run did not write is, for this
+    // run, not there: its values belong to another input.
+    if (file != nullptr && binary_mode[0] == 'r' && !readable_in_run(name, file)) {
+        std::fclose(file);
+        errno = ENOENT;
+        return CFile(nullptr, FileCloser{});
+    }
+    return CFile(file);
 }
 
 CFile open_or_stop(const std::string& name, const char* mode) {

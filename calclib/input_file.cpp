@@ -1,6 +1,7 @@
 #include "input_file.h"
 
 #include "cal_file_keys.h"
+#include "cp932_codec.h"
 #include "csv_line.h"
 #include "error_messages.h"
 #include "file_io.h"
@@ -9,9 +10,11 @@
 #include "item_captions.h"
 #include "item_range.h"
 #include "number_field.h"
+#include "run_record.h"
 #include "text_lines.h"
 #include "text_trim.h"
 #include "wall_codes.h"
+#include "whole_file_read.h"
 
 #include <cmath>
 #include <cstdio>
@@ -38,13 +41,19 @@ struct KeyLine {
     std::string_view file;
     bool current_release; // written by the front end of the current release
 
+    InputPlace place(std::size_t item, std::size_t row) const {
+        return InputPlace{file, key, item, line_number, row};
+    }
+
     // A real item within its range; outside it, refused naming the item as
-    // its box does, with the value read.
-    double real(std::size_t item, const ItemRange& range, const ItemCaption& caption) const {
-        const double value = number(item);
-        if (!in_range(value, range)) stop_outside(item, caption, value, range);
+    // its box does (with its row, for a key of rows), with the value read.
+    double real(std::size_t item, const ItemRange& range, const ItemCaption& caption,
+                std::size_t row = 0) const {
+        const double value = number(item, caption, row);
+        if (!in_range(value, range)) stop_outside(item, caption, value, range, row);
         return value;
     }
+    // A whole number with no box of its own (a version, a pile's id).
     int integer(std::size_t item) const {
         const double value = number(item);
         if (value != std::trunc(value)) stop_item(ErrorCode::InputNotWhole, item);
@@ -52,40 +61,41 @@ struct KeyLine {
         return static_cast<int>(value);
     }
     // A whole-number item of an item list: within its range and, for a code,
-    // one of its list.
-    template <class Group> int integer(std::size_t item, const Item<Group>& of) const {
-        const int value = integer(item);
-        if (!in_range(value, of.range)) stop_outside(item, range_text(of.range, kBatchRangeWords));
-        if (of.is_code() && !of.listed(value)) {
-            std::string text = input_error_text(ErrorCode::InputNotListed, key, item, line_number,
-                                                file, of.list_text());
-            const std::string_view mark = "%VALUE";
-            text.replace(text.find(mark), mark.size(), std::to_string(value));
-            stop_with_error(text);
+    // one of its list; refused naming its box and the value read.
+    template <class Group>
+    int integer(std::size_t item, const Item<Group>& of, const ItemCaption& caption,
+                std::size_t row = 0) const {
+        const double value = number(item, caption, row);
+        if (value != std::trunc(value))
+            stop_with_error(
+                item_error_text(ErrorCode::InputItemNotWhole, caption, value, place(item, row)));
+        const bool in_item_range = in_range(value, of.range);
+        if (of.is_code() && !(in_item_range && of.listed(static_cast<int>(value)))) {
+            stop_with_error(item_error_text(ErrorCode::InputItemNotListed, caption, value,
+                                            place(item, row), of.list_text()));
         }
-        return value;
+        if (!in_item_range) stop_outside(item, caption, value, of.range, row);
+        return static_cast<int>(value);
     }
     const std::string& text(std::size_t i) const { return line.text(i); }
 
     // The finite number the whole field holds; a blank, missing or infinite
-    // field stops the program.
-    double number(std::size_t item) const {
+    // field stops the program, naming the item's box where it has one.
+    double number(std::size_t item, const ItemCaption& caption = kNoCaption,
+                  std::size_t row = 0) const {
         const std::optional<double> value = whole_number(line.field(item));
-        if (!value) stop_item(ErrorCode::InputNotNumber, item);
-        return *value;
+        if (value) return *value;
+        if (caption.name == nullptr) stop_item(ErrorCode::InputNotNumber, item);
+        stop_with_error(
+            item_error_text(ErrorCode::InputItemNotNumber, caption, 0.0, place(item, row)));
     }
     [[noreturn]] void stop_item(ErrorCode code, std::size_t item) const {
         stop_with_error(input_error_text(code, key, item, line_number, file));
     }
-    [[noreturn]] void stop_outside(std::size_t item, const std::string& range) const {
-        stop_with_error(
-            input_error_text(ErrorCode::InputOutsideRange, key, item, line_number, file, range));
-    }
     [[noreturn]] void stop_outside(std::size_t item, const ItemCaption& caption, double value,
-                                   const ItemRange& range) const {
+                                   const ItemRange& range, std::size_t row = 0) const {
         stop_with_error(item_error_text(ErrorCode::InputItemOutsideRange, caption, value,
-                                        InputPlace{file, key, item, line_number},
-                                        range_text(range, kBatchRangeWords)));
+                                        place(item, row), range_text(range, kBatchRangeWords)));
     }
 };
 
@@ -101,38 +111,45 @@ int next_row(int& count, int room, const KeyLine& l) {
 }
 
 // Items first_item, first_item + 1, ... of the line into the group's fields.
+// Of a key of rows, row is the 1-based row the line fills.
 template <class Group, std::size_t N>
 void read_items(const KeyLine& l, const Item<Group> (&items)[N], const Captions<N>& captions,
-                Group& group, std::size_t first_item = 1) {
+                Group& group, std::size_t first_item = 1, std::size_t row = 0) {
     for (std::size_t k = 0; k < N; ++k) {
         const Item<Group>& item = items[k];
         if (item.is_integer()) {
-            item.set_integer(group, l.integer(first_item + k, item));
+            item.set_integer(group, l.integer(first_item + k, item, captions[k], row));
         } else {
-            group.*item.real = l.real(first_item + k, item.range, captions[k]);
+            group.*item.real = l.real(first_item + k, item.range, captions[k], row);
         }
     }
 }
 
 void read_swdat(const KeyLine& l, InputRecord& in) {
-    CalcSwitches& s = in.swdat;
-    read_items(l, kSwdatItems, kSwdatCaptions, s);
-    // Two switches the programs test only for their listed values: a value
-    // outside the list is held as the completed state alone, and as the
-    // first rule.
-    if (!is_listed(s.studies)) s.studies = Studies::CompletedOnly;
-    if (!is_listed(s.lwl_seismic)) s.lwl_seismic = LevelSeismicRule::AirAboveApparentBelow;
+    read_items(l, kSwdatItems, kSwdatCaptions, in.swdat);
 }
 
+// λ1 is read here as any number: its range depends on whether Goda's waves
+// of the construction stage are studied, which the whole file says
+// (check_read_input judges it, in one range for every value).
 void read_wavsw(const KeyLine& l, InputRecord& in) {
     WaveSwitches& w = in.wavsw;
     w.user_tide_name = l.text(0);
-    read_items(l, kWavswItems, kWavswCaptions, w);
-    for (int k = 0; k < kTideLevelCount; ++k) {
-        w.examine[k] =
-            from_file_value<YesNo>(l.integer(kWavswTideFirstItem + 2 * k, kTideSwitchCheck));
-        w.draw[k] =
-            from_file_value<YesNo>(l.integer(kWavswTideFirstItem + 2 * k + 1, kTideSwitchCheck));
+    for (std::size_t k = 0; k < std::size(kWavswItems); ++k) {
+        const Item<WaveSwitches>& item = kWavswItems[k];
+        if (item.is_integer()) {
+            item.set_integer(w, l.integer(k + 1, item, kWavswCaptions[k]));
+        } else {
+            w.*item.real = l.number(k + 1, kWavswCaptions[k]);
+        }
+    }
+    for (std::size_t k = 0; k < static_cast<std::size_t>(kTideLevelCount); ++k) {
+        const std::size_t examine = 2 * k;
+        const std::size_t draw = 2 * k + 1;
+        w.examine[k] = from_file_value<YesNo>(l.integer(
+            kWavswTideFirstItem + examine, kTideSwitchCheck, kTideSwitchCaptions[examine]));
+        w.draw[k] = from_file_value<YesNo>(
+            l.integer(kWavswTideFirstItem + draw, kTideSwitchCheck, kTideSwitchCaptions[draw]));
     }
 }
 
@@ -142,15 +159,30 @@ void read_wavsw(const KeyLine& l, InputRecord& in) {
 // thousand times stiffer, and a coefficient of 200,000 typed for 200 is a
 // modulus out of its range, which is what the engineer must be told. A
 // coefficient below the smallest the calculation takes as given means the
-// pile's own modulus.
+// pile's own modulus, whatever the power. The refusal shows the values as
+// given: the coefficient alone where the power is 0 (as the front end
+// writes it), else the coefficient with its power, on the power's item.
 void read_tjkn1(const KeyLine& l, InputRecord& in) {
     AddedConditions& t = in.tjkn1;
-    const double coefficient = l.number(kYoungCoefficientItem);
+    const double coefficient = l.number(kYoungCoefficientItem, kYoungModulusCaption);
     if (coefficient >= kNoYoungModulusGiven) {
-        const double modulus = coefficient * std::pow(10.0, l.number(kYoungExponentItem));
-        if (!in_range(modulus, kGivenYoungModulus))
-            l.stop_outside(kYoungCoefficientItem, kYoungModulusCaption, modulus,
+        const ItemCaption& power_caption = kTjkn1Captions[kYoungExponentItem - 1];
+        const double power = l.number(kYoungExponentItem, power_caption);
+        if (power != std::trunc(power)) {
+            stop_with_error(item_error_text(ErrorCode::InputItemNotWhole, power_caption, power,
+                                            l.place(kYoungExponentItem, 0)));
+        }
+        const double modulus = coefficient * std::pow(10.0, power);
+        if (power == 0.0 && !in_range(modulus, kGivenYoungModulus))
+            l.stop_outside(kYoungCoefficientItem, kYoungModulusCaption, coefficient,
                            kGivenYoungModulus);
+        if (!in_range(modulus, kGivenYoungModulus)) {
+            const std::string given = value_as_shown(kYoungModulusCaption, coefficient) + "×10^" +
+                                      value_as_shown(power_caption, power);
+            stop_with_error(item_error_text(ErrorCode::InputItemOutsideRange, kYoungModulusCaption,
+                                            given, l.place(kYoungExponentItem, 0),
+                                            range_text(kGivenYoungModulus, kBatchRangeWords)));
+        }
     }
     read_items(l, kTjkn1Items, kTjkn1Captions, t);
 }
@@ -186,8 +218,8 @@ void read_pile_ids(const KeyLine& l, PileIdList& list) {
 template <class Row, std::size_t Room, std::size_t N>
 void read_row(const KeyLine& l, const Item<Row> (&items)[N], const Captions<N>& captions,
               std::array<Row, Room>& rows, int& count) {
-    read_items(l, items, captions,
-               rows[static_cast<std::size_t>(next_row(count, static_cast<int>(Room), l))]);
+    const auto index = static_cast<std::size_t>(next_row(count, static_cast<int>(Room), l));
+    read_items(l, items, captions, rows[index], 1, index + 1);
 }
 
 // A soil-layer or fill row. The front end writes its submerged weight as the
@@ -201,15 +233,18 @@ void read_weighted_row(const KeyLine& l, const Item<Row> (&items)[N], const Capt
     const double expected = row.saturated_weight - kFileWaterUnitWeight;
     constexpr double kWrittenDigits = 1e-9; // the writer's 15 significant digits, and more
     if (l.current_release && !(std::fabs(row.submerged_weight - expected) <= kWrittenDigits)) {
-        l.stop_item(ErrorCode::InputSubmergedWeight, kSubmergedWeightItem);
+        stop_with_error(item_error_text(
+            ErrorCode::InputSubmergedWeight, captions[kSubmergedWeightItem - 1],
+            row.submerged_weight, l.place(kSubmergedWeightItem, static_cast<std::size_t>(count))));
     }
 }
 
 void read_force(const KeyLine& l, const Captions<std::size(kForceItems)>& captions,
                 std::array<OtherForceRow, kMaxOtherForceRows>& rows, int& count) {
-    OtherForceRow& r = rows[static_cast<std::size_t>(next_row(count, kMaxOtherForceRows, l))];
+    const auto index = static_cast<std::size_t>(next_row(count, kMaxOtherForceRows, l));
+    OtherForceRow& r = rows[index];
     r.name = l.text(0);
-    read_items(l, kForceItems, captions, r);
+    read_items(l, kForceItems, captions, r, 1, index + 1);
 }
 
 void read_wlvl(const KeyLine& l, InputRecord& in) {
@@ -328,7 +363,8 @@ const std::array<KeyEntry, kKeyCount>& key_table() {
          }},
         {kStaticWaterKey, 1, 0,
          [](const KeyLine& l, InputRecord& in) {
-             in.static_water = from_file_value<StaticWater>(l.integer(1, kStaticWaterCheck));
+             in.static_water =
+                 from_file_value<StaticWater>(l.integer(1, kStaticWaterCheck, kStaticWaterCaption));
          }},
         {kVersionKey, 1, 1,
          [](const KeyLine& l, InputRecord& in) {
@@ -403,26 +439,87 @@ struct FileLines {
     std::vector<NumberedLine> comments;
 };
 
-// The lines of the file; stops the program when the last line was cut or
-// the file cannot be read.
-FileLines file_lines(std::FILE* file, const std::string& file_name) {
-    FileLines lines;
-    LineReader reader(file);
-    std::string text;
-    for (std::size_t line_number = 1; reader.next(text); ++line_number) {
-        // The front end ends every line; a last line without its end was cut
-        // and may hold the first digits of a number (20000 cut to 200).
-        if (!reader.line_ended()) {
-            stop_with_error(input_error_text(ErrorCode::InputLineCut, "", 0, line_number,
-                                             base_name(file_name)));
+// Every byte of the open input, which is left at its start again; stops the
+// program when the file cannot be read.
+std::string whole_input_bytes(std::FILE* file, const std::string& file_name) {
+    std::optional<std::string> bytes = read_rest(file);
+    if (!bytes || std::fseek(file, 0, SEEK_SET) != 0)
+        stop_with_error("(ERROR)-データファイル(" + file_name + ")が読み込めません.");
+    return *bytes;
+}
+
+// Stops the program when the bytes of the file are not a text as the front
+// end writes it: a file saved in another encoding (an
+// editor's UTF-8) would be read with its titles as other characters, and a
+// control character (a NUL) or a string whose closing quote is missing is a
+// file cut or damaged inside a line.
+void check_file_text(const std::vector<std::string>& texts, std::string_view shown_name) {
+    std::string whole;
+    for (const std::string& text : texts)
+        (whole += text) += '\n';
+    if (const char* encoding = foreign_encoding(whole)) {
+        stop_with_error("(ERROR)-" + std::string(shown_name) + "は" + encoding +
+                        "で保存されています.シフトJIS(CP932)のファイルでなければ読めません.");
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::string line_text = "(" + std::to_string(i + 1) + "行目).";
+        const std::size_t control = control_character_at(texts[i]);
+        if (control != std::string::npos) {
+            char code[8];
+            std::snprintf(code, sizeof code, "0x%02X",
+                          static_cast<unsigned char>(texts[i][control]));
+            stop_with_error("(ERROR)-" + std::string(shown_name) + "の入力データに制御文字(" +
+                            code + ")があります" + line_text);
         }
-        const bool comment = !text.empty() && text[0] == '#';
-        NumberedLine line{{}, line_number};
-        split_csv_line(comment ? text.substr(1) : text, line.line);
-        (comment ? lines.comments : lines.data).push_back(std::move(line));
+        if (!texts[i].starts_with('#') && quote_left_open(texts[i])) {
+            stop_with_error("(ERROR)-" + std::string(shown_name) +
+                            "の入力データの文字列が途中で切れています(閉じる「\"」がありません)" +
+                            line_text);
+        }
+    }
+}
+
+// Stops the program when a byte of the lines is no character of code page 932.
+void check_cp932(const std::vector<std::string>& texts, std::string_view shown_name) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        try {
+            static_cast<void>(cp932_to_utf8(texts[i]));
+        } catch (const CodecError&) {
+            stop_with_error("(ERROR)-" + std::string(shown_name) +
+                            "の入力データにシフトJIS(CP932)でない文字があります(" +
+                            std::to_string(i + 1) + "行目).");
+        }
+    }
+}
+
+// The lines of the file; stops the program when the last line was cut, the
+// file cannot be read or its bytes are no text the front end writes.
+FileLines file_lines(std::FILE* file, const std::string& file_name) {
+    LineReader reader(file);
+    std::vector<std::string> texts;
+    std::string text;
+    bool last_line_ended = true;
+    while (reader.next(text)) {
+        texts.push_back(text);
+        last_line_ended = reader.line_ended();
     }
     if (reader.failed()) {
         stop_with_error("(ERROR)-データファイル(" + file_name + ")が読み込めません.");
+    }
+    check_file_text(texts, base_name(file_name));
+    // The front end ends every line; a last line without its end was cut
+    // and may hold the first digits of a number (20000 cut to 200).
+    if (!last_line_ended) {
+        stop_with_error(
+            input_error_text(ErrorCode::InputLineCut, "", 0, texts.size(), base_name(file_name)));
+    }
+    check_cp932(texts, base_name(file_name));
+    FileLines lines;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const bool comment = texts[i].starts_with('#');
+        NumberedLine line{{}, i + 1};
+        split_csv_line(comment ? texts[i].substr(1) : texts[i], line.line);
+        (comment ? lines.comments : lines.data).push_back(std::move(line));
     }
     return lines;
 }
@@ -476,6 +573,7 @@ void read_input(InputRecord& input, const std::string& name) {
         stop_with_error(ErrorCode::NoDataFile);
     }
     reset_input_counters(input);
+    tie_run_input(file_name, whole_input_bytes(file.get(), file_name));
 
     const FileLines all_lines = file_lines(file.get(), file_name);
     const std::vector<NumberedLine>& lines = all_lines.data;

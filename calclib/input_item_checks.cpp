@@ -56,9 +56,9 @@ std::string places_text(const ReadItem& first, const ReadItem& second, std::stri
 std::string items_out_of_order_text(const ReadItem& first, const ReadItem& second,
                                     std::string_view relation, std::string_view file) {
     std::string text = error_message(ErrorCode::InputItemsOutOfOrder);
-    put(text, "%SECONDCAPTION", caption_printed(second.caption));
+    put(text, "%SECONDCAPTION", caption_printed(second.caption, second.row));
     put(text, "%SECONDVALUE", value_as_shown(second.caption, second.value));
-    put(text, "%CAPTION", caption_printed(first.caption));
+    put(text, "%CAPTION", caption_printed(first.caption, first.row));
     put(text, "%VALUE", value_as_shown(first.caption, first.value));
     put(text, "%RANGE", std::string(relation));
     put(text, "%PLACES", places_text(first, second, file));
@@ -133,14 +133,17 @@ void check_wave_heights(const InputRecord& in, const KeyLineOf& line_of, std::st
 // Goda's formula multiplies the whole wave pressure by λ1: a wall studied in
 // the construction stage under that formula with λ1 = 0 would stand against
 // no wave at all. The front end writes 0 where the stage is not studied (so
-// does the installed default), where λ1 means nothing.
+// does the installed default), where λ1 means nothing but is a rate all the
+// same. Every value is judged in the one range of its case, so 0 and -0.01
+// read the same range.
 void check_goda_reduction(const InputRecord& in, const KeyLineOf& line_of, std::string_view file) {
-    if (!construction_studied(in) || in.wavsw.wave_formula != WaveFormula::Goda) return;
-    if (in_range(in.wavsw.lambda1, kReductionFactor)) return;
+    const bool studied = construction_studied(in) && in.wavsw.wave_formula == WaveFormula::Goda;
+    const ItemRange& range = studied ? kReductionFactor : kWavswItems[kWavswLambda1Item - 1].range;
+    if (in_range(in.wavsw.lambda1, range)) return;
     stop_with_error(item_error_text(
         ErrorCode::InputItemOutsideRange, kWavswCaptions[kWavswLambda1Item - 1], in.wavsw.lambda1,
         InputPlace{file, kWaveSwitchesKey, kWavswLambda1Item, line_of(kWaveSwitchesKey)},
-        range_text(kReductionFactor, kBatchRangeWords)));
+        range_text(range, kBatchRangeWords)));
 }
 
 } // namespace

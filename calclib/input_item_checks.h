@@ -21,14 +21,16 @@ namespace wtn {
 inline constexpr RangeWords kBatchRangeWords{"以上", "より大きく", "以下", "未満", ""};
 
 // One real item as it was read: its key, its place on the line (item n is
-// the n-th comma field after the key), the number of its line, its value and
-// the caption of the box that holds it.
+// the n-th comma field after the key), the number of its line, its value,
+// the caption of the box that holds it and, for a key of rows, the 1-based
+// row the line fills.
 struct ReadItem {
     std::string_view key;
     std::size_t item = 0;
     std::size_t line = 0;
     double value = 0.0;
     ItemCaption caption;
+    std::size_t row = 0;
 };
 
 // Stops the program with a message naming each item by its caption and its

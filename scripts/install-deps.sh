@@ -24,9 +24,9 @@ while read -r pkg; do
   fi
 done < "$list"
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
+  echo "パッケージをインストールします: ${missing[*]}"
   if [ "$(id -u)" -ne 0 ]; then
-    echo "Missing packages need root: run as root or install them: ${missing[*]}" >&2
+    echo "足りないパッケージのインストールには root の権限が要ります。root で実行するか、次のパッケージをインストールしてください: ${missing[*]}" >&2
     exit 1
   fi
   apt-get update -qq

@@ -116,6 +116,23 @@ std::string utf8_to_cp932(std::string_view utf8) {
     return out;
 }
 
+const char* foreign_encoding(std::string_view bytes) {
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return "UTF-16";
+    if (bytes.starts_with("\xEF\xBB\xBF")) return "UTF-8";
+    bool long_sequence = false;
+    std::size_t i = 0;
+    try {
+        while (i < bytes.size()) {
+            const std::size_t start = i;
+            next_code_point(bytes, i);
+            if (i - start >= 3) long_sequence = true;
+        }
+    } catch (const CodecError&) {
+        return nullptr;
+    }
+    return long_sequence ? "UTF-8" : nullptr;
+}
+
 bool is_cp932_double_byte(std::string_view text, std::size_t i) {
     return i + 1 < text.size() && cp932::is_lead(static_cast<unsigned char>(text[i])) &&
            cp932::is_trail(static_cast<unsigned char>(text[i + 1]));

@@ -21,6 +21,13 @@ int CsvLine::integer(std::size_t i) const {
     return text_to_integer(field(i));
 }
 
+bool quote_left_open(std::string_view text) {
+    std::size_t quotes = 0;
+    for (char c : text)
+        if (c == '"') ++quotes;
+    return quotes % 2 != 0;
+}
+
 std::string quoted_csv_text(const std::string& text) {
     std::string quoted = "\"";
     for (char c : text) {

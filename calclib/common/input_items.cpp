@@ -28,6 +28,22 @@ std::string yes_no_or_unset_list() {
     return std::to_string(kUnsetSwitch) + "," + code_list_text<YesNo>();
 }
 
+std::string ascending_list_text(std::vector<int> values) {
+    std::sort(values.begin(), values.end());
+    std::string text;
+    for (const int value : values)
+        text += (text.empty() ? "" : ",") + std::to_string(value);
+    return text;
+}
+
+bool is_completed_cases_or_none(int value) {
+    return value == kUnsetSwitch || file_value_listed<CompletedCases>(value);
+}
+
+std::string completed_cases_or_none_list() {
+    return std::to_string(kUnsetSwitch) + "," + code_list_text<CompletedCases>();
+}
+
 std::string decision_code_list() {
     std::string text;
     for (int value = 0; value <= kLargestDecisionCode; ++value) {

@@ -11,18 +11,26 @@
 
 namespace wtn {
 
-std::string caption_printed(const ItemCaption& caption) {
-    return printed_label_of(caption.name == nullptr ? u8"" : caption.name);
+std::string caption_printed(const ItemCaption& caption, std::size_t row) {
+    const std::string text = caption_utf8(caption, row);
+    return printed_label_of(
+        std::u8string_view(reinterpret_cast<const char8_t*>(text.data()), text.size()));
 }
 
 std::string page_printed(const ItemCaption& caption) {
     return printed_label_of(screen_page_name(caption.page));
 }
 
-std::string caption_utf8(const ItemCaption& caption) {
+std::string caption_utf8(const ItemCaption& caption, std::size_t row) {
     if (caption.name == nullptr) return {};
-    const std::u8string_view name = caption.name;
-    return std::string(reinterpret_cast<const char*>(name.data()), name.size());
+    const auto utf8 = [](const char8_t* text) {
+        const std::u8string_view view = text;
+        return std::string(reinterpret_cast<const char*>(view.data()), view.size());
+    };
+    if (caption.rows == nullptr) return utf8(caption.name);
+    const std::string list = utf8(caption.rows);
+    const std::string numbered = row == 0 ? list : list + " No." + std::to_string(row);
+    return numbered + " " + utf8(caption.name);
 }
 
 namespace {

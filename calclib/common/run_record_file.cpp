@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 
 namespace wtn {
 
@@ -30,6 +31,37 @@ bool read_size(const std::string& text, long& size) {
     return error == std::errc() && at == end && size >= 0;
 }
 
+// Digits of a sum: kSumDigits lowercase hexadecimal digits.
+constexpr std::size_t kSumDigits = 16;
+
+bool read_sum(const std::string& text, std::uint64_t& sum) {
+    if (text.size() != kSumDigits ||
+        text.find_first_not_of("0123456789abcdef") != std::string::npos)
+        return false;
+    const auto [at, error] = std::from_chars(text.data(), text.data() + text.size(), sum, 16);
+    return error == std::errc() && at == text.data() + text.size();
+}
+
+// A "file" or "input" line's name, size and sum; false when one is not as
+// the programs write it.
+bool read_recorded_file(const std::vector<std::string>& fields, RecordedFile& file) {
+    if (fields.size() != 4 || !is_bare_file_name(fields[1])) return false;
+    file.name = fields[1];
+    return read_size(fields[2], file.size) && read_sum(fields[3], file.sum);
+}
+
+// Lists file in files, or updates the listing of its name; its index.
+std::size_t list_file(std::vector<RecordedFile>& files, RecordedFile file) {
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (files[i].name == file.name) {
+            files[i] = std::move(file);
+            return i;
+        }
+    }
+    files.push_back(std::move(file));
+    return files.size() - 1;
+}
+
 // The count of a closing line "lines,N", or nothing for another line.
 std::optional<long> closing_count(const std::vector<std::string>& fields) {
     long count = 0;
@@ -51,10 +83,17 @@ struct RecordReading {
 bool add_line(const std::vector<std::string>& fields, RecordReading& reading) {
     RunRecord& record = reading.record;
     const std::string& key = fields[0];
+    if (key == kRecordEarlierKey) {
+        // Listed when the record is written anew, before its first start.
+        if (fields.size() != 2 || !is_bare_file_name(fields[1]) || record.starts != 0) return false;
+        record.earlier.push_back(fields[1]);
+        return true;
+    }
     if (key == kRecordStartKey && fields.size() == 2 && !fields[1].empty()) {
         if (!reading.running.empty()) record.unfinished.push_back(reading.running);
         reading.running = fields[1];
         reading.run_stopped.push_back(false);
+        ++record.starts;
         return true;
     }
     if ((key == kRecordEndKey || key == kRecordStopKey) && fields.size() == 2) {
@@ -66,21 +105,20 @@ bool add_line(const std::vector<std::string>& fields, RecordReading& reading) {
         reading.running.clear();
         return true;
     }
-    long size = 0;
-    if (key != kRecordFileKey || fields.size() != 3 || reading.running.empty() ||
-        !is_bare_file_name(fields[1]) || !is_recorded_file_name(fields[1]) ||
-        !read_size(fields[2], size))
+    RecordedFile file;
+    if ((key != kRecordFileKey && key != kRecordInputKey) || reading.running.empty() ||
+        !read_recorded_file(fields, file))
         return false;
-    const std::size_t run = reading.run_stopped.size() - 1;
-    for (std::size_t i = 0; i < record.files.size(); ++i) {
-        if (record.files[i].name == fields[1]) {
-            record.files[i].size = size;
-            reading.file_run[i] = run;
-            return true;
-        }
+    if (key == kRecordInputKey) {
+        list_file(record.inputs, std::move(file));
+        return true;
     }
-    record.files.push_back({fields[1], size});
-    reading.file_run.push_back(run);
+    const std::size_t run = reading.run_stopped.size() - 1;
+    const std::size_t at = list_file(record.files, std::move(file));
+    if (at == reading.file_run.size())
+        reading.file_run.push_back(run);
+    else
+        reading.file_run[at] = run;
     return true;
 }
 
@@ -108,9 +146,27 @@ std::string record_mark_line(const char* key, std::string_view program) {
     return std::string(key) + "," + std::string(program) + "\r\n";
 }
 
-std::string record_file_line(std::string_view name, long size) {
-    return std::string(kRecordFileKey) + "," + std::string(name) + "," + std::to_string(size) +
-           "\r\n";
+std::uint64_t content_sum(std::string_view bytes) {
+    constexpr std::uint64_t kOffsetBasis = 14695981039346656037ULL;
+    constexpr std::uint64_t kPrime = 1099511628211ULL;
+    std::uint64_t sum = kOffsetBasis;
+    for (const char byte : bytes) {
+        sum ^= static_cast<unsigned char>(byte);
+        sum *= kPrime;
+    }
+    return sum;
+}
+
+std::string record_file_line(const char* key, std::string_view name, std::string_view bytes) {
+    char sum[kSumDigits + 1];
+    std::snprintf(sum, sizeof sum, "%016llx", static_cast<unsigned long long>(content_sum(bytes)));
+    return std::string(key) + "," + std::string(name) + "," + std::to_string(bytes.size()) + "," +
+           sum + "\r\n";
+}
+
+bool matches_record(const RecordedFile& recorded, std::string_view bytes) {
+    return static_cast<std::size_t>(recorded.size) == bytes.size() &&
+           recorded.sum == content_sum(bytes);
 }
 
 std::string closed_record(std::string_view lines) {

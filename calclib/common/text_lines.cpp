@@ -14,6 +14,7 @@ bool LineReader::next(std::string& line) {
         line.push_back(static_cast<char>(c));
     }
     if (!any) return false;
+    ++line_number_;
     line_ended_ = c == '\n';
     // A CR belongs to the line end, wherever the line came from.
     while (!line.empty() && line.back() == '\r')
@@ -23,6 +24,14 @@ bool LineReader::next(std::string& line) {
 
 bool LineReader::failed() const {
     return std::ferror(file_) != 0;
+}
+
+std::size_t control_character_at(std::string_view line) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(line[i]);
+        if ((byte < 0x20 && byte != '\t') || byte == 0x7F) return i;
+    }
+    return std::string_view::npos;
 }
 
 bool read_lines(const std::string& path, std::vector<std::string>& lines, bool* last_line_ended) {

@@ -97,14 +97,11 @@ std::string read_whole(const std::string& path) {
     return text.str();
 }
 
-// Values outside a table cross the reader and the writer unchanged, except
-// the two switches the reader holds as their first entry.
 // The reader refuses a code outside its list (input_file_test), but the
-// writer keeps any value a record holds, and the reader holds the studies
-// and the L.W.L. rule outside their lists as their first entries.
-TEST(CodeTables, OutsideValuesSurviveWritingAndTwoSwitchesAreHeld) {
+// writer keeps any value a record holds.
+TEST(CodeTables, OutsideValuesSurviveWriting) {
     test::ProgramFolder folder(false);
-    folder.write("CAL_FILE.DAT", "swdat,1,1,1,1,2,3,1,1,111,1,1,2,8,3\r\n");
+    folder.write("CAL_FILE.DAT", "swdat,1,1,1,1,2,3,1,1,111,1,1,2,1,1\r\n");
     InputRecord in;
     reset_input_counters(in);
     set_input_defaults(in);

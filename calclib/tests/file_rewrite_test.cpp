@@ -1,14 +1,22 @@
 // Result files written anew on every run: what a reader finds after a whole
 // write, while it is written, after a writer stopped or killed part way,
-// and on an unusual target; and the pages, templates and drawings the run
-// record lists.
+// and on an unusual target; the files the run record lists, and what a
+// later program of a run may read.
 #include "file_io.h"
+#include "run_record.h"
+#include "run_record_file.h"
+#include "stop_capture.h"
+#include "whole_file_write.h"
 #include "work_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstdio>
 #include <string>
@@ -112,10 +120,10 @@ TEST_F(FileRewrite, TargetsThatAreNoRegularFile) {
     EXPECT_TRUE(S_ISLNK(status.st_mode));
 }
 
-// Each page, template or drawing put in place is listed with its size in
-// the run record when a run began here; work files are not listed, and no
-// record is begun by a writer.
-TEST_F(FileRewrite, TheRunRecordListsThePagesTemplatesAndDrawingsPutInPlace) {
+// Each file put in place is listed with its size and sum in the run record
+// when a run began here; the files exchanged with another program are not,
+// and no record is begun by a writer.
+TEST_F(FileRewrite, TheRunRecordListsEveryFilePutInPlaceWithItsSum) {
     const auto write = [](const char* name, const std::string& bytes) {
         CFile file = open_file(name, "wt");
         ASSERT_TRUE(file);
@@ -130,18 +138,115 @@ TEST_F(FileRewrite, TheRunRecordListsThePagesTemplatesAndDrawingsPutInPlace) {
     write("DSKLST0.PFM", std::string(300, 'T'));
     write("JOKEN_Z0.PZK", "");
     write("GAI_JYO.PRN", "TABLE");
-    write("PFMTEMP.TMP", "WORK");
+    write("ZEVOVE.DAT", "2\r\n");
     {
         // A file left to its scope's end is put in place and listed too.
         CFile file = open_file("JD102DAT.PDT", "wt");
         std::fputs("PAGE AGAIN\r\n", file.get());
     }
-    EXPECT_EQ(folder_.read("CAL_LOG.DAT"), "start,SOLPRT\r\n"
-                                           "file,JD102DAT.PDT,6\r\n"
-                                           "file,DSKLST0.PFM,300\r\n"
-                                           "file,JOKEN_Z0.PZK,0\r\n"
-                                           "file,JD102DAT.PDT,12\r\n"
-                                           "lines,5\r\n");
+    EXPECT_EQ(folder_.read("CAL_LOG.DAT"),
+              closed_record("start,SOLPRT\r\n" +
+                            record_file_line(kRecordFileKey, "JD102DAT.PDT", "PAGE\r\n") +
+                            record_file_line(kRecordFileKey, "DSKLST0.PFM", std::string(300, 'T')) +
+                            record_file_line(kRecordFileKey, "JOKEN_Z0.PZK", "") +
+                            record_file_line(kRecordFileKey, "GAI_JYO.PRN", "TABLE") +
+                            record_file_line(kRecordFileKey, "JD102DAT.PDT", "PAGE AGAIN\r\n")));
+}
+
+// Past the file-size limit (a full disk alike) a write fails instead of the
+// signal ending the program: both write paths, a result file rewritten and
+// a file replaced whole, report it and leave neither a temporary file nor a
+// part of the file under its name. Run in a child, which the limit binds.
+TEST_F(FileRewrite, AWritePastTheFileSizeLimitFailsAndLeavesNoTemporaryFile) {
+    constexpr rlim_t kLimit = 100;
+    const std::string bytes(1000, 'P');
+    folder_.write("out.pdf", "EARLIER");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{kLimit, kLimit};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
+        CFile file = open_file("KEKKA1.DAT", "wb");
+        const bool opened = static_cast<bool>(file);
+        std::fwrite(bytes.data(), 1, bytes.size(), file.get());
+        const bool rewrite_failed = opened && !close_written(file);
+        const bool replace_failed =
+            replace_file_whole("out.pdf", bytes) == WholeFileWrite::write_failed;
+        ::_exit(rewrite_failed && replace_failed ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_FALSE(folder_.exists("KEKKA1.DAT"));
+    EXPECT_FALSE(folder_.exists("KEKKA1.DAT.TMP~"));
+    EXPECT_EQ(folder_.read("out.pdf"), "EARLIER");
+    EXPECT_FALSE(folder_.exists("out.pdf.tmp~"));
+}
+
+// A run computes one input: the program that began it lists the input it
+// read, and a later one computes only that input. A file an earlier run
+// wrote is not there for this run until a program of the run writes it
+// again, and a file this run wrote is read only as it was written.
+TEST_F(FileRewrite, ALaterProgramReadsOnlyTheRunsInputAndFiles) {
+    const std::string input = "swdat,1,1\r\n";
+    const std::string began = "earlier,GAIRYOK.DAT\r\nearlier,NEIRE.PRN\r\nstart,AUDSHEET\r\n";
+    const std::string tied = began + record_file_line(kRecordInputKey, "CAL_FILE.DAT", input);
+
+    // Where no run began, nothing is tied or refused.
+    tie_run_input("CAL_FILE.DAT", input);
+    EXPECT_FALSE(folder_.exists("CAL_LOG.DAT"));
+
+    folder_.write("CAL_LOG.DAT", closed_record(began));
+    tie_run_input("CAL_FILE.DAT", input);
+    EXPECT_EQ(folder_.read("CAL_LOG.DAT"), closed_record(tied));
+
+    struct Case {
+        const char* what;
+        std::string record_lines;
+        std::string input;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"the input the run began with", tied + "start,TVNDAT\r\n", input, false},
+        {"an input written after the run began", tied + "start,TVNDAT\r\n", "swdat,1,2\r\n", true},
+        {"the first program killed before it read the input", began + "start,TVNDAT\r\n", input,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder_.write("CAL_LOG.DAT", closed_record(c.record_lines));
+        const std::string stop = test::stop_text([&] { tie_run_input("CAL_FILE.DAT", c.input); });
+        EXPECT_EQ(stop.empty(), !c.refused) << stop;
+        if (c.refused) {
+            EXPECT_NE(stop.find("CAL_FILE.DAT"), std::string::npos) << stop;
+        }
+    }
+
+    // The files: one of an earlier run, one this run wrote, one changed since.
+    folder_.write("CAL_LOG.DAT", closed_record(tied + "start,TVNDAT\r\n"));
+    folder_.write("GAIRYOK.DAT", "OLD");
+    folder_.write("NEIRE.PRN", "OLD");
+    folder_.write("TVNCSTM.DAT", "OPTIONS");
+    {
+        CFile file = open_file("NEIRE.PRN", "wb");
+        std::fputs("NEW", file.get());
+    }
+    EXPECT_FALSE(open_file("GAIRYOK.DAT", "rb"));
+    CFile current = open_file("NEIRE.PRN", "rb");
+    ASSERT_TRUE(current);
+    char read[4] = {};
+    EXPECT_EQ(std::fread(read, 1, 3, current.get()), 3u);
+    EXPECT_STREQ(read, "NEW");
+    EXPECT_TRUE(open_file("TVNCSTM.DAT", "rt"));
+    folder_.write("NEIRE.PRN", "NEX");
+    const std::string stop = test::stop_text([] { open_file("NEIRE.PRN", "rb"); });
+    EXPECT_NE(stop.find("NEIRE.PRN"), std::string::npos) << stop;
+    // A record not whole vouches for nothing.
+    folder_.write("CAL_LOG.DAT", tied);
+    EXPECT_NE(test::stop_text([] { open_file("NEIRE.PRN", "rb"); }).find("CAL_LOG.DAT"),
+              std::string::npos);
 }
 
 } // namespace

@@ -230,6 +230,63 @@ TEST(ForceCaseReader, MalformedFilesStopTheProgram) {
     }
 }
 
+// Values no wall can have, written into a file the load program wrote (a
+// load run on to 99999999999, an angle in degrees, a negative constant), are
+// refused naming the file, the value and its line; the values at the bounds
+// of what a wall can have are read.
+TEST(ForceCaseReader, ValuesNoWallCanHaveStopNamingTheLine) {
+    struct Case {
+        const char* from; // a line of the good file
+        const char* to;
+        const char* message; // inside the file's message; empty: read
+    };
+    const Case cases[] = {
+        {"1.500000,10.000000\r\n", "1.500000,99999999999\r\n",
+         "外力の値 99999999999 が範囲(-100000000以上100000000以下)を外れています、10行目"},
+        {"1.500000,10.000000\r\n", "1.500000,-100000000\r\n", ""},
+        {"15.000000,17.500000,1.166667\r\n", "1e11,17.500000,1.166667\r\n",
+         "合計の値 1e11 が範囲(-100000000以上100000000以下)を外れています、12行目"},
+        {"-8.000000,2.000000,0.523599,1\r\n", "-8.000000,2.000000,30.0,1\r\n",
+         "土層の値 30.0 が範囲(0以上1.5707963267948966未満)を外れています、4行目"},
+        {"0.000000,0,3000.000000\r\n-10", "0.000000,0,-3000.000000\r\n-10",
+         "土層の値 -3000.000000 が範囲(0以上1000000000以下)を外れています、5行目"},
+        {"-10.000000,25.000000\r\n", "-1e6,25.000000\r\n",
+         "基準面の値 -1e6 が範囲(-10000以上10000以下)を外れています、13行目"},
+        {"-10.000000,10.000000,20.000000\r\n3", "-10.000000,10.000000,2e9\r\n3",
+         "主働土圧図の値 2e9 が範囲(-1000000以上1000000以下)を外れています、16行目"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        std::string text = kCompletedStateFile;
+        const std::size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, std::string(c.from).size(), c.to);
+        ProgramFolder folder(false);
+        folder.write("GAIRYOK.DAT", text);
+        OpenForceFile f(folder.file("GAIRYOK.DAT"));
+        const InputRecord input = dynamic_water_input();
+        ForceCase fc;
+        testing::internal::CaptureStderr();
+        bool stopped = false;
+        try {
+            const int mode = read_force_file_mode(f.reader);
+            read_force_case(f.reader, 0, mode, input, fc);
+        } catch (const ProgramStop&) {
+            stopped = true;
+        }
+        const std::string err = testing::internal::GetCapturedStderr();
+        if (*c.message == '\0') {
+            EXPECT_FALSE(stopped) << err;
+            continue;
+        }
+        EXPECT_TRUE(stopped);
+        EXPECT_NE(err.find("(ERROR)-外力計算結果ファイル(GAIRYOK.DAT)の内容が正しくありません(" +
+                           std::string(c.message) + ")."),
+                  std::string::npos)
+            << err;
+    }
+}
+
 // Edits of a file the load program wrote that shift the sections against
 // their counts: each must stop, not read the next row as a count.
 TEST(ForceCaseReader, CountsThatDoNotMatchTheLinesStop) {

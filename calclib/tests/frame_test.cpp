@@ -52,13 +52,17 @@ TEST(BatchFrame, ErrorBoxGoesToStandardErrorWithoutTheFrontEnd) {
 // writes none.
 TEST(BatchFrame, TheRunRecordHoldsTheStartAndHowTheProgramEnded) {
     const std::string begun = "start,AUDSHEET\r\nend,AUDSHEET\r\n";
+    const std::string started = begun + "start,FRAME_PROBE\r\n" +
+                                record_file_line(kRecordFileKey, "probe.txt", "started\r\n");
     struct Case {
         const char* action;
         std::string lines;
-    } cases[] = {{"", begun + "start,FRAME_PROBE\r\nend,FRAME_PROBE\r\n"},
-                 {"error", begun + "start,FRAME_PROBE\r\nstop,FRAME_PROBE\r\n"},
-                 {"warn", begun + "start,FRAME_PROBE\r\nstop,FRAME_PROBE\r\n"},
-                 {"throw", begun + "start,FRAME_PROBE\r\nstop,FRAME_PROBE\r\n"}};
+    } cases[] = {{"", begun + "start,FRAME_PROBE\r\n" +
+                          record_file_line(kRecordFileKey, "probe.txt", "started\r\ndone\r\n") +
+                          "end,FRAME_PROBE\r\n"},
+                 {"error", started + "stop,FRAME_PROBE\r\n"},
+                 {"warn", started + "stop,FRAME_PROBE\r\n"},
+                 {"throw", started + "stop,FRAME_PROBE\r\n"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action);
         ProgramFolder folder(false);

@@ -323,18 +323,12 @@ TEST(InputFile, LineRules) {
         std::function<void(const InputRecord&)> check;
     };
     const std::vector<Case> cases = {
-        {"key compared without case; studies and L.W.L. switch out of range read as 1",
-         {"SWDAT,1,2,1,1,2,3,1,1,111,1,1,2,9,5"},
+        {"key compared without case",
+         {"SWDAT,1,2,1,1,2,3,1,1,111,1,1,2,1,2"},
          [](const InputRecord& in) {
              EXPECT_EQ(to_file_value(in.swdat.embedment_method), 2);
              EXPECT_EQ(to_file_value(in.swdat.studies), 1);
-             EXPECT_EQ(to_file_value(in.swdat.lwl_seismic), 1);
-         }},
-        {"studies 4 read as 1, L.W.L. switch 3 as 1",
-         {"swdat,1,1,1,1,2,3,1,1,111,1,1,2,4,3"},
-         [](const InputRecord& in) {
-             EXPECT_EQ(to_file_value(in.swdat.studies), 1);
-             EXPECT_EQ(to_file_value(in.swdat.lwl_seismic), 1);
+             EXPECT_EQ(to_file_value(in.swdat.lwl_seismic), 2);
          }},
         {"studies 0, both boxes clear in the front end, kept as neither study",
          {"swdat,1,1,1,1,2,3,1,1,111,1,1,2,0,1"},
@@ -443,39 +437,50 @@ TEST(InputFile, DamagedFrontEndFileStopsNamingKeyItemAndLine) {
     const Case cases[] = {
         {"decision switch no number", 3,
          "swdat, 1 , 2 , 1 , 2 , 2 , 3 , 2 , 1 , abc , 1 , 2 , 1 , 3 , 2 ",
-         "(ERROR)-CAL_FILE.DATの入力データ(swdat)の9番目の項目が数値ではありません(3行目)."},
+         "(ERROR)-断面の決定方法 の値が数値ではありません (基本条件、CAL_FILE.DAT swdat "
+         "9番目、3行目)."},
         {"land-side unit weight no number", 17,
          "sdatu, 3.5 , abc , 10 , 20 , 30 , 0 , 0 , 1 , 0 , 3000 ",
-         "(ERROR)-CAL_FILE.DATの入力データ(sdatu)の2番目の項目が数値ではありません(17行目)."},
+         "(ERROR)-陸側土層 No.1 単位体積重量 湿潤 の値が数値ではありません (土層、CAL_FILE.DAT "
+         "sdatu 2番目、17行目)."},
         {"an empty field", 5,
          "joken, 1.8 , 0 , 1 , 1.2 , 3.5 , -10 , -20.5 , -30 , 0 , 5.5 ,, 10 , 5 , 15 , 20 , 4 , 2 "
          ", "
          "2 ",
-         "(ERROR)-CAL_FILE.DATの入力データ(joken)の11番目の項目が数値ではありません(5行目)."},
+         "(ERROR)-水の単位体積重量 の値が数値ではありません (基本条件、CAL_FILE.DAT joken "
+         "11番目、5行目)."},
         {"a line cut short", 9, "tugit, .8 , 1 ",
-         "(ERROR)-CAL_FILE.DATの入力データ(tugit)の3番目の項目が数値ではありません(9行目)."},
+         "(ERROR)-矢板の継ぎ手効率 矢板断面計算時（Ｚ） の値が数値ではありません "
+         "(矢板、CAL_FILE.DAT "
+         "tugit 3番目、9行目)."},
         {"a whole number with a fraction", 28, "wav_t, 1.5 ",
-         "(ERROR)-CAL_FILE.DATの入力データ(wav_t)の1番目の項目が整数ではありません(28行目)."},
+         "(ERROR)-静水圧考慮SW 1.5 は整数でなければなりません (施工時、CAL_FILE.DAT wav_t 1番目、"
+         "28行目)."},
         {"a switch with a fraction", 3,
          "swdat, 1 , 2 , 1 , 2 , 2 , 3 , 2 , 1 , 10.5 , 1 , 2 , 1 , 3 , 2 ",
-         "(ERROR)-CAL_FILE.DATの入力データ(swdat)の9番目の項目が整数ではありません(3行目)."},
+         "(ERROR)-断面の決定方法 10.5 は整数でなければなりません (基本条件、CAL_FILE.DAT swdat "
+         "9番目、"
+         "3行目)."},
         {"an infinite value", 20, "tikei, 0 , 1e999 ",
-         "(ERROR)-CAL_FILE.DATの入力データ(tikei)の2番目の項目が数値ではありません(20行目)."},
+         "(ERROR)-地表面形状 No.1 Ｙ座標 の値が数値ではありません (地表面、CAL_FILE.DAT tikei "
+         "2番目、"
+         "20行目)."},
         {"adopted length no number", 26, "caldt, 12.5 , x ",
-         "(ERROR)-CAL_FILE.DATの入力データ(caldt)の2番目の項目が数値ではありません(26行目)."},
+         "(ERROR)-採用値 矢板長 の値が数値ではありません (計算結果、CAL_FILE.DAT caldt "
+         "2番目、26行目)."},
         {"friction angle beyond its box", 17,
          "sdatu, 3.5 , 18 , 10 , 20 , 1e30 , 0 , 0 , 1 , 0 , 3000 ",
-         "(ERROR)-陸側 内部摩擦角 1e+30 が範囲(0以上50以下)を外れています (土層、CAL_FILE.DAT "
-         "sdatu 5番目、17行目)."},
+         "(ERROR)-陸側土層 No.1 内部摩擦角 1e+30 が範囲(0以上50以下)を外れています (土層、"
+         "CAL_FILE.DAT sdatu 5番目、17行目)."},
         {"surcharge zone start beyond its box", 12, "josai, -1e308 , 5 , 10 , 5 ",
-         "(ERROR)-上載荷重の作用範囲 Xmin -1e+308 が範囲(0以上10000以下)を外れています "
+         "(ERROR)-上載荷重 No.1 作用範囲 Xmin -1e+308 が範囲(0以上10000以下)を外れています "
          "(地表面、CAL_FILE.DAT josai 1番目、12行目)."},
         {"adopted depth beyond its box", 26, "caldt, 12345 , 20 ",
          "(ERROR)-採用値 施工根入れ深度 12345.00 が範囲(-10000以上10000以下)を外れています "
          "(計算結果、CAL_FILE.DAT caldt 1番目、26行目)."},
         {"a switch beyond a whole number of the screens", 28, "wav_t, 99999 ",
-         "(ERROR)-CAL_FILE.DATの入力データ(wav_t)の1番目の項目が入力できる範囲を超えています("
-         "28行目)."},
+         "(ERROR)-静水圧考慮SW 99999 は 0,1 のいずれかでなければなりません (施工時、CAL_FILE.DAT "
+         "wav_t 1番目、28行目)."},
         {"corrosion line lost", 8, nullptr,
          "(ERROR)-CAL_FILE.DATの入力データに(fsyok)の行がありません."},
         {"version line lost", 1, nullptr,
@@ -516,6 +521,55 @@ TEST(InputFile, DamagedFrontEndFileStopsNamingKeyItemAndLine) {
     const InputRecord in = read_text(crlf_lines(lines));
     EXPECT_DOUBLE_EQ(in.land_layers[0].top, 9999.99);
     EXPECT_DOUBLE_EQ(in.land_layers[0].kh, 999999.9);
+}
+
+// A file saved in another encoding, or with a text broken inside its line,
+// is refused before any item is read: the title would print as other
+// characters, or a cut or damaged string would end where no one wrote it.
+TEST(InputFile, TextsNotAsTheFrontEndWritesThemStopTheProgram) {
+    auto file_with = [](std::size_t line, const std::string& cp932) {
+        std::string text;
+        std::vector<std::string> lines = front_end_lines(true);
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            text += (i + 1 == line ? cp932 : utf8_to_cp932(lines[i])) + "\r\n";
+        return text;
+    };
+    std::string utf8;
+    for (const std::string& line : front_end_lines(true))
+        utf8 += line + "\r\n";
+    const struct {
+        const char* damage;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"saved as UTF-8", utf8,
+         "(ERROR)-CAL_FILE.DATはUTF-8で保存されています.シフトJIS(CP932)のファイルでなければ読め"
+         "ません."},
+        {"saved as UTF-16", "\xFF\xFE" + utf8,
+         "(ERROR)-CAL_FILE.DATはUTF-16で保存されています.シフトJIS(CP932)のファイルでなければ読め"
+         "ません."},
+        {"title cut inside its quotes", file_with(2, "gyonm,\"" + utf8_to_cp932("岸壁（－７")),
+         "(ERROR)-CAL_FILE.DATの入力データの文字列が途中で切れています(閉じる「\"」がありません)(2"
+         "行目)."},
+        {"a NUL in the title", file_with(2, std::string("gyonm,\"ab\0c\"", 11)),
+         "(ERROR)-CAL_FILE.DATの入力データに制御文字(0x00)があります(2行目)."},
+        {"a lone CR in the tide name",
+         file_with(4, "wavsw,\"a\rb\", 1 , 2 , .8 , 1 , 1 , 1 , 2 , "
+                      "2 , 2 , 1 , 1 "),
+         "(ERROR)-CAL_FILE.DATの入力データに制御文字(0x0D)があります(4行目)."},
+        {"a byte no character of code page 932", file_with(2, "gyonm,\"ab\x81\""),
+         "(ERROR)-CAL_FILE.DATの入力データにシフトJIS(CP932)でない文字があります(2行目)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage);
+        testing::internal::CaptureStderr();
+        EXPECT_THROW(read_text(c.text), ProgramStop);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  std::string("エラー: ") + c.message + "\n");
+    }
+    // A tab is a blank, and a doubled quote one quote of the title.
+    const InputRecord in = read_text(file_with(2, "gyonm,\"a\t\"\"b\""));
+    EXPECT_EQ(in.title, "a\t\"b");
 }
 
 // Reads the front end's file with one line replaced; the message of the stop,
@@ -574,18 +628,21 @@ TEST(InputFile, LinesOfTheCurrentReleaseHoldTheirItemsUnderKnownKeys) {
          "(ERROR)-CAL_FILE.DATの入力データの13行目のキー()が正しくありません.", true},
         {"submerged weight of a layer not its saturated weight less water", 18,
          "sdatu, -5 , 17 , -8 , 18 , 0 , 20 , 1.5 , 2 , 4 , 6000 ",
-         "(ERROR)-CAL_FILE.DATの入力データ(sdatu)の3番目の項目(水中重量)が飽和重量から水の単位体積"
-         "重量(10.0)を引いた値ではありません(18行目).",
+         "(ERROR)-陸側土層 No.2 単位体積重量 水中 -8.000 が飽和重量から水の単位体積重量(10.0)"
+         "を引いた値ではありません (画面に入力欄のない項目、CAL_FILE.DAT sdatu 3番目、18行目).",
          true},
         {"submerged weight of a fill not its saturated weight less water", 22,
          "morid, 5 , 18 , 11 , 20 ",
-         "(ERROR)-CAL_FILE.DATの入力データ(morid)の3番目の項目(水中重量)が飽和重量から水の単位体積"
-         "重量(10.0)を引いた値ではありません(22行目).",
+         "(ERROR)-盛土 No.1 水中 11.000 が飽和重量から水の単位体積重量(10.0)"
+         "を引いた値ではありません (画面に入力欄のない項目、CAL_FILE.DAT morid 3番目、22行目).",
          true},
         {"a sign after a sign", 5,
          "joken, 1.8 , 0 , 1 , 1.2 , 3.5 , +-10 , -20.5 , -30 , 0 , 5.5 , 10.1 , 10 , 5 , 15 , "
          "20 , 4 , 2 , 2 ",
-         "(ERROR)-CAL_FILE.DATの入力データ(joken)の6番目の項目が数値ではありません(5行目).", false},
+         "(ERROR)-設計海底面高 完成時 の値が数値ではありません (基本条件、CAL_FILE.DAT joken "
+         "6番目、"
+         "5行目).",
+         false},
         {"an empty line is no damage", 13, "", "", true},
     };
     const std::vector<std::string> current = front_end_lines(true);
@@ -619,32 +676,34 @@ TEST(InputFile, ValuesOutsideTheirPhysicalRangeStopTheProgram) {
     };
     const Case cases[] = {
         {"negative wet unit weight", 17, "sdatu, 3.5 , -18 , 10 , 20 , 30 , 0 , 0 , 1 , 0 , 3000 ",
-         "(ERROR)-陸側 単位体積重量 湿潤 -18.000 が範囲(0以上30以下)を外れています "
+         "(ERROR)-陸側土層 No.1 単位体積重量 湿潤 -18.000 が範囲(0以上30以下)を外れています "
          "(土層、CAL_FILE.DAT sdatu 2番目、17行目)."},
         {"friction angle of 90 degrees", 18, "sdatu, -5 , 17 , 8 , 18 , 90 , 0 , 0 , 2 , 4 , 6000 ",
-         "(ERROR)-陸側 内部摩擦角 90.0 が範囲(0以上50以下)を外れています (土層、CAL_FILE.DAT sdatu "
-         "5番目、18行目)."},
+         "(ERROR)-陸側土層 No.2 内部摩擦角 90.0 が範囲(0以上50以下)を外れています (土層、"
+         "CAL_FILE.DAT sdatu 5番目、18行目)."},
         {"friction angle of 50 degrees", 18, "sdatu, -5 , 17 , 8 , 18 , 50 , 0 , 0 , 2 , 4 , 6000 ",
          ""},
         {"negative friction angle", 19, "jdatu, -10 , 17 , 8 , 18 , -30 , 15 , .5 , 3 , 5 , 7500 ",
-         "(ERROR)-海側 内部摩擦角 -30.0 が範囲(0以上50以下)を外れています (土層、CAL_FILE.DAT "
+         "(ERROR)-海側土層 No.1 内部摩擦角 -30.0 が範囲(0以上50以下)を外れています "
+         "(土層、CAL_FILE.DAT "
          "jdatu 5番目、19行目)."},
         {"negative cohesion", 19, "jdatu, -10 , 17 , 8 , 18 , 0 , -15 , .5 , 3 , 5 , 7500 ",
-         "(ERROR)-海側 粘着力 C0 -15.000 が範囲(0以上1000以下)を外れています (土層、CAL_FILE.DAT "
+         "(ERROR)-海側土層 No.1 粘着力 C0 -15.000 が範囲(0以上1000以下)を外れています (土層、"
+         "CAL_FILE.DAT "
          "jdatu 6番目、19行目)."},
         {"submerged weight below minus water", 22, "morid, 5 , 18 , -10.5 , 20 ",
-         "(ERROR)-盛土 単位体積重量 水中 -10.500 が範囲(-10以上20以下)を外れています "
-         "(地表面、CAL_FILE.DAT morid 3番目、22行目)."},
+         "(ERROR)-盛土 No.1 水中 -10.500 が範囲(-10以上20以下)を外れています "
+         "(画面に入力欄のない項目、CAL_FILE.DAT morid 3番目、22行目)."},
         {"submerged weight of a fill with no saturated weight", 22, "morid, 5 , 18 , -10 , 0 ", ""},
         {"negative corrosion rate", 8,
          "fsyok, .03 , .03 , -.1 , .03 , .03 , .03 , .02 , 0 , 0 , 50 , 90 , 80 , 1 ",
          "(ERROR)-腐食速度 海側 海中部 -0.100 が範囲(0以上1以下)を外れています "
          "(矢板、CAL_FILE.DAT fsyok 3番目、8行目)."},
         {"negative pipe diameter", 16, "kokan,-800 , 9 , 2 ",
-         "(ERROR)-鋼管矢板 外径 -800.0 が範囲(300以上3000以下)を外れています "
+         "(ERROR)-鋼管矢板 No.1 外径 -800.0 が範囲(300以上3000以下)を外れています "
          "(矢板、CAL_FILE.DAT kokan 1番目、16行目)."},
         {"pipe wall of no thickness", 16, "kokan, 800 , 0 , 2 ",
-         "(ERROR)-鋼管矢板 板厚 0.0 が範囲(6以上50以下)を外れています (矢板、CAL_FILE.DAT "
+         "(ERROR)-鋼管矢板 No.1 厚さ 0.0 が範囲(6以上50以下)を外れています (矢板、CAL_FILE.DAT "
          "kokan 2番目、16行目)."},
         {"negative wave height", 24, "hhwl_, 2 , -3.5 , 6.3 , 2 , 10 , 80 , 15 ",
          "(ERROR)-有義波高 Ｈ1/3 -3.50 が範囲(0以上20以下)を外れています (施工時、CAL_FILE.DAT "
@@ -668,17 +727,25 @@ TEST(InputFile, ValuesOutsideTheirPhysicalRangeStopTheProgram) {
          "(基本条件、CAL_FILE.DAT joken 11番目、5行目)."},
         {"negative lateral constant beyond a box of six digits", 7,
          "neire, 1 , 10 , .5 , 0 , 1 , .15 , .15 , 1 , 1 , 1 , 0 , 2 , 1 , 1 , -3000 ",
-         "(ERROR)-陸側 横抵抗定数 -3000.0 が範囲(0以上1000000以下)を外れています "
+         "(ERROR)-陸側 Ｃ型地盤、Ｓ型地盤 直接入力 -3000.0 が範囲(0以上1000000以下)を外れています "
          "(土層、CAL_FILE.DAT neire 15番目、7行目)."},
-        {"negative service life, a whole number without a box caption", 8,
+        {"negative service life, a whole number named by its box", 8,
          "fsyok, .03 , .03 , .1 , .03 , .03 , .03 , .02 , 0 , 0 , -1 , 90 , 80 , 1 ",
-         "(ERROR)-CAL_FILE.DATの入力データ(fsyok)の10番目の項目が範囲(0以上100以下)"
-         "を外れています("
+         "(ERROR)-耐用年数 -1 が範囲(0以上100以下)を外れています (矢板、CAL_FILE.DAT fsyok 10番目、"
          "8行目)."},
         {"service life beyond a century", 8,
          "fsyok, .03 , .03 , .1 , .03 , .03 , .03 , .02 , 0 , 0 , 101 , 90 , 80 , 1 ",
-         "(ERROR)-CAL_FILE.DATの入力データ(fsyok)の10番目の項目が範囲(0以上100以下)"
-         "を外れています(8行目)."},
+         "(ERROR)-耐用年数 101 が範囲(0以上100以下)を外れています (矢板、CAL_FILE.DAT fsyok "
+         "10番目、"
+         "8行目)."},
+        {"service life of a fraction of a year", 8,
+         "fsyok, .03 , .03 , .1 , .03 , .03 , .03 , .02 , 0 , 0 , 2.5 , 90 , 80 , 1 ",
+         "(ERROR)-耐用年数 2.5 は整数でなければなりません (矢板、CAL_FILE.DAT fsyok "
+         "10番目、8行目)."},
+        {"corrosion allowance, an item with no box", 8,
+         "fsyok, .03 , .03 , .1 , .03 , .03 , .03 , .02 , -1 , 0 , 50 , 90 , 80 , 1 ",
+         "(ERROR)-腐食しろ 水中 -1.00 が範囲(0以上50以下)を外れています (画面に入力欄のない項目、"
+         "CAL_FILE.DAT fsyok 8番目、8行目)."},
         {"service life of a century", 8,
          "fsyok, .03 , .03 , .1 , .03 , .03 , .03 , .02 , 0 , 0 , 100 , 90 , 80 , 1 ", ""},
         {"a rate below zero by less than the box shows, in its own digits", 8,
@@ -777,8 +844,10 @@ TEST(InputFile, ValuesBeyondWhatTheItemMeansStopTheProgram) {
         {"hhwl_", 7, "90", kIncidence},
         {"hhwl_", 7, "-15", kIncidence},
         {"hwl__", 7, "89.9", ""},
-        {"wavsw", 3, "1.2", "0以上1以下"},
-        {"wavsw", 3, "0", kFactor}, // Goda's waves studied in the construction stage
+        // Goda's waves studied in the construction stage: one range for all.
+        {"wavsw", 3, "1.2", kFactor},
+        {"wavsw", 3, "0", kFactor},
+        {"wavsw", 3, "-0.01", kFactor},
         {"wavsw", 3, "1", ""},
         {"nir_t", 4, "1.01", "0以上1以下"},
         {"nir_t", 4, "0", ""},
@@ -1019,13 +1088,24 @@ TEST(InputFile, YoungsModulusIsJudgedAsAWhole) {
         return "(ERROR)-ヤング係数 " + std::string(modulus) +
                " が範囲(20以上300以下)を外れています (矢板、CAL_FILE.DAT tjkn1 11番目、6行目).";
     };
+    // The values as given: the coefficient alone where the power is 0, else
+    // with its power on the power's item; a power with a fraction is no
+    // power of ten of a typed modulus.
+    const auto with_power = [](const char* given) {
+        return "(ERROR)-ヤング係数 " + std::string(given) +
+               " が範囲(20以上300以下)を外れています (矢板、CAL_FILE.DAT tjkn1 12番目、6行目).";
+    };
     const std::vector<std::tuple<const char*, const char*, std::string>> cases = {
-        {"2.0", "5", refused("200000.0")},
+        {"2.0", "5", with_power("2.0×10^5")},
         {"300.5", "0", refused("300.5")},
         {"200000", "0", refused("200000.0")},
-        {"2", "1e9", refused("inf")},
+        {"2", "1e9", with_power("2.0×10^1000000000")},
         {"1", "0", refused("1.0")},
         {"19.9", "0", refused("19.9")},
+        {"2", "2.5",
+         "(ERROR)-ヤング係数の指数 2.5 は整数でなければなりません (矢板、CAL_FILE.DAT tjkn1 "
+         "12番目、"
+         "6行目)."},
         {"2.0", "2", ""},
         {"2000", "-1", ""},
         {"0", "9", ""},
@@ -1041,39 +1121,69 @@ TEST(InputFile, YoungsModulusIsJudgedAsAWhole) {
 }
 
 // Every code item of the calculation input is read against its list: a value
-// outside it is refused naming the file, key, item, line and list. The codes
-// whose every other value has a meaning of its own are read: the studied
-// cases (both), the studies and the L.W.L. rule (held as their first entry)
-// and the U-pile variant (the wide piles' catalogue). The two yes-or-no
-// switches of "nir_t" also take 0 (no), their value without the line.
+// outside it is refused naming the item's box and screen, the value, the
+// list in ascending order, and the file, key, item and line. The cases of
+// the completed state also take 0 (the front end's value when no case box
+// is ticked), as the two yes-or-no switches of "nir_t" do (their value
+// without the line).
 TEST(InputFile, CodesOutsideTheirListStopTheProgram) {
     struct Case {
         const char* key;
         std::size_t item;
         const char* value;
         const char* list; // empty: read
+        const char* caption;
+        const char* page;
     };
+    constexpr const char* kBasic = "基本条件";
+    constexpr const char* kCompleted = "完成時";
+    constexpr const char* kConstruction = "施工時";
+    constexpr const char* kPile = "矢板";
+    constexpr const char* kSoil = "土層";
     const Case cases[] = {
-        {"swdat", 1, "4", "1,2,3"},    {"swdat", 2, "6", "1,2,3,4,5"},
-        {"swdat", 3, "0", "1,2"},      {"swdat", 4, "3", "1,2"},
-        {"swdat", 5, "0", "1,2"},      {"swdat", 7, "3", "1,2"},
-        {"swdat", 8, "0", "1,2"},      {"swdat", 9, "12", "0,1,10,11,100,101,110,111"},
-        {"swdat", 10, "3", "1,2"},     {"swdat", 11, "0", "1,2"},
-        {"swdat", 12, "3", "1,2"},     {"swdat", 6, "7", ""},
-        {"swdat", 13, "9", ""},        {"swdat", 14, "5", ""},
-        {"wavsw", 1, "3", "1,2"},      {"wavsw", 2, "0", "1,2"},
-        {"wavsw", 4, "0", "1,2"},      {"wavsw", 11, "3", "1,2"},
-        {"joken", 3, "3", "0,1,2"},    {"joken", 16, "8", "1,2,3,4,5,6,7"},
-        {"joken", 18, "3", "1,2"},     {"joken", 17, "7", ""},
-        {"neire", 1, "3", "1,2"},      {"neire", 5, "2", "0,1"},
-        {"neire", 10, "7", "0,1,2,3"}, {"neire", 10, "-1", "0,1,2,3"},
-        {"neire", 12, "0", "1,2"},     {"fsyok", 13, "2", "0,1"},
-        {"sdatu", 8, "5", "1,2,3,4"},  {"wlvl_", 1, "3", "1,2"},
-        {"wlvl_", 5, "0", "1,2"},      {"hhwl_", 1, "3", "1,2,0"},
-        {"hhwl_", 4, "0", "1,2"},      {"nir_t", 1, "3", "0,1,2"},
-        {"nir_t", 2, "-1", "0,1,2"},   {"nir_t", 2, "0", ""},
-        {"nir_t", 5, "2", "0,1"},      {"nir_t", 6, "2", "0,1"},
-        {"wav_t", 1, "2", "0,1"},
+        {"swdat", 1, "4", "1,2,3", "設計基準", kBasic},
+        {"swdat", 2, "6", "1,2,3,4,5", "根入れ部の計算方法", kBasic},
+        {"swdat", 3, "0", "1,2", "断面の決定方法 応力度", kBasic},
+        {"swdat", 4, "3", "1,2", "断面の決定方法 変位量", kBasic},
+        {"swdat", 5, "0", "1,2", "仮想海底面反力", kBasic},
+        {"swdat", 6, "7", "0,1,2,3", "常時・地震時検討", kCompleted},
+        {"swdat", 6, "0", "", "", ""},
+        {"swdat", 7, "3", "1,2", "地表面形状", kCompleted},
+        {"swdat", 8, "0", "1,2", "荷重計算方法", kCompleted},
+        {"swdat", 9, "12", "0,1,10,11,100,101,110,111", "断面の決定方法", kBasic},
+        {"swdat", 10, "3", "1,2", "震度の取り扱い Ｒ．Ｗ．Ｌ．位置", kCompleted},
+        {"swdat", 11, "0", "1,2", "粘性土の取り扱い 土圧強度式", kCompleted},
+        {"swdat", 12, "3", "1,2", "粘性土の取り扱い 土圧計算方法", kCompleted},
+        {"swdat", 13, "4", "0,1,2,3", "完成時・施工時検討", kBasic},
+        {"swdat", 13, "0", "", "", ""},
+        {"swdat", 14, "3", "1,2", "震度の取り扱い Ｌ．Ｗ．Ｌ．位置", kCompleted},
+        {"wavsw", 1, "3", "1,2", "波圧算定式", kConstruction},
+        {"wavsw", 2, "0", "1,2", "消波工の有無", kConstruction},
+        {"wavsw", 4, "0", "1,2", "検討レベル 検討 Ｈ．Ｈ．Ｗ．Ｌ．", kConstruction},
+        {"wavsw", 11, "3", "1,2", "検討レベル 作図 任意潮位", kConstruction},
+        {"joken", 3, "3", "0,1,2", "残留水位", kBasic},
+        {"joken", 16, "8", "1,2,3,4,5,6,7", "矢板形式", kPile},
+        {"joken", 17, "7", "1,2,3", "Ｕ型矢板", kPile},
+        {"joken", 17, "0", "1,2,3", "Ｕ型矢板", kPile},
+        {"joken", 18, "3", "1,2", "材質", kPile},
+        {"neire", 1, "3", "1,2", "海側 Ｃ型地盤、Ｓ型地盤", kSoil},
+        {"neire", 5, "2", "0,1", "設計震度", kCompleted},
+        {"neire", 10, "7", "0,1,2,3", "見かけの震度", kCompleted},
+        {"neire", 10, "-1", "0,1,2,3", "見かけの震度", kCompleted},
+        {"neire", 12, "0", "1,2", "陸側 Ｃ型地盤、Ｓ型地盤", kSoil},
+        {"fsyok", 13, "2", "0,1", "腐食後断面検討SW", kPile},
+        {"sdatu", 8, "5", "1,2,3,4", "陸側土層 No.1 横抵抗定数、地盤反力係数", kSoil},
+        {"wlvl_", 1, "3", "1,2", "波長・波圧計算用水深", kConstruction},
+        {"wlvl_", 5, "0", "1,2", "ｈｂ：有義波高の５倍離れた地点の地盤高", kConstruction},
+        {"hhwl_", 1, "3", "0,1,2", "砕波影響", kConstruction},
+        {"hhwl_", 4, "0", "1,2", "波長", kConstruction},
+        {"nir_t", 1, "3", "0,1,2", "動水圧作用SW", kCompleted},
+        {"nir_t", 2, "-1", "0,1,2", "二次応力の検討", kPile},
+        {"nir_t", 2, "0", "", "", ""},
+        {"nir_t", 5, "2", "0,1", "(常時)粘性土土圧強度式", kCompleted},
+        {"nir_t", 6, "2", "0,1", "√内が負の値の場合、岡部式を用いる", kCompleted},
+        {"wav_t", 1, "2", "0,1", "静水圧考慮SW", kConstruction},
+        {"wav_t", 1, "1e+300", "0,1", "静水圧考慮SW", kConstruction},
     };
     const std::vector<std::string> current = front_end_lines(true);
     for (const Case& c : cases) {
@@ -1083,9 +1193,9 @@ TEST(InputFile, CodesOutsideTheirListStopTheProgram) {
         const std::string expected =
             *c.list == '\0'
                 ? ""
-                : "(ERROR)-CAL_FILE.DATの入力データ(" + std::string(c.key) + ")の" +
-                      std::to_string(c.item) + "番目の項目(" + c.value + ")は" + c.list +
-                      "のいずれかでなければなりません(" + std::to_string(line) + "行目).";
+                : "(ERROR)-" + std::string(c.caption) + " " + c.value + " は " + c.list +
+                      " のいずれかでなければなりません (" + c.page + "、CAL_FILE.DAT " + c.key +
+                      " " + std::to_string(c.item) + "番目、" + std::to_string(line) + "行目).";
         EXPECT_EQ(stop_message(current, line, with_item(current[line - 1], c.item, c.value)),
                   expected);
     }

@@ -116,7 +116,7 @@ TEST(InputProbe, EachBadInputStopsWithItsMessage) {
         {"more force lines than the room",
          [](const ProgramFolder& f) { f.write("GAIRYOK.DAT", force_file(51)); },
          "(ERROR)-外力計算結果ファイル(GAIRYOK.DAT)の内容が正しくありません(外力の件数 51 "
-         "が範囲(0～50)外です)."},
+         "が範囲(0～50)外です、3行目)."},
         {"force file cut short",
          [](const ProgramFolder& f) {
              const std::string text = force_file();

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace wtn {
@@ -29,8 +31,8 @@ std::string joined_stopped(const RunRecord& record) {
 }
 
 TEST(RunRecord, ReadsUnfinishedAndStoppedProgramsListedFilesAndDamage) {
-    const std::string audsheet =
-        "start,AUDSHEET\r\nfile,CHKLST0.PFM,120\r\nfile,AUDSHEET.PDT,900\r\nend,AUDSHEET\r\n";
+    const std::string audsheet = "start,AUDSHEET\r\nfile,CHKLST0.PFM,120,00000000000000ff\r\nfile,"
+                                 "AUDSHEET.PDT,900,00000000000000ff\r\nend,AUDSHEET\r\n";
     struct Case {
         const char* what;
         std::string bytes;
@@ -42,29 +44,35 @@ TEST(RunRecord, ReadsUnfinishedAndStoppedProgramsListedFilesAndDamage) {
     const Case cases[] = {
         {"a whole run", closed_record(audsheet + "start,TVNDAT\r\nend,TVNDAT\r\n"), "", "",
          "CHKLST0.PFM=120;AUDSHEET.PDT=900;", 0},
-        {"LF line ends", "start,TVNCAL\nfile,CTRAIAL0.PDT,5\nend,TVNCAL\nlines,3\n", "", "",
+        {"LF line ends",
+         "start,TVNCAL\nfile,CTRAIAL0.PDT,5,00000000000000ff\nend,TVNCAL\nlines,3\n", "", "",
          "CTRAIAL0.PDT=5;", 0},
         {"killed after its start",
-         closed_record(audsheet + "start,SOLPRT\r\nfile,JD000JKN.PDT,77\r\n"), "SOLPRT;", "",
-         "CHKLST0.PFM=120;AUDSHEET.PDT=900;JD000JKN.PDT=77;", 0},
+         closed_record(audsheet + "start,SOLPRT\r\nfile,JD000JKN.PDT,77,00000000000000ff\r\n"),
+         "SOLPRT;", "", "CHKLST0.PFM=120;AUDSHEET.PDT=900;JD000JKN.PDT=77;", 0},
         {"killed, then the next program run by hand",
          closed_record(audsheet + "start,TVNDAT\r\nstart,TVNCAL\r\nend,TVNCAL\r\n"), "TVNDAT;", "",
          "CHKLST0.PFM=120;AUDSHEET.PDT=900;", 0},
         {"stopped with its message: what it wrote is left out",
-         closed_record(audsheet + "start,TVNCAL\r\nfile,CTRAIAL0.PDT,50\r\nstop,TVNCAL\r\n"), "",
-         "TVNCAL;", "CHKLST0.PFM=120;AUDSHEET.PDT=900;", 0},
+         closed_record(audsheet +
+                       "start,TVNCAL\r\nfile,CTRAIAL0.PDT,50,00000000000000ff\r\nstop,TVNCAL\r\n"),
+         "", "TVNCAL;", "CHKLST0.PFM=120;AUDSHEET.PDT=900;", 0},
         {"a file a stopped program wrote again is left out",
-         closed_record(audsheet + "start,AUDSHEET\r\nfile,AUDSHEET.PDT,901\r\nstop,AUDSHEET\r\n"),
+         closed_record(
+             audsheet +
+             "start,AUDSHEET\r\nfile,AUDSHEET.PDT,901,00000000000000ff\r\nstop,AUDSHEET\r\n"),
          "", "AUDSHEET;", "CHKLST0.PFM=120;", 0},
         {"a file written again keeps its place at its last size",
-         closed_record(audsheet + "start,AUDSHEET\r\nfile,AUDSHEET.PDT,901\r\nend,AUDSHEET\r\n"),
+         closed_record(
+             audsheet +
+             "start,AUDSHEET\r\nfile,AUDSHEET.PDT,901,00000000000000ff\r\nend,AUDSHEET\r\n"),
          "", "", "CHKLST0.PFM=120;AUDSHEET.PDT=901;", 0},
         {"empty", "", "", "", "", 1},
         {"last line cut", audsheet + "start,TVN", "", "", "", 5},
         {"cut just after a program's end", audsheet, "", "", "", 5},
         {"cut in its closing line", closed_record(audsheet).substr(0, audsheet.size() + 5), "", "",
          "", 5},
-        {"a line lost", closed_record(audsheet).erase(audsheet.find("file,AUDSHEET"), 23), "", "",
+        {"a line lost", closed_record(audsheet).erase(audsheet.find("file,AUDSHEET"), 40), "", "",
          "", 4},
         {"a line after the closing line", closed_record(audsheet) + "start,TVNDAT\r\n", "", "", "",
          5},
@@ -74,15 +82,31 @@ TEST(RunRecord, ReadsUnfinishedAndStoppedProgramsListedFilesAndDamage) {
         {"a stop of another program", closed_record("start,TVNDAT\r\nstop,TVNWAV\r\n"), "", "", "",
          2},
         {"an end without a start", closed_record("end,TVNDAT\r\n"), "", "", "", 1},
-        {"a file outside any program", closed_record(audsheet + "file,JD102DAT.PDT,10\r\n"), "", "",
+        {"a file outside any program",
+         closed_record(audsheet + "file,JD102DAT.PDT,10,00000000000000ff\r\n"), "", "", "", 5},
+        {"a work file", closed_record("start,TVNDAT\r\nfile,GAIRYOK.DAT,10,00000000000000ff\r\n"),
+         "TVNDAT;", "", "GAIRYOK.DAT=10;", 0},
+        {"files of earlier runs and the input",
+         closed_record("earlier,JD000JKN.PDT\r\nearlier,NEIRE.PRN\r\n" + audsheet.substr(0, 16) +
+                       "input,CAL_FILE.DAT,2048,0123456789abcdef\r\n" + audsheet.substr(16)),
+         "", "", "CHKLST0.PFM=120;AUDSHEET.PDT=900;", 0},
+        {"a file without its sum (an older record)",
+         closed_record("start,TVNCAL\r\nfile,CTRAIAL0.PDT,10\r\n"), "", "", "", 2},
+        {"a sum one digit short",
+         closed_record("start,TVNCAL\r\nfile,CTRAIAL0.PDT,10,00000000000000f\r\n"), "", "", "", 2},
+        {"a sum in capitals",
+         closed_record("start,TVNCAL\r\nfile,CTRAIAL0.PDT,10,00000000000000FF\r\n"), "", "", "", 2},
+        {"an input outside any program",
+         closed_record("input,CAL_FILE.DAT,10,00000000000000ff\r\n"), "", "", "", 1},
+        {"an earlier file after a start", closed_record(audsheet + "earlier,NEIRE.PRN\r\n"), "", "",
          "", 5},
-        {"a work file", closed_record("start,TVNDAT\r\nfile,GAIRYOK.DAT,10\r\n"), "", "", "", 2},
-        {"a file outside the folder", closed_record("start,TVNDAT\r\nfile,../OTHER/A.PDT,10\r\n"),
-         "", "", "", 2},
-        {"a size no number", closed_record("start,TVNCAL\r\nfile,CTRAIAL0.PDT,1x\r\n"), "", "", "",
+        {"a file outside the folder",
+         closed_record("start,TVNDAT\r\nfile,../OTHER/A.PDT,10,00000000000000ff\r\n"), "", "", "",
          2},
-        {"a negative size", closed_record("start,TVNCAL\r\nfile,CTRAIAL0.PDT,-1\r\n"), "", "", "",
-         2},
+        {"a size no number",
+         closed_record("start,TVNCAL\r\nfile,CTRAIAL0.PDT,1x,00000000000000ff\r\n"), "", "", "", 2},
+        {"a negative size",
+         closed_record("start,TVNCAL\r\nfile,CTRAIAL0.PDT,-1,00000000000000ff\r\n"), "", "", "", 2},
         {"a field too many", closed_record("start,TVNCAL,1\r\n"), "", "", "", 1},
         {"an unknown key", closed_record("start,TVNCAL\r\nbegin,TVNPRN\r\n"), "", "", "", 2},
     };
@@ -96,18 +120,50 @@ TEST(RunRecord, ReadsUnfinishedAndStoppedProgramsListedFilesAndDamage) {
         EXPECT_EQ(files_of(record), c.files);
     }
     // What the writers write reads back.
-    const RunRecord written = parse_run_record(closed_record(
-        record_mark_line(kRecordStartKey, "TVNPRN") + record_file_line("MOMNT_Z0.PZK", 4321) +
-        record_mark_line(kRecordEndKey, "TVNPRN")));
+    const std::string drawing(4321, 'L');
+    const std::string input = "swdat,1,1\r\n";
+    const RunRecord written =
+        parse_run_record(closed_record(record_mark_line(kRecordEarlierKey, "NEIRE.PRN") +
+                                       record_mark_line(kRecordStartKey, "TVNPRN") +
+                                       record_file_line(kRecordInputKey, "CAL_FILE.DAT", input) +
+                                       record_file_line(kRecordFileKey, "MOMNT_Z0.PZK", drawing) +
+                                       record_mark_line(kRecordEndKey, "TVNPRN")));
     EXPECT_EQ(written.damaged_line, 0);
     EXPECT_TRUE(written.unfinished.empty());
     EXPECT_EQ(files_of(written), "MOMNT_Z0.PZK=4321;");
+    EXPECT_EQ(joined(written.earlier), "NEIRE.PRN;");
+    EXPECT_EQ(written.starts, 1);
+    ASSERT_EQ(written.files.size(), 1u);
+    EXPECT_TRUE(matches_record(written.files[0], drawing));
+    ASSERT_EQ(written.inputs.size(), 1u);
+    EXPECT_TRUE(matches_record(written.inputs[0], input));
+    EXPECT_FALSE(matches_record(written.inputs[0], "swdat,1,2\r\n"));
+}
+
+// Any one bit of a file flipped changes its sum, wherever the bit is; so
+// does a byte changed in a long file, or two bytes swapped.
+TEST(RunRecord, EveryOneBitChangeChangesTheSum) {
+    const std::string page = "JD102DAT\r\n  26   1   5  10  30   0        BERTH-1\r\n01  3.50\r\n";
+    const std::uint64_t sum = content_sum(page);
+    for (std::size_t at = 0; at < page.size(); ++at) {
+        for (int bit = 0; bit < 8; ++bit) {
+            std::string flipped = page;
+            flipped[at] = static_cast<char>(flipped[at] ^ (1 << bit));
+            EXPECT_NE(content_sum(flipped), sum) << "byte " << at << " bit " << bit;
+        }
+    }
+    std::string swapped = page;
+    const std::size_t year = swapped.find("26");
+    std::swap(swapped[year], swapped[year + 1]);
+    EXPECT_NE(content_sum(swapped), sum);
+    EXPECT_NE(content_sum(std::string(100000, '0')), content_sum(std::string(99999, '0') + "1"));
 }
 
 // The writers extend a record only when it is closed and its count holds,
 // so a record that lost a line or its end is never made whole again.
 TEST(RunRecord, OnlyAClosedRecordWhoseCountHoldsIsExtended) {
-    const std::string lines = "start,AUDSHEET\r\nfile,AUDSHEET.PDT,900\r\nend,AUDSHEET\r\n";
+    const std::string lines =
+        "start,AUDSHEET\r\nfile,AUDSHEET.PDT,900,00000000000000ff\r\nend,AUDSHEET\r\n";
     EXPECT_EQ(closed_record(lines), lines + "lines,3\r\n");
     EXPECT_EQ(closed_record_length(closed_record(lines)), lines.size());
     EXPECT_EQ(closed_record_length(closed_record("")), 0u);

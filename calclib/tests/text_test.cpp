@@ -29,6 +29,32 @@ TEST(Cp932Codec, InvalidBytesAreRefusedOrReplaced) {
     EXPECT_EQ(cp932_to_utf8_lossy("A\x81"), "A\xEF\xBF\xBD");
 }
 
+// The encoding a file was saved in is judged by its sequences: a Japanese
+// text in code page 932 is never well-formed UTF-8, and in UTF-8 its kana
+// and kanji are three-byte sequences.
+TEST(Cp932Codec, AFileInAnotherEncodingIsToldByItsSequences) {
+    const std::string japanese = "岸壁（－７．５ｍ）の検討 ﾃｽﾄ";
+    const struct {
+        const char* text;
+        std::string bytes;
+        const char* encoding;
+    } cases[] = {
+        {"ASCII alone", "versi,\"<2.00>\", 1 \r\n", nullptr},
+        {"Japanese in code page 932", utf8_to_cp932(japanese), nullptr},
+        {"Japanese in UTF-8", japanese, "UTF-8"},
+        {"UTF-8 with its mark, ASCII alone", "\xEF\xBB\xBFgyonm", "UTF-8"},
+        {"UTF-16 little-endian", std::string("\xFF\xFEg\0y\0", 6), "UTF-16"},
+        {"UTF-16 big-endian", std::string("\xFE\xFF\0g\0y", 6), "UTF-16"},
+        // Two half-width kana in code page 932 ("ﾃｽ") form a two-byte sequence.
+        {"half-width kana that line up", "\xC3\xBD", nullptr},
+        {"UTF-8 with a byte out of place", japanese + "\x82\xA0", nullptr},
+    };
+    for (const auto& c : cases) {
+        const char* encoding = foreign_encoding(c.bytes);
+        EXPECT_STREQ(encoding, c.encoding) << c.text;
+    }
+}
+
 TEST(Cp932Codec, FitNeverSplitsADoubleByteCharacter) {
     const std::string text = "A\x93\x79\x88\xB3"; // "A土圧"
     EXPECT_EQ(cp932_fit(text, 2), 1u);

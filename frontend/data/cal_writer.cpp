@@ -41,14 +41,15 @@ class KeyLine {
     // line: inlined into the writer of a group without integer items, GCC 12
     // at -O3 follows the unused integer member pointer into the group and
     // warns of a read it cannot prove initialised, though none happens.
+    // Of a list of rows, row is the 1-based row of the screen's list.
     template <class Group, std::size_t N>
     [[gnu::noinline]] KeyLine& items(const Item<Group> (&list)[N], const Group& group,
-                                     const Captions<N>& captions) {
+                                     const Captions<N>& captions, std::size_t row = 0) {
         for (std::size_t k = 0; k < N; ++k) {
             if (list[k].is_integer()) {
                 i(list[k].get_integer(group));
             } else {
-                r(group.*list[k].real, caption_utf8(captions[k]));
+                r(group.*list[k].real, caption_utf8(captions[k], row));
             }
         }
         return *this;
@@ -204,7 +205,7 @@ void add_row_lines(std::vector<std::string>& out, const char* key,
                    const Item<Group> (&list)[N], const Captions<N>& captions) {
     for (std::size_t i = 0; i + 1 < Size; ++i) {
         if (!row_used(rows[i])) continue;
-        out.push_back(KeyLine(key).items(list, group_of(rows[i]), captions).str());
+        out.push_back(KeyLine(key).items(list, group_of(rows[i]), captions, i + 1).str());
     }
 }
 
@@ -222,8 +223,10 @@ void add_force_lines(std::vector<std::string>& out, const char* key,
         OtherForceRow c;
         c.force = passive ? -f.force : f.force;
         c.height = f.height;
-        out.push_back(
-            KeyLine(key).quoted(f.name, kForceNameCaption).items(kForceItems, c, captions).str());
+        out.push_back(KeyLine(key)
+                          .quoted(f.name, kForceNameCaption)
+                          .items(kForceItems, c, captions, static_cast<std::size_t>(i) + 1)
+                          .str());
     }
 }
 

@@ -7,6 +7,7 @@
 #include "project_lines.h"
 #include "screen_codes.h"
 #include "text_file.h"
+#include "text_lines.h"
 #include "wall_codes.h"
 
 #include <algorithm>
@@ -47,6 +48,13 @@ constexpr const char* kResultsDialog = "検討結果";
 void read_data_file(DesignData& data, const std::string& path) {
     bool last_line_ended = true;
     const auto lines = read_text_file(path, last_line_ended);
+    // A control character (a NUL) is no character of a title or a number:
+    // the file was damaged inside that line.
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (control_character_at(lines[i]) != std::string::npos)
+            throw DataError("ファイル「" + path + "」の" + std::to_string(i + 1) +
+                            "行目: 制御文字があります（ファイルが壊れています）。");
+    }
     ProjectLines in(lines, path, last_line_ended);
     // The first line holds the version tag, or in a version-1.00 file the title.
     const std::string first = in.text(kVersionCaption);

@@ -20,6 +20,13 @@ std::vector<std::string> read_text_file(const std::string& path, bool& last_line
     if (!in) throw DataError("ファイル「" + path + "」が開けません。");
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) throw DataError("ファイル「" + path + "」が読み込めません。");
+    // A file saved in another encoding (an editor's UTF-8) is told as such:
+    // decoded as code page 932 it would give other characters, or none.
+    if (const char* encoding = foreign_encoding(bytes)) {
+        throw DataError("ファイル「" + path + "」は" + encoding +
+                        "で保存されています。シフトJIS（CP932）で保存されたファイルでなければ読めま"
+                        "せん。");
+    }
     std::string text;
     try {
         text = cp932_to_utf8(bytes);

@@ -8,7 +8,8 @@
 namespace wtn {
 
 // Reads a whole code page 932 file as UTF-8 lines (CR LF or LF, no line end
-// kept). DataError naming the file when it cannot be opened, read or decoded.
+// kept). DataError naming the file when it cannot be opened, read or decoded,
+// and naming the encoding when it was saved in another (foreign_encoding).
 std::vector<std::string> read_text_file(const std::string& path);
 // As above; last_line_ended tells whether the last line has its line end (a
 // file that a writer of the system wrote whole always ends with one).

@@ -58,7 +58,8 @@ AboutBox::AboutBox(const std::string& app_title, const std::string& sys_ver) {
     lblTitle0->set_caption("Tosvaneシステム２");
     lblTitle0->bold = true;
     lblTitle1 = &form.add<ui::Label>("lblTitle", 1, ui::Rect{2820, 690, 1395, 285});
-    lblTitle1->set_caption("for Windows");
+    // The platform the system runs on.
+    lblTitle1->set_caption("for Linux");
     lblVersion = &form.add<ui::Label>("lblVersion", ui::Rect{780, 1050, 3225, 225});
     lblVersion->set_caption(kVersionPrefix + sys_ver);
     Text1 = &form.add<ui::TextBox>("Text1", ui::Rect{300, 1770, 4275, 270});

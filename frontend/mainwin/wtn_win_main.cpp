@@ -6,14 +6,20 @@
 #include "startup.h"
 
 #include "japanese_dialogs.h"
+#include "qt_messages.h"
 
 #include <QApplication>
 #include <QTimer>
 
 #include <clocale>
+#include <csignal>
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+    // A write past the file-size limit fails (EFBIG) and is reported naming
+    // its file, instead of the signal ending the program without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
+    wtn::qt::keep_qt_messages_off_terminal();
     wtn::qt::use_japanese_locale();
     QApplication app(argc, argv);
     wtn::qt::install_japanese_dialogs(app);

@@ -2,7 +2,7 @@
 
 #include "angles.h"
 #include "error_messages.h"
-#include "message_box.h"
+#include "root_warnings.h"
 
 #include <cmath>
 
@@ -36,7 +36,7 @@ double sand_failure_angle(double beta, double phi, double delta, double psi, dou
         a = phi + delta + psi - beta;
     }
     if (r < 0.0) {
-        warn_or_stop(passive ? kPassiveRootWarning : kActiveRootWarning);
+        warn_negative_root(passive ? kPassiveRootWarning : kActiveRootWarning, theta);
         return 0.0;
     }
     const double root_term = std::sqrt(r) / std::cos(a);

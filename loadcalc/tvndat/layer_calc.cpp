@@ -5,6 +5,7 @@
 
 #include "angles.h"
 #include "error_messages.h"
+#include "layer_stop_texts.h"
 #include "rounding.h"
 #include "wall_codes.h"
 
@@ -112,7 +113,11 @@ void land_records(const InputRecord& input, const CustomisationValues& custom, L
         c.sigma_clay_top = c.sigma_top;
         c.sigma_minus10 = c.sigma_top + column_weight(c.top - minus10, c.unit_weight);
         const double cohesion = cohesion_at(t.rows[i], z_ref, minus10);
-        if (cohesion < 0.0) stop_with_error(ErrorCode::NegativeCohesion);
+        if (cohesion < 0.0) {
+            stop_with_error(std::string(error_message(ErrorCode::NegativeCohesion)) + "\n" +
+                            negative_cohesion_naming(input, LayerSide::Land,
+                                                     (c.top + minus10) / 2.0, minus10, cohesion));
+        }
         c.cohesion_minus10 = round_dec(cohesion, 3);
     }
 

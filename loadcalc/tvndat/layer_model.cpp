@@ -1,5 +1,7 @@
 #include "layer_model.h"
 
+#include "layer_stop_texts.h"
+
 namespace wtn {
 
 void prepare_layer_model(const InputRecord& input, const CustomisationValues& custom,
@@ -15,8 +17,12 @@ void prepare_layer_model(const InputRecord& input, const CustomisationValues& cu
         build_ground_table(input, model);
         extend_ground_table(custom, model);
     }
-    cohesion_at_layer_bounds(model.land, z_ref);
-    cohesion_at_layer_bounds(model.sea, z_ref);
+    cohesion_at_layer_bounds(model.land, z_ref, [&](double inside, double level, double c) {
+        return negative_cohesion_naming(input, LayerSide::Land, inside, level, c);
+    });
+    cohesion_at_layer_bounds(model.sea, z_ref, [&](double inside, double level, double c) {
+        return negative_cohesion_naming(input, LayerSide::Sea, inside, level, c);
+    });
     derive_sea_n_values(model.sea, input.swdat.embedment_method, z_ref, custom.qu_denominator);
     insert_fill_layers(model.land, input);
 

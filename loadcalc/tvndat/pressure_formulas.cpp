@@ -3,7 +3,7 @@
 #include "angles.h"
 #include "error_messages.h"
 #include "load_records.h"
-#include "message_box.h"
+#include "root_warnings.h"
 #include "rounding.h"
 #include "wall_codes.h"
 
@@ -49,7 +49,7 @@ double active_coefficient(double beta, double phi, double delta, double psi, dou
     double r = std::sin(phi + delta) * std::sin(phi - beta - theta) /
                (std::cos(psi - beta) * std::cos(psi + delta + theta));
     if (r < 0.0) {
-        warn_or_stop(kActiveRootWarning);
+        warn_negative_root(kActiveRootWarning, theta);
         r = 0.0;
     }
     const double k = std::cos(delta) * square(std::cos(phi - psi - theta)) /
@@ -63,7 +63,7 @@ double passive_coefficient(double beta, double phi, double delta, double psi, do
     double r = std::sin(phi - delta) * std::sin(phi + beta - theta) /
                (std::cos(psi - beta) * std::cos(psi + delta - theta));
     if (r < 0.0) {
-        warn_or_stop(kPassiveRootWarning);
+        warn_negative_root(kPassiveRootWarning, theta);
         r = 0.0;
     }
     // At a root of 1 the passive wedge has no least force (the coefficient

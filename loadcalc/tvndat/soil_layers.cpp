@@ -2,6 +2,7 @@
 
 #include "error_messages.h"
 #include "lateral_resistance.h"
+#include "layer_stop_texts.h"
 #include "result_areas.h"
 #include "rounding.h"
 #include "wall_codes.h"
@@ -131,13 +132,21 @@ int split_sea_layers(LayerTable& sea, double z, int kind, double z_ref) {
     return 0;
 }
 
-void cohesion_at_layer_bounds(LayerTable& table, double z_ref) {
+void cohesion_at_layer_bounds(LayerTable& table, double z_ref, const CohesionNaming& naming) {
     for (int i = 0; i + 1 < table.count; ++i) {
         SoilLayerRow& row = table.rows[i];
         if (is_sand(row)) continue;
         const double top = cohesion_at(row, z_ref, row.top);
         const double bottom = cohesion_at(row, z_ref, table.rows[i + 1].top);
-        if (top < 0.0 || bottom < 0.0) stop_with_error(ErrorCode::NegativeCohesion);
+        if (top < 0.0 || bottom < 0.0) {
+            const bool at_top = top < 0.0;
+            std::string text = error_message(ErrorCode::NegativeCohesion);
+            if (naming)
+                text +=
+                    "\n" + naming((row.top + table.rows[i + 1].top) / 2.0,
+                                  at_top ? row.top : table.rows[i + 1].top, at_top ? top : bottom);
+            stop_with_error(text);
+        }
         row.cohesion_top = round_dec(top, 3);
         row.cohesion_bottom = round_dec(bottom, 3);
     }
@@ -192,10 +201,14 @@ void insert_fill_layers(LayerTable& land, const InputRecord& input) {
 
 void check_layer_tops_fall(const InputRecord& input) {
     const double lower_limit = input.joken.soil_bottom;
-    if (!tops_fall(input.land_layers, input.land_layer_count, lower_limit))
-        stop_with_error(ErrorCode::LandLayerOrder);
-    if (!tops_fall(input.sea_layers, input.sea_layer_count, lower_limit))
-        stop_with_error(ErrorCode::SeaLayerOrder);
+    if (!tops_fall(input.land_layers, input.land_layer_count, lower_limit)) {
+        stop_with_error(std::string(error_message(ErrorCode::LandLayerOrder)) + "\n" +
+                        layer_order_naming(input, LayerSide::Land));
+    }
+    if (!tops_fall(input.sea_layers, input.sea_layer_count, lower_limit)) {
+        stop_with_error(std::string(error_message(ErrorCode::SeaLayerOrder)) + "\n" +
+                        layer_order_naming(input, LayerSide::Sea));
+    }
 }
 
 } // namespace wtn

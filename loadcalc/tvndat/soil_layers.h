@@ -10,6 +10,8 @@
 #include "load_model.h"
 
 #include <array>
+#include <functional>
+#include <string>
 
 namespace wtn {
 
@@ -72,9 +74,14 @@ int split_land_layers(LayerTable& land, double z, int kind, double z_ref);
 // when no layer holds the level, kSplitSeaSeabed stops the program.
 int split_sea_layers(LayerTable& sea, double z, int kind, double z_ref);
 
+// The words naming the layer (holding the level inside) whose cohesion is
+// negative at a level (the cohesion there given), added to the stop's message.
+using CohesionNaming = std::function<std::string(double inside, double level, double cohesion)>;
+
 // Cohesion at the top and bottom of every clay layer (closing row excluded),
-// 3 decimals. A negative cohesion stops the program.
-void cohesion_at_layer_bounds(LayerTable& table, double z_ref);
+// 3 decimals. A negative cohesion stops the program, naming the layer when
+// naming is given.
+void cohesion_at_layer_bounds(LayerTable& table, double z_ref, const CohesionNaming& naming = {});
 
 // N values and lateral-resistance constants of the cohesive layers without an
 // N value, from the layer's cohesion (closing row excluded); embedment methods

@@ -1,10 +1,12 @@
 #include "virtual_seabed.h"
 
 #include "error_messages.h"
+#include "root_warnings.h"
 #include "rounding.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace wtn {
 namespace {
@@ -96,8 +98,11 @@ void find_virtual_seabed(const MergedDiagram& diagram, VirtualSeabedState& state
         at_boundary = !at_boundary;
     }
     if (state.candidate_count == 0) {
-        stop_with_error("全土層が[受働(土圧)強度＜主働(土圧+水圧)強度]"
-                        "となり、仮想海底面が検出できませんでした．");
+        // Roots taken as 0.0 on the way are the likely cause: say so.
+        const std::string cause = negative_root_cause();
+        stop_with_error(std::string("全土層が[受働(土圧)強度＜主働(土圧+水圧)強度]"
+                                    "となり、仮想海底面が検出できませんでした．") +
+                        (cause.empty() ? "" : "\n" + cause));
     }
 }
 

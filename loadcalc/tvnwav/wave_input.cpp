@@ -2,6 +2,7 @@
 
 #include "error_messages.h"
 #include "goda.h"
+#include "item_captions.h"
 #include "kuroda_hiroi.h"
 #include "wall_codes.h"
 #include "wave_inputs.h"
@@ -11,13 +12,62 @@
 namespace wtn {
 namespace {
 
-[[noreturn]] void refuse(const WaveBlock& block, const char* what) {
+[[noreturn]] void refuse(const WaveBlock& block, const char* what, const std::string& naming) {
     std::string text = "(ERROR)-";
     text += tide_level_name(block.tide_level);
     text += ":";
     text += what;
+    text += "\n";
+    text += naming;
     stop_with_wave_error(text);
 }
+
+// The box of a tide level's level.
+const ItemCaption& tide_level_caption(int tide_level) {
+    switch (tide_level) {
+    case kTideHhwl:
+        return kTjkn1Captions[0];
+    case kTideHwl:
+        return kJokenCaptions[0];
+    case kTideLwl:
+        return kJokenCaptions[1];
+    default:
+        return kTjkn1Captions[1];
+    }
+}
+
+std::string shown(const ItemCaption& caption, double value) {
+    return caption_printed(caption) + " " + value_as_shown(caption, value);
+}
+
+// "ｄ：根固め工／ﾏｳﾝﾄﾞ被覆工高 4.00 は Ｈ．Ｗ．Ｌ． 2.00 より低くなければなりません
+// (施工時、基本条件)."
+std::string lower_than(const ItemCaption& first, double first_value, const ItemCaption& second,
+                       double second_value) {
+    std::string pages = page_printed(first);
+    if (second.page != first.page) pages += "、" + page_printed(second);
+    return shown(first, first_value) + " は " + shown(second, second_value) +
+           " より低くなければなりません (" + pages + ").";
+}
+
+// The boxes of a tide level's wave row that give a value, to be checked.
+std::string check_boxes(const WaveBlock& block, std::size_t first_item, std::size_t second_item,
+                        double value) {
+    const auto& captions = block.formula == WaveFormula::Goda ? kGodaCaptions : kKurodaCaptions;
+    const ItemCaption& first = captions[first_item];
+    return caption_printed(tide_level_caption(block.tide_level)) + " の「" +
+           caption_printed(first) + "」と「" + caption_printed(captions[second_item]) + "」(値 " +
+           value_as_shown(first, value) + ")を確認して下さい (" + page_printed(first) + ").";
+}
+
+// Places of the items of a wave row and of "wlvl_" in their caption lists.
+constexpr std::size_t kHeightCaption = 1;
+constexpr std::size_t kMaxHeightCaption = 2;
+constexpr std::size_t kPeriodCaption = 4;
+constexpr std::size_t kLengthCaption = 5;
+constexpr std::size_t kToeWorksCaption = 1;
+constexpr std::size_t kPressureFloorCaption = 2;
+constexpr std::size_t kGroundLevelCaption = 3;
 
 } // namespace
 
@@ -49,18 +99,43 @@ void fill_wave_common(const InputRecord& input, int tide_level, WaveBlock& block
 
 void check_wave_data(const WaveBlock& block) {
     const WaveCommon& w = block.common;
-    if (!(w.wave_height > 0.0)) refuse(block, "波高Ｈが 0.0 以下です.");
-    if (!(w.wave_length > 0.0)) refuse(block, "波長Ｌが 0.0 以下です.");
+    const double eta0 = w.tide_level;
+    const ItemCaption& tide = tide_level_caption(block.tide_level);
+    // The levels the depths were taken from (depth = tide level - level).
+    const double h = eta0 - w.depth_h;
+    const double d = eta0 - w.depth_d;
+    const double h_dash = eta0 - w.depth_h_dash;
+    if (!(w.wave_height > 0.0))
+        refuse(block, "波高Ｈが 0.0 以下です.",
+               check_boxes(block, kHeightCaption, kMaxHeightCaption, w.wave_height));
+    if (!(w.wave_length > 0.0))
+        refuse(block, "波長Ｌが 0.0 以下です.",
+               check_boxes(block, kLengthCaption, kPeriodCaption, w.wave_length));
     if (block.formula == WaveFormula::Goda) {
-        if (!(w.depth_h > 0.0)) refuse(block, "水深ｈが 0.0 以下です.");
-        if (!(w.depth_d > 0.0)) refuse(block, "水深ｄが 0.0 以下です.");
-        if (!(block.goda.breaking_depth > 0.0)) refuse(block, "水深ｈｂが 0.0 以下です.");
+        if (!(w.depth_h > 0.0))
+            refuse(block, "水深ｈが 0.0 以下です.",
+                   lower_than(kWlvlCaptions[kGroundLevelCaption], h, tide, eta0));
+        if (!(w.depth_d > 0.0))
+            refuse(block, "水深ｄが 0.0 以下です.",
+                   lower_than(kWlvlCaptions[kToeWorksCaption], d, tide, eta0));
+        if (!(block.goda.breaking_depth > 0.0)) {
+            const auto level = static_cast<std::size_t>(block.tide_level);
+            refuse(block, "水深ｈｂが 0.0 以下です.",
+                   lower_than(kHbCaptions[level], eta0 - block.goda.breaking_depth, tide, eta0));
+        }
     } else if (!(block.kuroda_hiroi.depth_used > 0.0)) {
-        refuse(block, "水深Ｄ（ｈ又はｄ）が 0.0 以下です.");
+        refuse(block, "水深Ｄ（ｈ又はｄ）が 0.0 以下です.",
+               lower_than(kWlvlCaptions[kGroundLevelCaption], h, tide, eta0) + "\n" +
+                   lower_than(kWlvlCaptions[kToeWorksCaption], d, tide, eta0));
     }
-    if (!(w.depth_h_dash > 0.0)) refuse(block, "波圧の下限ｈ'が潮位より上にあります.");
+    if (!(w.depth_h_dash > 0.0))
+        refuse(block, "波圧の下限ｈ'が潮位より上にあります.",
+               lower_than(kWlvlCaptions[kPressureFloorCaption], h_dash, tide, eta0));
     if (w.depth_h_dash - w.depth_h >= kSameDepthTolerance)
-        refuse(block, "波圧の下限ｈ'が水深ｈより深くなっています.");
+        refuse(block, "波圧の下限ｈ'が水深ｈより深くなっています.",
+               shown(kWlvlCaptions[kPressureFloorCaption], h_dash) + " は " +
+                   shown(kWlvlCaptions[kGroundLevelCaption], h) + " より深くてはなりません (" +
+                   page_printed(kWlvlCaptions[kGroundLevelCaption]) + ").");
 }
 
 } // namespace wtn

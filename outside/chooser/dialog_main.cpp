@@ -7,10 +7,12 @@
 #include "chooser_exchange.h"
 
 #include "japanese_dialogs.h"
+#include "qt_messages.h"
 
 #include <QApplication>
 
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -22,19 +24,23 @@ constexpr int kNotChosen = 1;
 } // namespace
 
 int main(int argc, char** argv) {
+    // A write past the file-size limit fails (EFBIG) and is reported naming
+    // its file, instead of the signal ending the program without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     wtn::ChooserRequest request;
     std::string error;
     if (!wtn::read_chooser_request(wtn::kChooserFileName, request, error)) {
         std::fprintf(stderr, "ZEVOVE: %s\n", error.c_str());
         return kNotChosen;
     }
+    wtn::qt::keep_qt_messages_off_terminal();
     QApplication app(argc, argv);
     wtn::qt::install_japanese_dialogs(app);
     std::setlocale(LC_NUMERIC, "C");
     wtn::ChooserDialog dialog(request);
     if (dialog.exec() != QDialog::Accepted || dialog.chosen_index() < 0) return kNotChosen;
     if (!wtn::write_chooser_choice(wtn::kChooserFileName, request, dialog.chosen_index())) {
-        std::fprintf(stderr, "ZEVOVE: cannot write %s\n", wtn::kChooserFileName);
+        std::fprintf(stderr, "ZEVOVE: ファイル(%s)に書き込めません。\n", wtn::kChooserFileName);
         return kNotChosen;
     }
     return kChosen;

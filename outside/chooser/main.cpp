@@ -10,9 +10,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 
@@ -25,12 +25,12 @@ constexpr const char* kDialogProgramName = "ZEVOVE_DIALOG";
 int answer_without_window(const wtn::ChooserRequest& request, const char* choice_text) {
     const std::optional<int> index = wtn::whole_integer_field(choice_text, wtn::kBlanksAndTabs);
     if (!index) {
-        std::fprintf(stderr, "ZEVOVE: %s is not a whole number: %s\n", wtn::kChooserChoiceVariable,
-                     choice_text);
+        std::fprintf(stderr, "ZEVOVE: %s の値(%s)が整数ではありません。\n",
+                     wtn::kChooserChoiceVariable, choice_text);
         return kNotChosen;
     }
     if (!wtn::write_chooser_choice(wtn::kChooserFileName, request, *index)) {
-        std::fprintf(stderr, "ZEVOVE: cannot write %s\n", wtn::kChooserFileName);
+        std::fprintf(stderr, "ZEVOVE: ファイル(%s)に書き込めません。\n", wtn::kChooserFileName);
         return kNotChosen;
     }
     return kChosen;
@@ -39,6 +39,9 @@ int answer_without_window(const wtn::ChooserRequest& request, const char* choice
 } // namespace
 
 int main(int /*argc*/, char** argv) {
+    // A write past the file-size limit fails (EFBIG) and is reported naming
+    // its file, instead of the signal ending the program without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     wtn::ChooserRequest request;
     std::string error;
     if (!wtn::read_chooser_request(wtn::kChooserFileName, request, error)) {
@@ -52,6 +55,6 @@ int main(int /*argc*/, char** argv) {
     argv[0] = const_cast<char*>(dialog.c_str());
     std::fflush(nullptr);
     execv(dialog.c_str(), argv);
-    std::fprintf(stderr, "ZEVOVE: cannot start %s: %s\n", dialog.c_str(), std::strerror(errno));
+    std::fprintf(stderr, "ZEVOVE: %s を起動できません。\n", dialog.c_str());
     return kNotChosen;
 }

@@ -18,6 +18,7 @@
 #include "viewer_window.h"
 
 #include "japanese_dialogs.h"
+#include "qt_messages.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -26,6 +27,7 @@
 #include <QTimer>
 
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,11 +45,6 @@ constexpr const char* kNoDisplay =
 // the last PDF export, proposed for the next.
 constexpr const char* kSettingsName = "VIEWKSO";
 constexpr const char* kLastExportFolderKey = "pdf/last_folder";
-
-void print_problems(const Problems& problems) {
-    for (const Problem& p : problems)
-        std::fprintf(stderr, "%s\n", problem_text(p).c_str());
-}
 
 // The batch entries draw into memory only: unless the user chose a Qt
 // platform, they take the offscreen one, which needs no display, so a
@@ -88,8 +85,9 @@ int run_lint(int argc, char** argv) {
 }
 
 int run_pdf(const char* path) {
+    // The lint's findings are for the report's developers (VIEWKSO --lint
+    // lists them); the user is told in Japanese which file refuses output.
     const LoadedReport loaded = load_report(current_folder(), installed_templates_folder());
-    print_problems(loaded.problems);
     // Whatever the lint takes for an error leaves no PDF.
     if (output_refused(loaded)) {
         std::fprintf(stderr, "VIEWKSO: %s\n", refusal_message(loaded).c_str());
@@ -111,7 +109,6 @@ int run_pdf(const char* path) {
 int run_window(QApplication& app) {
     const bool autoclose = std::getenv("WTN_VIEWKSO_AUTOCLOSE") != nullptr;
     LoadedReport loaded = load_report(current_folder(), installed_templates_folder());
-    print_problems(loaded.problems);
     if (loaded.report.pages.empty()) {
         std::fprintf(stderr, "VIEWKSO: %s\n", kNoPages);
         if (!autoclose) QMessageBox::information(nullptr, "VIEWKSO", kNoPages);
@@ -134,11 +131,15 @@ int run_window(QApplication& app) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A write past the file-size limit fails (EFBIG) and is reported naming
+    // its file, instead of the signal ending the program without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
+    wtn::qt::keep_qt_messages_off_terminal();
     const bool pdf = argc >= 2 && std::strcmp(argv[1], "--pdf") == 0;
     const bool lint = argc >= 2 && std::strcmp(argv[1], "--lint") == 0;
     if (lint) return run_lint(argc, argv);
     if (pdf && argc != 3) {
-        std::fprintf(stderr, "usage: VIEWKSO --pdf FILE\n");
+        std::fprintf(stderr, "使い方: VIEWKSO --pdf ファイル名\n");
         return 1;
     }
     if (pdf) {
@@ -160,7 +161,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (argv[i][0] != '/') {
             std::fprintf(stderr,
-                         "usage: VIEWKSO [/NOTEDIT] [/PDTOPEN] | --pdf FILE | --lint [FILE...]\n");
+                         "使い方: VIEWKSO [/NOTEDIT] [/PDTOPEN] | --pdf ファイル名 | --lint "
+                         "[ファイル名...]\n");
             return 1;
         }
     }

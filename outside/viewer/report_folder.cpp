@@ -133,27 +133,48 @@ std::optional<std::string> run_record_bytes(const std::string& folder) {
     return bytes;
 }
 
-// Each file the record lists is there at its recorded size.
+// The bytes of a regular file, or nothing when it cannot be read.
+std::optional<std::string> regular_file_bytes(const std::string& path) {
+    std::error_code ec;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
+        fs::is_regular_file(fs::status(path, ec)) ? std::fopen(path.c_str(), "rb") : nullptr,
+        &std::fclose);
+    if (!file) return std::nullopt;
+    std::string bytes;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;)
+        bytes.append(buffer, got);
+    if (std::ferror(file.get()) != 0) return std::nullopt;
+    return bytes;
+}
+
+// Each file the record lists is there as recorded: its size and the sum of
+// its bytes, so a byte changed after its program wrote it is found.
 void check_recorded_files(const std::string& folder, const RunRecord& record,
                           LoadedReport& loaded) {
     for (const RecordedFile& recorded : record.files) {
         const std::string path = (fs::path(folder) / recorded.name).string();
         std::error_code ec;
-        const fs::file_status status = fs::status(path, ec);
-        if (status.type() == fs::file_type::not_found) {
+        if (fs::symlink_status(path, ec).type() == fs::file_type::not_found) {
             loaded.problems.push_back({recorded.name, 0, true, "missing"});
             add_broken(loaded, recorded.name, PageFileFault::missing);
             continue;
         }
-        const std::uintmax_t size = fs::is_regular_file(status) ? fs::file_size(path, ec) : 0;
-        if (!fs::is_regular_file(status) || ec) {
+        const std::optional<std::string> bytes = regular_file_bytes(path);
+        if (!bytes) {
             loaded.problems.push_back({recorded.name, 0, true, "cannot be read"});
             add_broken(loaded, recorded.name, PageFileFault::unreadable);
-        } else if (size != static_cast<std::uintmax_t>(recorded.size)) {
+        } else if (bytes->size() != static_cast<std::size_t>(recorded.size)) {
             loaded.problems.push_back({recorded.name, 0, true,
-                                       std::to_string(size) + " bytes where " + kRunRecordFileName +
-                                           " records " + std::to_string(recorded.size)});
+                                       std::to_string(bytes->size()) + " bytes where " +
+                                           kRunRecordFileName + " records " +
+                                           std::to_string(recorded.size)});
             add_broken(loaded, recorded.name, PageFileFault::resized);
+        } else if (!matches_record(recorded, *bytes)) {
+            loaded.problems.push_back(
+                {recorded.name, 0, true,
+                 std::string("the bytes are not those ") + kRunRecordFileName + " records"});
+            add_broken(loaded, recorded.name, PageFileFault::changed);
         }
     }
 }
@@ -282,7 +303,8 @@ std::string refusal_message(const LoadedReport& loaded) {
     std::set<std::string> named;
     for (const BrokenPageFile& page : loaded.broken) {
         named.insert(page.file);
-        text += "帳票ファイル(" + page.file + ")";
+        text +=
+            (is_recorded_file_name(page.file) ? "帳票ファイル(" : "ファイル(") + page.file + ")";
         switch (page.fault) {
         case PageFileFault::missing:
             text += "がありません。\n";
@@ -298,6 +320,9 @@ std::string refusal_message(const LoadedReport& loaded) {
             break;
         case PageFileFault::resized:
             text += "の大きさが実行記録と違います。\n";
+            break;
+        case PageFileFault::changed:
+            text += "の内容が実行記録と違います。\n";
             break;
         }
     }

@@ -4,7 +4,7 @@
 // record CAL_LOG.DAT is, the pages are those it lists (without what a
 // program that stopped with its message wrote), and it tells whether it is
 // whole itself, every program of the run ended or stopped, and every file
-// it lists is as recorded.
+// it lists is as recorded, byte for byte.
 #pragma once
 
 #include "page_layout.h"
@@ -26,9 +26,9 @@ std::string installed_templates_folder();
 // Why a page file leaves its chapter incomplete. The report programs end
 // every line they write, a page file's head included, so a last line
 // without its end, or a file ending before its header line, was cut short.
-// A file of the run record (a page, template or drawing) whose size is not
-// the one recorded was changed or cut after its program wrote it.
-enum class PageFileFault { missing, unreadable, empty, cut, resized };
+// A file of the run record whose size, or whose bytes' sum, is not the one
+// recorded was cut or changed after its program wrote it.
+enum class PageFileFault { missing, unreadable, empty, cut, resized, changed };
 
 struct BrokenPageFile {
     std::string file;

@@ -19,8 +19,23 @@ struct CheckMarks {
 // kCheckFailed, or kNotChecked (blank mark, "－ ").
 CheckMarks check_marks(std::int32_t flag);
 
-// The marks of value against limit: within when value <= limit. A value
-// equal to its limit passes, as the calculation's own checks judge it.
+// Whether the value of a check keeps within its allowable: its magnitude at
+// most the limit (equal passes). The allowables are magnitudes (a head may
+// not move more than δa either way), so a value that is no number, or whose
+// magnitude passes the limit on either side, never passes: a displacement of
+// -1.87e28 cm from a calculation that blew up is no wall that stands, and
+// no value too wide for its printed field can be within a limit that fits it.
+// The stability program decides its piles by this test and the pages mark
+// their checks by it, so a pile is never shown OK on a value it failed.
+bool within_allowable(double value, double limit);
+
+// Whether a signed value of a check stays at or under its limit: the
+// reaction at the virtual seabed against the passive pressure there, which
+// bounds the soil's push toward the land only. A value that is no number, or
+// whose magnitude no wall's reaction reaches, never passes.
+bool at_most_limit(double value, double limit);
+
+// The marks of value against limit by within_allowable.
 CheckMarks check_marks_within(double value, double limit);
 
 } // namespace wtn

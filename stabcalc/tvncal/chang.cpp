@@ -2,11 +2,13 @@
 
 #include "checks.h"
 #include "error_messages.h"
+#include "item_captions.h"
 #include "math_constants.h"
 #include "rounding.h"
 #include "wall_codes.h"
 
 #include <cmath>
+#include <string>
 
 namespace wtn {
 
@@ -109,6 +111,24 @@ ChangDisplacement chang_displacement(double force, double h0, double free_length
     return d;
 }
 
+namespace {
+
+// The place of the lower limit of the soil on the "joken" line.
+constexpr std::size_t kSoilBottomItem = 8;
+
+// The 1/β depth is searched in the layers below the virtual seabed down to
+// the lower limit of the soil: a soft soil (a small lateral constant) reaches
+// deeper than a soil bottom given too shallow, which is the box to change.
+std::string no_beta_depth_text(const InputRecord& input) {
+    const ItemCaption& bottom = kJokenCaptions[kSoilBottomItem - 1];
+    return std::string(error_message(ErrorCode::NoInverseBetaDepth)) +
+           "\n１／βの深さまで土層がありません." + page_printed(bottom) + "の画面の「" +
+           caption_printed(bottom) + "」 " + value_as_shown(bottom, input.joken.soil_bottom) +
+           " を深くして下さい(土層の横抵抗定数も確認して下さい).";
+}
+
+} // namespace
+
 void solve_chang(StabilityRun& run, int j) {
     const SectionValues& sv = run.section;
     const ForceCase& fc = run.force_case;
@@ -122,7 +142,7 @@ void solve_chang(StabilityRun& run, int j) {
 
     for (std::size_t s = 0; s < kSectionCount; ++s) {
         if (find_beta_depth(layers, sv.rigidity_beta[s], result.kh[s], result.beta[s]) != 0)
-            stop_with_error(ErrorCode::NoInverseBetaDepth);
+            stop_with_error(no_beta_depth_text(run.input));
         result.moment[s] = s == 1 ? -fc.total_moment
                                   : chang_max_moment(result.beta[s], fc.lever_arm, fc.total_moment,
                                                      fc.total_force);

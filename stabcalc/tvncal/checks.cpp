@@ -1,5 +1,6 @@
 #include "checks.h"
 
+#include "check_marks.h"
 #include "error_messages.h"
 #include "rounding.h"
 #include "wall_codes.h"
@@ -64,7 +65,7 @@ void set_check_flags(StabilityRun& run, int level, int j) {
         const double value = run.pile_kind == PileKind::steel ? solver.bending_stress[c][at(s)]
                                                               : std::fabs(solver.moment[c][at(s)]);
         r.stress[l][c][at(s)] = value;
-        r.stress_ng[l][c][at(s)] = allow.allowable_stress[c] < value ? 1 : 0;
+        r.stress_ng[l][c][at(s)] = within_allowable(value, allow.allowable_stress[c]) ? 0 : 1;
     }
     const double reaction_limit = run.force_case.base[c].pressure;
     // The construction stage computes no passive pressure at its base level
@@ -74,19 +75,22 @@ void set_check_flags(StabilityRun& run, int level, int j) {
     for (int t : checked_states(flag)) {
         const std::size_t st = at(t);
         r.displacement[l][c][st] = disp.total[c][st];
-        r.displacement_ng[l][c][st] = disp.total[c][st] > allow.allowable_displacement[c] ? 1 : 0;
+        r.displacement_ng[l][c][st] =
+            within_allowable(disp.total[c][st], allow.allowable_displacement[c]) ? 0 : 1;
         r.reaction[l][c][st] = disp.reaction[c][st];
-        r.reaction_ng[l][c][st] = !reaction_checked                       ? kNotChecked
-                                  : disp.reaction[c][st] > reaction_limit ? 1
-                                                                          : 0;
+        r.reaction_ng[l][c][st] = !reaction_checked ? kNotChecked
+                                  : at_most_limit(disp.reaction[c][st], reaction_limit) ? 0
+                                                                                        : 1;
         r.embedment[l][c][st] = disp.embedment[c][st];
     }
     if (!steel_pipe_check_on(run)) return;
     for (std::size_t i : {kPipeUncorroded, kPipeCorroded}) {
         r.pipe_secondary[c][i] = solver.pipe_secondary[c][i];
-        r.secondary_ng[c][i] = solver.pipe_secondary[c][i] > allow.allowable_stress[0] ? 1 : 0;
+        r.secondary_ng[c][i] =
+            within_allowable(solver.pipe_secondary[c][i], allow.allowable_stress[0]) ? 0 : 1;
         r.pipe_combined[c][i] = solver.pipe_combined[c][i];
-        r.combined_ng[c][i] = solver.pipe_combined[c][i] > allow.allowable_combined[c] ? 1 : 0;
+        r.combined_ng[c][i] =
+            within_allowable(solver.pipe_combined[c][i], allow.allowable_combined[c]) ? 0 : 1;
     }
 }
 

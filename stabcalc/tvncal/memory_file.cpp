@@ -1,6 +1,7 @@
 #include "memory_file.h"
 
 #include "file_replace.h"
+#include "run_record.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -54,7 +55,8 @@ bool MemoryFile::save_as(const std::string& name) {
         abandon_rewrite(file, name);
         return false;
     }
-    return close_rewrite(file, name) >= 0;
+    return close_rewrite(file, name) >= 0 &&
+           note_finished_file(name, std::string_view(buffer_, size_));
 }
 
 } // namespace wtn

@@ -7,7 +7,9 @@
 #include "embedment_methods.h"
 #include "error_messages.h"
 #include "file_io.h"
+#include "format_values.h"
 #include "input_file.h"
+#include "item_captions.h"
 #include "kekka_files.h"
 #include "memory_file.h"
 #include "report_conditions.h"
@@ -25,6 +27,9 @@ namespace wtn {
 
 namespace {
 
+// The caption of the service life among the corrosion items after the rates.
+constexpr std::size_t kServiceLifeCaption = 2;
+
 void prepare_input(StabilityRun& run) {
     reset_input_counters(run.input);
     set_input_defaults(run.input);
@@ -36,6 +41,21 @@ void prepare_input(StabilityRun& run) {
     read_input(run.input, kInputFileName);
     run.custom = read_customisation();
     normalise_stability_inputs(run.input, run.results);
+}
+
+// The corrosion over the service life (the rates of the pile screen times
+// the service life) eats the whole of the last pile tried: the boxes that
+// give it are named with the amounts they gave.
+std::string corrosion_too_large_text(const StabilityRun& run) {
+    const CorrosionBlock& c = run.results.corrosion;
+    const std::string amounts = format_text(
+        "腐食量 海中部 海側 %.3f mm・陸側 %.3f mm、海底泥層中 海側 %.3f mm・陸側 %.3f mm", c.t1_sea,
+        c.t2_sea, c.t1_mud, c.t2_mud);
+    const ItemCaption& life = kFsyokTailCaptions[kServiceLifeCaption];
+    return "(ERROR)-腐食が大きすぎて腐食後の矢板の断面性能が計算できません.\n" + amounts +
+           " が矢板の厚さを超えています." + page_printed(life) + "の画面の「腐食速度」と「" +
+           caption_printed(life) + "」 " + std::to_string(run.input.fsyok.service_life) +
+           " を確認して下さい.";
 }
 
 int read_file_mode() {
@@ -199,9 +219,7 @@ void stability_main() {
             break;
         }
     }
-    if (run.last_section_result != 0) {
-        stop_with_error("(ERROR)-腐食が大きすぎて腐食後の矢板の断面性能が計算できません.");
-    }
+    if (run.last_section_result != 0) stop_with_error(corrosion_too_large_text(run));
     // The work files of the candidate the run ends with: the first that
     // passed, else the last computed.
     save_work_file(work.neire, kNeireFile, ErrorCode::NeireOpen);

@@ -276,10 +276,11 @@ void write_seabed_check(PageFile& page, const StabilityReport& r, std::size_t c,
         page.value(11, "対象外");
         return;
     }
-    const CheckMarks marks = check_marks_within(p, intensity);
+    const bool passed = at_most_limit(p, intensity);
+    const CheckMarks marks = check_marks(passed ? kCheckPassed : kCheckFailed);
     page.value(9, marks.mark);
     page.value(10, marks.verdict);
-    page.value(11, p <= intensity ? "許容内" : "許容外");
+    page.value(11, passed ? "許容内" : "許容外");
 }
 
 } // namespace

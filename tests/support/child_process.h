@@ -25,6 +25,10 @@ struct ChildRun {
     std::string kill_from_file{};
     std::string kill_from_text{};
     std::size_t kill_from_offset = 0;
+    // When not negative, the largest file in bytes the child may write
+    // (RLIMIT_FSIZE): a write beyond it fails as on a full disk. Standard
+    // output and error are files too, so it leaves room for the messages.
+    long file_size_limit = -1;
 };
 
 struct ChildResult {

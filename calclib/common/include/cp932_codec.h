@@ -25,6 +25,18 @@ std::string cp932_to_utf8_lossy(std::string_view cp932);
 // code page 932 double-byte character.
 bool is_cp932_double_byte(std::string_view text, std::size_t i);
 
+// The encoding a text file was plainly saved in when it is not code page
+// 932: "UTF-16" for a file that begins with a UTF-16 byte-order mark,
+// "UTF-8" for one that begins with the UTF-8 mark or whose every byte above
+// 0x7F belongs to a well-formed UTF-8 sequence, at least one of them three
+// or four bytes long (every kana and kanji is one). Null when the bytes may
+// be code page 932. A text of code page 932 is almost never well-formed
+// UTF-8: its kana, its common kanji and its full-width signs begin with a
+// byte from 0x81 to 0x9F, which UTF-8 allows only inside a sequence; only
+// half-width kana (two of them can form a two-byte sequence) and rare kanji
+// can line up, and a whole file of them never does.
+const char* foreign_encoding(std::string_view bytes);
+
 // Number of leading bytes of text that fit in max_bytes without splitting a
 // double-byte character.
 std::size_t cp932_fit(std::string_view text, std::size_t max_bytes);

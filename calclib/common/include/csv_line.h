@@ -11,6 +11,7 @@
 #include "text_lines.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace wtn {
@@ -39,6 +40,12 @@ int read_csv_line(LineReader& reader, CsvLine& line);
 
 // Splits one line that is already read (without its line end).
 void split_csv_line(const std::string& text, CsvLine& line);
+
+// True when a double-quoted string of the line has no closing quote: the
+// line was cut inside it. The opening and closing quotes and the doubled
+// quotes inside come in pairs, and no double-byte character holds the quote
+// byte, so an odd number of quotes is a string left open.
+bool quote_left_open(std::string_view text);
 
 // Text written as a quoted string that split_csv_line takes back whole: in
 // double quotes, each quote inside doubled. A bare quote would end the text

@@ -11,8 +11,10 @@
 #include "input_record.h"
 #include "item_range.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace wtn {
 
@@ -61,11 +63,13 @@ void set_integer_field(typename MemberField<decltype(Field)>::GroupType& group, 
 template <class Code> bool file_value_listed(int value) {
     return is_listed(from_file_value<Code>(value));
 }
+// The values in ascending order, as the engineer reads a list ("0,1,2").
+std::string ascending_list_text(std::vector<int> values);
 template <class Code> std::string code_list_text() {
-    std::string text;
+    std::vector<int> values;
     for (const CodeEntry<Code>& e : CodeTable<Code>::entries)
-        text += (text.empty() ? "" : ",") + std::to_string(to_file_value(e.code));
-    return text;
+        values.push_back(to_file_value(e.code));
+    return ascending_list_text(std::move(values));
 }
 
 // A whole-number item: a count or number (an int field), or a code (an enum
@@ -79,16 +83,6 @@ template <auto Field> constexpr auto int_item() {
         item.listed = &file_value_listed<Field_t>;
         item.list_text = &code_list_text<Field_t>;
     }
-    return item;
-}
-
-// A code whose every other value has a meaning of its own for the programs
-// (the reader or the calculation takes it as one of the entries): read as
-// it stands, without the check against the list.
-template <auto Field> constexpr auto open_code_item() {
-    auto item = int_item<Field>();
-    item.listed = nullptr;
-    item.list_text = nullptr;
     return item;
 }
 
@@ -148,9 +142,7 @@ inline constexpr Item<DesignConditions> kJokenItems[] = {
     real_item(&DesignConditions::allow_disp_normal, "%1.2lf", kAllowableDisplacement),
     real_item(&DesignConditions::allow_disp_seismic, "%1.2lf", kAllowableDisplacement),
     int_item<&DesignConditions::pile_type>(),
-    // The catalogue of the wide U piles serves every variant but the first
-    // two, so any other value reads that catalogue.
-    open_code_item<&DesignConditions::u_variant>(),
+    int_item<&DesignConditions::u_variant>(),
     int_item<&DesignConditions::steel_grade>(),
 };
 
@@ -369,6 +361,11 @@ inline constexpr ItemRange kAdoptedRanges[] = {kAnySign, kNonNegative};
 bool is_decision_code(int value);
 std::string decision_code_list();
 
+// The cases of the completed state ("swdat" item 6): the front end writes 0
+// when neither case box is ticked, which the programs study as both.
+bool is_completed_cases_or_none(int value);
+std::string completed_cases_or_none_list();
+
 // The 14 switches of "swdat", all integers.
 inline constexpr Item<CalcSwitches> kSwdatItems[] = {
     int_item<&CalcSwitches::design_standard>(),
@@ -376,17 +373,16 @@ inline constexpr Item<CalcSwitches> kSwdatItems[] = {
     int_item<&CalcSwitches::decide_by_stress>(),
     int_item<&CalcSwitches::decide_by_displacement>(),
     int_item<&CalcSwitches::decide_by_seabed_reaction>(),
-    // The programs study both cases for any value but 1 and 2.
-    open_code_item<&CalcSwitches::completed_cases>(),
+    listed_int_item<&CalcSwitches::completed_cases>(&is_completed_cases_or_none,
+                                                    &completed_cases_or_none_list),
     int_item<&CalcSwitches::ground_shape>(),
     int_item<&CalcSwitches::surcharge_mode>(),
     listed_int_item<&CalcSwitches::decision_code>(&is_decision_code, &decision_code_list),
     int_item<&CalcSwitches::residual_level_seismic>(),
     int_item<&CalcSwitches::clay_seismic_formula>(),
     int_item<&CalcSwitches::earth_pressure_method>(),
-    // The reader holds any other value of these two as their first entry.
-    open_code_item<&CalcSwitches::studies>(),
-    open_code_item<&CalcSwitches::lwl_seismic>(),
+    int_item<&CalcSwitches::studies>(),
+    int_item<&CalcSwitches::lwl_seismic>(),
 };
 
 } // namespace wtn

@@ -71,10 +71,10 @@ struct CalcSwitches {
         EarthPressureMethod::NotInterpolated; // 12: 1 linear interpolation down to 10 m below the
                                               // seabed, 2 without
     Studies studies = Studies::CompletedOnly; // 13: 0 neither, 1 completed state, 2
-                                              // construction stage, 3 both (others read as 1)
+                                              // construction stage, 3 both
     LevelSeismicRule lwl_seismic =
         LevelSeismicRule::AirAboveApparentBelow; // 14: seismic coefficient at the L.W.L., as item
-                                                 // 10 (others read as 1)
+                                                 // 10
 };
 
 // "wavsw": the wave switches and the name of the user-named tide level.

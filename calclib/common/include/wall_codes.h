@@ -139,16 +139,15 @@ WTN_DEFINE_CODE(BreakingInfluence, WTN_BREAKING_INFLUENCE)
     X(Given, 2, u8"入  力")
 WTN_DEFINE_CODE(WaveLengthMethod, WTN_WAVE_LENGTH_METHOD)
 
-// The cases of the completed state ("swdat" item 6); a value outside the list
-// studies both.
+// The cases of the completed state ("swdat" item 6); the front end writes 0
+// when neither case box is ticked, which the programs study as both.
 #define WTN_COMPLETED_CASES(X)                                                                     \
     X(NormalOnly, 1, u8"常時のみ検討")                                                             \
     X(SeismicOnly, 2, u8"地震時のみ検討")                                                          \
     X(Both, 3, u8"常時・地震時共に検討")
 WTN_DEFINE_CODE(CompletedCases, WTN_COMPLETED_CASES)
 
-// The studies ("swdat" item 13); the reader holds a value outside the list as
-// the completed state. Neither study is what the front end writes when both
+// The studies ("swdat" item 13). Neither study is what the front end writes when both
 // boxes are clear: the run then writes only the input check list.
 #define WTN_STUDIES(X)                                                                             \
     X(Neither, 0, u8"検討しない")                                                                  \
@@ -178,8 +177,7 @@ WTN_DEFINE_CODE(GroundShape, WTN_GROUND_SHAPE)
 WTN_DEFINE_CODE(SurchargeMode, WTN_SURCHARGE_MODE)
 
 // The seismic coefficient at the residual water level ("swdat" item 10) and
-// at the L.W.L. (item 14; the reader holds a value outside the list as the
-// first entry).
+// at the L.W.L. (item 14).
 #define WTN_LEVEL_SEISMIC_RULE(X)                                                                  \
     X(AirAboveApparentBelow, 1, u8"上側空中震度・下側見かけの震度")                                \
     X(AirBothSides, 2, u8"上下共に空中震度")

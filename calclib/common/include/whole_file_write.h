@@ -17,10 +17,13 @@ enum class WholeFileWrite {
 };
 
 // Writes bytes as the whole new contents of path, first under the name
-// path + ".tmp~". An existing file keeps its
-// permission bits, and one reached by a link is replaced where the link
-// leads, so the link stays a link. On any failure the temporary file is
-// removed and path is untouched.
+// path + ".tmp~", which the writer holds locked until it is renamed. An
+// existing file keeps its permission bits, and one reached by a link is
+// replaced where the link leads, so the link stays a link. On any failure
+// (a full disk, a file-size limit) the temporary file is removed and path
+// is untouched. Temporary files of path's kind (its extension) that no
+// writer holds, left beside it by a writer killed before, are removed
+// first; a temporary file another writer is writing gives cannot_create.
 WholeFileWrite replace_file_whole(const std::string& path, std::string_view bytes);
 
 } // namespace wtn

@@ -377,6 +377,10 @@ TEST(ProjectFile, DamagedFilesAreRefusedNamingLineAndItem) {
          "の2行目: 基本条件の「業務名称」が引用符で囲まれた文字列ではありません。"},
         {"a character after a closing quote", replaced(2, "\"title\"x"),
          "の2行目: 基本条件の「業務名称」の引用符が正しく閉じられていません。"},
+        {"the title cut inside its quotes", replaced(2, "\"岸壁（－７"),
+         "の2行目: 基本条件の「業務名称」の引用符が正しく閉じられていません。"},
+        {"a NUL in the title", replaced(2, std::string("\"ti\0tle\"", 8)),
+         "の2行目: 制御文字があります（ファイルが壊れています）。"},
         {"a line deleted", without(70),
          "の70行目: 地表面の「上載荷重 地震時」の後に余分な値があります。"},
         {"a line doubled", doubled(70), "の71行目: 地表面の「盛土 No.1 湿潤」がありません。"},
@@ -424,6 +428,28 @@ TEST(ProjectFile, DamagedFilesAreRefusedNamingLineAndItem) {
     }
     DesignData d;
     EXPECT_THROW(read_data_file(d, folder.file("missing.tn2")), DataError);
+}
+
+// A project saved by an editor in UTF-8 is refused naming the encoding; read
+// as code page 932 its title would be other characters.
+TEST(ProjectFile, AProjectSavedAsUtf8IsRefusedNamingTheEncoding) {
+    ProgramFolder folder(false);
+    std::string utf8;
+    for (const std::string& line :
+         read_text_file(std::string(WTN_SOURCE_DIR) + "/examples/uniform_sand.tn2"))
+        utf8 += line + "\r\n";
+    folder.write("utf8.tn2", utf8);
+    const std::string path = folder.file("utf8.tn2");
+    DesignData d;
+    try {
+        read_data_file(d, path);
+        ADD_FAILURE() << "read";
+    } catch (const DataError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "ファイル「" + path +
+                      "」はUTF-8で保存されています。シフトJIS（CP932）で保存されたファイルでなけれ"
+                      "ば読めません。");
+    }
 }
 
 // Every example project and the template open as they are, and write back

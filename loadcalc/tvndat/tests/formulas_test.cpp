@@ -4,12 +4,15 @@
 #include "cp932_codec.h"
 #include "failure_angles.h"
 #include "pressure_formulas.h"
+#include "root_warnings.h"
 
 #include "stop_capture.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace wtn {
 namespace {
@@ -110,11 +113,16 @@ TEST(EarthPressureCoefficients, MononobeOkabeWithTheSeismicAngle) {
     EXPECT_NEAR(active_coefficient(0, phi, delta, 0, theta), mo * std::cos(delta), 0.00005);
 }
 
-TEST(EarthPressureCoefficients, NegativeRootAsksAndGoesOnWithZeroOrStops) {
+// Asked once per run: after a Yes, later negative roots go on with 0.0
+// unasked (a seismic coefficient of 0.5 met them at every layer and trial,
+// more than ten boxes), and the cause is kept for a search that then fails.
+TEST(EarthPressureCoefficients, NegativeRootAsksOnceAndGoesOnWithZeroOrStops) {
     // Ground steeper than phi - theta: sin(phi - beta - theta) < 0.
     const double beta = deg(25), phi = deg(30), theta = deg(10);
     {
+        reset_negative_roots();
         AnswerBoxes yes("yes");
+        EXPECT_EQ(negative_root_cause(), "");
         testing::internal::CaptureStderr();
         const double k = active_coefficient(beta, phi, 0, 0, theta);
         const std::string err = testing::internal::GetCapturedStderr();
@@ -124,13 +132,27 @@ TEST(EarthPressureCoefficients, NegativeRootAsksAndGoesOnWithZeroOrStops) {
         EXPECT_NEAR(k, std::pow(std::cos(deg(20)) / std::cos(deg(10)), 2), 0.00005);
         testing::internal::CaptureStderr();
         EXPECT_DOUBLE_EQ(sand_failure_angle(beta, phi, 0, 0, theta, kActive), 0.0);
-        EXPECT_NE(testing::internal::GetCapturedStderr().find("主働崩壊角を0.0として"),
-                  std::string::npos);
+        passive_coefficient(-beta, deg(20), 0, 0, theta);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_NE(cp932_to_utf8(negative_root_cause()).find("「設計震度」"), std::string::npos);
+    }
+    // Without a seismic angle the slope is the cause.
+    reset_negative_roots();
+    {
+        AnswerBoxes yes("yes");
+        testing::internal::CaptureStderr();
+        active_coefficient(deg(35), phi, 0, 0, 0.0);
+        testing::internal::GetCapturedStderr();
+        EXPECT_NE(cp932_to_utf8(negative_root_cause()).find("「傾斜角」"), std::string::npos);
     }
     AnswerBoxes no("no");
-    EXPECT_NE(stop_text([&] { active_coefficient(beta, phi, 0, 0, theta); }), "");
-    EXPECT_NE(stop_text([&] { sand_failure_angle(beta, phi, 0, 0, theta, kActive); }), "");
-    EXPECT_NE(stop_text([&] { passive_coefficient(-beta, deg(20), 0, 0, theta); }), "");
+    for (const auto& formula : std::vector<std::function<void()>>{
+             [&] { active_coefficient(beta, phi, 0, 0, theta); },
+             [&] { sand_failure_angle(beta, phi, 0, 0, theta, kActive); },
+             [&] { passive_coefficient(-beta, deg(20), 0, 0, theta); }}) {
+        reset_negative_roots();
+        EXPECT_NE(stop_text(formula), "");
+    }
 }
 
 TEST(Angles, RoundingToSecondsAndTenths) {

@@ -99,17 +99,20 @@ TEST(LayerModel, InputChecksStopWithTheirMessages) {
         const char* text;
     } cases[] = {
         {"land tops rise", [](InputRecord& in) { in.land_layers[1].top = 2.5; },
-         "エラー: (ERROR)-陸側の土層の標高が逆転しています."},
+         "エラー: (ERROR)-陸側の土層の標高が逆転しています.\n陸側土層 No.2 層上限の標高 2.50 は "
+         "陸側土層 No.1 層上限の標高 2.00 より低くなければなりません (土層)."},
         {"lower limit above the last land top",
          [](InputRecord& in) { in.joken.soil_bottom = -3.0; },
-         "エラー: (ERROR)-陸側の土層の標高が逆転しています."},
+         "エラー: (ERROR)-陸側の土層の標高が逆転しています.\n最終土層の下限高 -3.00 は "
+         "陸側土層 No.2 層上限の標高 -4.00 より低くなければなりません (基本条件、土層)."},
         {"lower limit above the last sea top",
          [](InputRecord& in) {
              in.land_layer_count = 1;
              in.sea_layers[0].top = -8.0;
              in.joken.soil_bottom = -8.0;
          },
-         "エラー: (ERROR)-海側の土層の標高が逆転しています."},
+         "エラー: (ERROR)-海側の土層の標高が逆転しています.\n最終土層の下限高 -8.00 は "
+         "海側土層 No.1 層上限の標高 -8.00 より低くなければなりません (基本条件、土層)."},
         {"land above the superstructure", [](InputRecord& in) { in.land_layers[0].top = 3.5; },
          "エラー: (ERROR)-陸側土層の開始位置が上部工天端位置より上になっています."},
         {"sea below the seabed", [](InputRecord& in) { in.sea_layers[0].top = -9.0; },
@@ -118,7 +121,9 @@ TEST(LayerModel, InputChecksStopWithTheirMessages) {
          "エラー: (ERROR)-陸側の土層内に残留水位がありません."},
         {"negative cohesion",
          [](InputRecord& in) { in.land_layers[1] = clay_layer(-4.0, 5.0, -2.0); },
-         "エラー: (ERROR)-粘着力Ｃが－値になりました."},
+         "エラー: (ERROR)-粘着力Ｃが－値になりました.\n陸側土層 No.2 粘着力 C0 5.000、陸側土層 "
+         "No.2 粘着力 K -2.000 の粘着力 C=C0+KZ が標高 -4.00 m で -3.000 kN/m2 になります "
+         "(土層).粘着基準高 0.00 (基本条件) とあわせて確認して下さい."},
         {"sea seabed not in the sea layers",
          [](InputRecord& in) {
              in.sea_layers[0].top = -7.0;

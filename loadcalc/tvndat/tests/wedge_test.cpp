@@ -9,6 +9,7 @@
 #include "case_wedges.h"
 #include "failure_angles.h"
 #include "layer_model.h"
+#include "root_warnings.h"
 #include "seismic_coefficients.h"
 #include "trial_wedge.h"
 
@@ -151,6 +152,7 @@ TEST(TrialWedge, AZeroFailureAngleAfterYesIsRefusedAndNoStops) {
     CustomisationValues custom = test::plain_customisation();
     custom.wall_angle = 80.0;
     for (const char* answer : {"yes", "no"}) {
+        reset_negative_roots();
         test::AnswerBoxes boxes(answer);
         LoadModel m;
         prepare_layer_model(in, custom, m);

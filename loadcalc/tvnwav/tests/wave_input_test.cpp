@@ -65,26 +65,48 @@ TEST(FillWaveCommon, KurodaHiroiTakesTheDesignWaveHeightAndItsDepth) {
     EXPECT_EQ(b.kuroda_hiroi.breaking, 0);            // 2 x 2.35 < 8
 }
 
-TEST(CheckWaveData, RefusesWhatTheFormulasCannotComputeWith) {
+// Each refusal keeps its own words and names, on a line of its own, the
+// boxes whose values made it.
+TEST(CheckWaveData, RefusesWhatTheFormulasCannotComputeWithNamingTheBoxes) {
     setenv("WTN_UI_PIPE", "0", 1);
     struct Case {
         int formula;
         const char* message; // after the level's name
+        const char* naming;
         std::function<void(InputRecord&)> change;
     } cases[] = {
         {1, "波長Ｌが 0.0 以下です.",
+         "Ｈ．Ｗ．Ｌ． の「波長 Ｌ」と「周期 Ｔ」(値 0.00)を確認して下さい (施工時).",
          [](InputRecord& in) { in.tide_levels[kTideHwl].wave_length = 0.0; }},
-        {1, "波高Ｈが 0.0 以下です.", [](InputRecord& in) { in.tide_levels[kTideHwl].h13 = 0.0; }},
-        {1, "水深ｈが 0.0 以下です.", [](InputRecord& in) { in.wlvl.h = 2.0; }},
-        {1, "水深ｄが 0.0 以下です.", [](InputRecord& in) { in.wlvl.d = 2.0; }},
-        {1, "水深ｈｂが 0.0 以下です.", [](InputRecord& in) { in.wlvl.hb[kTideHwl] = 2.0; }},
+        {1, "波高Ｈが 0.0 以下です.",
+         "Ｈ．Ｗ．Ｌ． の「有義波高 Ｈ1/3」と「波高 Ｈmax」(値 0.00)を確認して下さい (施工時).",
+         [](InputRecord& in) { in.tide_levels[kTideHwl].h13 = 0.0; }},
+        {1, "水深ｈが 0.0 以下です.",
+         "ｈ：構造物前面における地盤高 2.00 は Ｈ．Ｗ．Ｌ． 2.00 より低くなければなりません "
+         "(施工時、基本条件).",
+         [](InputRecord& in) { in.wlvl.h = 2.0; }},
+        {1, "水深ｄが 0.0 以下です.",
+         "ｄ：根固め工／ﾏｳﾝﾄﾞ被覆工高 2.00 は Ｈ．Ｗ．Ｌ． 2.00 より低くなければなりません "
+         "(施工時、基本条件).",
+         [](InputRecord& in) { in.wlvl.d = 2.0; }},
+        {1, "水深ｈｂが 0.0 以下です.",
+         "hb Ｈ．Ｗ．Ｌ． 2.00 は Ｈ．Ｗ．Ｌ． 2.00 より低くなければなりません (施工時、基本条件).",
+         [](InputRecord& in) { in.wlvl.hb[kTideHwl] = 2.0; }},
         {1, "波圧の下限ｈ'が水深ｈより深くなっています.",
+         "ｈ’：波圧作用範囲の下限高 -8.50 は ｈ：構造物前面における地盤高 -8.00 "
+         "より深くてはなりません (施工時).",
          [](InputRecord& in) { in.wlvl.h_dash = -8.5; }},
-        {1, "波圧の下限ｈ'が潮位より上にあります.", [](InputRecord& in) { in.wlvl.h_dash = 2.0; }},
-        {2, "水深Ｄ（ｈ又はｄ）が 0.0 以下です.", [](InputRecord& in) { in.wlvl.h = 2.0; }},
-        {2, "波長Ｌが 0.0 以下です.",
+        {1, "波圧の下限ｈ'が潮位より上にあります.",
+         "ｈ’：波圧作用範囲の下限高 2.00 は Ｈ．Ｗ．Ｌ． 2.00 より低くなければなりません "
+         "(施工時、基本条件).",
+         [](InputRecord& in) { in.wlvl.h_dash = 2.0; }},
+        {2, "水深Ｄ（ｈ又はｄ）が 0.0 以下です.",
+         "ｈ：構造物前面における地盤高 2.00 は Ｈ．Ｗ．Ｌ． 2.00 より低くなければなりません",
+         [](InputRecord& in) { in.wlvl.h = 2.0; }},
+        {2, "波長Ｌが 0.0 以下です.", "「波長 Ｌ」と「周期 Ｔ」(値 -60.00)",
          [](InputRecord& in) { in.tide_levels[kTideHwl].wave_length = -60.0; }},
         {2, "波圧の下限ｈ'が水深ｈより深くなっています.",
+         "ｈ’：波圧作用範囲の下限高 -8.50 は ｈ：構造物前面における地盤高 -8.00",
          [](InputRecord& in) { in.wlvl.h_dash = -8.5; }},
     };
     for (const auto& c : cases) {
@@ -100,8 +122,10 @@ TEST(CheckWaveData, RefusesWhatTheFormulasCannotComputeWith) {
         EXPECT_THROW(check_wave_data(bad), ProgramStop) << c.message;
         const std::string err = testing::internal::GetCapturedStderr();
         // The box text reaches standard error as UTF-8.
-        const std::string expected = cp932_to_utf8(std::string("H.W.L.:") + c.message);
+        const std::string expected = cp932_to_utf8(std::string("H.W.L.:") + c.message + "\n");
         EXPECT_NE(err.find(expected), std::string::npos) << expected << " / " << err;
+        const std::string naming = cp932_to_utf8(c.naming);
+        EXPECT_NE(err.find(naming), std::string::npos) << naming << " / " << err;
     }
 }
 

@@ -28,6 +28,7 @@
 #include <QTreeView>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 
@@ -217,6 +218,59 @@ TEST_F(SampleReport, BatchEntriesNeedNoDisplayAndTheWindowSaysItNeedsOne) {
     EXPECT_NE(window.err.find("VIEWKSO: 画面がありません"), std::string::npos) << window.err;
 }
 
+// The lines of text that hold no character outside printable ASCII: on the
+// user's terminal, English.
+std::vector<std::string> english_lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(start, end - start);
+        const bool ascii_only = std::all_of(
+            line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (!line.empty() && ascii_only) lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+// Run as the user runs it, without a runtime folder for Qt, the viewer says
+// nothing in English: Qt's own warnings stay off the terminal, and a report
+// that may not be output is refused in Japanese alone (the lint's lines are
+// for --lint).
+TEST_F(SampleReport, TheUserReadsNothingInEnglishOnTheTerminal) {
+    test::ProgramFolder broken(false);
+    std::filesystem::copy(folder.path(), broken.path(),
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    broken.write("JA004BAD.PDT", "t\r\n   0   0   0   0   0   0        D\r\n$0  SAMPLE_TBLR.PFM\r\n"
+                                 "09  x\r\n");
+    const struct {
+        const char* run;
+        std::string folder;
+        std::vector<std::string> args;
+        int exit_code;
+    } cases[] = {
+        {"the window", folder.path(), {"/NOTEDIT", "/PDTOPEN"}, 0},
+        {"an export", folder.path(), {"--pdf", "report.pdf"}, 0},
+        {"an export refused", broken.path(), {"--pdf", "report.pdf"}, 1},
+        {"the window of a refused report", broken.path(), {"/NOTEDIT", "/PDTOPEN"}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.run);
+        test::ChildRun child;
+        child.program = test::program_path("VIEWKSO");
+        child.args = c.args;
+        child.work_dir = c.folder;
+        child.unset_env = {"XDG_RUNTIME_DIR"};
+        child.env = {{"QT_QPA_PLATFORM", "offscreen"}, {"WTN_VIEWKSO_AUTOCLOSE", "1"}};
+        const test::ChildResult viewer = test::run_child(child);
+        EXPECT_EQ(viewer.exit_code, c.exit_code) << viewer.err;
+        EXPECT_EQ(english_lines(viewer.err), std::vector<std::string>()) << viewer.err;
+    }
+}
+
 // The export replaces the target only with a complete PDF: one whose writing
 // fails part way (here the file size limit, as a full disk would) leaves the
 // earlier PDF byte for byte and no temporary file.
@@ -361,21 +415,29 @@ TEST_F(SampleReport, ABrokenPageFileIsNamedAndTheReportNeitherExportedNorPrinted
 }
 
 // The run record refuses output in the window too: Print and Export PDF show
-// the message naming the program that did not finish and the file whose size
-// is not the recorded one, and the status bar says the report cannot be
-// output. The pages are still shown.
+// the message naming the program that did not finish, the file whose size
+// is not the recorded one and the file one bit of which changed, and the
+// status bar says the report cannot be output. The pages are still shown.
 TEST_F(SampleReport, TheWindowSaysWhatTheRunRecordRefuses) {
     std::string record = "start,SAMPLE\r\n";
-    for (const std::string& name : page_file_names(folder.path())) {
-        const std::uintmax_t size = std::filesystem::file_size(folder.file(name));
-        record += "file," + name + "," + std::to_string(size + (name == "JA002TBL.PDT")) + "\r\n";
+    const std::vector<std::string> names = page_file_names(folder.path());
+    ASSERT_GE(names.size(), 2u);
+    for (const std::string& name : names) {
+        std::string recorded = folder.read(name);
+        if (name == "JA002TBL.PDT") recorded += ' ';
+        if (name == names.front()) recorded[recorded.size() / 2] ^= 0x10;
+        record += record_file_line(kRecordFileKey, name, recorded);
     }
+    ASSERT_NE(names.front(), "JA002TBL.PDT");
     folder.write("CAL_LOG.DAT", closed_record(record));
     LoadedReport loaded = load_report(folder.path(), kTemplates);
     ASSERT_TRUE(output_refused(loaded));
     const QString refusal = QString::fromStdString(refusal_message(loaded));
     EXPECT_TRUE(refusal.contains("プログラム(SAMPLE)が最後まで実行されていません。"));
     EXPECT_TRUE(refusal.contains("帳票ファイル(JA002TBL.PDT)の大きさが実行記録と違います。"));
+    EXPECT_TRUE(refusal.contains(
+        QString::fromStdString("帳票ファイル(" + names.front() + ")の内容が実行記録と違います。")))
+        << refusal.toStdString();
     EXPECT_EQ(loaded.report.pages.size(), 4u);
     ViewerWindow window(std::move(loaded.report));
     window.refuse_output(refusal);

@@ -234,6 +234,10 @@ TEST(TvncalSelection, LastPileWithoutSectionAfterCorrosionStops) {
     run.result = test::run_child(child);
     EXPECT_EQ(run.result.exit_code, 1);
     EXPECT_NE(run.result.err.find(utf8(u8"腐食が大きすぎて")), std::string::npos);
+    // The boxes that give the corrosion are named.
+    EXPECT_NE(run.result.err.find(utf8(u8"矢板の画面の「腐食速度」と「耐用年数」")),
+              std::string::npos)
+        << run.result.err;
     EXPECT_EQ(count_of(run.file("CTRAIAL0.PDT"), "$R  "), 1); // SP-II was computed
     EXPECT_FALSE(run.folder->exists("KEKKA1.DAT"));
     for (const char* name : {"NEIRE.PRN", "NEIRE_TL.PRN", "NEIRE.PRN.TMP~", "NEIRE_TL.PRN.TMP~"})
@@ -250,8 +254,10 @@ TEST(TvncalRefusals, PileTypeAndMethodOutsideTheirListsStopAtTheInput) {
         const char8_t* message;
     };
     const Case cases[] = {
-        {"pile type outside 1 to 7", 8, 1, u8"(joken)の16番目の項目(8)は1,2,3,4,5,6,7のいずれか"},
-        {"method outside 1 to 5", 1, 6, u8"(swdat)の2番目の項目(6)は1,2,3,4,5のいずれか"},
+        {"pile type outside 1 to 7", 8, 1,
+         u8"(ERROR)-矢板形式 8 は 1,2,3,4,5,6,7 のいずれかでなければなりません (矢板、"},
+        {"method outside 1 to 5", 1, 6,
+         u8"(ERROR)-根入れ部の計算方法 6 は 1,2,3,4,5 のいずれかでなければなりません (基本条件、"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

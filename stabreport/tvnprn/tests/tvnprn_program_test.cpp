@@ -415,9 +415,8 @@ TEST(TvnprnRefusals, DamagedOrMissingInputsStopBeforeTheSummary) {
          [](const ProgramFolder& f) {
              replace_line(f, "CAL_FILE.DAT", "swdat,3,1,", "swdat,3,6,");
          },
-         utf8(u8"(ERROR)-CAL_FILE.DATの入力データ(swdat)の2番目の項目(6)は1,2,3,4,"
-              u8"5のいずれかでなけれ"
-              u8"ばなりません(2行目).")},
+         utf8(u8"(ERROR)-根入れ部の計算方法 6 は 1,2,3,4,5 のいずれかでなければなりません "
+              u8"(基本条件、CAL_FILE.DAT swdat 2番目、2行目).")},
         {"chapter file taken by a folder",
          [](const ProgramFolder& f) { std::filesystem::create_directory(f.file("JD103CYN.PDT")); },
          utf8(u8"印字用ファイル(JD103CYN.PDT)がオープンできません."), true},

@@ -74,6 +74,28 @@ void edit_input_line(const ProgramFolder& folder, const std::string& key,
     folder.write("CAL_FILE.DAT", out);
 }
 
+// The force of the first force line of GAIRYOK.DAT (after the mode line, the
+// section's naming line, its counts "start,n,K" and the n layer rows of two
+// lines) made 99999999999: a load no wall carries, within what a number is.
+void damage_first_force(const ProgramFolder& folder) {
+    std::vector<std::string> lines;
+    const std::string text = folder.read("GAIRYOK.DAT");
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find("\r\n", at);
+        lines.push_back(text.substr(at, end - at));
+        at = end == std::string::npos ? text.size() : end + 2;
+    }
+    const std::string& counts = lines.at(2);
+    const std::size_t first = counts.find(',');
+    const int layers = std::stoi(counts.substr(first + 1));
+    std::string& force = lines.at(3 + 2 * static_cast<std::size_t>(layers));
+    force = force.substr(0, force.find(',') + 1) + "99999999999";
+    std::string out;
+    for (const std::string& line : lines)
+        out += line + "\r\n";
+    folder.write("GAIRYOK.DAT", out);
+}
+
 struct Damage {
     const char* what;
     std::size_t step; // index into kChain of the program that must stop
@@ -97,7 +119,8 @@ const Damage kDamages[] = {
      [](const ProgramFolder& f) {
          edit_input_line(f, "swdat", [](std::vector<std::string>& fields) { fields[9] = "abc"; });
      },
-     "入力データ(swdat)の9番目の項目が数値ではありません(3行目)", "AUDSHEET.PDT"},
+     "(ERROR)-断面の決定方法 の値が数値ではありません (基本条件、CAL_FILE.DAT swdat 9番目、3行目)",
+     "AUDSHEET.PDT"},
     {"check list: the corrosion line of the calculation input lost", 0,
      [](const ProgramFolder& f) {
          edit_input_line(f, "fsyok", [](std::vector<std::string>& fields) { fields.clear(); });
@@ -123,7 +146,7 @@ const Damage kDamages[] = {
      "(NEIRE_TL.PRN)が途中で終わっています", nullptr},
     {"stability report: the input asks for one case, the work files hold two", 4,
      [](const ProgramFolder& f) { write_input(f, "uniform_sand.tn2"); },
-     "(GAIRYOK.DAT)の内容が正しくありません(読まれない行が残っています)", nullptr},
+     "(GAIRYOK.DAT)の内容が正しくありません(読まれない行が残っています、", nullptr},
     {"wave program: the calculation input cut before its soil layers", 5,
      [](const ProgramFolder& f) {
          // Cut at a line end: the lines read are whole, but a file of the
@@ -138,6 +161,11 @@ const Damage kDamages[] = {
          f.write("CAL_FILE.DAT", text.substr(0, text.find("sdatu,") + 12));
      },
      "入力データの最終行が途中で切れています", "WAV_DATA.PRN"},
+    {"construction-stage stability: a wave load run on to 99999999999 kN/m", 6,
+     [](const ProgramFolder& f) { damage_first_force(f); },
+     "(GAIRYOK.DAT)の内容が正しくありません(外力の値 99999999999 "
+     "が範囲(-100000000以上100000000以下)を外れています、",
+     "KEKKA4.DAT"},
     {"construction-stage stability: the completed state's pile file missing", 6,
      [](const ProgramFolder& f) { remove_file(f, "OK_YAITA.DAT"); }, "OK_YAITA.DAT", "KEKKA4.DAT"},
     {"wave report: the wave table cut in half", 7,
@@ -164,6 +192,13 @@ TEST(DamagedFiles, EveryProgramStopsWithItsMessage) {
         fs::copy(before[d.step]->path(), folder.path(), fs::copy_options::recursive);
         if (d.output != nullptr) remove_file(folder, d.output);
         d.damage(folder);
+        // In the run the damage was done in, the program stops with a
+        // message too, the run record's when it finds the damage first.
+        const ChildResult guarded = run_batch_in(folder, kChain[d.step]);
+        EXPECT_EQ(guarded.exit_code, 1) << kChain[d.step];
+        EXPECT_FALSE(guarded.err.empty());
+        // The reader's own message, where no run is under way.
+        fs::remove(folder.file("CAL_LOG.DAT"));
         const ChildResult stop = run_batch_in(folder, kChain[d.step]);
         EXPECT_EQ(stop.exit_code, 1) << kChain[d.step];
         EXPECT_EQ(stop.signal, 0);

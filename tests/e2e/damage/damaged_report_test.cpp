@@ -55,6 +55,20 @@ std::string without_second_page(const std::string& bytes) {
            bytes.substr(third == std::string::npos ? bytes.size() : third);
 }
 
+// bytes with one bit of a digit near their middle flipped: a value changed
+// to another digit, the size and every line kept (the middle byte of a
+// binary file without such a digit).
+std::string one_bit_flipped(std::string bytes) {
+    std::size_t at = bytes.find_first_of("0123456789", bytes.size() / 2);
+    if (at == std::string::npos) at = bytes.size() / 2;
+    bytes[at] = static_cast<char>(bytes[at] ^ 0x01);
+    return bytes;
+}
+
+void flip_one_bit(const ProgramFolder& f, const std::string& name) {
+    f.write(name, one_bit_flipped(f.read(name)));
+}
+
 struct ReportDamage {
     const char* what;
     const char* file;
@@ -74,6 +88,15 @@ const ReportDamage kReportDamages[] = {
          f.write(name, without_second_page(f.read(name)));
      },
      "JD102DAT.PDT:0: error: ", "帳票ファイル(JD102DAT.PDT)の大きさが実行記録と違います。"},
+    {"one bit of a page's value flipped", "JD102DAT.PDT", flip_one_bit,
+     "JD102DAT.PDT:0: error: the bytes are not those CAL_LOG.DAT records",
+     "帳票ファイル(JD102DAT.PDT)の内容が実行記録と違います。"},
+    {"one bit of a generated template flipped", "DSKLST0.PFM", flip_one_bit,
+     "DSKLST0.PFM:0: error: ", "帳票ファイル(DSKLST0.PFM)の内容が実行記録と違います。"},
+    {"one bit of a drawing flipped", "JOKEN_Z0.PZK", flip_one_bit,
+     "JOKEN_Z0.PZK:0: error: ", "帳票ファイル(JOKEN_Z0.PZK)の内容が実行記録と違います。"},
+    {"one bit of a work file flipped", "NEIRE_CM.PRN", flip_one_bit,
+     "NEIRE_CM.PRN:0: error: ", "ファイル(NEIRE_CM.PRN)の内容が実行記録と違います。"},
     {"a chapter left out", "JD000JKN.PDT",
      [](const ProgramFolder& f, const std::string& name) { fs::remove(f.file(name)); },
      "JD000JKN.PDT:0: error: missing", "帳票ファイル(JD000JKN.PDT)がありません。"},
@@ -91,8 +114,10 @@ const ReportDamage kReportDamages[] = {
     {"a report program started and not finished (killed)", "CAL_LOG.DAT",
      [](const ProgramFolder& f, const std::string& name) {
          const std::string bytes = f.read(name);
-         f.write(name, closed_record(bytes.substr(0, closed_record_length(bytes).value_or(0)) +
-                                     "start,SOLPRT\r\nfile,JD000JKN.PDT,10\r\n"));
+         f.write(name,
+                 closed_record(
+                     bytes.substr(0, closed_record_length(bytes).value_or(0)) + "start,SOLPRT\r\n" +
+                     record_file_line(kRecordFileKey, "JD000JKN.PDT", std::string(10, '0'))));
      },
      "CAL_LOG.DAT:0: error: SOLPRT started and did not finish",
      "プログラム(SOLPRT)が最後まで実行されていません。"},

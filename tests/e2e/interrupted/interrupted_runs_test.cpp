@@ -78,6 +78,22 @@ std::string page_stamp(const ProgramFolder& folder) {
     return stamp;
 }
 
+// The run record's lines without the files of earlier runs (a run after a
+// killed one has them) and without the sums, which hold the time stamps;
+// the run information's size varies with the stamp too.
+std::string record_without_sums(const std::string& bytes) {
+    std::istringstream in(bytes);
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("earlier,", 0) == 0 || line.rfind("lines,", 0) == 0) continue;
+        if (line.rfind("file,", 0) == 0 || line.rfind("input,", 0) == 0)
+            line = line.substr(0, line.rfind(','));
+        if (line.rfind("file,CAL_FILE.INF,", 0) == 0) line = "file,CAL_FILE.INF";
+        out += line + "\n";
+    }
+    return out;
+}
+
 // Every file of the folder, the run's time stamp replaced by a mark, so
 // that two runs compare equal when they differ only in when they ran.
 std::map<std::string, std::string> outputs(const ProgramFolder& folder) {
@@ -88,6 +104,8 @@ std::map<std::string, std::string> outputs(const ProgramFolder& folder) {
         std::string bytes = folder.read(name);
         if (name == "CAL_FILE.INF") {
             bytes = "(the run information, stamped anew on every run)";
+        } else if (name == "CAL_LOG.DAT") {
+            bytes = record_without_sums(bytes);
         } else if (stamp.size() == 24) {
             for (std::size_t at = bytes.find(stamp); at != std::string::npos;
                  at = bytes.find(stamp, at))
@@ -338,15 +356,18 @@ TEST(RacingReads, AReportReadingTablesAnotherRunWritesOverEndsWithZeroOrAMessage
     }
     folder.write("STOP.RACE", "");
     rewrites.wait();
-    // The writer never fails: it reads nothing the reports write.
+    // The writer reads nothing the reports write: it ends 0, or 1 when it
+    // was refused the folder while a report program held it.
     std::istringstream log(folder.read("RACE.LOG"));
     std::string code;
     int rewrites_done = 0;
+    int rewrites_refused = 0;
     while (std::getline(log, code)) {
-        EXPECT_EQ(code, "0") << "rewrite " << rewrites_done;
+        EXPECT_TRUE(code == "0" || code == "1") << "rewrite " << rewrites_done << ": " << code;
+        rewrites_refused += code == "1";
         ++rewrites_done;
     }
-    EXPECT_GT(rewrites_done, 0);
+    EXPECT_GT(rewrites_done, rewrites_refused);
     for (const auto& [outcome, count] : outcomes)
         std::printf("%4d reads: %s\n", count, outcome.c_str());
 }

@@ -377,7 +377,7 @@ TEST(TvnwavChain, NoExaminedTideLevelLeavesTheModeLineOnly) {
 // The wave program writes a section per examined tide level and the
 // stability programs expect one per level of tide_level_range: whatever the
 // switches, the file the writer leaves reads exactly, or the input is refused
-// naming the key and the item of the tide level's switch, and no file is left.
+// naming the switch's caption, its value, key and item, and no file is left.
 TEST(TvnwavChain, TideLevelSwitchesWriterAndReaderAgree) {
     struct Case {
         const char* examine;
@@ -385,10 +385,15 @@ TEST(TvnwavChain, TideLevelSwitchesWriterAndReaderAgree) {
     } cases[] = {
         {"2 , 1 , 1 , 1 , 1 , 1 , 2 , 1", nullptr},
         {"2 , 1 , 1 , 1 , 2 , 1 , 2 , 1", nullptr},
-        {"0 , 1 , 1 , 1 , 1 , 1 , 2 , 1", "4番目の項目(0)は1,2のいずれか"},
-        {"2 , 1 , 3 , 1 , 1 , 1 , 2 , 1", "6番目の項目(3)は1,2のいずれか"},
+        {"0 , 1 , 1 , 1 , 1 , 1 , 2 , 1",
+         "検討レベル 検討 Ｈ．Ｈ．Ｗ．Ｌ． 0 は 1,2 のいずれかでなければなりません (施工時、"
+         "CAL_FILE.DAT wavsw 4番目"},
+        {"2 , 1 , 3 , 1 , 1 , 1 , 2 , 1",
+         "検討レベル 検討 Ｈ．Ｗ．Ｌ． 3 は 1,2 のいずれかでなければなりません (施工時、"
+         "CAL_FILE.DAT wavsw 6番目"},
         // The line cut short: the input reader refuses the missing switch.
-        {"2 , 1 , 1 , 1 , 1 , 1", "10番目の項目が数値ではありません"},
+        {"2 , 1 , 1 , 1 , 1 , 1",
+         "検討レベル 検討 任意潮位 の値が数値ではありません (施工時、CAL_FILE.DAT wavsw 10番目"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.examine);
@@ -397,8 +402,7 @@ TEST(TvnwavChain, TideLevelSwitchesWriterAndReaderAgree) {
         const WaveRun run = run_tvnwav(f);
         if (c.refusal != nullptr) {
             EXPECT_EQ(run.result.exit_code, 1);
-            const std::string message =
-                cp932_to_utf8(std::string("(ERROR)-CAL_FILE.DATの入力データ(wavsw)の") + c.refusal);
+            const std::string message = cp932_to_utf8(std::string("(ERROR)-") + c.refusal);
             EXPECT_NE(run.result.err.find(message), std::string::npos) << run.result.err;
             EXPECT_FALSE(run.folder->exists("GAIRYOK.DAT"));
             continue;
