@@ -1,7 +1,8 @@
 // Runs the random sections of a range of seeds through the chain and the
 // viewer's lint and prints one line per section, then each lint warning and
 // each stop with the seed it came from:
-//   random_sections_sweep [--crowded | --detailed] FIRST_SEED COUNT [KEEP_FOLDER]
+//   random_sections_sweep [--crowded | --detailed | --deep | --row-limit] FIRST_SEED COUNT
+//                         [KEEP_FOLDER]
 // KEEP_FOLDER: each section's program folder is copied to KEEP_FOLDER/SEED.
 // Exit code 1 when a section crashed, drew a sanitizer report or stopped
 // without a message. Not a test: a tool to try fresh samples.
@@ -31,18 +32,27 @@ const char* end_word(wtn::test::ChainEnd end) {
 } // namespace
 
 int main(int argc, char** argv) {
-    wtn::test::SectionProfile profile = wtn::test::SectionProfile::plain;
-    if (argc >= 2 && std::strcmp(argv[1], "--crowded") == 0)
-        profile = wtn::test::SectionProfile::crowded;
-    else if (argc >= 2 && std::strcmp(argv[1], "--detailed") == 0)
-        profile = wtn::test::SectionProfile::detailed;
-    if (profile != wtn::test::SectionProfile::plain) {
-        --argc;
-        ++argv;
+    using wtn::test::SectionProfile;
+    struct Option {
+        const char* flag;
+        SectionProfile profile;
+    };
+    constexpr Option kOptions[] = {{"--crowded", SectionProfile::crowded},
+                                   {"--detailed", SectionProfile::detailed},
+                                   {"--deep", SectionProfile::deep},
+                                   {"--row-limit", SectionProfile::row_limit}};
+    SectionProfile profile = SectionProfile::plain;
+    for (const Option& o : kOptions) {
+        if (argc >= 2 && std::strcmp(argv[1], o.flag) == 0) {
+            profile = o.profile;
+            --argc;
+            ++argv;
+            break;
+        }
     }
     if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: random_sections_sweep [--crowded | --detailed] FIRST_SEED "
-                             "COUNT [KEEP_FOLDER]\n");
+        std::fprintf(stderr, "usage: random_sections_sweep [--crowded | --detailed | --deep | "
+                             "--row-limit] FIRST_SEED COUNT [KEEP_FOLDER]\n");
         return 2;
     }
     const unsigned long first = std::strtoul(argv[1], nullptr, 10);
