@@ -2,6 +2,7 @@
 
 #include "figure_drawing.h"
 #include "figure_placement.h"
+#include "ink_index.h"
 #include "tied_labels.h"
 
 #include <algorithm>
@@ -59,15 +60,13 @@ InkLine label_leader(const FigureKit& kit, PagePoint anchor, double x, double y,
     return {{anchor.x - 0.5 * w, anchor.y}, {x + width + 0.5 * w, y}};
 }
 
-// True when an end of any of the lines lies inside the box, above its foot.
-bool any_line_ends_in_box(const std::vector<InkLine>& lines, const LabelBox& box) {
+// True when an end of the line lies inside the box, above its foot.
+bool line_ends_in_box(const InkLine& line, const LabelBox& box) {
     auto inside = [&](PagePoint p) {
         return p.x > box.left && p.x < box.right && p.y > box.upper &&
                p.y < box.lower - kNumberFootClearance;
     };
-    for (const InkLine& line : lines)
-        if (inside(line.a) || inside(line.b)) return true;
-    return false;
+    return inside(line.a) || inside(line.b);
 }
 
 // True when the line runs through the box.
@@ -76,17 +75,6 @@ bool line_in_box(const InkLine& line, const LabelBox& box) {
     double t1 = 1.0;
     return segment_part_in_box(line.a, {line.b.x - line.a.x, line.b.y - line.a.y}, box, t0, t1) &&
            t0 <= t1;
-}
-
-// True when any of the lines runs through the box shrunk by the number's
-// foot clearance: a digit is as wide as its cell, so a line just inside its
-// side strikes it.
-bool any_line_in_box(const std::vector<InkLine>& lines, const LabelBox& box) {
-    const LabelBox body{box.left + kNumberFootClearance, box.right - kNumberFootClearance,
-                        box.lower - kNumberFootClearance, box.upper + kNumberFootClearance};
-    for (const InkLine& line : lines)
-        if (line_in_box(line, body)) return true;
-    return false;
 }
 
 // True when the leader runs through none of the texts, not even along an
@@ -98,6 +86,34 @@ bool leader_is_clear(const InkLine& leader, const std::vector<LabelBox>& boxes) 
         if (line_in_box(leader, around)) return false;
     }
     return true;
+}
+
+// True when an end of a line of the indexed ink lies inside the box (only
+// the lines about the box are looked at: such a line meets it).
+bool any_line_ends_in_box(const InkIndex& index, const LabelBox& box) {
+    return index.any_line_near(box,
+                               [&](const InkLine& line) { return line_ends_in_box(line, box); });
+}
+
+// True when a line of the indexed ink runs through the box shrunk by the
+// number's foot clearance: a digit is as wide as its cell, so a line just
+// inside its side strikes it.
+bool any_line_in_box(const InkIndex& index, const LabelBox& box) {
+    const LabelBox body{box.left + kNumberFootClearance, box.right - kNumberFootClearance,
+                        box.lower - kNumberFootClearance, box.upper + kNumberFootClearance};
+    return index.any_line_near(box, [&](const InkLine& line) { return line_in_box(line, body); });
+}
+
+// The same on the texts of the indexed ink about the leader alone.
+bool leader_is_clear(const InkLine& leader, const InkIndex& index) {
+    const double c = kNumberFootClearance;
+    const LabelBox reach{std::min(leader.a.x, leader.b.x) - c, std::max(leader.a.x, leader.b.x) + c,
+                         std::max(leader.a.y, leader.b.y) + c,
+                         std::min(leader.a.y, leader.b.y) - c};
+    return !index.any_box_near(reach, [&](const LabelBox& box) {
+        const LabelBox around{box.left - c, box.right + c, box.lower + c, box.upper - c};
+        return line_in_box(leader, around);
+    });
 }
 
 // The point of the box nearest to p.
@@ -321,11 +337,15 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         auto leader_to = [&](const LabelBox& b) {
             return InkLine{target, nearest_in_box(b, target)};
         };
+        // The ink as it stands while the number's place is sought, indexed
+        // once: every test below looks at the ink about the place alone.
+        const InkIndex index(ink, kit.text_height);
         auto outside_area = [&](const LabelBox& b) {
             const InkLine path{target, {0.5 * (b.left + b.right), 0.5 * (b.lower + b.upper)}};
-            for (const InkLine& line : ink.lines)
-                if (segments_cross(path, line)) return true;
-            return false;
+            const LabelBox reach{std::min(path.a.x, path.b.x), std::max(path.a.x, path.b.x),
+                                 std::max(path.a.y, path.b.y), std::min(path.a.y, path.b.y)};
+            return index.any_line_near(
+                reach, [&](const InkLine& line) { return segments_cross(path, line); });
         };
         // A line ending inside a number (a label's leader starting beside a
         // diagram's corner) runs into its strokes, where the test of a line
@@ -347,12 +367,12 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         };
         auto no_end_inside = [&](const LabelShift& s) {
             const LabelBox b = shifted(wanted, s);
-            return !any_line_ends_in_box(ink.lines, b) && !any_line_in_box(ink.lines, b) &&
+            return !any_line_ends_in_box(index, b) && !any_line_in_box(index, b) &&
                    !on_another_centre(b) &&
-                   (!outside_area(b) || leader_is_clear(leader_to(b), ink.boxes));
+                   (!outside_area(b) || leader_is_clear(leader_to(b), index));
         };
         auto legible = [&](const LabelShift& s) {
-            return box_is_clear(ink, shifted(wanted, s)) && no_end_inside(s);
+            return index.box_is_clear(shifted(wanted, s)) && no_end_inside(s);
         };
         // Clear by gap of the texts beside it on its line: a text sharing
         // less than kSameLineShare of the lower one's height with it
@@ -367,7 +387,7 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         };
         const double cell = label_width(kit, 1);
         const LabelBox padded{wanted.left - cell, wanted.right + cell, wanted.lower, wanted.upper};
-        LabelShift shift = clear_label_shift(ink, wanted, moves, no_end_inside);
+        LabelShift shift = clear_label_shift_on(index, wanted, moves, no_end_inside);
         // Where no place within reach is legible (a thin area crowded with
         // level texts and their leaders), or the legible one stands right
         // beside a text on its line (a level, another number), whose number
@@ -383,11 +403,11 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
                     far.free_side = {side, 0.0};
                     far.along_reach *= reach;
                     far.free_reach *= reach;
-                    shift = clear_label_shift(ink, wanted, far, [&](const LabelShift& s) {
+                    shift = clear_label_shift_on(index, wanted, far, [&](const LabelShift& s) {
                         return apart(s, gap) && no_end_inside(s);
                     });
                 }
-        if (!legible(shift)) shift = clear_label_shift(ink, wanted, moves);
+        if (!legible(shift)) shift = clear_label_shift_on(index, wanted, moves);
         if (!legible(shift)) {
             // Nothing legible within any reach (a thin area under a column
             // of level texts and their leaders, its centre under one of
@@ -425,7 +445,7 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
                     if (line.a.y == line.b.y && segments_cross(path, line)) return false;
                 return true;
             };
-            const LabelShift more = clear_label_shift(ink, placed, moves, apart);
+            const LabelShift more = clear_label_shift_on(index, placed, moves, apart);
             if (box_is_clear(ink, shifted(placed, more)) && apart(more)) {
                 shift = {shift.dx + more.dx, shift.dy + more.dy};
                 break;
