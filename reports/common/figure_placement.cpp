@@ -52,9 +52,6 @@ constexpr double kPrintedUnit = 1.0;
 // placed keeps off a line beside it, in half-width cells.
 constexpr double kLineCutBlankCells = 1.0;
 constexpr double kLineBesideBlankCells = 0.5;
-// Page units a side of the cells the ink about a label's reach is indexed
-// by: about a text height.
-constexpr double kLabelShiftCell = 70.0;
 
 LabelBox inner(const LabelBox& box) {
     return {box.left + kEdgeClearance, box.right - kEdgeClearance, box.lower - kEdgeClearance,

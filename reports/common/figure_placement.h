@@ -180,6 +180,10 @@ struct LabelShift {
     double dy = 0.0;
 };
 
+// Page units a side of the cells the ink about a label's reach is indexed
+// by: about a text height.
+inline constexpr double kLabelShiftCell = 70.0;
+
 // The region every place of the box wanted within the moves' reach (either
 // way along its line and to either side) lies in, grown by margin all round.
 LabelBox moves_reach(const LabelBox& wanted, const LabelMoves& moves, double margin);

@@ -7,6 +7,7 @@
 #include "figure_placement.h"
 #include "format_values.h"
 #include "ground_figure_fits.h"
+#include "ink_index.h"
 #include "model_extent.h"
 #include "surcharge_blocks.h"
 #include "surcharge_levels.h"
@@ -89,18 +90,23 @@ void dimension(DrawingFile& file, const FigureKit& kit, double x1, double x2, do
 bool find_clear_place(const FigureInk& ink, const LabelBox& box, const LabelMoves& moves,
                       bool other_side, LabelShift& shift,
                       const std::function<bool(const LabelShift&)>& also_clear = {}) {
+    // The ink within the farthest moves tried, indexed once for all of them.
+    LabelMoves farthest = moves;
+    farthest.along_reach = kFarReach * moves.along_reach;
+    farthest.free_reach = kFarReach * moves.free_reach;
+    const InkIndex near(ink_about(ink, moves_reach(box, farthest, ink.text_gap)), kLabelShiftCell);
     auto clear = [&](const LabelShift& s) {
-        return box_is_clear(ink, shifted(box, s)) && (!also_clear || also_clear(s));
+        return near.box_is_clear(shifted(box, s)) && (!also_clear || also_clear(s));
     };
     for (const double reach : {1.0, kFarReach}) {
         LabelMoves tried = moves;
         tried.along_reach = reach * moves.along_reach;
         tried.free_reach = reach * moves.free_reach;
-        shift = clear_label_shift(ink, box, tried, also_clear);
+        shift = clear_label_shift_on(near, box, tried, also_clear);
         if (clear(shift)) return true;
         if (!other_side) continue;
         tried.free_side = {-moves.free_side.x, -moves.free_side.y};
-        shift = clear_label_shift(ink, box, tried, also_clear);
+        shift = clear_label_shift_on(near, box, tried, also_clear);
         if (clear(shift)) return true;
     }
     shift = {};
