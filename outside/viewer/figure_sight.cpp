@@ -28,6 +28,15 @@ constexpr double kSameLineShare = 0.5;
 constexpr double kMarkTipShare = 0.15;
 // Steps along a leader at which its distance to another is measured, mm.
 constexpr double kBundleStepMm = 0.1;
+// A line runs along a text's writing when the cosine of the angle between
+// them is at least this (about 20 degrees off at most): ending at the text
+// so, it reads as a dash or a sign of it.
+constexpr double kAlongWriting = 0.94;
+// The drawing commands of a text: its K command stands on the line before
+// its characters; a line of its own is drawn by the command just before the
+// K command or just after its characters.
+constexpr int kCommandBeforeText = 2;
+constexpr int kCommandAfterText = 1;
 
 // A box in a text's own directions: u along its writing, v across toward
 // the foot of its glyphs.
@@ -191,9 +200,50 @@ LeaderLines l_strokes(const std::vector<FigureStroke>& strokes) {
     return l;
 }
 
+// The line was drawn with the text (the command just before its K command,
+// or just after its characters): a leader or an underline of its own.
+bool drawn_with(const FigureText& text, const FigureStroke& s) {
+    return s.letter == 'L' && s.file == text.file &&
+           (s.line == text.line - kCommandBeforeText || s.line == text.line + kCommandAfterText);
+}
+
+// A line of the text's own (drawn_with) that reads as part of it, not as a
+// line against it: its underline (along its writing, under its foot, the
+// length of the text), or its leader, at least as long as the text is high,
+// coming from outside it to end at it, but not along its writing at its height, where it runs on
+// into the text as a dash or a minus sign ("——-9.40"). a and b are the line's ends in the text's
+// axes, whole its ink, near its ink grown by the blanks.
+bool reads_as_own_line(const FigureText& text, const FigureStroke& s, const BodyPoint& a,
+                       const BodyPoint& b, const Box& whole, const Box& near) {
+    if (!drawn_with(text, s)) return false;
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    if (length <= 0.0) return false;
+    const double along = std::fabs(b.x - a.x) / length;
+    const double half_cell = 0.5 * text.cell;
+    if (along >= kParallel) {
+        const bool under_foot = std::min(a.y, b.y) >= whole.v1 - kStruckMargin;
+        const bool whole_length = std::min(a.x, b.x) <= whole.u0 + half_cell &&
+                                  std::max(a.x, b.x) >= whole.u1 - half_cell;
+        if (under_foot && whole_length) return true;
+    }
+    auto inside = [](const Box& box, const BodyPoint& p) {
+        return p.x >= box.u0 && p.x <= box.u1 && p.y >= box.v0 && p.y <= box.v1;
+    };
+    const bool a_ends = inside(near, a) && !inside(near, b);
+    const bool b_ends = inside(near, b) && !inside(near, a);
+    if (!a_ends && !b_ends) return false;
+    // A stub shorter than the text is high reads as a mark in it (a comma
+    // under "9.00 kN"), not as a line to something else.
+    if (length < whole.v1 - whole.v0) return false;
+    const BodyPoint end = a_ends ? a : b;
+    const bool runs_on = along >= kAlongWriting && end.y >= whole.v0 && end.y <= whole.v1;
+    return !runs_on;
+}
+
 // A line that stops on a text or passes within a blank of it (not through
 // its glyphs: that strikes it, which the strike check reports). A text's own
-// underline and leader are part of it.
+// underline and leader are part of it: those of a tied label, and a line
+// drawn with the text that reads as its underline or leader.
 void add_touching_problems(const std::vector<FigureText>& texts,
                            const std::vector<FigureStroke>& strokes,
                            const std::vector<FigureFrame>& frames,
@@ -224,6 +274,7 @@ void add_touching_problems(const std::vector<FigureText>& texts,
             const Box near =
                 whole.grown(kAlongBlankCells * text.cell + half_pen, across + half_pen);
             if (!segment_meets(a, b, near)) continue;
+            if (reads_as_own_line(text, s, a, b, whole, near)) continue;
             const bool struck = std::any_of(glyphs.begin(), glyphs.end(), [&](const Box& g) {
                 return segment_meets(a, b, g.grown(-kStruckMargin, -kStruckMargin));
             });

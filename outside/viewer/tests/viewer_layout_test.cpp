@@ -715,6 +715,46 @@ TEST(Lint, FigureFaultsTheEyeSeesAreNamed) {
     }
 }
 
+// A line drawn with a text (the command just before its K command, or just
+// after its characters) that reads as its own underline or leader is part of
+// it; the same line drawn apart from the text, or one running on into the
+// text along its writing, still touches it. "AB" as above; the line drawn
+// first is D.PZK:5.
+TEST(Lint, ATextsOwnUnderlineAndLeaderDoNotTouchIt) {
+    const std::string frame = "Q    0    0 3900 2900 0 3\r\nL    0  300 3900  300 0 3\r\n";
+    const std::string ab = "K 1000 1000 100 100 0 2\r\nAB\r\n";
+    const std::string other = "L  200 2000  300 2000 0 1\r\n";
+    struct Case {
+        const char* what;
+        std::string commands; // after the frame and the band
+        const char* named;    // part of the one message expected, "" none
+    };
+    const Case cases[] = {
+        {"its leader up to its foot", "L 1050 1400 1050 1003 0 1\r\n" + ab, ""},
+        {"its leader down to its head, drawn after it", ab + "L 1050  600 1050  897 0 1\r\n", ""},
+        {"its leader slanting to its corner", "L 1300 1300 1103 1003 0 1\r\n" + ab, ""},
+        {"its underline along its foot", "L  950 1003 1150 1003 0 1\r\n" + ab, ""},
+        {"the leader drawn apart from it", "L 1050 1400 1050 1003 0 1\r\n" + other + ab,
+         "\"AB\" is touched by the L command of D.PZK:5"},
+        {"the underline drawn apart from it", "L  950 1003 1150 1003 0 1\r\n" + other + ab,
+         "\"AB\" is touched by the L command of D.PZK:5"},
+        {"a stub of its own under it", "L 1050 1050 1050 1003 0 1\r\n" + ab,
+         "\"AB\" is touched by the L command of D.PZK:5"},
+        {"its line running on into its start", "L  500  950  995  950 0 1\r\n" + ab,
+         "\"AB\" is touched by the L command of D.PZK:5"},
+        {"its line running on into its end", "L 1600  950 1105  950 0 1\r\n" + ab,
+         "\"AB\" is touched by the L command of D.PZK:5"},
+    };
+    for (const Case& c : cases) {
+        const std::string report = drawing_findings(frame + c.commands);
+        if (*c.named == '\0') {
+            EXPECT_EQ(report, "") << c.what;
+            continue;
+        }
+        EXPECT_NE(report.find(c.named), std::string::npos) << c.what << "\n" << report;
+    }
+}
+
 // A chart or a sketch without a figure frame keeps its texts where its
 // template sets them: a scale number at its tick is no fault.
 TEST(Lint, ADrawingWithoutAFigureFrameIsNotJudgedByEye) {
