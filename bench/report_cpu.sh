@@ -64,9 +64,10 @@ for fixture in uniform_sand wave_goda detailed_section max_rows_section thin_ten
     fi
     base=${plain[$key]:-${plain[soil $name]:-0}}
     line=$(awk -v f="$fixture" -v n="$name" -v c="${t[$i]}" -v b="$base" 'BEGIN {
-      bound = 20 * b > 1 ? 20 * b : 1
-      ratio = b > 0 ? sprintf("%.0fx", c / b) : "-"
-      printf "%-18s %-9s %9.3f %9s %9.2f%s", f, n, c, ratio, bound, c > bound ? "  OVER" : ""
+      bound = (20 * b > 1) ? 20 * b : 1
+      ratio = (b > 0) ? sprintf("%.0fx", c / b) : "-"
+      over = (c > bound) ? "  OVER" : ""
+      printf "%-18s %-9s %9.3f %9s %9.2f%s", f, n, c, ratio, bound, over
     }')
     echo "$line"
     [[ "$line" == *OVER ]] && over=1
