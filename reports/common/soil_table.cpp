@@ -263,7 +263,9 @@ void draw_side_soil_labels(DrawingFile& file, const FigureKit& kit, const InputR
                 return;
             }
         }
-        // A figure with no clear place of its lines' size at all.
+        // A figure with no clear place of its lines' size at all: told
+        // crowded, so that it is drawn again at a smaller scale.
+        if (kit.ink != nullptr) ++kit.ink->crowded;
         blocks.push_back({begin, end, at});
     };
     place_block(0, lines.size());

@@ -41,6 +41,9 @@ constexpr double kDimensionBandGap = 0.25;
 // and in text lines to its free side.
 constexpr double kAngleAlongCells = 16.0;
 constexpr double kAngleFreeLines = 3.0;
+// How far the ζ's tail hangs under a text's foot, a blank included, in text
+// heights.
+constexpr double kZetaTailLines = 0.3;
 constexpr double kPointAlongCells = 2.0;
 constexpr double kPointFreeLines = 2.0;
 constexpr double kWidthAlongCells = 8.0;
@@ -252,7 +255,12 @@ void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y
     moves.one_way = true;
     const std::string text = format_text("ζ=%3d°%2d′%2d″", d.degrees, d.minutes, d.seconds);
     const double text_x = x + 1.5 * kit.text_width;
-    const LabelBox wanted = text_box(kit, text_x, y, text);
+    // The ζ hangs under the text's foot: the text is written that much and a
+    // blank over its level, so that the level's line passes under the tail
+    // (its box reaches down to the level).
+    const double lift = kZetaTailLines * kit.text_height;
+    LabelBox wanted = text_box(kit, text_x, y, text);
+    wanted.upper -= lift;
     LevelTextPlace place = place_level_text(kit, wanted, y, moves);
     if (kit.ink != nullptr && !box_is_clear(*kit.ink, shifted(wanted, place.shift))) {
         // No room away from the wedge (a wedge leaving the ground at the
@@ -268,11 +276,14 @@ void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y
         // tied to the middle of the mark's arc.
         const double leg = 1.5 * kit.text_width;
         const PagePoint arc{x + leg * std::cos(0.5 * angle), y - leg * std::sin(0.5 * angle)};
-        clear_text(file, kit, text_x, y, text, moves, arc, true);
+        clear_text(file, kit, text_x, y - lift, text, moves, arc, true);
         return;
     }
+    // Off its level, it stands on its own underline, which its tail may
+    // cross as any underlined text's descender does.
     draw_level_leader(file, kit, place);
-    sheet_text(file, kit, text_x + place.shift.dx, y + place.shift.dy, text);
+    const double raised = place.has_leader ? 0.0 : lift;
+    sheet_text(file, kit, text_x + place.shift.dx, y - raised + place.shift.dy, text);
 }
 
 void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int a) {
