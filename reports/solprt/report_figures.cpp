@@ -27,9 +27,9 @@ constexpr int kFigureLines = 67;
 // this part of its height: the section stays readable beneath.
 constexpr double kMostTableShare = 0.5;
 // A crowded design-condition figure is drawn again with its section this
-// part of the size, at most this many times in all.
+// part of the size, at most this many sizes in all.
 constexpr double kSmallerSectionShare = 0.85;
-constexpr int kMostConditionDrawings = 4;
+constexpr int kMostConditionDrawings = 3;
 
 // The case in a drawing's heading and in its frame title.
 const char* heading_case(int c) {
@@ -92,18 +92,32 @@ void write_condition_figure(EarthPressureReport& report, int c) {
     load_condition_profile(report);
     report.kit.surcharge_landscape = 0;
     // A figure whose texts found no clear place at its scale is drawn again
-    // on a smaller section, which leaves them the room beside it.
-    double share = 1.0;
-    for (int drawn = 0;; ++drawn) {
+    // on a smaller section, which leaves them the room beside it. A smaller
+    // section also thins its layers, whose constants then go to the tables:
+    // where no size clears every text, the figure keeps the size that left
+    // the fewest without a clear place, the larger on a tie.
+    auto draw = [&](double share) {
         set_condition_layout(report.kit);
         fit_condition_figure(report, name, share);
         FigureFile figure(name, "設計条件図", c, report.kit, false);
         const FigureInkScope ink(report.kit, false);
         draw_condition_parts(c, figure.file(), report);
         figure.close();
-        if (report.kit.ink->crowded == 0 || drawn + 1 == kMostConditionDrawings) break;
+        return report.kit.ink->crowded;
+    };
+    double share = 1.0;
+    double best_share = share;
+    int fewest = draw(share);
+    for (int drawn = 1; fewest > 0 && drawn < kMostConditionDrawings; ++drawn) {
         share *= kSmallerSectionShare;
+        const int crowded = draw(share);
+        if (crowded < fewest) {
+            fewest = crowded;
+            best_share = share;
+        }
+        if (crowded == 0) return;
     }
+    if (best_share != share) draw(best_share);
 }
 
 void write_surcharge_figures(EarthPressureReport& report, int c) {
