@@ -26,11 +26,13 @@ constexpr double kFootClearance = 1.0;
 // A raised character (a unit's exponent) stands this part of a text height
 // above the line's other characters.
 constexpr double kRaisedHeadroom = 0.15;
-// Extent of the water-level mark about its tip: the triangle above, the
-// three lines below.
+// Extent of the water-level mark about its tip: the triangle above (its
+// head 50 over the tip), the three lines below (down to 30 under it) and a
+// blank over and under them, so that a text beside the mark does not stand
+// against its head or its lowest stroke.
 constexpr double kWaterMarkHalfWidth = 75.0;
-constexpr double kWaterMarkHeight = 50.0;
-constexpr double kWaterMarkDepth = 30.0;
+constexpr double kWaterMarkHeight = 65.0;
+constexpr double kWaterMarkDepth = 45.0;
 // A text whose edge lies within this part of a text height of its line still
 // stands on (or hangs under) the line; further off it needs a leader.
 constexpr double kOnLineReach = 0.25;
@@ -413,81 +415,6 @@ LevelTextPlace level_text_at(const FigureKit& kit, const LabelBox& wanted, doubl
     const double on_line = kOnLineReach * kit.text_height;
     if (std::fabs(box.lower - level_y) > on_line && std::fabs(box.upper - level_y) > on_line)
         level_leader(kit, box, level_y, place);
-    return place;
-}
-
-WaterLabelPlace place_water_label(const FigureKit& kit, double mark_x, double text_x, double y,
-                                  std::string_view text, double along_cells, double free_side,
-                                  double free_lines,
-                                  const std::function<bool(const LabelShift&)>& text_clear) {
-    WaterLabelPlace place{mark_x, text_x, y, {}};
-    if (kit.ink == nullptr) return place;
-    const LabelBox mark = water_mark_box(mark_x, y);
-    const LabelBox words = text_box(kit, text_x, y, text);
-    const FigureInk& ink = *kit.ink;
-    // The mark sits on its own line: only the other lines and the boxes
-    // count against it.
-    auto mark_clear = [&](const LabelShift& shift) {
-        const LabelBox moved = shifted(mark, shift);
-        if (!within_frame(ink, moved)) return false;
-        for (const InkLine& line : ink.lines)
-            if (!(is_level_line(line) && std::fabs(0.5 * (line.a.y + line.b.y) - y) < 1.0) &&
-                line_strikes_box(line, moved))
-                return false;
-        for (const LabelBox& other : ink.boxes)
-            if (boxes_overlap(moved, other)) return false;
-        return true;
-    };
-    const LabelMoves along = label_moves(kit, {1.0, 0.0}, along_cells, {0.0, free_side}, 0.0);
-    const LabelShift shift = clear_label_shift(ink, words, along, mark_clear);
-    if (box_is_clear(ink, shifted(words, shift)) && mark_clear(shift)) {
-        place.mark_x += shift.dx;
-        place.text_x += shift.dx;
-        return place;
-    }
-    // The line holds no clear place for both: the mark alone moves the
-    // least along its line that clears it (or stays where wanted), and the
-    // text, kept clear of it, leaves the line.
-    // Another level's line may run through the mark wherever it stands on
-    // its line (a level close above): the mark keeps clear of the texts and
-    // marks at least. Where the texts and marks of the levels about it fill
-    // its reach, it looks twice as far.
-    auto clear_of_boxes = [&](const LabelShift& s) {
-        const LabelBox moved = shifted(mark, s);
-        if (!within_frame(ink, moved)) return false;
-        for (const LabelBox& other : ink.boxes)
-            if (boxes_overlap(moved, other)) return false;
-        return true;
-    };
-    LabelShift mark_shift;
-    bool mark_placed = false;
-    for (const double reach : {1.0, kFarAlongReach}) {
-        LabelMoves mark_moves = along;
-        mark_moves.free_reach = 0.0;
-        mark_moves.along_reach = reach * along.along_reach;
-        for (const auto& clear : {std::function<bool(const LabelShift&)>(mark_clear),
-                                  std::function<bool(const LabelShift&)>(clear_of_boxes)}) {
-            mark_shift = clear_label_shift({}, mark, mark_moves, clear);
-            mark_placed = clear(mark_shift);
-            if (mark_placed) break;
-        }
-        if (mark_placed) break;
-    }
-    if (!mark_placed) mark_shift = {};
-    place.mark_x += mark_shift.dx;
-    kit.ink->boxes.push_back(water_mark_box(place.mark_x, y));
-    // The text's own moves count from where the mark took it.
-    const double mark_dx = place.mark_x - mark_x;
-    std::function<bool(const LabelShift&)> text_also;
-    if (text_clear)
-        text_also = [&](const LabelShift& s) { return text_clear({s.dx + mark_dx, s.dy}); };
-    place.text = place_level_text(
-        kit, shifted(words, {mark_dx, 0.0}), y,
-        label_moves(kit, {1.0, 0.0}, along_cells, {0.0, free_side}, free_lines), text_also);
-    place.text.shift.dx += place.mark_x - mark_x;
-    kit.ink->boxes.pop_back();
-    place.text_x += place.text.shift.dx;
-    place.text_y += place.text.shift.dy;
     return place;
 }
 

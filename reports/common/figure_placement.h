@@ -37,6 +37,8 @@ struct InkLine {
 // line_blank is the blank a text keeps across from a line beside it or
 // ending at it: a line run up to a text's first character reads as part of
 // it ("-9.40" as a dash). A line along its foot or head does not count.
+// crowded counts the texts drawn where no clear place was left for them:
+// a figure that ends crowded is drawn again at a smaller scale.
 struct FigureInk {
     std::vector<InkLine> lines;
     std::vector<LabelBox> boxes;
@@ -45,6 +47,7 @@ struct FigureInk {
     double line_blank = 0.0;
     std::vector<LabelBox> reserved{};
     std::vector<InkLine> leaders{};
+    int crowded = 0;
 };
 
 // The ink of one figure while it is drawn: set up with the frame, kept by
@@ -277,28 +280,9 @@ bool level_text_legible_at(const FigureKit& kit, const InkIndex& index, const La
 LevelTextPlace level_text_at(const FigureKit& kit, const LabelBox& wanted, double level_y,
                              const LabelShift& shift);
 
-// A water level's mark and text, wanted with the mark's tip at (mark_x, y)
-// on the level's line and the text at (text_x, y): moved along the line
-// together, the least that clears both (the mark's tip stays on the line);
-// where the line holds no clear place within along_cells half-width cells,
-// the mark stays where wanted and the text leaves its line to free_side (+1
-// down, -1 up) by place_level_text, at most free_lines text lines.
 // The underline and leader of a level's text moved off its line, noted into
 // the kit's ink before they are drawn, so labels placed later keep clear.
 void note_level_leader(const FigureKit& kit, const LevelTextPlace& place);
-
-struct WaterLabelPlace {
-    double mark_x = 0.0;
-    double text_x = 0.0;
-    double text_y = 0.0;
-    LevelTextPlace text;
-};
-// text_clear, when given, is asked of each place of the text off its line
-// too (a region it keeps out of).
-WaterLabelPlace place_water_label(const FigureKit& kit, double mark_x, double text_x, double y,
-                                  std::string_view text, double along_cells, double free_side,
-                                  double free_lines,
-                                  const std::function<bool(const LabelShift&)>& text_clear = {});
 
 // The strip of a label's underline at y under the label's box: it reaches
 // past the underline by the edge clearance, so that a text it passes through

@@ -211,6 +211,10 @@ void draw_side_soil_labels(DrawingFile& file, const FigureKit& kit, const InputR
         return LabelShift{left, band.upper + apart + h};
     };
     std::vector<TableBlock> blocks;
+    // The parts placed so far, as they stand: a part with no clear place
+    // goes down its column from the band's head to the first place clear of
+    // them, so that no two parts print over each other.
+    std::vector<LabelBox> placed_parts;
     std::function<void(std::size_t, std::size_t)> place_block = [&](std::size_t begin,
                                                                     std::size_t end) {
         const LabelBox box = block_box(begin, end);
@@ -246,7 +250,8 @@ void draw_side_soil_labels(DrawingFile& file, const FigureKit& kit, const InputR
             }
             if (found) {
                 blocks.push_back({begin, end, {at.dx + found->dx, at.dy + found->dy}});
-                note_box(kit, shifted(shifted(box, at), *found));
+                placed_parts.push_back(shifted(shifted(box, at), *found));
+                note_box(kit, placed_parts.back());
                 return;
             }
             // The layer's first line nearest the middle of the block.
@@ -263,8 +268,22 @@ void draw_side_soil_labels(DrawingFile& file, const FigureKit& kit, const InputR
                 return;
             }
         }
-        // A figure with no clear place of its lines' size at all.
-        blocks.push_back({begin, end, at});
+        // A figure with no clear place of its lines' size at all: told
+        // crowded, so that it is drawn again at a smaller scale, and the
+        // part clear of the parts placed before it.
+        if (kit.ink != nullptr) ++kit.ink->crowded;
+        LabelShift unplaced = at;
+        auto on_a_part = [&](const LabelShift& s) {
+            const LabelBox b = shifted(box, s);
+            const LabelBox padded{b.left, b.right, b.lower + apart, b.upper - apart};
+            return std::any_of(placed_parts.begin(), placed_parts.end(),
+                               [&](const LabelBox& p) { return boxes_overlap(padded, p); });
+        };
+        while (on_a_part(unplaced))
+            unplaced.dy += h;
+        blocks.push_back({begin, end, unplaced});
+        placed_parts.push_back(shifted(box, unplaced));
+        note_box(kit, placed_parts.back());
     };
     place_block(0, lines.size());
     for (const TableBlock& b : blocks)

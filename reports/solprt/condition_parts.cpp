@@ -61,7 +61,14 @@ LabelBox draw_legible_level_text(DrawingFile& file, const FigureKit& kit, double
     std::function<bool(const LabelShift&)> shift_keeps_order;
     if (keeps_order)
         shift_keeps_order = [&](const LabelShift& s) { return keeps_order(shifted(wanted, s)); };
-    const LevelTextPlace place = place_level_text(kit, wanted, y, moves, shift_keeps_order);
+    LevelTextPlace place = place_level_text(kit, wanted, y, moves, shift_keeps_order);
+    // Where no clear place keeps the order, a clear one out of it rather
+    // than one on another text; with none at all, the figure is crowded.
+    auto clear = [&](const LevelTextPlace& p) {
+        return kit.ink == nullptr || box_is_clear(*kit.ink, shifted(wanted, p.shift));
+    };
+    if (!clear(place) && keeps_order) place = place_level_text(kit, wanted, y, moves);
+    if (!clear(place)) ++kit.ink->crowded;
     draw_level_leader(file, kit, place);
     sheet_text(file, kit, x + place.shift.dx, y + place.shift.dy, text);
     return shifted(wanted, place.shift);
@@ -137,38 +144,6 @@ void note_side_layer_lines(const FigureKit& kit,
         const FigureLine& line = lines[static_cast<std::size_t>(i)];
         note_line(kit, line.x1, line.y1, line.x2, line.y2);
     }
-}
-
-RwlLabel note_rwl_label(const EarthPressureReport& report, const FigureLine& line) {
-    const FigureKit& kit = report.kit;
-    RwlLabel l;
-    l.text = format_text("R.W.L. %+1.2lf", report.input.joken.residual_level);
-    l.text_x = before_line_end(kit, line.x2, l.text);
-    l.text_y = line.y2;
-    l.mark_x = l.text_x - 1.5 * kit.text_width;
-    // Off a layer line or level close above it: along its line, the mark
-    // with it, or down off its line with a leader, the mark staying on it.
-    note_line(kit, line.x1, line.y1, line.x2, line.y2);
-    const WaterLabelPlace place = place_water_label(kit, l.mark_x, l.text_x, l.text_y, l.text,
-                                                    kLevelAlongCells, 1.0, kLevelFreeLines);
-    l.text_x = place.text_x;
-    l.text_y = place.text_y;
-    l.mark_x = place.mark_x;
-    l.place = place.text;
-    note_box(kit, text_box(kit, l.text_x, l.text_y, l.text));
-    note_water_mark(kit, l.mark_x, line.y2);
-    note_level_leader(kit, l.place);
-    return l;
-}
-
-void draw_rwl_line(DrawingFile& file, const EarthPressureReport& report, const FigureLine& line,
-                   const RwlLabel& l) {
-    const FigureKit& kit = report.kit;
-    sheet_line(file, kit, line);
-    draw_level_leader(file, kit, l.place);
-    sheet_text(file, kit, l.text_x, l.text_y, l.text);
-    draw_water_mark(file.stream(), sheet_transform(kit), file.page_unit(l.mark_x), line.y2);
-    note_water_mark(kit, l.mark_x, line.y2);
 }
 
 // Where the hatching under the design seabed's text starts: two characters

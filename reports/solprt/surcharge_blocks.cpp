@@ -249,8 +249,12 @@ void zone_block_label(DrawingFile& file, const ProfileOnPage& on_page, double q,
     }
     // Still over a higher block beside its own (in a surcharge figure the
     // wall is the frame): a leader down to its own block's top ties it.
-    const double leader_x = std::clamp(centre, x, x + 2.0 * half);
-    const InkLine leader{{leader_x, y}, {leader_x, highest}};
+    // It starts a blank under the label's foot, under the label and not at
+    // its end, so that it does not run on into the text.
+    const double cell = label_width(kit, 1);
+    const double leader_x = std::clamp(centre, x + cell, std::max(x + cell, x + 2.0 * half - cell));
+    const double foot_blank = kit.ink != nullptr ? kit.ink->line_blank : 0.0;
+    const InkLine leader{{leader_x, y + foot_blank}, {leader_x, highest}};
     if (!tied && top_under(x) < highest - kSameTop && kit.ink != nullptr &&
         !line_strikes_any_box(leader, kit.ink->boxes) &&
         !crosses_a_leader(kit.ink->leaders, leader)) {

@@ -42,6 +42,11 @@ constexpr double kDimensionBandGap = 0.25;
 // and in text lines to its free side.
 constexpr double kAngleAlongCells = 16.0;
 constexpr double kAngleFreeLines = 3.0;
+// How far the ζ's tail hangs under a text's foot, a blank included, and
+// the blank the marks of degrees, minutes and seconds, standing at the top
+// of their cells, keep from a line over the text, in text heights.
+constexpr double kZetaTailLines = 0.3;
+constexpr double kAngleMarksBlankLines = 0.1;
 constexpr double kPointAlongCells = 2.0;
 constexpr double kPointFreeLines = 2.0;
 constexpr double kWidthAlongCells = 8.0;
@@ -117,17 +122,22 @@ bool find_clear_place(const FigureInk& ink, const LabelBox& box, const LabelMove
 // clear of what the figure holds already (find_clear_place); where nothing
 // is clear there, at the nearest clear place of the figure's band, tied to
 // anchor by a leader (place_tied_label).
-// side_ink widens the text's box each side; a place must also pass
-// also_clear, given the text's own box there. Returns the text's box.
+// side_ink widens the text's box each side, foot_ink and head_ink deepen
+// it under its foot and over its head (a tail hanging under the foot, marks
+// at the top of their cells); a place must also pass also_clear, given the
+// text's own box there. Returns the text's box.
 LabelBox clear_text(DrawingFile& file, const FigureKit& kit, double x, double y,
                     const std::string& text, const LabelMoves& moves, PagePoint anchor,
                     bool other_side = false, double side_ink = 0.0,
-                    const std::function<bool(const LabelBox&)>& also_clear = {}) {
+                    const std::function<bool(const LabelBox&)>& also_clear = {},
+                    double foot_ink = 0.0, double head_ink = 0.0) {
     LabelShift shift;
     const LabelBox own = text_box(kit, x, y, text);
     LabelBox wanted = own;
     wanted.left -= side_ink;
     wanted.right += side_ink;
+    wanted.lower += foot_ink;
+    wanted.upper -= head_ink;
     if (kit.ink != nullptr) {
         std::function<bool(const LabelShift&)> place_clear;
         if (also_clear)
@@ -258,7 +268,12 @@ void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y
     moves.one_way = true;
     const std::string text = format_text("ζ=%3d°%2d′%2d″", d.degrees, d.minutes, d.seconds);
     const double text_x = x + 1.5 * kit.text_width;
-    const LabelBox wanted = text_box(kit, text_x, y, text);
+    // The ζ hangs under the text's foot: the text is written that much and a
+    // blank over its level, so that the level's line passes under the tail
+    // (its box reaches down to the level).
+    const double lift = kZetaTailLines * kit.text_height;
+    LabelBox wanted = text_box(kit, text_x, y, text);
+    wanted.upper -= lift + kAngleMarksBlankLines * kit.text_height;
     LevelTextPlace place = place_level_text(kit, wanted, y, moves);
     if (kit.ink != nullptr && !box_is_clear(*kit.ink, shifted(wanted, place.shift))) {
         // No room away from the wedge (a wedge leaving the ground at the
@@ -274,11 +289,15 @@ void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y
         // tied to the middle of the mark's arc.
         const double leg = 1.5 * kit.text_width;
         const PagePoint arc{x + leg * std::cos(0.5 * angle), y - leg * std::sin(0.5 * angle)};
-        clear_text(file, kit, text_x, y, text, moves, arc, true);
+        clear_text(file, kit, text_x, y - lift, text, moves, arc, true, 0.0, {}, lift,
+                   kAngleMarksBlankLines * kit.text_height);
         return;
     }
+    // Off its level, it stands on its own underline, which its tail may
+    // cross as any underlined text's descender does.
     draw_level_leader(file, kit, place);
-    sheet_text(file, kit, text_x + place.shift.dx, y + place.shift.dy, text);
+    const double raised = place.has_leader ? 0.0 : lift;
+    sheet_text(file, kit, text_x + place.shift.dx, y - raised + place.shift.dy, text);
 }
 
 void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int a) {

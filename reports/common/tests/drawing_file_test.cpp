@@ -242,6 +242,37 @@ TEST(SoilTable, ListsLayersInOrderWithTheLevelsOfThoseNotNumbered) {
     EXPECT_EQ(layer_number_text(20), "⑳");
 }
 
+// A layer too thin for its label goes to its side's table. A table with no
+// free room of its size anywhere in the figure tells the figure it is
+// crowded (it is then drawn again on a smaller section); with room, it
+// stands clear and the figure is not crowded.
+TEST(SoilTable, ATableWithNoFreeRoomTellsTheFigureItIsCrowded) {
+    test::ProgramFolder folder(false);
+    test::CurrentFolder here(folder);
+    InputRecord input;
+    input.land_layers[1].wet_weight = 18;
+    input.land_layers[1].friction_angle = 30;
+    // Forty units thick: neither its label nor its number fits.
+    const SideSoilLayer thin{1, 1, {600, 3000, 600, 3040, true, 500, 3800}, 1.0, 0.6};
+    for (const bool taken : {false, true}) {
+        FigureKit kit;
+        kit.text_height = 70;
+        kit.text_width = 75;
+        kit.frame = {0, 0, 3900, 0, 300, 5900};
+        FigureInk ink;
+        add_frame_ink(ink, kit, false);
+        ink.text_gap = 18.75;
+        if (taken) add_ink_box(ink, {0, 3900, 5900, 300});
+        kit.ink = &ink;
+        DrawingFile file("T.PZK", "t", 46, 67);
+        draw_side_soil_labels(file, kit, input, SoilSide::land, {thin},
+                              SoilTableRoom{0.0, 3900.0, true});
+        file.close();
+        EXPECT_EQ(ink.crowded, taken ? 1 : 0) << (taken ? "every place taken" : "free room");
+        EXPECT_NE(folder.read("T.PZK").find("土質定数（陸側）"), std::string::npos);
+    }
+}
+
 // An area's number in a thin strip between two level lines 90 apart, the
 // text of the strip's level (or the number of the area before) ending right
 // where the number is centred: printed there, the two read as one ("+2.100"

@@ -162,14 +162,15 @@ TEST(FigurePlacement, ALabelMovesTheLeastThatClearsItAlongItsLineFirst) {
         {"a text printed where it stands moves it down",
          {{}, {text_box(kit, 900, 1990, "+12.50  +3.00")}, {}},
          {0.0, 70.0}},
-        // Clear of the mark 121 along (seven steps), 96 down (six steps):
-        // the fewest steps win.
+        // A mark with its tip at 1985 (its box, the blank under its
+        // strokes included, down to 2030): clear of it 121 along (seven
+        // steps), 96 down (six steps): the fewest steps win.
         {"a water mark over its start moves it down under the mark",
-         {{}, {water_mark_box(1050, 2000)}, {}},
+         {{}, {water_mark_box(1050, 1985)}, {}},
          {0.0, 105.0}},
-        // Clear of the mark 121 along or 186 up: along at 122.5.
+        // Clear of the mark 121 along or further up: along at 122.5.
         {"a water mark over its start moves it on along its line",
-         {{}, {water_mark_box(1050, 2000), LabelBox{0, 3000, 2500, 2040}}, {}},
+         {{}, {water_mark_box(1050, 1985), LabelBox{0, 3000, 2500, 2040}}, {}},
          {122.5, 0.0}},
         {"boxed in everywhere within reach stays",
          {{}, {LabelBox{0, 3000, 3000, 0}}, {}},
@@ -362,37 +363,13 @@ TEST(FigurePlacement, ALevelTextWithNoPlaceWithinReachLooksTwiceAsFar) {
     EXPECT_TRUE(box_is_clear(ink, shifted(wanted, got.shift)));
 }
 
-// A water level's mark and text move along their line together; where the
-// line holds no clear place the mark stays and the text leaves the line.
-TEST(FigurePlacement, AWaterLevelsMarkAndTextMoveAlongTheirLineTogether) {
-    FigureKit kit = label_kit();
-    FigureInk ink;
-    add_ink_line(ink, 0, 2000, 3000, 2000);
-    // The mark of the level above, its strokes reaching down to 1960.
-    add_ink_box(ink, water_mark_box(1000, 1930));
-    kit.ink = &ink;
-    const WaterLabelPlace along =
-        place_water_label(kit, 1000, 1112.5, 2000, "L.W.L. +0.00", 16.0, 1.0, 2.0);
-    EXPECT_GT(along.mark_x, 1000.0 + 150.0 - 8.0);
-    EXPECT_DOUBLE_EQ(along.text_x - along.mark_x, 112.5);
-    EXPECT_DOUBLE_EQ(along.text_y, 2000.0);
-
-    // A level line 40 above all along: it runs through the mark wherever the
-    // mark stands, which still moves clear of the other mark; the text, with
-    // no clear place on the line, goes under it.
-    add_ink_line(ink, 0, 1960, 3000, 1960);
-    const WaterLabelPlace off =
-        place_water_label(kit, 1000, 1112.5, 2000, "L.W.L. +0.00", 16.0, 1.0, 2.0);
-    EXPECT_GT(off.mark_x, 1000.0 + 150.0 - 8.0);
-    EXPECT_GT(off.text_y, 2000.0);
-}
-
 TEST(FigurePlacement, ATextStandingOnAWaterMarksHeadIsStruckByItsStrokes) {
     FigureKit kit = label_kit();
     FigureInk ink;
     kit.ink = &ink;
     // The mark's tip at (1000, 2000): its triangle's head runs at Y 1950
-    // from X 975 to 1025, its slopes down to the tip.
+    // from X 975 to 1025, its slopes down to the tip; its box keeps a blank
+    // of 15 over the head.
     note_water_mark(kit, 1000, 2000);
     struct Case {
         const char* what;
@@ -403,17 +380,16 @@ TEST(FigurePlacement, ATextStandingOnAWaterMarksHeadIsStruckByItsStrokes) {
         // Three units into the head: inside the box's clearance, but the
         // head's stroke and the slopes run through the characters' feet.
         {"foot three units below the mark's head", 1953, false},
-        {"foot on the mark's head", 1950, true},
+        // The mark keeps a blank over its head: a text standing on it would
+        // read as struck by it.
+        {"foot on the mark's head", 1950, false},
+        {"foot a blank over the mark's head", 1939, true},
         {"foot a line above it", 1880, true},
     };
     for (const Case& c : cases) {
         const LabelBox text = text_box(kit, 900, c.foot_y, "+12.50");
         EXPECT_EQ(box_is_clear(ink, text), c.clear) << c.what;
     }
-    // The mark's box alone lets the first one pass.
-    FigureInk box_only;
-    add_ink_box(box_only, water_mark_box(1000, 2000));
-    EXPECT_TRUE(box_is_clear(box_only, text_box(kit, 900, 1953, "+12.50")));
 }
 
 } // namespace

@@ -562,6 +562,12 @@ TEST(RandomSectionFaults, FiguresReadAtAGlance) {
          170004,
          {"ζ=43°6′34″", "ζ=43°50′23″"},
          SectionProfile::row_limit},
+        // The R.W.L.'s mark stood on the top land layer's label, its lowest
+        // stroke along the head of "φ".
+        {"water mark on a soil label",
+         180002,
+         {"γ=16.500,γ'=7.500,φ=28.0ﾟ", "R.W.L.+2.69"},
+         SectionProfile::detailed},
     };
     for (const KeptSection& k : kept)
         expect_kept_section(k);
