@@ -37,6 +37,10 @@ constexpr double kNumberAsideCells = 8.0;
 // A line ending this close above a number's foot ends under its
 // characters.
 constexpr double kNumberFootClearance = 1.0;
+// A number's leader stops this part of a line's cut blank short of it, and
+// another text keeps as far off the leader: a leader run up to a digit
+// reads as a stroke of it.
+constexpr double kNumberLeaderGapShare = 0.75;
 // Half-width cells an area's number keeps clear of a text beside it, the
 // wider gap first.
 constexpr std::array<double, 2> kNumberGapCells = {2.0, 1.0};
@@ -70,34 +74,23 @@ bool any_line_ends_in_box(const std::vector<InkLine>& lines, const LabelBox& box
     return false;
 }
 
-// True when the line runs through the box.
-bool line_in_box(const InkLine& line, const LabelBox& box) {
+// True when the leader runs through none of the texts nor within part of
+// blank of one: a stroke in or against a character's side reads as part of
+// it.
+bool leader_is_clear(const InkLine& leader, const std::vector<LabelBox>& boxes, double blank) {
+    for (const LabelBox& box : boxes)
+        if (line_near_box(leader, box, blank)) return false;
+    return true;
+}
+
+// The leader cut where it comes within gap of the box it runs to.
+InkLine stopped_short(const InkLine& leader, const LabelBox& box, double gap) {
+    const LabelBox grown{box.left - gap, box.right + gap, box.lower + gap, box.upper - gap};
+    const PagePoint delta{leader.b.x - leader.a.x, leader.b.y - leader.a.y};
     double t0 = 0.0;
     double t1 = 1.0;
-    return segment_part_in_box(line.a, {line.b.x - line.a.x, line.b.y - line.a.y}, box, t0, t1) &&
-           t0 <= t1;
-}
-
-// True when any of the lines runs through the box shrunk by the number's
-// foot clearance: a digit is as wide as its cell, so a line just inside its
-// side strikes it.
-bool any_line_in_box(const std::vector<InkLine>& lines, const LabelBox& box) {
-    const LabelBox body{box.left + kNumberFootClearance, box.right - kNumberFootClearance,
-                        box.lower - kNumberFootClearance, box.upper + kNumberFootClearance};
-    for (const InkLine& line : lines)
-        if (line_in_box(line, body)) return true;
-    return false;
-}
-
-// True when the leader runs through none of the texts, not even along an
-// edge of one: a stroke in a character's side strikes it.
-bool leader_is_clear(const InkLine& leader, const std::vector<LabelBox>& boxes) {
-    for (const LabelBox& box : boxes) {
-        const LabelBox around{box.left - kNumberFootClearance, box.right + kNumberFootClearance,
-                              box.lower + kNumberFootClearance, box.upper - kNumberFootClearance};
-        if (line_in_box(leader, around)) return false;
-    }
-    return true;
+    if (!segment_part_in_box(leader.a, delta, grown, t0, t1) || t0 > t1) return leader;
+    return {leader.a, {leader.a.x + t0 * delta.x, leader.a.y + t0 * delta.y}};
 }
 
 // The point of the box nearest to p.
@@ -318,8 +311,16 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         // A number that crossed a line to find its place stands outside its
         // area and keeps a leader from the area's centre, through no text.
         const PagePoint target{static_cast<double>(centroid.x), static_cast<double>(centroid.y)};
+        const double leader_gap = kNumberLeaderGapShare * line_text_blank(kit);
         auto leader_to = [&](const LabelBox& b) {
-            return InkLine{target, nearest_in_box(b, target)};
+            return stopped_short({target, nearest_in_box(b, target)}, b, leader_gap);
+        };
+        // A tied number's leader, its last stroke stopped short of it.
+        auto draw_number_leader = [&](TiedLabelPlace tied) {
+            if (!tied.leader.empty())
+                tied.leader.back() =
+                    stopped_short(tied.leader.back(), shifted(wanted, tied.shift), leader_gap);
+            draw_tied_leader(file, kit, tied);
         };
         auto outside_area = [&](const LabelBox& b) {
             const InkLine path{target, {0.5 * (b.left + b.right), 0.5 * (b.lower + b.upper)}};
@@ -345,11 +346,19 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
             }
             return false;
         };
+        // A line passing right beside or over the number reads as touching
+        // it: the number keeps a blank from every line on every side.
+        const double blank = line_text_blank(kit);
+        auto line_near = [&](const LabelBox& b) {
+            for (const InkLine& line : ink.lines)
+                if (line_near_box(line, b, blank)) return true;
+            return false;
+        };
         auto no_end_inside = [&](const LabelShift& s) {
             const LabelBox b = shifted(wanted, s);
-            return !any_line_ends_in_box(ink.lines, b) && !any_line_in_box(ink.lines, b) &&
+            return !any_line_ends_in_box(ink.lines, b) && !line_near(b) &&
                    !on_another_centre(b) &&
-                   (!outside_area(b) || leader_is_clear(leader_to(b), ink.boxes));
+                   (!outside_area(b) || leader_is_clear(leader_to(b), ink.boxes, blank));
         };
         auto legible = [&](const LabelShift& s) {
             return box_is_clear(ink, shifted(wanted, s)) && no_end_inside(s);
@@ -398,7 +407,7 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
             TiedLabelPlace tied = place_tied_label(kit, padded, target);
             if (!tied.placed) tied = place_tied_label(kit, wanted, target);
             if (tied.placed) {
-                draw_tied_leader(file, kit, tied);
+                draw_number_leader(tied);
                 sheet_text(file, kit, x + tied.shift.dx, y + tied.shift.dy, number);
                 return;
             }
@@ -439,7 +448,7 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         if (!reads_apart(shifted(wanted, shift))) {
             const TiedLabelPlace tied = place_tied_label(kit, padded, target);
             if (tied.placed) {
-                draw_tied_leader(file, kit, tied);
+                draw_number_leader(tied);
                 sheet_text(file, kit, x + tied.shift.dx, y + tied.shift.dy, number);
                 return;
             }
@@ -447,7 +456,7 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         x += shift.dx;
         y += shift.dy;
         const LabelBox at = shifted(wanted, shift);
-        if (outside_area(at) && leader_is_clear(leader_to(at), ink.boxes)) {
+        if (outside_area(at) && leader_is_clear(leader_to(at), ink.boxes, blank)) {
             const InkLine leader = leader_to(at);
             sheet_line(file, kit, leader.a.x, leader.a.y, leader.b.x, leader.b.y);
         }
