@@ -356,8 +356,7 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         };
         auto no_end_inside = [&](const LabelShift& s) {
             const LabelBox b = shifted(wanted, s);
-            return !any_line_ends_in_box(ink.lines, b) && !line_near(b) &&
-                   !on_another_centre(b) &&
+            return !any_line_ends_in_box(ink.lines, b) && !line_near(b) && !on_another_centre(b) &&
                    (!outside_area(b) || leader_is_clear(leader_to(b), ink.boxes, blank));
         };
         auto legible = [&](const LabelShift& s) {

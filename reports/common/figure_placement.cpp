@@ -588,8 +588,8 @@ std::vector<InkLine> line_pieces_outside(const InkLine& line, const std::vector<
 bool line_near_box(const InkLine& line, const LabelBox& box, double blank) {
     const double along = kLineNearAlongShare * blank + kEdgeClearance;
     const double across = kLineNearHeadShare * blank + kEdgeClearance;
-    return line_strikes_box(line, {box.left - along, box.right + along, box.lower + across,
-                                   box.upper - across});
+    return line_strikes_box(
+        line, {box.left - along, box.right + along, box.lower + across, box.upper - across});
 }
 
 double line_text_blank(const FigureKit& kit) {

@@ -206,8 +206,8 @@ TEST(ReactionCharts, GridsReferenceLinesAndPointsWorkedByHand) {
     // corner (60 above its anchor). (0.3, 3000) stands on the frame: its
     // label keeps a cell (30) right of the frame's pen, its foot 15 over the
     // point, and a short dashed leader from the point to its lower left
-    // corner (0.1 of a height, 6, under the foot) ties it. (50, 90000) stands on the right edge, under the
-    // two upper lines: its label up and left, above them, with a leader.
+    // corner (0.1 of a height, 6, under the foot) ties it. (50, 90000) stands on the right edge,
+    // under the two upper lines: its label up and left, above them, with a leader.
     EXPECT_TRUE(contains(kh, "L 2213 1286 2423 1427 1 1\r\nK 2423 1487   60   60 0 2\r\n"
                              "(10.0,20000.0)\r\n"));
     EXPECT_TRUE(contains(kh, "L  500 2181  530 2172 1 1\r\nK  530 2166   60   60 0 2\r\n"
