@@ -41,6 +41,9 @@ constexpr double kNumberFootClearance = 1.0;
 // another text keeps as far off the leader: a leader run up to a digit
 // reads as a stroke of it.
 constexpr double kNumberLeaderGapShare = 0.75;
+// A number tied by a leader keeps this part of that blank over its head and
+// under its foot.
+constexpr double kNumberHeadBlankShare = 0.5;
 // Half-width cells an area's number keeps clear of a text beside it, the
 // wider gap first.
 constexpr std::array<double, 2> kNumberGapCells = {2.0, 1.0};
@@ -374,7 +377,13 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
             return stands_apart(b, ink.boxes, label_width(kit, 1), kNumberReadShare);
         };
         const double cell = label_width(kit, 1);
-        const LabelBox padded{wanted.left - cell, wanted.right + cell, wanted.lower, wanted.upper};
+        // The places of the band a number is tied to keep a blank from a line
+        // over its head or under its foot as well, which the band's test of a
+        // clear place lets run along a text's edge.
+        const double head_blank = kNumberHeadBlankShare * blank;
+        const LabelBox headed{wanted.left, wanted.right, wanted.lower + head_blank,
+                              wanted.upper - head_blank};
+        const LabelBox padded{wanted.left - cell, wanted.right + cell, headed.lower, headed.upper};
         LabelShift shift = clear_label_shift(ink, wanted, moves, no_end_inside);
         // Where no place within reach is legible (a thin area crowded with
         // level texts and their leaders), or the legible one stands right
@@ -404,7 +413,7 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
             // A blank cell clear on either side where the band has such
             // a place, so that it reads apart from the texts beside it.
             TiedLabelPlace tied = place_tied_label(kit, padded, target);
-            if (!tied.placed) tied = place_tied_label(kit, wanted, target);
+            if (!tied.placed) tied = place_tied_label(kit, headed, target);
             if (tied.placed) {
                 draw_number_leader(tied);
                 sheet_text(file, kit, x + tied.shift.dx, y + tied.shift.dy, number);
