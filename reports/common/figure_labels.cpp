@@ -38,6 +38,13 @@ constexpr double kNumberAsideCells = 8.0;
 // A line ending this close above a number's foot ends under its
 // characters.
 constexpr double kNumberFootClearance = 1.0;
+// A number's leader stops this part of a line's cut blank short of it, and
+// another text keeps as far off the leader: a leader run up to a digit
+// reads as a stroke of it.
+constexpr double kNumberLeaderGapShare = 0.75;
+// A number tied by a leader keeps this part of that blank over its head and
+// under its foot.
+constexpr double kNumberHeadBlankShare = 0.5;
 // Half-width cells an area's number keeps clear of a text beside it, the
 // wider gap first.
 constexpr std::array<double, 2> kNumberGapCells = {2.0, 1.0};
@@ -69,23 +76,23 @@ bool line_ends_in_box(const InkLine& line, const LabelBox& box) {
     return inside(line.a) || inside(line.b);
 }
 
-// True when the line runs through the box.
-bool line_in_box(const InkLine& line, const LabelBox& box) {
-    double t0 = 0.0;
-    double t1 = 1.0;
-    return segment_part_in_box(line.a, {line.b.x - line.a.x, line.b.y - line.a.y}, box, t0, t1) &&
-           t0 <= t1;
+// True when the leader runs through none of the texts nor within part of
+// blank of one: a stroke in or against a character's side reads as part of
+// it.
+bool leader_is_clear(const InkLine& leader, const std::vector<LabelBox>& boxes, double blank) {
+    for (const LabelBox& box : boxes)
+        if (line_near_box(leader, box, blank)) return false;
+    return true;
 }
 
-// True when the leader runs through none of the texts, not even along an
-// edge of one: a stroke in a character's side strikes it.
-bool leader_is_clear(const InkLine& leader, const std::vector<LabelBox>& boxes) {
-    for (const LabelBox& box : boxes) {
-        const LabelBox around{box.left - kNumberFootClearance, box.right + kNumberFootClearance,
-                              box.lower + kNumberFootClearance, box.upper - kNumberFootClearance};
-        if (line_in_box(leader, around)) return false;
-    }
-    return true;
+// The leader cut where it comes within gap of the box it runs to.
+InkLine stopped_short(const InkLine& leader, const LabelBox& box, double gap) {
+    const LabelBox grown{box.left - gap, box.right + gap, box.lower + gap, box.upper - gap};
+    const PagePoint delta{leader.b.x - leader.a.x, leader.b.y - leader.a.y};
+    double t0 = 0.0;
+    double t1 = 1.0;
+    if (!segment_part_in_box(leader.a, delta, grown, t0, t1) || t0 > t1) return leader;
+    return {leader.a, {leader.a.x + t0 * delta.x, leader.a.y + t0 * delta.y}};
 }
 
 // True when an end of a line of the indexed ink lies inside the box (only
@@ -95,24 +102,20 @@ bool any_line_ends_in_box(const InkIndex& index, const LabelBox& box) {
                                [&](const InkLine& line) { return line_ends_in_box(line, box); });
 }
 
-// True when a line of the indexed ink runs through the box shrunk by the
-// number's foot clearance: a digit is as wide as its cell, so a line just
-// inside its side strikes it.
-bool any_line_in_box(const InkIndex& index, const LabelBox& box) {
-    const LabelBox body{box.left + kNumberFootClearance, box.right - kNumberFootClearance,
-                        box.lower - kNumberFootClearance, box.upper + kNumberFootClearance};
-    return index.any_line_near(box, [&](const InkLine& line) { return line_in_box(line, body); });
+// True when a line of the indexed ink passes within part of blank of the
+// box (only the lines about the box are looked at).
+bool any_line_near_box(const InkIndex& index, const LabelBox& box, double blank) {
+    const double r = line_near_reach(blank);
+    const LabelBox reach{box.left - r, box.right + r, box.lower + r, box.upper - r};
+    return index.any_line_near(
+        reach, [&](const InkLine& line) { return line_near_box(line, box, blank); });
 }
 
-// The same on the texts of the indexed ink about the leader alone.
-bool leader_is_clear(const InkLine& leader, const InkIndex& index) {
-    const double c = kNumberFootClearance;
-    const LabelBox reach{std::min(leader.a.x, leader.b.x) - c, std::max(leader.a.x, leader.b.x) + c,
-                         std::max(leader.a.y, leader.b.y) + c,
-                         std::min(leader.a.y, leader.b.y) - c};
-    return !index.any_box_near(reach, [&](const LabelBox& box) {
-        const LabelBox around{box.left - c, box.right + c, box.lower + c, box.upper - c};
-        return line_in_box(leader, around);
+// The same test as leader_is_clear on the texts of the indexed ink along the
+// leader alone.
+bool leader_is_clear(const InkLine& leader, const InkIndex& index, double blank) {
+    return !index.any_box_along(leader, line_near_reach(blank), [&](const LabelBox& box) {
+        return line_near_box(leader, box, blank);
     });
 }
 
@@ -334,8 +337,16 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         // A number that crossed a line to find its place stands outside its
         // area and keeps a leader from the area's centre, through no text.
         const PagePoint target{static_cast<double>(centroid.x), static_cast<double>(centroid.y)};
+        const double leader_gap = kNumberLeaderGapShare * line_text_blank(kit);
         auto leader_to = [&](const LabelBox& b) {
-            return InkLine{target, nearest_in_box(b, target)};
+            return stopped_short({target, nearest_in_box(b, target)}, b, leader_gap);
+        };
+        // A tied number's leader, its last stroke stopped short of it.
+        auto draw_number_leader = [&](TiedLabelPlace tied) {
+            if (!tied.leader.empty())
+                tied.leader.back() =
+                    stopped_short(tied.leader.back(), shifted(wanted, tied.shift), leader_gap);
+            draw_tied_leader(file, kit, tied);
         };
         // The ink as it stands while the number's place is sought, indexed
         // once: every test below looks at the ink about the place alone.
@@ -365,11 +376,14 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
             }
             return false;
         };
+        // A line passing right beside or over the number reads as touching
+        // it: the number keeps a blank from every line on every side.
+        const double blank = line_text_blank(kit);
+        auto line_near = [&](const LabelBox& b) { return any_line_near_box(index, b, blank); };
         auto no_end_inside = [&](const LabelShift& s) {
             const LabelBox b = shifted(wanted, s);
-            return !any_line_ends_in_box(index, b) && !any_line_in_box(index, b) &&
-                   !on_another_centre(b) &&
-                   (!outside_area(b) || leader_is_clear(leader_to(b), index));
+            return !any_line_ends_in_box(index, b) && !line_near(b) && !on_another_centre(b) &&
+                   (!outside_area(b) || leader_is_clear(leader_to(b), index, blank));
         };
         auto legible = [&](const LabelShift& s) {
             return index.box_is_clear(shifted(wanted, s)) && no_end_inside(s);
@@ -386,7 +400,13 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
             return stands_apart(b, ink.boxes, label_width(kit, 1), kNumberReadShare);
         };
         const double cell = label_width(kit, 1);
-        const LabelBox padded{wanted.left - cell, wanted.right + cell, wanted.lower, wanted.upper};
+        // The places of the band a number is tied to keep a blank from a line
+        // over its head or under its foot as well, which the band's test of a
+        // clear place lets run along a text's edge.
+        const double head_blank = kNumberHeadBlankShare * blank;
+        const LabelBox headed{wanted.left, wanted.right, wanted.lower + head_blank,
+                              wanted.upper - head_blank};
+        const LabelBox padded{wanted.left - cell, wanted.right + cell, headed.lower, headed.upper};
         LabelShift shift = clear_label_shift_on(index, wanted, moves, no_end_inside);
         // Where no place within reach is legible (a thin area crowded with
         // level texts and their leaders), or the legible one stands right
@@ -416,9 +436,9 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
             // A blank cell clear on either side where the band has such
             // a place, so that it reads apart from the texts beside it.
             TiedLabelPlace tied = place_tied_label(kit, padded, target);
-            if (!tied.placed) tied = place_tied_label(kit, wanted, target);
+            if (!tied.placed) tied = place_tied_label(kit, headed, target);
             if (tied.placed) {
-                draw_tied_leader(file, kit, tied);
+                draw_number_leader(tied);
                 sheet_text(file, kit, x + tied.shift.dx, y + tied.shift.dy, number);
                 return;
             }
@@ -459,7 +479,7 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         if (!reads_apart(shifted(wanted, shift))) {
             const TiedLabelPlace tied = place_tied_label(kit, padded, target);
             if (tied.placed) {
-                draw_tied_leader(file, kit, tied);
+                draw_number_leader(tied);
                 sheet_text(file, kit, x + tied.shift.dx, y + tied.shift.dy, number);
                 return;
             }
@@ -467,7 +487,7 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         x += shift.dx;
         y += shift.dy;
         const LabelBox at = shifted(wanted, shift);
-        if (outside_area(at) && leader_is_clear(leader_to(at), ink.boxes)) {
+        if (outside_area(at) && leader_is_clear(leader_to(at), ink.boxes, blank)) {
             const InkLine leader = leader_to(at);
             sheet_line(file, kit, leader.a.x, leader.a.y, leader.b.x, leader.b.y);
         }

@@ -54,6 +54,12 @@ constexpr double kPrintedUnit = 1.0;
 // placed keeps off a line beside it, in half-width cells.
 constexpr double kLineCutBlankCells = 1.0;
 constexpr double kLineBesideBlankCells = 0.5;
+// A line passing this part of the cut's blank beside a text reads as
+// touching it and is cut as well (a line along its foot or head is the line
+// it stands on or hangs under). A text that stands on no line (an area's
+// number) keeps the second share off its head and foot too.
+constexpr double kLineNearAlongShare = 0.75;
+constexpr double kLineNearHeadShare = 0.3;
 
 LabelBox inner(const LabelBox& box) {
     return {box.left + kEdgeClearance, box.right - kEdgeClearance, box.lower - kEdgeClearance,
@@ -480,7 +486,10 @@ std::vector<InkLine> line_pieces_outside(const InkLine& line, const std::vector<
         double t1 = 0.0;
         const LabelBox grown{box.left - blank, box.right + blank, box.lower + blank,
                              box.upper - blank};
-        if (line_strikes_box(line, box) && segment_part_in_box(line.a, delta, grown, t0, t1))
+        const LabelBox near{box.left - kLineNearAlongShare * blank - kEdgeClearance,
+                            box.right + kLineNearAlongShare * blank + kEdgeClearance, box.lower,
+                            box.upper};
+        if (line_strikes_box(line, near) && segment_part_in_box(line.a, delta, grown, t0, t1))
             covered.emplace_back(t0, t1);
     }
     std::sort(covered.begin(), covered.end());
@@ -498,6 +507,17 @@ std::vector<InkLine> line_pieces_outside(const InkLine& line, const std::vector<
     if (covered.empty()) return {line};
     add_piece(1.0);
     return pieces;
+}
+
+bool line_near_box(const InkLine& line, const LabelBox& box, double blank) {
+    const double along = kLineNearAlongShare * blank + kEdgeClearance;
+    const double across = kLineNearHeadShare * blank + kEdgeClearance;
+    return line_strikes_box(
+        line, {box.left - along, box.right + along, box.lower + across, box.upper - across});
+}
+
+double line_near_reach(double blank) {
+    return std::max(kLineNearAlongShare, kLineNearHeadShare) * blank + kEdgeClearance;
 }
 
 double line_text_blank(const FigureKit& kit) {

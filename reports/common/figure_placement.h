@@ -111,12 +111,22 @@ bool line_touches_box(const InkLine& line, const LabelBox& box, double blank);
 // True when the line strikes any of the boxes.
 bool line_strikes_any_box(const InkLine& line, const std::vector<LabelBox>& boxes);
 
-// The pieces of the line left outside every box it strikes, each stopping
-// blank page units short of the box (a line cut right at a text runs into
-// its first and last characters: "-9.40" reads as a dash), in order from
-// its start; a box it only touches along an edge leaves it whole.
+// The pieces of the line left outside every box it strikes or passes
+// within part of a blank of beside the text, each stopping blank page
+// units short of the box (a line cut right at a text runs into its first
+// and last characters: "-9.40" reads as a dash), in order from its start;
+// a box it only touches along its head or foot leaves it whole.
 std::vector<InkLine> line_pieces_outside(const InkLine& line, const std::vector<LabelBox>& boxes,
                                          double blank);
+
+// True when the line passes within part of blank of the box on any side,
+// its foot too: a text that stands on no line of its own (an area's number)
+// reads as touched by it.
+bool line_near_box(const InkLine& line, const LabelBox& box, double blank);
+
+// How far beyond a box line_near_box can find a line, for searches that
+// look only at the ink about the box.
+double line_near_reach(double blank);
 
 // The blank a line cut round a text of the kit's size stops short of it.
 double line_text_blank(const FigureKit& kit);

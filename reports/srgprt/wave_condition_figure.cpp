@@ -42,6 +42,9 @@ constexpr int kLandHatchingInset = 240;
 // away from the wall, in half-width cells, and up, in text lines.
 constexpr double kCrestAlongCells = 8.0;
 constexpr double kCrestFreeLines = 2.0;
+// The crest's text stands this part of a text height over its line: the
+// feet of its full-width characters would touch a line right at their foot.
+constexpr double kCrestTextLift = 0.25;
 // The soil table over the figure takes at most this part of its height.
 constexpr double kMostTableShare = 0.5;
 
@@ -290,7 +293,8 @@ void draw_crest_label(DrawingFile& file, const FigureKit& kit, const WaveConditi
     const double w = kit.text_width;
     const double x = rec.wall.x1;
     const double y = rec.wall.y1;
-    const LabelBox wanted = text_box(kit, x + 1.5 * w, y, text);
+    const double lift = kCrestTextLift * kit.text_height;
+    const LabelBox wanted = text_box(kit, x + 1.5 * w, y - lift, text);
     const std::vector<PlacedLevelText> levels = side_levels(sides);
     auto in_order = [&](const LabelShift& s) {
         return keeps_level_order(shifted(wanted, s), report.crest, levels);
@@ -309,7 +313,7 @@ void draw_crest_label(DrawingFile& file, const FigureKit& kit, const WaveConditi
     const double line_x = x + w + shift.dx;
     sheet_line(file, kit, line_x, line_y, line_x + printed_width(kit, text) + w, line_y);
     if (shift.dx != 0.0 || shift.dy != 0.0) sheet_line(file, kit, x, y, line_x, line_y);
-    sheet_text(file, kit, x + 1.5 * w + shift.dx, line_y, text);
+    sheet_text(file, kit, x + 1.5 * w + shift.dx, line_y - lift, text);
 }
 
 // The land-side layers below the seabed, numbered from 1 at the seabed.

@@ -279,8 +279,9 @@ TEST(SoilTable, ATableWithNoFreeRoomTellsTheFigureItIsCrowded) {
 // and "5" as "+2.1005", "4" and "5" as "45"). The lines keep the number from
 // moving up or down; it moves right along the strip until a full-width cell
 // (60) stands between them, or one blank (30) where a value further along
-// leaves no more room; where that leaves none it stands outside the strip,
-// over its upper line, with a leader from the area's centre.
+// leaves no more room; where that leaves none it goes on along the strip past
+// the value, a blank cell and more clear of it (over the upper line its foot
+// would stand against the line).
 TEST(AreaNumber, KeepsClearOfTheTextBesideItOnItsLine) {
     struct Case {
         const char* what;
@@ -292,8 +293,7 @@ TEST(AreaNumber, KeepsClearOfTheTextBesideItOnItsLine) {
         {"a level's text before it", " +2.100", 3000, "K 1045 2030   60   60    0 2\r\n5\r\n"},
         {"the number before it", "4", 3000, "K 1045 2030   60   60    0 2\r\n5\r\n"},
         {"a value 65 after it", "4", 1080, "K 1015 2030   60   60    0 2\r\n5\r\n"},
-        {"a value just after it", "4", 1020,
-         "L 1000 2000 1000 1955 0 2\r\nK  985 1955   60   60    0 2\r\n5\r\n"},
+        {"a value just after it", "4", 1020, "K 1390 2030   60   60    0 2\r\n5\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -316,8 +316,9 @@ TEST(AreaNumber, KeepsClearOfTheTextBesideItOnItsLine) {
 }
 
 // A net label's leader starting 3 units inside the right side of an area's
-// number, where the digit's strokes are: the number moves off it, here two
-// steps down (30), the least move that clears the leader's start.
+// number, where the digit's strokes are: the number moves off it, here three
+// steps down (45), the least move that keeps a blank (13 over its head) from
+// the leader's start.
 TEST(AreaNumber, ALineEndingInsideItsSideMovesIt) {
     test::ProgramFolder folder(false);
     test::CurrentFolder here(folder);
@@ -328,13 +329,14 @@ TEST(AreaNumber, ALineEndingInsideItsSideMovesIt) {
     draw_area_number(file, kit, {1000, 2000}, "4", 1.0);
     file.close();
     EXPECT_EQ(command_lines(folder.read("N.PZK")), "L 1012 1990 3000 2210 0 2\r\n"
-                                                   "K  985 2060   60   60    0 2\r\n4\r\n");
+                                                   "K  985 2075   60   60    0 2\r\n4\r\n");
 }
 
 // An area thinner than its number (a sliver of wave pressure 26 units wide
 // between its outline and the wall): the digit, 30 wide, stood there with
 // both lines 2 units inside its sides, the outline striking it. It stands
-// clear outside, away from the wall, with a leader from the area's centre.
+// outside, away from the wall, a blank (32) clear of the outline, with a
+// leader from the area's centre that stops a blank (22) short of it.
 TEST(AreaNumber, AnAreaThinnerThanItsNumberHasItOutsideWithALeader) {
     test::ProgramFolder folder(false);
     test::CurrentFolder here(folder);
@@ -347,11 +349,11 @@ TEST(AreaNumber, AnAreaThinnerThanItsNumberHasItOutsideWithALeader) {
     file.close();
     EXPECT_EQ(command_lines(folder.read("N.PZK")), "L  989 1500  989 2500 0 2\r\n"
                                                    "L 1015 1500 1015 2500 0 2\r\n"
-                                                   "L 1002 2000  987 2000 0 2\r\n"
-                                                   "K  957 2030   60   60    0 2\r\n4\r\n");
+                                                   "L 1002 2000  979 2000 0 2\r\n"
+                                                   "K  927 2030   60   60    0 2\r\n4\r\n");
 }
 
-// The same sliver with the centre of the next area 30 left of it, where its
+// The same sliver with the centre of the next area 45 left of it, where its
 // number stood outside: that place is the next area's, for its number (a
 // digit's box about the centre) or the start of its leader, and the number
 // stands further off, clear of that box.
@@ -364,13 +366,13 @@ TEST(AreaNumber, ANumberOutsideItsAreaKeepsOffTheCentreOfAnother) {
     sheet_line(file, kit, 989, 1500, 989, 2500);
     sheet_line(file, kit, 1015, 1500, 1015, 2500);
     const FigurePoint sliver{1002, 2000};
-    const FigurePoint next{972, 2000};
+    const FigurePoint next{957, 2000};
     draw_area_number(file, kit, sliver, "4", -1.0, {sliver, next});
     file.close();
     EXPECT_EQ(command_lines(folder.read("N.PZK")), "L  989 1500  989 2500 0 2\r\n"
                                                    "L 1015 1500 1015 2500 0 2\r\n"
-                                                   "L 1002 2000  957 2000 0 2\r\n"
-                                                   "K  927 2030   60   60    0 2\r\n4\r\n");
+                                                   "L 1002 2000  964 2000 0 2\r\n"
+                                                   "K  912 2030   60   60    0 2\r\n4\r\n");
 }
 
 } // namespace

@@ -270,6 +270,14 @@ TEST(RandomSectionFaults, DiagramLabelsStayClearOfTheirDiagrams) {
          33643,
          {"pp=0.000kN/m", "pa=29.708kN/m"},
          SectionProfile::crowded},
+        // Wave report, design-condition figure of a deep section: texts
+        // stacked under their own lines (the H.W.L. under the H.H.W.L., the
+        // lowest boundary under the one above) hung with their heads on the
+        // level lines, which ran along their characters.
+        {"level lines along the heads of stacked texts",
+         190004,
+         {"H.W.L.+2.95", "-26.65"},
+         SectionProfile::deep},
     };
     for (const KeptSection& k : kept)
         expect_kept_section(k);
