@@ -12,7 +12,10 @@
 # bench/fixtures/max_rows_section: the same section at the input's row limits,
 # 15 layers a side, 70 ground points over 200 m (with the wall and the five
 # surcharge zones' bounds the load program's 80 points), 5 surcharge zones,
-# 3 fills, 5 other forces a case; see bench/README.md for their times) it times
+# 3 fills, 5 other forces a case; bench/fixtures/thin_ten_zones: the rows the
+# calculation input allows beyond the screens': 15 thin layers (0.2 to 0.8 m)
+# a side, 10 surcharge zones (narrow ones at the wall), 55 ground points, 3
+# fills, 5 other forces a case; see bench/README.md for their times) it times
 # each program of the chain in a prepared program folder, then the whole
 # chain; then the viewer's PDF export of one page and of all pages of the
 # largest report, and the front end WTN_WIN from its start to its first
@@ -61,9 +64,9 @@ report() { # name program-seconds floor-name floor-seconds peak
 
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 printf '%-28s %11s  %-15s %18s  %11s\n' program median ratio floor "peak memory"
-for fixture in uniform_sand wave_goda detailed_section max_rows_section; do
+for fixture in uniform_sand wave_goda detailed_section max_rows_section thin_ten_zones; do
   case "$fixture" in
-  detailed_section | max_rows_section)
+  detailed_section | max_rows_section | thin_ten_zones)
     fixture_runs=$((runs / 10 < 3 ? 3 : runs / 10))
     fixture_warmup=1
     ;;

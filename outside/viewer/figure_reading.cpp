@@ -214,13 +214,16 @@ std::vector<std::size_t> lines_at(const BodyPoint& p, const std::vector<FigureSt
 // The leader of a text: the lines that run on from an end of its underline,
 // one into the next at joints where only the two of them meet, up to the
 // point the leader ties it to (where the lines of a diagram meet) or its
-// free end.
+// free end. tie: the end it reaches farthest from the text's middle.
 std::vector<std::size_t> leader_of(const FigureText& t, std::size_t underline,
-                                   const std::vector<FigureStroke>& strokes) {
+                                   const std::vector<FigureStroke>& strokes, BodyPoint& tie) {
     std::vector<std::size_t> leader;
+    const BodyPoint middle{0.5 * (t.left + t.right), 0.5 * (t.top + t.bottom)};
+    double farthest = -1.0;
     for (const BodyPoint& end : {strokes[underline].a, strokes[underline].b}) {
         std::size_t from = underline;
         BodyPoint p = end;
+        bool went = false;
         for (int step = 0; step < kLeaderPieces; ++step) {
             const std::vector<std::size_t> at = lines_at(p, strokes, t.drawing);
             if (at.size() != 2) break;
@@ -230,6 +233,12 @@ std::vector<std::size_t> leader_of(const FigureText& t, std::size_t underline,
             leader.push_back(next);
             p = same_point(strokes[next].a, p) ? strokes[next].b : strokes[next].a;
             from = next;
+            went = true;
+        }
+        const double reach = std::hypot(p.x - middle.x, p.y - middle.y);
+        if (went && reach > farthest) {
+            farthest = reach;
+            tie = p;
         }
     }
     return leader;
@@ -262,15 +271,10 @@ void add_crossing_leader_problems(const std::vector<FigureText>& texts,
         bool leader;
     };
     std::vector<LabelLine> lines;
-    for (std::size_t t = 0; t < texts.size(); ++t) {
-        const int underline = underline_of(texts[t], strokes);
-        if (underline < 0) continue;
-        const std::size_t u = static_cast<std::size_t>(underline);
-        const std::vector<std::size_t> leader = leader_of(texts[t], u, strokes);
-        if (leader.empty()) continue;
-        lines.push_back({u, t, false});
-        for (const std::size_t l : leader)
-            lines.push_back({l, t, true});
+    for (const TiedLabel& label : tied_labels(texts, strokes)) {
+        lines.push_back({label.underline, label.text, false});
+        for (const std::size_t l : label.leader)
+            lines.push_back({l, label.text, true});
     }
     // Each two texts are named once, however many of their lines cross.
     std::vector<std::pair<std::size_t, std::size_t>> named;
@@ -296,6 +300,21 @@ void add_crossing_leader_problems(const std::vector<FigureText>& texts,
 }
 
 } // namespace
+
+std::vector<TiedLabel> tied_labels(const std::vector<FigureText>& texts,
+                                   const std::vector<FigureStroke>& strokes) {
+    std::vector<TiedLabel> labels;
+    for (std::size_t t = 0; t < texts.size(); ++t) {
+        const int underline = underline_of(texts[t], strokes);
+        if (underline < 0) continue;
+        TiedLabel label;
+        label.text = t;
+        label.underline = static_cast<std::size_t>(underline);
+        label.leader = leader_of(texts[t], label.underline, strokes, label.tie);
+        if (!label.leader.empty()) labels.push_back(std::move(label));
+    }
+    return labels;
+}
 
 bool is_whole_number(const std::string& text) {
     bool digits = false;

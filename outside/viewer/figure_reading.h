@@ -8,6 +8,7 @@
 #include "printed_geometry.h"
 #include "report_files.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ namespace wtn::viewer {
 // belongs to and the K command that wrote it.
 struct FigureText {
     std::string text;
+    std::vector<std::array<BodyPoint, 4>> inks; // each glyph's ink box on the page
     double left = 0.0;
     double top = 0.0;
     double right = 0.0;
@@ -30,14 +32,31 @@ struct FigureText {
     int line = 0;
 };
 
-// A straight line an L command of a drawing draws on the page.
+// A straight line a command of a drawing draws on the page: an L line, a
+// side of a Q rectangle, an arrow's shaft or head, a piece of an angle
+// mark's arc; width is the pen's, body units.
 struct FigureStroke {
     BodyPoint a;
     BodyPoint b;
     int drawing = -1;
     std::string file;
     int line = 0;
+    char letter = 'L';
+    double width = 0.0;
 };
+
+// A text tied to its point: its underline and the leader that runs on from
+// it (indices into the L strokes), and the leader's far end.
+struct TiedLabel {
+    std::size_t text = 0;
+    std::size_t underline = 0;
+    std::vector<std::size_t> leader;
+    BodyPoint tie;
+};
+
+// The texts that stand on an underline with a leader running on from it.
+std::vector<TiedLabel> tied_labels(const std::vector<FigureText>& texts,
+                                   const std::vector<FigureStroke>& strokes);
 
 // The level a text states: a signed decimal ("+1.23", "-4.560") standing
 // alone or after a name and a blank ("R.W.L. +0.05"); false for any other

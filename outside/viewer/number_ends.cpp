@@ -34,6 +34,12 @@ bool ends_in_digit(const std::vector<Glyph>& glyphs) {
     return false;
 }
 
+bool holds_digit(const std::vector<Glyph>& glyphs) {
+    for (const Glyph& g : glyphs)
+        if (is_digit(g)) return true;
+    return false;
+}
+
 bool begins_as_number(const std::vector<Glyph>& glyphs) {
     std::size_t i = 0;
     while (i < glyphs.size() && is_blank(glyphs[i]))

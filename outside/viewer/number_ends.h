@@ -15,6 +15,11 @@ namespace wtn::viewer {
 // The text's last printed glyph is a digit of normal size.
 bool ends_in_digit(const std::vector<Glyph>& glyphs);
 
+// The text holds a digit of normal size anywhere: a value, with or without
+// its unit after it ("3.5000m", "25.00kN/m2"), which a number close after it
+// reads on from ("3.5000m5.0000m").
+bool holds_digit(const std::vector<Glyph>& glyphs);
+
 // The text's first printed glyphs are a digit, or a sign or decimal point
 // followed by a digit, all of normal size.
 bool begins_as_number(const std::vector<Glyph>& glyphs);

@@ -1,6 +1,7 @@
 #include "page_overlaps.h"
 
 #include "figure_reading.h"
+#include "figure_sight.h"
 #include "number_ends.h"
 #include "printed_geometry.h"
 
@@ -97,7 +98,8 @@ struct DrawnLine {
     BodyPoint a;
     BodyPoint b;
     Bounds bounds;
-    int drawing = -1; // index of the drawing on its page
+    int drawing = -1;   // index of the drawing on its page
+    double width = 0.0; // the pen's, body units
 };
 
 std::string where_text(const Where& w) {
@@ -238,8 +240,8 @@ void add_row_texts(const TextRow& row, int row_index, const std::string& page_fi
 }
 
 void add_line(const Where& where, char letter, BodyPoint a, BodyPoint b,
-              std::vector<DrawnLine>& lines, int drawing) {
-    DrawnLine line{where, letter, a, b, {}, drawing};
+              std::vector<DrawnLine>& lines, int drawing, int pen) {
+    DrawnLine line{where, letter, a, b, {}, drawing, pen_width(pen)};
     line.bounds.take(a);
     line.bounds.take(b);
     lines.push_back(line);
@@ -308,6 +310,24 @@ DrawingFrames drawing_frames(const DrawingBox& box, double ox, double oy) {
     return {frame, figure};
 }
 
+// The frames the figures of the page open with, by the index of the drawing
+// on the page (its index among the page's found drawings).
+std::vector<FigureFrame> figure_frames(const LaidPage& page) {
+    std::vector<FigureFrame> frames;
+    int index = 0;
+    for (const DrawingBox& box : page.drawings) {
+        if (!box.drawing) continue;
+        if (opens_with_figure_frame(*box.drawing)) {
+            const DrawingFrames own =
+                drawing_frames(box, kDrawingOffsetX, box.line * kUnitsPerLine);
+            frames.push_back({index, own.title.left, own.title.top, own.title.right,
+                              own.title.bottom, own.title.name});
+        }
+        ++index;
+    }
+    return frames;
+}
+
 // The texts and lines of a drawing laid out at box, its texts tied to the
 // frame they must stand inside.
 void add_drawing(const DrawingBox& box, const GlyphInk& ink, double margin,
@@ -330,31 +350,32 @@ void add_drawing(const DrawingBox& box, const GlyphInk& ink, double margin,
         const Where where{box.drawing->name, c.line};
         switch (c.letter) {
         case 'L':
-            add_line(where, c.letter, at(0), at(1), lines, drawing);
+            add_line(where, c.letter, at(0), at(1), lines, drawing, c.numbers[5]);
             break;
         case 'Q': {
             const BodyPoint a = at(0);
             const BodyPoint b = at(1);
-            add_line(where, c.letter, a, {b.x, a.y}, lines, drawing);
-            add_line(where, c.letter, {b.x, a.y}, b, lines, drawing);
-            add_line(where, c.letter, b, {a.x, b.y}, lines, drawing);
-            add_line(where, c.letter, {a.x, b.y}, a, lines, drawing);
+            const int pen = c.numbers[5];
+            add_line(where, c.letter, a, {b.x, a.y}, lines, drawing, pen);
+            add_line(where, c.letter, {b.x, a.y}, b, lines, drawing, pen);
+            add_line(where, c.letter, b, {a.x, b.y}, lines, drawing, pen);
+            add_line(where, c.letter, {a.x, b.y}, a, lines, drawing, pen);
             break;
         }
         case 'Y': {
-            add_line(where, c.letter, at(0), at(1), lines, drawing);
+            add_line(where, c.letter, at(0), at(1), lines, drawing, c.numbers[6]);
             const std::optional<std::array<BodyPoint, 3>> head =
                 arrow_head(at(0), at(1), c.numbers[4], c.numbers[5]);
             if (!head) break;
             for (std::size_t i = 0; i < head->size(); ++i)
                 add_line(where, c.letter, (*head)[i], (*head)[(i + 1) % head->size()], lines,
-                         drawing);
+                         drawing, c.numbers[6]);
             break;
         }
         case 'P': {
             const std::vector<BodyPoint> arc = angle_mark_arc(at(0), at(1), at(2));
             for (std::size_t i = 1; i < arc.size(); ++i)
-                add_line(where, c.letter, arc[i - 1], arc[i], lines, drawing);
+                add_line(where, c.letter, arc[i - 1], arc[i], lines, drawing, c.numbers[6]);
             break;
         }
         case 'K': {
@@ -401,16 +422,20 @@ std::vector<FigureText> figure_texts(const PageContent& content) {
     std::vector<FigureText> texts;
     for (const PrintedText& t : content.texts) {
         if (t.frame < 0 || t.bounds.empty) continue;
-        texts.push_back({t.text, t.bounds.left, t.bounds.top, t.bounds.right, t.bounds.bottom,
-                         t.cell, t.along, t.frame / 2, t.where.file, t.where.line});
+        texts.push_back({t.text, t.inks, t.bounds.left, t.bounds.top, t.bounds.right,
+                         t.bounds.bottom, t.cell, t.along, t.frame / 2, t.where.file,
+                         t.where.line});
     }
     return texts;
 }
 
-std::vector<FigureStroke> figure_strokes(const PageContent& content) {
+// The drawings' lines: the L lines alone (the lines a label's underline
+// and leader are drawn with) or every command's.
+std::vector<FigureStroke> figure_strokes(const PageContent& content, bool l_only) {
     std::vector<FigureStroke> strokes;
     for (const DrawnLine& l : content.lines)
-        if (l.letter == 'L') strokes.push_back({l.a, l.b, l.drawing, l.where.file, l.where.line});
+        if (!l_only || l.letter == 'L')
+            strokes.push_back({l.a, l.b, l.drawing, l.where.file, l.where.line, l.letter, l.width});
     return strokes;
 }
 
@@ -480,7 +505,10 @@ run_into_one_number(const PrintedText& a, const PrintedText& b) {
     const PrintedText& second = a_first ? b : a;
     const double gap = a_first ? eb[0].low - ea[0].high : ea[0].low - eb[0].high;
     if (gap >= reach) return std::nullopt;
-    if (!ends_in_digit(first.glyphs) || !begins_as_number(second.glyphs)) return std::nullopt;
+    // A figure's value read on past its unit too: "3.5000m5.0000m".
+    const bool value_ends =
+        ends_in_digit(first.glyphs) || (first.frame >= 0 && holds_digit(first.glyphs));
+    if (!value_ends || !begins_as_number(second.glyphs)) return std::nullopt;
     return std::make_pair(&first, &second);
 }
 
@@ -518,8 +546,11 @@ Problems overlap_problems(const Report& report, const GlyphInk& ink) {
         }
         const PageContent over = page_content(page, page_file, ink, kOverlapMargin);
         const Problems reading =
-            figure_reading_problems(figure_texts(over), figure_strokes(over), head);
+            figure_reading_problems(figure_texts(over), figure_strokes(over, true), head);
         problems.insert(problems.end(), reading.begin(), reading.end());
+        const Problems sight = figure_sight_problems(
+            figure_texts(over), figure_strokes(over, false), figure_frames(page), head);
+        problems.insert(problems.end(), sight.begin(), sight.end());
         for (std::size_t i = 0; i < over.texts.size(); ++i) {
             for (std::size_t j = i + 1; j < over.texts.size(); ++j) {
                 const PrintedText& a = over.texts[i];

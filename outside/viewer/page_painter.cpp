@@ -21,11 +21,6 @@ constexpr double kHeadTitleY = 250.0; // baseline of the page head
 constexpr double kHeadStampY = 400.0;
 constexpr double kFootY = 7450.0; // baseline of the page number
 
-double pen_width(int pen) {
-    const double mm = pen >= 3 ? 0.5 : pen == 2 ? 0.25 : 0.13;
-    return mm / kMillimetresPerUnit;
-}
-
 QFont glyph_font(double size) {
     QFont font(kReportFontFamily);
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));

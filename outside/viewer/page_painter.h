@@ -4,6 +4,7 @@
 #pragma once
 
 #include "page_layout.h"
+#include "printed_geometry.h"
 
 #include <QPainter>
 #include <QRectF>
@@ -11,7 +12,6 @@
 namespace wtn::viewer {
 
 inline constexpr const char* kReportFontFamily = "IPAGothic";
-inline constexpr double kMillimetresPerUnit = 0.039;
 inline constexpr double kPageWidthUnits = 210.0 / kMillimetresPerUnit;  // A4
 inline constexpr double kPageHeightUnits = 297.0 / kMillimetresPerUnit; // A4
 inline constexpr double kBodyLeft = (kPageWidthUnits - kBodyCells * kUnitsPerCell) / 2.0;

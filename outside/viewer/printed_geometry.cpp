@@ -6,6 +6,11 @@
 
 namespace wtn::viewer {
 
+double pen_width(int pen) {
+    const double mm = pen >= 3 ? 0.5 : pen == 2 ? 0.25 : 0.13;
+    return mm / kMillimetresPerUnit;
+}
+
 double shift_scale(Shift shift) {
     return shift == Shift::normal ? 1.0 : kShiftedScale;
 }

@@ -15,6 +15,7 @@
 
 namespace wtn::viewer {
 
+inline constexpr double kMillimetresPerUnit = 0.039; // one body unit on the A4 sheet
 inline constexpr double kGlyphSize = 100.0; // em of a full-width page glyph: one cell of 100 units
 inline constexpr double kBaselineDepth = 82.0; // baseline below a line's top
 inline constexpr double kShiftedScale = 0.6;   // raised and lowered glyphs
@@ -35,6 +36,9 @@ struct GlyphFrame {
     double x0 = 0.0;
     double y0 = 0.0;
 };
+
+// The width of a drawing's pen 1, 2 or 3 (0.13, 0.25, 0.5 mm), body units.
+double pen_width(int pen);
 
 // Size factor and baseline offset (per unit of size) of a shifted glyph.
 double shift_scale(Shift shift);

@@ -30,23 +30,41 @@ double cost_of(const PlaceMeasure& m, int i, int j) {
 
 } // namespace
 
-std::vector<CandidatePlace> candidate_places(const PlaceRange& range, const PlaceMeasure& measure,
-                                             std::size_t near_budget, std::size_t far_budget) {
-    std::vector<CandidatePlace> places;
-    if (range.i_to < range.i_from || range.j_to < range.j_from) return places;
-    const auto rows = static_cast<std::size_t>(range.j_to - range.j_from + 1);
-    auto keyed = [&](int i, int j) {
+namespace {
+
+// The places' ordering: their distance, then (where asked) their steps
+// across, then their place in a sweep of the range by columns.
+struct Order {
+    const PlaceRange& range;
+    const PlaceMeasure& measure;
+    std::size_t rows;
+
+    Keyed keyed(int i, int j) const {
         return Keyed{cost_of(measure, i, j),
                      std::abs(j),
                      static_cast<std::size_t>(i - range.i_from) * rows +
                          static_cast<std::size_t>(j - range.j_from),
                      {i, j}};
-    };
-    auto nearer = [&](const Keyed& a, const Keyed& b) {
+    }
+    bool nearer(const Keyed& a, const Keyed& b) const {
         if (a.cost != b.cost) return a.cost < b.cost;
         if (measure.across_first_on_ties && a.across != b.across) return a.across < b.across;
         return a.sweep < b.sweep;
-    };
+    }
+};
+
+std::size_t rows_of(const PlaceRange& range) {
+    return static_cast<std::size_t>(range.j_to - range.j_from + 1);
+}
+
+} // namespace
+
+std::vector<CandidatePlace> near_candidate_places(const PlaceRange& range,
+                                                  const PlaceMeasure& measure,
+                                                  std::size_t near_budget) {
+    std::vector<CandidatePlace> places;
+    if (range.i_to < range.i_from || range.j_to < range.j_from) return places;
+    const Order order{range, measure, rows_of(range)};
     // The places within a window about where the label is wanted that
     // holds every place of distance at most reach: the window grows until
     // it holds near_budget places that near, or the whole range.
@@ -66,7 +84,7 @@ std::vector<CandidatePlace> candidate_places(const PlaceRange& range, const Plac
         near.clear();
         for (int i = i_from; i <= i_to; ++i)
             for (int j = j_from; j <= j_to; ++j)
-                if (cost_of(measure, i, j) <= reach) near.push_back(keyed(i, j));
+                if (cost_of(measure, i, j) <= reach) near.push_back(order.keyed(i, j));
         const bool whole = i_from == range.i_from && i_to == range.i_to && j_from == range.j_from &&
                            j_to == range.j_to;
         if (near.size() >= near_budget || whole) break;
@@ -76,12 +94,22 @@ std::vector<CandidatePlace> candidate_places(const PlaceRange& range, const Plac
     // places taken are the first of a sweep of the whole range.
     const std::size_t taken = std::min(near_budget, near.size());
     std::partial_sort(near.begin(), near.begin() + static_cast<std::ptrdiff_t>(taken), near.end(),
-                      nearer);
-    places.reserve(taken + far_budget);
+                      [&](const Keyed& a, const Keyed& b) { return order.nearer(a, b); });
+    places.reserve(taken);
     for (std::size_t k = 0; k < taken; ++k)
         places.push_back(near[k].place);
-    if (taken == 0 || far_budget == 0) return places;
-    const Keyed last = near[taken - 1];
+    return places;
+}
+
+std::vector<CandidatePlace> far_candidate_places(const PlaceRange& range,
+                                                 const PlaceMeasure& measure,
+                                                 const CandidatePlace& last_near,
+                                                 std::size_t far_budget) {
+    std::vector<CandidatePlace> places;
+    if (range.i_to < range.i_from || range.j_to < range.j_from || far_budget == 0) return places;
+    const std::size_t rows = rows_of(range);
+    const Order order{range, measure, rows};
+    const Keyed last = order.keyed(last_near.i, last_near.j);
     // The rest of the band on a coarser grid: every kFarAcrossStride-th
     // step across (a text between close lines or texts needs a place within
     // a fraction of its height) and along, the least stride that leaves at
@@ -97,14 +125,26 @@ std::vector<CandidatePlace> candidate_places(const PlaceRange& range, const Plac
         const int across = static_cast<int>(kFarAcrossStride);
         for (int i = first_multiple(range.i_from, stride); i <= range.i_to; i += stride)
             for (int j = first_multiple(range.j_from, across); j <= range.j_to; j += across) {
-                const Keyed k = keyed(i, j);
-                if (nearer(last, k)) far.push_back(k);
+                const Keyed k = order.keyed(i, j);
+                if (order.nearer(last, k)) far.push_back(k);
             }
         if (far.size() <= far_budget) break;
     }
-    std::sort(far.begin(), far.end(), nearer);
+    std::sort(far.begin(), far.end(),
+              [&](const Keyed& a, const Keyed& b) { return order.nearer(a, b); });
+    places.reserve(far.size());
     for (const Keyed& k : far)
         places.push_back(k.place);
+    return places;
+}
+
+std::vector<CandidatePlace> candidate_places(const PlaceRange& range, const PlaceMeasure& measure,
+                                             std::size_t near_budget, std::size_t far_budget) {
+    std::vector<CandidatePlace> places = near_candidate_places(range, measure, near_budget);
+    if (places.empty()) return places;
+    const std::vector<CandidatePlace> far =
+        far_candidate_places(range, measure, places.back(), far_budget);
+    places.insert(places.end(), far.begin(), far.end());
     return places;
 }
 

@@ -64,4 +64,15 @@ std::vector<CandidatePlace> candidate_places(const PlaceRange& range, const Plac
                                              std::size_t near_budget = kNearPlaceBudget,
                                              std::size_t far_budget = kFarPlaceBudget);
 
+// The same places in two parts, so that a search that finds its place among
+// the near ones never builds the far ones: the near places first, then the
+// far ones that follow the last of them (none after no near place).
+std::vector<CandidatePlace> near_candidate_places(const PlaceRange& range,
+                                                  const PlaceMeasure& measure,
+                                                  std::size_t near_budget = kNearPlaceBudget);
+std::vector<CandidatePlace> far_candidate_places(const PlaceRange& range,
+                                                 const PlaceMeasure& measure,
+                                                 const CandidatePlace& last_near,
+                                                 std::size_t far_budget = kFarPlaceBudget);
+
 } // namespace wtn

@@ -117,14 +117,6 @@ void sheet_caption(DrawingFile& file, const FigureKit& kit, double x, double y, 
     note_box(kit, shifted(wanted, shift));
 }
 
-LevelTextPlace draw_level_text(DrawingFile& file, const FigureKit& kit, double x, double y,
-                               std::string_view text, double level_y, const LabelMoves& moves) {
-    const LevelTextPlace place = place_level_text(kit, text_box(kit, x, y, text), level_y, moves);
-    draw_level_leader(file, kit, place);
-    sheet_text(file, kit, x + place.shift.dx, y + place.shift.dy, text);
-    return place;
-}
-
 void draw_level_leader(DrawingFile& file, const FigureKit& kit, const LevelTextPlace& place) {
     if (!place.has_leader) return;
     sheet_line(file, kit, place.underline.a.x, place.underline.a.y, place.underline.b.x,

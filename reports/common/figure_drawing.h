@@ -51,12 +51,6 @@ FigureKit page_kit();
 void sheet_caption(DrawingFile& file, const FigureKit& kit, double x, double y, int size,
                    std::string_view text, int pen);
 
-// A level's text wanted at (x, y) on its level's line at page Y level_y,
-// placed legibly by the placement rule (figure_placement.h) and drawn with
-// its underline and leader when it had to leave its line.
-LevelTextPlace draw_level_text(DrawingFile& file, const FigureKit& kit, double x, double y,
-                               std::string_view text, double level_y, const LabelMoves& moves);
-
 // The underline and leader of a level's text placed off its line, if any.
 void draw_level_leader(DrawingFile& file, const FigureKit& kit, const LevelTextPlace& place);
 

@@ -70,6 +70,13 @@ int label_cells(std::string_view cp932) {
     return cells;
 }
 
+std::string lowered_digits(int n) {
+    std::string lowered;
+    for (const char digit : std::to_string(n))
+        lowered += std::string("\\D") + digit;
+    return lowered;
+}
+
 double label_width(const FigureKit& kit, int cells) {
     return cells * kit.text_width * 0.5;
 }

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace wtn {
@@ -106,6 +107,10 @@ SheetTransform sheet_transform(const FigureKit& kit);
 // each one-character escape ("\U", "\D") and one for each doubled "\\", since
 // escapes take no room on the sheet.
 int label_cells(std::string_view cp932);
+
+// The number n set as a subscript: each of its digits lowered ("\\D1\\D0"
+// for 10), since an escape lowers only the one character after it.
+std::string lowered_digits(int n);
 
 // Width of a label of cells half-width cells in page units.
 double label_width(const FigureKit& kit, int cells);

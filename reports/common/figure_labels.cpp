@@ -1,16 +1,13 @@
 #include "figure_labels.h"
 
-#include "band_placement.h"
 #include "figure_drawing.h"
 #include "figure_placement.h"
 #include "ink_index.h"
-#include "off_line_search.h"
 #include "tied_labels.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <optional>
 #include <vector>
 
 namespace wtn {
@@ -30,17 +27,8 @@ constexpr double kValueLabelFreeLines = 8.0;
 // down within it, in text lines.
 constexpr double kSoilLabelAlongCells = 8.0;
 constexpr double kSoilLabelFreeLines = 2.0;
-// How far the label of a layer too thin to hold it may stand off the layer,
-// in text lines.
-constexpr double kThinLayerLabelLines = 10.0;
-constexpr double kThinLayerLabelAlongCells = 16.0;
-// Where no place within that reach is clear, it looks this many times as
-// far, then further (a stack of thin layers, each label under the one before);
-// along its layer it looks as far again where the nearer reach holds no place.
-constexpr std::array<double, 2> kThinLayerFarReach = {2.0, 3.0};
-constexpr double kFarAlongReach = 2.0;
-// The leader of a label off its layer stands this part of a full-width cell
-// before the label (as a level text's leader does).
+// The label's first character stands this part of a full-width cell
+// inside its side of the wall.
 constexpr double kLeaderInsetCells = 0.25;
 // How far an area's number may move to stay clear of the area's sides in a
 // thin area: up or down, in text lines, and toward the diagram's open side,
@@ -50,6 +38,13 @@ constexpr double kNumberAsideCells = 8.0;
 // A line ending this close above a number's foot ends under its
 // characters.
 constexpr double kNumberFootClearance = 1.0;
+// A number's leader stops this part of a line's cut blank short of it, and
+// another text keeps as far off the leader: a leader run up to a digit
+// reads as a stroke of it.
+constexpr double kNumberLeaderGapShare = 0.75;
+// A number tied by a leader keeps this part of that blank over its head and
+// under its foot.
+constexpr double kNumberHeadBlankShare = 0.5;
 // Half-width cells an area's number keeps clear of a text beside it, the
 // wider gap first.
 constexpr std::array<double, 2> kNumberGapCells = {2.0, 1.0};
@@ -62,54 +57,6 @@ constexpr double kNumberReadShare = 0.25;
 // A number with no legible place within that reach, or none a blank cell
 // away from the texts beside it, looks twice, three and five times as far.
 constexpr std::array<double, 3> kNumberFarReach = {2.0, 3.0, 5.0};
-// A soil label tied from anywhere in the band tries its leader from this many
-// points spread along its layer besides the one nearest to where it stands.
-constexpr int kLayerAnchorParts = 8;
-// Such a point keeps this many full-width cells off every text and mark.
-constexpr double kAnchorClearCells = 0.5;
-
-// Points of a layer's middle line on the layer's own side of the wall that
-// no text or mark stands over or close beside: the one nearest to x first,
-// then one in each of kLayerAnchorParts parts of the line across the side,
-// from x's end.
-std::vector<PagePoint> free_layer_points(const FigureKit& kit, const SoilLabelPlace& place,
-                                         double x, double centre_y) {
-    const LabelBox band = frame_bounds(*kit.ink);
-    const double from = std::max(place.x_from, band.left);
-    const double to = std::min(place.x_to, band.right);
-    const double step = 0.5 * kit.text_width;
-    // Half a cell off every text and mark: a leader from a point closer
-    // than that would be taken as drawn from under the text.
-    const double margin = kAnchorClearCells * kit.text_width;
-    auto free = [&](double px) {
-        return std::none_of(kit.ink->boxes.begin(), kit.ink->boxes.end(), [&](const LabelBox& b) {
-            return px >= b.left - margin && px <= b.right + margin &&
-                   centre_y >= b.upper - margin && centre_y <= b.lower + margin;
-        });
-    };
-    std::vector<PagePoint> points;
-    if (step <= 0.0 || to <= from) return points;
-    const double reach = std::max(x - from, to - x);
-    for (double d = 0.0; d <= reach && points.empty(); d += step)
-        for (const double side : {1.0, -1.0}) {
-            const double px = x + side * d;
-            if (px >= from && px <= to && free(px)) {
-                points.push_back({px, centre_y});
-                break;
-            }
-        }
-    const double part = (to - from) / kLayerAnchorParts;
-    for (int k = 0; k < kLayerAnchorParts; ++k) {
-        const double part_from = x - from < to - x ? from + k * part : to - (k + 1) * part;
-        for (double px = part_from + 0.5 * part; px < part_from + part; px += step)
-            if (free(px)) {
-                points.push_back({px, centre_y});
-                break;
-            }
-    }
-    return points;
-}
-
 // The leader of a value label from its anchor to the underline's near end
 // at (x, y): from half a cell beside the anchor to half a cell before the
 // underline.
@@ -120,45 +67,56 @@ InkLine label_leader(const FigureKit& kit, PagePoint anchor, double x, double y,
     return {{anchor.x - 0.5 * w, anchor.y}, {x + width + 0.5 * w, y}};
 }
 
-// True when an end of any of the lines lies inside the box, above its foot.
-bool any_line_ends_in_box(const std::vector<InkLine>& lines, const LabelBox& box) {
+// True when an end of the line lies inside the box, above its foot.
+bool line_ends_in_box(const InkLine& line, const LabelBox& box) {
     auto inside = [&](PagePoint p) {
         return p.x > box.left && p.x < box.right && p.y > box.upper &&
                p.y < box.lower - kNumberFootClearance;
     };
-    for (const InkLine& line : lines)
-        if (inside(line.a) || inside(line.b)) return true;
-    return false;
+    return inside(line.a) || inside(line.b);
 }
 
-// True when the line runs through the box.
-bool line_in_box(const InkLine& line, const LabelBox& box) {
+// True when the leader runs through none of the texts nor within part of
+// blank of one: a stroke in or against a character's side reads as part of
+// it.
+bool leader_is_clear(const InkLine& leader, const std::vector<LabelBox>& boxes, double blank) {
+    for (const LabelBox& box : boxes)
+        if (line_near_box(leader, box, blank)) return false;
+    return true;
+}
+
+// The leader cut where it comes within gap of the box it runs to.
+InkLine stopped_short(const InkLine& leader, const LabelBox& box, double gap) {
+    const LabelBox grown{box.left - gap, box.right + gap, box.lower + gap, box.upper - gap};
+    const PagePoint delta{leader.b.x - leader.a.x, leader.b.y - leader.a.y};
     double t0 = 0.0;
     double t1 = 1.0;
-    return segment_part_in_box(line.a, {line.b.x - line.a.x, line.b.y - line.a.y}, box, t0, t1) &&
-           t0 <= t1;
+    if (!segment_part_in_box(leader.a, delta, grown, t0, t1) || t0 > t1) return leader;
+    return {leader.a, {leader.a.x + t0 * delta.x, leader.a.y + t0 * delta.y}};
 }
 
-// True when any of the lines runs through the box shrunk by the number's
-// foot clearance: a digit is as wide as its cell, so a line just inside its
-// side strikes it.
-bool any_line_in_box(const std::vector<InkLine>& lines, const LabelBox& box) {
-    const LabelBox body{box.left + kNumberFootClearance, box.right - kNumberFootClearance,
-                        box.lower - kNumberFootClearance, box.upper + kNumberFootClearance};
-    for (const InkLine& line : lines)
-        if (line_in_box(line, body)) return true;
-    return false;
+// True when an end of a line of the indexed ink lies inside the box (only
+// the lines about the box are looked at: such a line meets it).
+bool any_line_ends_in_box(const InkIndex& index, const LabelBox& box) {
+    return index.any_line_near(box,
+                               [&](const InkLine& line) { return line_ends_in_box(line, box); });
 }
 
-// True when the leader runs through none of the texts, not even along an
-// edge of one: a stroke in a character's side strikes it.
-bool leader_is_clear(const InkLine& leader, const std::vector<LabelBox>& boxes) {
-    for (const LabelBox& box : boxes) {
-        const LabelBox around{box.left - kNumberFootClearance, box.right + kNumberFootClearance,
-                              box.lower + kNumberFootClearance, box.upper - kNumberFootClearance};
-        if (line_in_box(leader, around)) return false;
-    }
-    return true;
+// True when a line of the indexed ink passes within part of blank of the
+// box (only the lines about the box are looked at).
+bool any_line_near_box(const InkIndex& index, const LabelBox& box, double blank) {
+    const double r = line_near_reach(blank);
+    const LabelBox reach{box.left - r, box.right + r, box.lower + r, box.upper - r};
+    return index.any_line_near(
+        reach, [&](const InkLine& line) { return line_near_box(line, box, blank); });
+}
+
+// The same test as leader_is_clear on the texts of the indexed ink along the
+// leader alone.
+bool leader_is_clear(const InkLine& leader, const InkIndex& index, double blank) {
+    return !index.any_box_along(leader, line_near_reach(blank), [&](const LabelBox& box) {
+        return line_near_box(leader, box, blank);
+    });
 }
 
 // The point of the box nearest to p.
@@ -250,175 +208,85 @@ void draw_model_line(DrawingFile& file, const FigureKit& kit, const FigureLine& 
     sheet_line(file, kit, line.x1, line.y1, line.x2, line.y2);
 }
 
-PlacedSoilLabel place_soil_label(const FigureKit& kit, const InputRecord& input, SoilSide side,
-                                 int layer, const SoilLabelPlace& place) {
+SoilLabelTexts soil_label_texts(const InputRecord& input, SoilSide side, int layer) {
     const SoilLayerRow& row =
         side == SoilSide::land ? input.land_layers.at(layer) : input.sea_layers.at(layer);
+    char first[160];
+    char second[160];
+    SoilLabelTexts texts;
+    if (row.friction_angle >= kSandyFrictionAngle) {
+        std::snprintf(first, sizeof first, "γ =%8.3lf,γ'=%8.3lf,φ =%4.1lfﾟ", row.wet_weight,
+                      row.submerged_weight, row.friction_angle);
+        texts.first = first;
+        return texts;
+    }
+    std::snprintf(first, sizeof first, "γ =%8.3lf,γ'=%8.3lf", row.wet_weight, row.submerged_weight);
+    std::snprintf(second, sizeof second, "ｃ =%8.3lf・Ｚ+%8.3lf", row.cohesion_increase,
+                  row.cohesion);
+    texts.first = first;
+    texts.second = second;
+    return texts;
+}
+
+PlacedSoilLabel place_soil_label(const FigureKit& kit, const InputRecord& input, SoilSide side,
+                                 int layer, const SoilLabelPlace& place) {
+    const SoilLabelTexts texts = soil_label_texts(input, side, layer);
+    const bool sandy = texts.second.empty();
     const int x_left = std::min(place.x_top, place.x_bottom);
     const double text_x = side == SoilSide::land ? x_left + 2.5 * kit.text_width
                                                  : static_cast<double>(x_left + 5 * kit.text_width);
     const double centre_y = place.has_lower_line
                                 ? (place.y_top + place.y_bottom) * 0.5
                                 : place.y_top + kOpenLayerLabelDepth * kit.page_scale;
-    char first[160];
-    char second[160];
-    const bool sandy = row.friction_angle >= kSandyFrictionAngle;
-    if (sandy) {
-        std::snprintf(first, sizeof first, "γ =%8.3lf,γ'=%8.3lf,φ =%4.1lfﾟ", row.wet_weight,
-                      row.submerged_weight, row.friction_angle);
-    } else {
-        std::snprintf(first, sizeof first, "γ =%8.3lf,γ'=%8.3lf", row.wet_weight,
-                      row.submerged_weight);
-        std::snprintf(second, sizeof second, "ｃ =%8.3lf・Ｚ+%8.3lf", row.cohesion_increase,
-                      row.cohesion);
-    }
     // A sandy layer's one line stands half a text height below the layer's
     // middle; a cohesive layer's two lines stand about it.
     const double first_y = centre_y + (sandy ? 0.5 : -0.25) * kit.text_height;
     const double second_y = centre_y + 1.25 * kit.text_height;
+    PlacedSoilLabel placed_label;
+    placed_label.first = texts.first;
+    placed_label.second = texts.second;
+    placed_label.x = text_x;
+    placed_label.first_y = first_y;
+    placed_label.second_y = second_y;
+    if (kit.ink == nullptr) return placed_label;
     // Clear of the lines and marks about it (a water mark at the level of
     // the label): along its layer, or down within it; where nothing there is
     // clear (a water level just above the layer's bottom), up within it. A
-    // layer too thin to hold its label has it outside, above or below, as
-    // one block, tied by a leader to the layer's middle.
+    // label with no clear place in its layer is left to the caller, which
+    // numbers the layer instead.
+    LabelBox box = soil_label_box(kit, placed_label);
+    // The texts print at whole page units, truncated: up to a unit higher
+    // and further left than placed.
+    box.upper -= 1.0;
+    box.left -= 1.0;
+    const double layer_top = std::min(place.y_top, place.y_bottom);
+    const double layer_bottom = std::max(place.y_top, place.y_bottom);
+    auto within_layer = [&](const LabelShift& s) {
+        const LabelBox b = shifted(box, s);
+        const double start = b.left - kLeaderInsetCells * kit.text_width;
+        return start >= place.x_from && start <= place.x_to && b.upper >= layer_top - 1.0 &&
+               (!place.has_lower_line || b.lower <= layer_bottom + 1.0);
+    };
+    auto placed = [&](const LabelShift& s) {
+        return box_is_clear(*kit.ink, shifted(box, s)) && within_layer(s);
+    };
     LabelShift shift;
-    LevelTextPlace tied;
-    std::vector<InkLine> bends;
-    bool off_its_layer = false;
-    if (kit.ink != nullptr) {
-        LabelBox box = text_box(kit, text_x, first_y, first);
-        if (!sandy) {
-            box.right = std::max(box.right, text_box(kit, text_x, 0, second).right);
-            box.lower = second_y;
-        }
-        // The texts print at whole page units, truncated: up to a unit higher
-        // and further left than placed.
-        box.upper -= 1.0;
-        box.left -= 1.0;
-        const double layer_top = std::min(place.y_top, place.y_bottom);
-        const double layer_bottom = std::max(place.y_top, place.y_bottom);
-        // Its leader, a quarter cell before it, on its own side of the wall.
-        auto on_its_side = [&](const LabelShift& s) {
-            const double leader_x = box.left + s.dx - kLeaderInsetCells * kit.text_width;
-            return leader_x >= place.x_from && leader_x <= place.x_to;
-        };
-        auto within_layer = [&](const LabelShift& s) {
-            const LabelBox b = shifted(box, s);
-            return on_its_side(s) && b.upper >= layer_top - 1.0 &&
-                   (!place.has_lower_line || b.lower <= layer_bottom + 1.0);
-        };
-        auto placed = [&](const LabelShift& s) {
-            return box_is_clear(*kit.ink, shifted(box, s)) && within_layer(s);
-        };
-        for (const double side : {1.0, -1.0}) {
-            shift = clear_label_shift(*kit.ink, box,
-                                      label_moves(kit, {1.0, 0.0}, kSoilLabelAlongCells,
-                                                  {0.0, side}, kSoilLabelFreeLines),
-                                      within_layer);
-            if (placed(shift)) break;
-        }
-        // Off its layer it also keeps a cell off the texts and marks beside
-        // it and, where it can, a line off those above and below: a label
-        // run on from another, or one line spacing under it, reads as one
-        // with it. Judged on the ink about the place alone.
-        std::optional<InkIndex> index;
-        auto spaced_clear = [&](const LabelShift& s, double spacing) {
-            if (!on_its_side(s)) return false;
-            LabelBox spaced = shifted(box, s);
-            spaced.left -= kit.text_width;
-            spaced.right += kit.text_width;
-            spaced.upper -= spacing;
-            spaced.lower += spacing;
-            return !index->any_box_near(
-                spaced, [&](const LabelBox& other) { return boxes_overlap(spaced, other); });
-        };
-        if (!placed(shift)) {
-            off_its_layer = true;
-            index.emplace(*kit.ink, kit.text_height);
-            // Where it is wanted off its layer: here, or with its right end
-            // a cell short of the frame or the wall.
-            LabelShift start;
-            if (place.from_far_end) {
-                const double far_right =
-                    std::min(frame_bounds(*kit.ink).right, place.x_to) - kit.text_width;
-                start.dx = std::max(0.0, far_right - box.right);
-            }
-            const LabelBox tied_wanted = shifted(box, start);
-            auto from_start = [&](const LabelShift& s) {
-                return LabelShift{start.dx + s.dx, start.dy + s.dy};
-            };
-            shift = {};
-            // Nearest first, a line off the texts above and below where it
-            // can; where the layers about it are full, further, in one pass
-            // over a fixed number of places.
-            const LabelMoves near = label_moves(kit, {1.0, 0.0}, kThinLayerLabelAlongCells,
-                                                {0.0, 1.0}, kThinLayerLabelLines);
-            OffLineReach reach;
-            reach.step = near.step;
-            reach.along_steps = static_cast<int>(near.along_reach / near.step + 1e-9);
-            reach.far_along_steps =
-                static_cast<int>(kFarAlongReach * near.along_reach / near.step + 1e-9);
-            reach.free_steps.push_back(static_cast<int>(near.free_reach / near.step + 1e-9));
-            if (place.may_look_far)
-                for (const double far : kThinLayerFarReach)
-                    reach.free_steps.push_back(
-                        static_cast<int>(far * near.free_reach / near.step + 1e-9));
-            const std::optional<LabelShift> found =
-                nearest_off_line_place(kit, *index, tied_wanted, centre_y, reach,
-                                       {static_cast<double>(kit.text_height), 0.0},
-                                       [&](const LabelShift& s, double spacing) {
-                                           return spaced_clear(from_start(s), spacing);
-                                       });
-            bool tied_placed = found.has_value();
-            tied = level_text_at(kit, tied_wanted, centre_y, found.value_or(LabelShift{}));
-            if (!tied_placed) tied = LevelTextPlace{};
-            tied.shift = from_start(found.value_or(LabelShift{}));
-            // The last resort: the nearest legible place of the whole band,
-            // a line off the texts above and below where it can.
-            for (const double spacing : {1.0, 0.0}) {
-                if (tied_placed || !place.anywhere_in_band) break;
-                const BandRule rule{place.x_from, place.x_to, static_cast<double>(kit.text_width),
-                                    spacing * kit.text_height};
-                tied_placed = place_in_band(kit, box, centre_y, rule, tied, &bends);
-            }
-            // Where no underlined leader reaches its layer from the band (its
-            // side's free room cut off by the leaders of labels placed before
-            // it): the nearest clear place of the band, tied to a free point
-            // of the layer's middle line by a straight leader, bent once
-            // where it must.
-            if (!tied_placed && place.anywhere_in_band) {
-                const std::vector<LabelShift> clear_places = clear_band_places(kit, box);
-                for (const PagePoint& anchor : free_layer_points(kit, place, text_x, centre_y)) {
-                    const TiedLabelPlace far = place_tied_label(kit, box, anchor, clear_places);
-                    if (!far.placed) continue;
-                    tied = LevelTextPlace{};
-                    tied.shift = far.shift;
-                    bends = far.leader;
-                    break;
-                }
-            }
-            shift = tied.shift;
-        }
+    for (const double side_y : {1.0, -1.0}) {
+        shift = clear_label_shift(
+            *kit.ink, box,
+            label_moves(kit, {1.0, 0.0}, kSoilLabelAlongCells, {0.0, side_y}, kSoilLabelFreeLines),
+            within_layer);
+        if (placed(shift)) break;
     }
-    PlacedSoilLabel placed_label;
-    placed_label.first = first;
-    if (!sandy) placed_label.second = second;
-    placed_label.x = text_x + shift.dx;
-    placed_label.first_y = first_y + shift.dy;
-    placed_label.second_y = second_y + shift.dy;
-    placed_label.tied = tied;
-    placed_label.bends = bends;
-    placed_label.off_its_layer = off_its_layer;
-    if (kit.ink != nullptr) {
-        const LabelBox box = soil_label_box(kit, placed_label);
-        placed_label.clear = box_is_clear(*kit.ink, box);
-        note_box(kit, box);
-        note_level_leader(kit, tied);
-        for (const InkLine& stroke : bends) {
-            note_line(kit, stroke.a.x, stroke.a.y, stroke.b.x, stroke.b.y);
-            note_leader_stroke(kit, stroke);
-        }
+    if (!placed(shift)) {
+        placed_label.off_its_layer = true;
+        placed_label.clear = false;
+        return placed_label;
     }
+    placed_label.x += shift.dx;
+    placed_label.first_y += shift.dy;
+    placed_label.second_y += shift.dy;
+    note_box(kit, soil_label_box(kit, placed_label));
     return placed_label;
 }
 
@@ -432,8 +300,6 @@ LabelBox soil_label_box(const FigureKit& kit, const PlacedSoilLabel& label) {
 }
 
 void draw_placed_soil_label(DrawingFile& file, const FigureKit& kit, const PlacedSoilLabel& label) {
-    draw_level_leader(file, kit, label.tied);
-    draw_leader_strokes(file, kit, label.bends);
     sheet_text(file, kit, label.x, label.first_y, label.first);
     if (!label.second.empty()) sheet_text(file, kit, label.x, label.second_y, label.second);
 }
@@ -471,14 +337,26 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         // A number that crossed a line to find its place stands outside its
         // area and keeps a leader from the area's centre, through no text.
         const PagePoint target{static_cast<double>(centroid.x), static_cast<double>(centroid.y)};
+        const double leader_gap = kNumberLeaderGapShare * line_text_blank(kit);
         auto leader_to = [&](const LabelBox& b) {
-            return InkLine{target, nearest_in_box(b, target)};
+            return stopped_short({target, nearest_in_box(b, target)}, b, leader_gap);
         };
+        // A tied number's leader, its last stroke stopped short of it.
+        auto draw_number_leader = [&](TiedLabelPlace tied) {
+            if (!tied.leader.empty())
+                tied.leader.back() =
+                    stopped_short(tied.leader.back(), shifted(wanted, tied.shift), leader_gap);
+            draw_tied_leader(file, kit, tied);
+        };
+        // The ink as it stands while the number's place is sought, indexed
+        // once: every test below looks at the ink about the place alone.
+        const InkIndex index(ink, kit.text_height);
         auto outside_area = [&](const LabelBox& b) {
             const InkLine path{target, {0.5 * (b.left + b.right), 0.5 * (b.lower + b.upper)}};
-            for (const InkLine& line : ink.lines)
-                if (segments_cross(path, line)) return true;
-            return false;
+            const LabelBox reach{std::min(path.a.x, path.b.x), std::max(path.a.x, path.b.x),
+                                 std::max(path.a.y, path.b.y), std::min(path.a.y, path.b.y)};
+            return index.any_line_near(
+                reach, [&](const InkLine& line) { return segments_cross(path, line); });
         };
         // A line ending inside a number (a label's leader starting beside a
         // diagram's corner) runs into its strokes, where the test of a line
@@ -498,14 +376,17 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
             }
             return false;
         };
+        // A line passing right beside or over the number reads as touching
+        // it: the number keeps a blank from every line on every side.
+        const double blank = line_text_blank(kit);
+        auto line_near = [&](const LabelBox& b) { return any_line_near_box(index, b, blank); };
         auto no_end_inside = [&](const LabelShift& s) {
             const LabelBox b = shifted(wanted, s);
-            return !any_line_ends_in_box(ink.lines, b) && !any_line_in_box(ink.lines, b) &&
-                   !on_another_centre(b) &&
-                   (!outside_area(b) || leader_is_clear(leader_to(b), ink.boxes));
+            return !any_line_ends_in_box(index, b) && !line_near(b) && !on_another_centre(b) &&
+                   (!outside_area(b) || leader_is_clear(leader_to(b), index, blank));
         };
         auto legible = [&](const LabelShift& s) {
-            return box_is_clear(ink, shifted(wanted, s)) && no_end_inside(s);
+            return index.box_is_clear(shifted(wanted, s)) && no_end_inside(s);
         };
         // Clear by gap of the texts beside it on its line: a text sharing
         // less than kSameLineShare of the lower one's height with it
@@ -519,8 +400,14 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
             return stands_apart(b, ink.boxes, label_width(kit, 1), kNumberReadShare);
         };
         const double cell = label_width(kit, 1);
-        const LabelBox padded{wanted.left - cell, wanted.right + cell, wanted.lower, wanted.upper};
-        LabelShift shift = clear_label_shift(ink, wanted, moves, no_end_inside);
+        // The places of the band a number is tied to keep a blank from a line
+        // over its head or under its foot as well, which the band's test of a
+        // clear place lets run along a text's edge.
+        const double head_blank = kNumberHeadBlankShare * blank;
+        const LabelBox headed{wanted.left, wanted.right, wanted.lower + head_blank,
+                              wanted.upper - head_blank};
+        const LabelBox padded{wanted.left - cell, wanted.right + cell, headed.lower, headed.upper};
+        LabelShift shift = clear_label_shift_on(index, wanted, moves, no_end_inside);
         // Where no place within reach is legible (a thin area crowded with
         // level texts and their leaders), or the legible one stands right
         // beside a text on its line (a level, another number), whose number
@@ -536,11 +423,11 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
                     far.free_side = {side, 0.0};
                     far.along_reach *= reach;
                     far.free_reach *= reach;
-                    shift = clear_label_shift(ink, wanted, far, [&](const LabelShift& s) {
+                    shift = clear_label_shift_on(index, wanted, far, [&](const LabelShift& s) {
                         return apart(s, gap) && no_end_inside(s);
                     });
                 }
-        if (!legible(shift)) shift = clear_label_shift(ink, wanted, moves);
+        if (!legible(shift)) shift = clear_label_shift_on(index, wanted, moves);
         if (!legible(shift)) {
             // Nothing legible within any reach (a thin area under a column
             // of level texts and their leaders, its centre under one of
@@ -549,9 +436,9 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
             // A blank cell clear on either side where the band has such
             // a place, so that it reads apart from the texts beside it.
             TiedLabelPlace tied = place_tied_label(kit, padded, target);
-            if (!tied.placed) tied = place_tied_label(kit, wanted, target);
+            if (!tied.placed) tied = place_tied_label(kit, headed, target);
             if (tied.placed) {
-                draw_tied_leader(file, kit, tied);
+                draw_number_leader(tied);
                 sheet_text(file, kit, x + tied.shift.dx, y + tied.shift.dy, number);
                 return;
             }
@@ -578,7 +465,7 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
                     if (line.a.y == line.b.y && segments_cross(path, line)) return false;
                 return true;
             };
-            const LabelShift more = clear_label_shift(ink, placed, moves, apart);
+            const LabelShift more = clear_label_shift_on(index, placed, moves, apart);
             if (box_is_clear(ink, shifted(placed, more)) && apart(more)) {
                 shift = {shift.dx + more.dx, shift.dy + more.dy};
                 break;
@@ -592,7 +479,7 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         if (!reads_apart(shifted(wanted, shift))) {
             const TiedLabelPlace tied = place_tied_label(kit, padded, target);
             if (tied.placed) {
-                draw_tied_leader(file, kit, tied);
+                draw_number_leader(tied);
                 sheet_text(file, kit, x + tied.shift.dx, y + tied.shift.dy, number);
                 return;
             }
@@ -600,7 +487,7 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         x += shift.dx;
         y += shift.dy;
         const LabelBox at = shifted(wanted, shift);
-        if (outside_area(at) && leader_is_clear(leader_to(at), ink.boxes)) {
+        if (outside_area(at) && leader_is_clear(leader_to(at), ink.boxes, blank)) {
             const InkLine leader = leader_to(at);
             sheet_line(file, kit, leader.a.x, leader.a.y, leader.b.x, leader.b.y);
         }

@@ -24,16 +24,8 @@ enum class SoilSide { land, sea };
 // One end of a layer's upper and lower boundary lines in the figure. A layer
 // whose lower boundary is not drawn (the last layer) has has_lower_line
 // false; its y_bottom is then not read. x_from and x_to bound the side of
-// the section the layer lies on (the wall on one side): the leader of its
-// label stays between them. A label off its layer with no clear place near
-// it looks twice as far when may_look_far. With from_far_end, a label off
-// its layer is first wanted at the far end of the room its side leaves it
-// (its right end on the frame or the wall, a cell short), so that the labels
-// of a stack of thin layers, each placed under the one before with its
-// leader left of it, have the side's whole width to step across. With
-// anywhere_in_band, a label that finds no legible place within those reaches
-// takes the nearest legible one of the whole figure band, its leader from
-// either end of its underline (place_in_band).
+// the section the layer lies on (the wall on one side): its label stays
+// between them.
 struct SoilLabelPlace {
     int x_top = 0;
     int y_top = 0;
@@ -42,9 +34,6 @@ struct SoilLabelPlace {
     bool has_lower_line = true;
     double x_from = std::numeric_limits<double>::lowest();
     double x_to = std::numeric_limits<double>::max();
-    bool may_look_far = true;
-    bool from_far_end = false;
-    bool anywhere_in_band = false;
 };
 
 // "L x1 y1 x2 y2 0 2" from (xs[0], ys[0]) to (xs[1], ys[1]).
@@ -57,19 +46,24 @@ void draw_model_line(DrawingFile& file, const FigureKit& kit, const FigureLine& 
 void draw_soil_label(DrawingFile& file, const FigureKit& kit, const InputRecord& input,
                      SoilSide side, int layer, const SoilLabelPlace& place);
 
-// The same in two steps: where the label goes (its texts and leader noted
-// into the kit's ink), then its drawing. clear is false when no place
-// within reach was clear and the label stands where it was wanted.
+// The texts of a layer's label: one line for a sandy layer, two for a
+// cohesive one (second empty for a sandy layer).
+struct SoilLabelTexts {
+    std::string first;
+    std::string second;
+};
+SoilLabelTexts soil_label_texts(const InputRecord& input, SoilSide side, int layer);
+
+// The same in two steps: where the label goes in its layer (its texts
+// noted into the kit's ink), then its drawing. With no clear place in its
+// layer, off_its_layer and not clear: nothing is noted, and the caller
+// numbers the layer instead (soil_table.h).
 struct PlacedSoilLabel {
     std::string first;
     std::string second; // empty for a sandy layer's one line
     double x = 0.0;
     double first_y = 0.0;
     double second_y = 0.0;
-    LevelTextPlace tied; // its leader when it stands outside its layer
-    // The further strokes of a leader bent round the texts, in order from
-    // tied.leader's end down to its layer.
-    std::vector<InkLine> bends;
     bool off_its_layer = false;
     bool clear = true;
 };
@@ -80,9 +74,7 @@ void draw_placed_soil_label(DrawingFile& file, const FigureKit& kit, const Place
 LabelBox soil_label_box(const FigureKit& kit, const PlacedSoilLabel& label);
 
 // True when the layer is thick enough to hold its label (one line for a
-// sandy layer, two for a cohesive one) between its lines. Figures place
-// these labels first: a thinner layer's label, placed outside its layer,
-// then keeps clear of them.
+// sandy layer, two for a cohesive one) between its lines.
 bool soil_label_fits(const FigureKit& kit, const InputRecord& input, SoilSide side, int layer,
                      const SoilLabelPlace& place);
 

@@ -1,13 +1,11 @@
 #include "figure_placement.h"
 
-#include "candidate_places.h"
 #include "drawing_primitives.h"
 #include "ink_index.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -28,11 +26,13 @@ constexpr double kFootClearance = 1.0;
 // A raised character (a unit's exponent) stands this part of a text height
 // above the line's other characters.
 constexpr double kRaisedHeadroom = 0.15;
-// Extent of the water-level mark about its tip: the triangle above, the
-// three lines below.
+// Extent of the water-level mark about its tip: the triangle above (its
+// head 50 over the tip), the three lines below (down to 30 under it) and a
+// blank over and under them, so that a text beside the mark does not stand
+// against its head or its lowest stroke.
 constexpr double kWaterMarkHalfWidth = 75.0;
-constexpr double kWaterMarkHeight = 50.0;
-constexpr double kWaterMarkDepth = 30.0;
+constexpr double kWaterMarkHeight = 65.0;
+constexpr double kWaterMarkDepth = 45.0;
 // A text whose edge lies within this part of a text height of its line still
 // stands on (or hangs under) the line; further off it needs a leader.
 constexpr double kOnLineReach = 0.25;
@@ -46,16 +46,20 @@ constexpr double kLeaderInset = 0.25;
 // A level's text with no legible place within its reach along its line
 // tries again this many times as far.
 constexpr double kFarAlongReach = 2.0;
-// A level's text searched for over the whole band moves by this part of a
-// text height up or down a step (by half-width cells across).
-constexpr double kBandStepLines = 0.25;
 // The blank between two texts on one line, in half-width cells, and the
 // unit each may print off its place (texts print at whole page units).
 constexpr double kTextGapCells = 0.5;
 constexpr double kPrintedUnit = 1.0;
-// Page units a side of the cells the ink about a label's reach is indexed
-// by: about a text height.
-constexpr double kLabelShiftCell = 70.0;
+// The blank a line cut round a text stops short of it, and the blank a text
+// placed keeps off a line beside it, in half-width cells.
+constexpr double kLineCutBlankCells = 1.0;
+constexpr double kLineBesideBlankCells = 0.5;
+// A line passing this part of the cut's blank beside a text reads as
+// touching it and is cut as well (a line along its foot or head is the line
+// it stands on or hangs under). A text that stands on no line (an area's
+// number) keeps the second share off its head and foot too.
+constexpr double kLineNearAlongShare = 0.75;
+constexpr double kLineNearHeadShare = 0.3;
 
 LabelBox inner(const LabelBox& box) {
     return {box.left + kEdgeClearance, box.right - kEdgeClearance, box.lower - kEdgeClearance,
@@ -79,7 +83,7 @@ bool clip(double p, double q, double& t0, double& t1) {
 // Places a label's moves within its reach may look at: enough for every
 // place of the reaches the figures give their texts along and off their
 // lines (a few lines either way), so that those searches look at every
-// place; a far reach (a thin layer's label looking tens of lines off) looks
+// place; a far reach (a text looking tens of lines off) looks
 // at every place near where it is wanted and at a coarser grid beyond,
 // at most this many in all, so its cost no longer grows with the square of
 // its reach.
@@ -132,6 +136,7 @@ FigureInkScope::FigureInkScope(FigureKit& kit, bool landscape) : kit_(kit) {
     add_frame_ink(ink_, kit, landscape);
     // The box tested is shrunk by the edge clearance first.
     ink_.text_gap = kTextGapCells * label_width(kit, 1) + kEdgeClearance + 2.0 * kPrintedUnit;
+    ink_.line_blank = kLineBesideBlankCells * label_width(kit, 1);
     kit_.ink = &ink_;
 }
 
@@ -314,8 +319,8 @@ bool legible_off_line(const FigureKit& kit, const FigureInk& ink, const LabelBox
     const bool touches =
         std::fabs(box.lower - level_y) <= on_line || std::fabs(box.upper - level_y) <= on_line;
     // Moved along its line only, it stays as legible as where it was
-    // wanted; but a text wanted off its line (a label across a thin layer's
-    // middle) takes a leader wherever it stands, which is judged too.
+    // wanted; but a text wanted off its line (across a thin layer's middle)
+    // takes a leader wherever it stands, which is judged too.
     if (shift.dy == 0.0 && touches) return true;
     if (index != nullptr ? index->beside_other_level(box, level_y, beside_reach(kit))
                          : beside_other_level(kit, ink, box, level_y))
@@ -419,145 +424,6 @@ LevelTextPlace level_text_at(const FigureKit& kit, const LabelBox& wanted, doubl
     return place;
 }
 
-std::optional<LevelTextPlace>
-place_level_text_in_band(const FigureKit& kit, const LabelBox& wanted, double level_y,
-                         double line_left, double line_right,
-                         const std::function<bool(const LabelShift&)>& also_clear) {
-    if (kit.ink == nullptr) return std::nullopt;
-    const FigureInk& ink = *kit.ink;
-    const LabelBox band = frame_bounds(ink);
-    const double step_x = label_width(kit, 1);
-    const double step_y = kBandStepLines * kit.text_height;
-    if (band.right <= band.left || band.lower <= band.upper || step_x <= 0.0 || step_y <= 0.0)
-        return std::nullopt;
-    // The places of the band on a grid through where it is wanted, nearest
-    // first (the moves across and along added up; at equal distance the one
-    // nearer its level), a fixed number of them (candidate_places).
-    const PlaceRange range{static_cast<int>(std::floor((band.left - wanted.left) / step_x)),
-                           static_cast<int>(std::ceil((band.right - wanted.right) / step_x)),
-                           static_cast<int>(std::floor((band.upper - wanted.upper) / step_y)),
-                           static_cast<int>(std::ceil((band.lower - wanted.lower) / step_y))};
-    std::vector<LabelShift> shifts;
-    for (const CandidatePlace& p : candidate_places(range, {step_x, step_y, 1.0, false, true}))
-        shifts.push_back({p.i * step_x, p.j * step_y});
-    const double on_line = kOnLineReach * kit.text_height;
-    // The text at shift, its leader's stroke before its start or after its
-    // end; false when the text (on its line) or the stroke misses the line.
-    auto place_at = [&](const LabelShift& shift, bool stroke_after, LevelTextPlace& place) {
-        place = {};
-        place.shift = shift;
-        const LabelBox box = shifted(wanted, shift);
-        if (std::fabs(box.lower - level_y) <= on_line || std::fabs(box.upper - level_y) <= on_line)
-            return !stroke_after && box.left >= line_left && box.right <= line_right;
-        level_leader(kit, box, level_y, place, stroke_after);
-        return place.leader.a.x >= line_left && place.leader.a.x <= line_right;
-    };
-    // Where the band holds no legible place, a place clear of the figure
-    // whose underline and leader at least strike no text or mark (they may
-    // run close beside one, or the text beside another level's line).
-    // Each place of the band is tested against the ink about its cells alone.
-    const InkIndex index(ink, kit.text_height);
-    auto strikes_a_box = [&](const InkLine& line) {
-        const LabelBox reach{std::min(line.a.x, line.b.x), std::max(line.a.x, line.b.x),
-                             std::max(line.a.y, line.b.y), std::min(line.a.y, line.b.y)};
-        return index.any_box_near(
-            reach, [&](const LabelBox& other) { return line_strikes_box(line, other); });
-    };
-    auto leader_clear = [&](const LevelTextPlace& place) {
-        if (!place.has_leader) return true;
-        return !strikes_a_box(place.leader) && !strikes_a_box(place.underline);
-    };
-    for (const bool legible : {true, false})
-        for (const LabelShift& shift : shifts) {
-            if (!index.box_is_clear(shifted(wanted, shift))) continue;
-            if (also_clear && !also_clear(shift)) continue;
-            for (const bool stroke_after : {false, true}) {
-                LevelTextPlace place;
-                if (!place_at(shift, stroke_after, place)) continue;
-                if (legible
-                        ? legible_off_line(kit, ink, wanted, level_y, shift, stroke_after, &index)
-                        : leader_clear(place))
-                    return place;
-            }
-        }
-    return std::nullopt;
-}
-
-WaterLabelPlace place_water_label(const FigureKit& kit, double mark_x, double text_x, double y,
-                                  std::string_view text, double along_cells, double free_side,
-                                  double free_lines,
-                                  const std::function<bool(const LabelShift&)>& text_clear) {
-    WaterLabelPlace place{mark_x, text_x, y, {}};
-    if (kit.ink == nullptr) return place;
-    const LabelBox mark = water_mark_box(mark_x, y);
-    const LabelBox words = text_box(kit, text_x, y, text);
-    const FigureInk& ink = *kit.ink;
-    // The mark sits on its own line: only the other lines and the boxes
-    // count against it.
-    auto mark_clear = [&](const LabelShift& shift) {
-        const LabelBox moved = shifted(mark, shift);
-        if (!within_frame(ink, moved)) return false;
-        for (const InkLine& line : ink.lines)
-            if (!(is_level_line(line) && std::fabs(0.5 * (line.a.y + line.b.y) - y) < 1.0) &&
-                line_strikes_box(line, moved))
-                return false;
-        for (const LabelBox& other : ink.boxes)
-            if (boxes_overlap(moved, other)) return false;
-        return true;
-    };
-    const LabelMoves along = label_moves(kit, {1.0, 0.0}, along_cells, {0.0, free_side}, 0.0);
-    const LabelShift shift = clear_label_shift(ink, words, along, mark_clear);
-    if (box_is_clear(ink, shifted(words, shift)) && mark_clear(shift)) {
-        place.mark_x += shift.dx;
-        place.text_x += shift.dx;
-        return place;
-    }
-    // The line holds no clear place for both: the mark alone moves the
-    // least along its line that clears it (or stays where wanted), and the
-    // text, kept clear of it, leaves the line.
-    // Another level's line may run through the mark wherever it stands on
-    // its line (a level close above): the mark keeps clear of the texts and
-    // marks at least. Where the texts and marks of the levels about it fill
-    // its reach, it looks twice as far.
-    auto clear_of_boxes = [&](const LabelShift& s) {
-        const LabelBox moved = shifted(mark, s);
-        if (!within_frame(ink, moved)) return false;
-        for (const LabelBox& other : ink.boxes)
-            if (boxes_overlap(moved, other)) return false;
-        return true;
-    };
-    LabelShift mark_shift;
-    bool mark_placed = false;
-    for (const double reach : {1.0, kFarAlongReach}) {
-        LabelMoves mark_moves = along;
-        mark_moves.free_reach = 0.0;
-        mark_moves.along_reach = reach * along.along_reach;
-        for (const auto& clear : {std::function<bool(const LabelShift&)>(mark_clear),
-                                  std::function<bool(const LabelShift&)>(clear_of_boxes)}) {
-            mark_shift = clear_label_shift({}, mark, mark_moves, clear);
-            mark_placed = clear(mark_shift);
-            if (mark_placed) break;
-        }
-        if (mark_placed) break;
-    }
-    if (!mark_placed) mark_shift = {};
-    place.mark_x += mark_shift.dx;
-    kit.ink->boxes.push_back(water_mark_box(place.mark_x, y));
-    // The text's own moves count from where the mark took it.
-    const double mark_dx = place.mark_x - mark_x;
-    std::function<bool(const LabelShift&)> text_also;
-    if (text_clear)
-        text_also = [&](const LabelShift& s) { return text_clear({s.dx + mark_dx, s.dy}); };
-    place.text = place_level_text(
-        kit, shifted(words, {mark_dx, 0.0}), y,
-        label_moves(kit, {1.0, 0.0}, along_cells, {0.0, free_side}, free_lines), text_also);
-    place.text.shift.dx += place.mark_x - mark_x;
-    kit.ink->boxes.pop_back();
-    place.text_x += place.text.shift.dx;
-    place.text_y += place.text.shift.dy;
-    return place;
-}
-
 LabelBox text_box(const FigureKit& kit, double x, double y, std::string_view text) {
     std::size_t first = 0;
     while (first < text.size() && text[first] == ' ')
@@ -599,20 +465,31 @@ bool line_strikes_box(const InkLine& line, const LabelBox& box) {
            t0 <= t1;
 }
 
+bool line_touches_box(const InkLine& line, const LabelBox& box, double blank) {
+    return line_strikes_box(line, {box.left - blank, box.right + blank, box.lower, box.upper});
+}
+
 bool line_strikes_any_box(const InkLine& line, const std::vector<LabelBox>& boxes) {
     for (const LabelBox& box : boxes)
         if (line_strikes_box(line, box)) return true;
     return false;
 }
 
-std::vector<InkLine> line_pieces_outside(const InkLine& line, const std::vector<LabelBox>& boxes) {
+std::vector<InkLine> line_pieces_outside(const InkLine& line, const std::vector<LabelBox>& boxes,
+                                         double blank) {
     const PagePoint delta{line.b.x - line.a.x, line.b.y - line.a.y};
-    // The parts of the line's parameter range that the struck boxes cover.
+    // The parts of the line's parameter range that the struck boxes, grown
+    // by the blank, cover.
     std::vector<std::pair<double, double>> covered;
     for (const LabelBox& box : boxes) {
         double t0 = 0.0;
         double t1 = 0.0;
-        if (line_strikes_box(line, box) && segment_part_in_box(line.a, delta, box, t0, t1))
+        const LabelBox grown{box.left - blank, box.right + blank, box.lower + blank,
+                             box.upper - blank};
+        const LabelBox near{box.left - kLineNearAlongShare * blank - kEdgeClearance,
+                            box.right + kLineNearAlongShare * blank + kEdgeClearance, box.lower,
+                            box.upper};
+        if (line_strikes_box(line, near) && segment_part_in_box(line.a, delta, grown, t0, t1))
             covered.emplace_back(t0, t1);
     }
     std::sort(covered.begin(), covered.end());
@@ -630,6 +507,21 @@ std::vector<InkLine> line_pieces_outside(const InkLine& line, const std::vector<
     if (covered.empty()) return {line};
     add_piece(1.0);
     return pieces;
+}
+
+bool line_near_box(const InkLine& line, const LabelBox& box, double blank) {
+    const double along = kLineNearAlongShare * blank + kEdgeClearance;
+    const double across = kLineNearHeadShare * blank + kEdgeClearance;
+    return line_strikes_box(
+        line, {box.left - along, box.right + along, box.lower + across, box.upper - across});
+}
+
+double line_near_reach(double blank) {
+    return std::max(kLineNearAlongShare, kLineNearHeadShare) * blank + kEdgeClearance;
+}
+
+double line_text_blank(const FigureKit& kit) {
+    return kLineCutBlankCells * label_width(kit, 1);
 }
 
 bool boxes_overlap(const LabelBox& a, const LabelBox& b) {
@@ -699,6 +591,7 @@ FigureInk ink_about(const FigureInk& ink, const LabelBox& region) {
     FigureInk part;
     part.frame = ink.frame;
     part.text_gap = ink.text_gap;
+    part.line_blank = ink.line_blank;
     auto meets = [&](double left, double right, double upper, double lower) {
         return right >= region.left && left <= region.right && lower >= region.upper &&
                upper <= region.lower;
@@ -719,10 +612,13 @@ FigureInk ink_about(const FigureInk& ink, const LabelBox& region) {
 }
 
 bool box_is_clear(const FigureInk& ink, const LabelBox& box) {
-    // Inside the frame: a text beyond it would be cut off.
-    if (!within_frame(ink, inner(box))) return false;
+    // Inside the frame, a text's blank off its lines: a text beyond it would
+    // be cut off, one against it reads as struck by it.
+    const LabelBox with_blank{box.left - ink.text_gap, box.right + ink.text_gap,
+                              box.lower + ink.text_gap, box.upper - ink.text_gap};
+    if (!within_frame(ink, with_blank)) return false;
     for (const InkLine& line : ink.lines)
-        if (line_strikes_box(line, box)) return false;
+        if (line_touches_box(line, box, ink.line_blank)) return false;
     for (const InkLine& line : ink.frame)
         if (line_strikes_box(line, box)) return false;
     for (const LabelBox& other : ink.boxes)

@@ -9,7 +9,6 @@
 #include "figure_kit.h"
 
 #include <functional>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -35,13 +34,20 @@ struct InkLine {
 // points so far (they are among the lines too): a later leader may cross a
 // line of the drawing but none of these, or two texts would read as each
 // other's.
+// line_blank is the blank a text keeps across from a line beside it or
+// ending at it: a line run up to a text's first character reads as part of
+// it ("-9.40" as a dash). A line along its foot or head does not count.
+// crowded counts the texts drawn where no clear place was left for them:
+// a figure that ends crowded is drawn again at a smaller scale.
 struct FigureInk {
     std::vector<InkLine> lines;
     std::vector<LabelBox> boxes;
     std::vector<InkLine> frame;
     double text_gap = 0.0;
+    double line_blank = 0.0;
     std::vector<LabelBox> reserved{};
     std::vector<InkLine> leaders{};
+    int crowded = 0;
 };
 
 // The ink of one figure while it is drawn: set up with the frame, kept by
@@ -98,12 +104,32 @@ bool segment_part_in_box(PagePoint start, PagePoint delta, const LabelBox& box, 
 // its foot, where the characters stand.
 bool line_strikes_box(const InkLine& line, const LabelBox& box);
 
+// True when the line strikes the box or passes within blank of its two
+// ends (its head and foot as line_strikes_box).
+bool line_touches_box(const InkLine& line, const LabelBox& box, double blank);
+
 // True when the line strikes any of the boxes.
 bool line_strikes_any_box(const InkLine& line, const std::vector<LabelBox>& boxes);
 
-// The pieces of the line left outside every box it strikes, in order from
-// its start; a box it only touches along an edge leaves it whole.
-std::vector<InkLine> line_pieces_outside(const InkLine& line, const std::vector<LabelBox>& boxes);
+// The pieces of the line left outside every box it strikes or passes
+// within part of a blank of beside the text, each stopping blank page
+// units short of the box (a line cut right at a text runs into its first
+// and last characters: "-9.40" reads as a dash), in order from its start;
+// a box it only touches along its head or foot leaves it whole.
+std::vector<InkLine> line_pieces_outside(const InkLine& line, const std::vector<LabelBox>& boxes,
+                                         double blank);
+
+// True when the line passes within part of blank of the box on any side,
+// its foot too: a text that stands on no line of its own (an area's number)
+// reads as touched by it.
+bool line_near_box(const InkLine& line, const LabelBox& box, double blank);
+
+// How far beyond a box line_near_box can find a line, for searches that
+// look only at the ink about the box.
+double line_near_reach(double blank);
+
+// The blank a line cut round a text of the kit's size stops short of it.
+double line_text_blank(const FigureKit& kit);
 
 // True when the insides of the two boxes meet.
 bool boxes_overlap(const LabelBox& a, const LabelBox& b);
@@ -137,9 +163,10 @@ bool within_frame(const FigureInk& ink, const LabelBox& box);
 // ink about the text instead of the whole figure's.
 FigureInk ink_about(const FigureInk& ink, const LabelBox& region);
 
-// True when no line, no box and no reserved room of ink meets the box, no
-// box stands beside it on its line closer than the ink's text gap, and it
-// lies inside the frame.
+// True when no line of ink meets the box or comes within the ink's line
+// blank of its ends, no box and no reserved room meets it, no box stands
+// beside it on its line closer than the ink's text gap, and it lies inside
+// the frame, the text gap off its sides.
 bool box_is_clear(const FigureInk& ink, const LabelBox& box);
 
 // How a label may move: along its own line (a unit direction; both ways
@@ -165,6 +192,10 @@ struct LabelShift {
     double dx = 0.0;
     double dy = 0.0;
 };
+
+// Page units a side of the cells the ink about a label's reach is indexed
+// by: about a text height.
+inline constexpr double kLabelShiftCell = 70.0;
 
 // The region every place of the box wanted within the moves' reach (either
 // way along its line and to either side) lies in, grown by margin all round.
@@ -259,43 +290,9 @@ bool level_text_legible_at(const FigureKit& kit, const InkIndex& index, const La
 LevelTextPlace level_text_at(const FigureKit& kit, const LabelBox& wanted, double level_y,
                              const LabelShift& shift);
 
-// The last resort for a level's text that place_level_text found no place
-// for within its reach: the nearest place anywhere in the figure's band (of
-// its candidate places, candidate_places) that is clear of the figure, tied
-// by a leader to its line, which runs from line_left to line_right (the
-// leader's stroke before the text's start, else after its end, meets the line
-// there; a text still on its line stands over it), legible as
-// place_level_text judges it; where the band holds no
-// legible place, the nearest clear one whose leader strikes no text.
-// also_clear, when given, is asked of each place too (a region the text
-// keeps out of). None only when no place in the band is clear.
-std::optional<LevelTextPlace>
-place_level_text_in_band(const FigureKit& kit, const LabelBox& wanted, double level_y,
-                         double line_left, double line_right,
-                         const std::function<bool(const LabelShift&)>& also_clear = {});
-
-// A water level's mark and text, wanted with the mark's tip at (mark_x, y)
-// on the level's line and the text at (text_x, y): moved along the line
-// together, the least that clears both (the mark's tip stays on the line);
-// where the line holds no clear place within along_cells half-width cells,
-// the mark stays where wanted and the text leaves its line to free_side (+1
-// down, -1 up) by place_level_text, at most free_lines text lines.
 // The underline and leader of a level's text moved off its line, noted into
 // the kit's ink before they are drawn, so labels placed later keep clear.
 void note_level_leader(const FigureKit& kit, const LevelTextPlace& place);
-
-struct WaterLabelPlace {
-    double mark_x = 0.0;
-    double text_x = 0.0;
-    double text_y = 0.0;
-    LevelTextPlace text;
-};
-// text_clear, when given, is asked of each place of the text off its line
-// too (a region it keeps out of).
-WaterLabelPlace place_water_label(const FigureKit& kit, double mark_x, double text_x, double y,
-                                  std::string_view text, double along_cells, double free_side,
-                                  double free_lines,
-                                  const std::function<bool(const LabelShift&)>& text_clear = {});
 
 // The strip of a label's underline at y under the label's box: it reaches
 // past the underline by the edge clearance, so that a text it passes through

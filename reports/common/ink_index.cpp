@@ -26,6 +26,8 @@ InkIndex::InkIndex(const FigureInk& ink, double cell)
     : lines_(ink.lines), boxes_(ink.boxes), reserved_(ink.reserved), leaders_(ink.leaders) {
     frame_only_.frame = ink.frame;
     frame_only_.text_gap = ink.text_gap;
+    frame_only_.line_blank = ink.line_blank;
+    frame_box_ = frame_bounds(frame_only_);
     double left = 0.0;
     double right = 0.0;
     double upper = 0.0;
@@ -65,7 +67,7 @@ InkIndex::InkIndex(const FigureInk& ink, double cell)
     // (a ground line running on past the frame) is listed in the edge cells,
     // which every test of a place beyond the grid looks at too, so a far
     // line costs no grid of its own.
-    const LabelBox frame = frame_bounds(frame_only_);
+    const LabelBox& frame = frame_box_;
     if (frame.right > frame.left && frame.lower > frame.upper) {
         left = std::clamp(left, frame.left - cell, frame.right + cell);
         right = std::clamp(right, left, frame.right + cell);
@@ -172,9 +174,23 @@ void InkIndex::list_line(std::size_t at) {
     }
 }
 
+bool InkIndex::clear_of_frame(const LabelBox& box) const {
+    const double gap = frame_only_.text_gap;
+    const LabelBox with_blank{box.left - gap, box.right + gap, box.lower + gap, box.upper - gap};
+    const LabelBox& f = frame_box_;
+    // A frame without area bounds nothing.
+    if (f.right > f.left && f.lower > f.upper &&
+        !(with_blank.left >= f.left && with_blank.right <= f.right && with_blank.upper >= f.upper &&
+          with_blank.lower <= f.lower))
+        return false;
+    for (const InkLine& side : frame_only_.frame)
+        if (line_strikes_box(side, box)) return false;
+    return true;
+}
+
 bool InkIndex::box_is_clear(const LabelBox& box) const {
     // The frame's sides and band are few: tested as the plain test does.
-    if (!wtn::box_is_clear(frame_only_, box)) return false;
+    if (!clear_of_frame(box)) return false;
     if (unindexed_ || !finite(box)) {
         FigureInk whole = frame_only_;
         whole.lines = lines_;
@@ -183,9 +199,10 @@ bool InkIndex::box_is_clear(const LabelBox& box) const {
         return wtn::box_is_clear(whole, box);
     }
     if (cells_.empty()) return true;
-    // A line or a reserved room meets the box to strike it; a text runs
-    // together with it only within the text gap across.
-    const double gap = std::max(frame_only_.text_gap, 0.0) + 1.0;
+    // A line or a reserved room meets the box to strike it (a line beside
+    // it within the line blank); a text runs together with it only within
+    // the text gap across.
+    const double gap = std::max({frame_only_.text_gap, frame_only_.line_blank, 0.0}) + 1.0;
     const CellRange range =
         cells_of(std::min(box.left, box.right) - gap, std::max(box.left, box.right) + gap,
                  std::min(box.upper, box.lower) - 1.0, std::max(box.upper, box.lower) + 1.0);
@@ -194,7 +211,7 @@ bool InkIndex::box_is_clear(const LabelBox& box) const {
             for (const Entry& e : cells_.at(static_cast<std::size_t>(r * cols_ + c))) {
                 switch (e.kind) {
                 case Kind::line:
-                    if (line_strikes_box(lines_[e.at], box)) return false;
+                    if (line_touches_box(lines_[e.at], box, frame_only_.line_blank)) return false;
                     break;
                 case Kind::box:
                     if (boxes_run_together(box, boxes_[e.at], frame_only_.text_gap)) return false;

@@ -163,7 +163,13 @@ class InkIndex {
     long col(double x) const;
     long row(double y) const;
 
+    // The frame alone, as the plain test takes it: a box beyond the frame's
+    // bounds (computed once here, not for every place tested) or struck by
+    // one of its sides is not clear.
+    bool clear_of_frame(const LabelBox& box) const;
+
     FigureInk frame_only_;
+    LabelBox frame_box_;
     std::vector<InkLine> lines_;
     std::vector<LabelBox> boxes_;
     std::vector<LabelBox> reserved_;

@@ -100,6 +100,97 @@ std::vector<LabelShift> band_shifts_nearest_first(const FigureInk& ink, const La
     return shifts;
 }
 
+namespace {
+
+// The band's whole steps of a quarter text height a box wanted may move by,
+// and how the search measures them: round, along before across on ties.
+PlaceRange band_range(const LabelBox& band, const LabelBox& wanted, double step) {
+    return {static_cast<int>(std::floor((band.left - wanted.left) / step)),
+            static_cast<int>(std::ceil((band.right - wanted.right) / step)),
+            static_cast<int>(std::floor((band.upper - wanted.upper) / step)),
+            static_cast<int>(std::ceil((band.lower - wanted.lower) / step))};
+}
+
+constexpr PlaceMeasure band_measure(double step) {
+    return {step, step, 1.0, true, false};
+}
+
+// The search of a tied label's place from its anchor, on one index of the
+// figure's ink: clear places offered in order, nearest first, until one
+// takes a straight leader; the clear ones a straight leader does not reach
+// kept (the first kBentLeaderPlaces) for a bent one.
+class TiedSearch {
+  public:
+    TiedSearch(const FigureKit& kit, const LabelBox& wanted, PagePoint anchor,
+               const InkIndex& index)
+        : kit_(kit), wanted_(wanted), anchor_(anchor),
+          index_(index), strokes_{index, anchor, kLeaderMargin * kit.text_width},
+          near_(kNearAnchor * kit.text_height) {}
+
+    // True (and the place taken) when the clear place at shift takes a
+    // straight leader.
+    bool straight_to(const LabelShift& shift) {
+        const LabelBox box = shifted(wanted_, shift);
+        const PagePoint end = nearest_in_box(box, anchor_);
+        const InkLine leader{anchor_, end};
+        if (distance(end, anchor_) <= near_ || strokes_.clear(leader)) {
+            place_.shift = shift;
+            place_.placed = true;
+            if (distance(end, anchor_) > near_) place_.leader = {leader};
+            return true;
+        }
+        if (spare_.size() < kBentLeaderPlaces) spare_.push_back(shift);
+        return false;
+    }
+
+    // No straight leader reaches a clear place (the anchor hemmed in by
+    // texts): the leader bends once, at the nearest point about the anchor
+    // it reaches clear, from which a clear place is reached.
+    TiedLabelPlace bent() const {
+        TiedLabelPlace place;
+        const double step = kGridStep * kit_.text_height;
+        const int reach = static_cast<int>(kBendReach / kGridStep);
+        std::vector<PagePoint> bends;
+        for (const auto& [i, j] : steps_nearest_first(-reach, reach, -reach, reach)) {
+            const PagePoint bend{anchor_.x + i * step, anchor_.y + j * step};
+            if ((i == 0 && j == 0) || !within_frame(*kit_.ink, {bend.x, bend.x, bend.y, bend.y}))
+                continue;
+            const bool free =
+                !index_.any_box_near({bend.x, bend.x, bend.y, bend.y},
+                                     [&](const LabelBox& other) { return contains(other, bend); });
+            if (free && strokes_.clear({anchor_, bend})) bends.push_back(bend);
+            if (bends.size() == kBendPlaces) break;
+        }
+        for (const LabelShift& shift : spare_) {
+            const LabelBox box = shifted(wanted_, shift);
+            for (const PagePoint& bend : bends) {
+                if (contains(box, bend)) continue;
+                const InkLine second{bend, nearest_in_box(box, bend)};
+                if (!strokes_.clear(second)) continue;
+                place.shift = shift;
+                place.placed = true;
+                place.leader = {{anchor_, bend}, second};
+                return place;
+            }
+        }
+        return place;
+    }
+
+    const TiedLabelPlace& place() const { return place_; }
+
+  private:
+    const FigureKit& kit_;
+    LabelBox wanted_;
+    PagePoint anchor_;
+    const InkIndex& index_;
+    StrokeTest strokes_;
+    double near_;
+    TiedLabelPlace place_;
+    std::vector<LabelShift> spare_;
+};
+
+} // namespace
+
 std::vector<LabelShift> clear_band_places(const FigureKit& kit, const LabelBox& wanted) {
     std::vector<LabelShift> clear;
     if (kit.ink == nullptr) return clear;
@@ -111,12 +202,9 @@ std::vector<LabelShift> clear_band_places(const FigureKit& kit, const LabelBox& 
     const LabelBox band = frame_bounds(ink);
     if (band.right <= band.left || band.lower <= band.upper || step <= 0.0) return clear;
     // A fixed number of the band's places, nearest first (candidate_places).
-    const PlaceRange range{static_cast<int>(std::floor((band.left - wanted.left) / step)),
-                           static_cast<int>(std::ceil((band.right - wanted.right) / step)),
-                           static_cast<int>(std::floor((band.upper - wanted.upper) / step)),
-                           static_cast<int>(std::ceil((band.lower - wanted.lower) / step))};
-    for (const CandidatePlace& p : candidate_places(range, {step, step, 1.0, true, false},
-                                                    kNearPlaceBudget, kTiedFarPlaces)) {
+    for (const CandidatePlace& p :
+         candidate_places(band_range(band, wanted, step), band_measure(step), kNearPlaceBudget,
+                          kTiedFarPlaces)) {
         const LabelShift shift{p.i * step, p.j * step};
         if (index.box_is_clear(shifted(wanted, shift))) clear.push_back(shift);
     }
@@ -124,65 +212,51 @@ std::vector<LabelShift> clear_band_places(const FigureKit& kit, const LabelBox& 
 }
 
 TiedLabelPlace place_tied_label(const FigureKit& kit, const LabelBox& wanted, PagePoint anchor) {
-    return place_tied_label(kit, wanted, anchor, clear_band_places(kit, wanted));
+    if (kit.ink == nullptr) return {};
+    const FigureInk& ink = *kit.ink;
+    const double step = kGridStep * kit.text_height;
+    const LabelBox band = frame_bounds(ink);
+    if (band.right <= band.left || band.lower <= band.upper || step <= 0.0) return {};
+    // The band's places in the order clear_band_places gives them, each
+    // tested as it comes: the search ends at the first clear place that
+    // takes a straight leader, and the far places are built only when no
+    // near one does.
+    const InkIndex index(ink, kit.text_height);
+    TiedSearch search(kit, wanted, anchor, index);
+    const PlaceRange range = band_range(band, wanted, step);
+    auto found_among = [&](const std::vector<CandidatePlace>& places) {
+        for (const CandidatePlace& p : places) {
+            const LabelShift shift{p.i * step, p.j * step};
+            if (index.box_is_clear(shifted(wanted, shift)) && search.straight_to(shift))
+                return true;
+        }
+        return false;
+    };
+    const std::vector<CandidatePlace> near =
+        near_candidate_places(range, band_measure(step), kNearPlaceBudget);
+    if (found_among(near)) return search.place();
+    if (!near.empty() &&
+        found_among(far_candidate_places(range, band_measure(step), near.back(), kTiedFarPlaces)))
+        return search.place();
+    return search.bent();
 }
 
 TiedLabelPlace place_tied_label(const FigureKit& kit, const LabelBox& wanted, PagePoint anchor,
                                 const std::vector<LabelShift>& clear_places) {
-    TiedLabelPlace place;
-    if (kit.ink == nullptr) return place;
-    const FigureInk& ink = *kit.ink;
-    const double step = kGridStep * kit.text_height;
-    const double near = kNearAnchor * kit.text_height;
-    const InkIndex index(ink, kit.text_height);
-    const StrokeTest strokes{index, anchor, kLeaderMargin * kit.text_width};
-    std::vector<LabelShift> spare;
-    for (const LabelShift& shift : clear_places) {
-        const LabelBox box = shifted(wanted, shift);
-        const PagePoint end = nearest_in_box(box, anchor);
-        const InkLine leader{anchor, end};
-        if (distance(end, anchor) <= near || strokes.clear(leader)) {
-            place.shift = shift;
-            place.placed = true;
-            if (distance(end, anchor) > near) place.leader = {leader};
-            return place;
-        }
-        if (spare.size() < kBentLeaderPlaces) spare.push_back(shift);
-    }
-    // No straight leader reaches a clear place (the anchor hemmed in by
-    // texts): the leader bends once, at the nearest point about the anchor
-    // it reaches clear, from which a clear place is reached.
-    const int reach = static_cast<int>(kBendReach / kGridStep);
-    std::vector<PagePoint> bends;
-    for (const auto& [i, j] : steps_nearest_first(-reach, reach, -reach, reach)) {
-        const PagePoint bend{anchor.x + i * step, anchor.y + j * step};
-        if ((i == 0 && j == 0) || !within_frame(ink, {bend.x, bend.x, bend.y, bend.y})) continue;
-        const bool free =
-            !index.any_box_near({bend.x, bend.x, bend.y, bend.y},
-                                [&](const LabelBox& other) { return contains(other, bend); });
-        if (free && strokes.clear({anchor, bend})) bends.push_back(bend);
-        if (bends.size() == kBendPlaces) break;
-    }
-    for (const LabelShift& shift : spare) {
-        const LabelBox box = shifted(wanted, shift);
-        for (const PagePoint& bend : bends) {
-            if (contains(box, bend)) continue;
-            const InkLine second{bend, nearest_in_box(box, bend)};
-            if (!strokes.clear(second)) continue;
-            place.shift = shift;
-            place.placed = true;
-            place.leader = {{anchor, bend}, second};
-            return place;
-        }
-    }
-    return place;
+    if (kit.ink == nullptr) return {};
+    const InkIndex index(*kit.ink, kit.text_height);
+    TiedSearch search(kit, wanted, anchor, index);
+    for (const LabelShift& shift : clear_places)
+        if (search.straight_to(shift)) return search.place();
+    return search.bent();
 }
 
 void draw_tied_leader(DrawingFile& file, const FigureKit& kit, const TiedLabelPlace& place) {
     for (const InkLine& stroke : place.leader) {
         // Only its pieces outside the texts and marks drawn over the anchor.
         std::vector<InkLine> pieces{stroke};
-        if (kit.ink != nullptr) pieces = line_pieces_outside(stroke, kit.ink->boxes);
+        if (kit.ink != nullptr)
+            pieces = line_pieces_outside(stroke, kit.ink->boxes, line_text_blank(kit));
         for (const InkLine& piece : pieces)
             sheet_line(file, kit, piece.a.x, piece.a.y, piece.b.x, piece.b.y, kLeaderType,
                        kLeaderPen);

@@ -50,7 +50,7 @@ void draw_column_value_label(DrawingFile& file, const FigureKit& kit, const Colu
     const double start = label.anchor.x + sign * 0.5 * w;
     if (sign * (leader.upright_x - start) > 0.0) {
         const InkLine level{{start, label.anchor.y}, {leader.upright_x, label.anchor.y}};
-        for (const InkLine& piece : line_pieces_outside(level, gaps))
+        for (const InkLine& piece : line_pieces_outside(level, gaps, line_text_blank(kit)))
             sheet_line(file, kit, piece.a.x, piece.a.y, piece.b.x, piece.b.y);
     }
     const double near_end = side == LabelSide::right ? x : x + width;

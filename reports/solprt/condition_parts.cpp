@@ -1,6 +1,5 @@
 #include "condition_parts.h"
 
-#include "band_placement.h"
 #include "condition_level_column.h"
 #include "condition_soil_labels.h"
 #include "cp932_codec.h"
@@ -52,40 +51,25 @@ double water_mark_x(const FigureKit& kit, const FigureLine& line) {
     return line.x2 + 2.0 * kit.text_width;
 }
 
-// A level's text wanted at (x, y) on its line, which runs over x_from to
-// x_to, drawn legibly: moved the least along its line or off it with a
-// leader; where nothing within that reach is legible (a stack of thin
-// layers' texts and leaders about it), at the nearest legible place of the
-// figure's band, its leader dropped (or bent round the texts) onto its line.
-// keeps_order: where given, a place's box must pass it too. Returns the
-// text's box as drawn.
+// A level's text wanted at (x, y) on its line, drawn legibly: moved the
+// least along its line or off it with a leader. keeps_order: where given, a
+// place's box must pass it too. Returns the text's box as drawn.
 LabelBox draw_legible_level_text(DrawingFile& file, const FigureKit& kit, double x, double y,
-                                 const std::string& text, const LabelMoves& moves, double x_from,
-                                 double x_to,
+                                 const std::string& text, const LabelMoves& moves,
                                  const std::function<bool(const LabelBox&)>& keeps_order = {}) {
     const LabelBox wanted = text_box(kit, x, y, text);
     std::function<bool(const LabelShift&)> shift_keeps_order;
     if (keeps_order)
         shift_keeps_order = [&](const LabelShift& s) { return keeps_order(shifted(wanted, s)); };
-    auto legible = [&](const LevelTextPlace& p) {
-        return kit.ink == nullptr || (box_is_clear(*kit.ink, shifted(wanted, p.shift)) &&
-                                      (!keeps_order || keeps_order(shifted(wanted, p.shift))));
-    };
     LevelTextPlace place = place_level_text(kit, wanted, y, moves, shift_keeps_order);
-    std::vector<InkLine> bends;
-    if (!legible(place)) {
-        for (const double spacing : {1.0, 0.0}) {
-            const BandRule rule{std::min(x_from, x_to), std::max(x_from, x_to),
-                                static_cast<double>(kit.text_width), spacing * kit.text_height,
-                                keeps_order};
-            LevelTextPlace far;
-            if (!place_in_band(kit, wanted, y, rule, far, &bends)) continue;
-            place = far;
-            break;
-        }
-    }
+    // Where no clear place keeps the order, a clear one out of it rather
+    // than one on another text; with none at all, the figure is crowded.
+    auto clear = [&](const LevelTextPlace& p) {
+        return kit.ink == nullptr || box_is_clear(*kit.ink, shifted(wanted, p.shift));
+    };
+    if (!clear(place) && keeps_order) place = place_level_text(kit, wanted, y, moves);
+    if (!clear(place)) ++kit.ink->crowded;
     draw_level_leader(file, kit, place);
-    draw_leader_strokes(file, kit, bends);
     sheet_text(file, kit, x + place.shift.dx, y + place.shift.dy, text);
     return shifted(wanted, place.shift);
 }
@@ -122,10 +106,11 @@ void level_mark(DrawingFile& file, const EarthPressureReport& report, const Figu
     const FigureKit& kit = report.kit;
     const FigureLine& wall = report.figures.condition.wall;
     sheet_line(file, kit, mark);
-    const LabelBox box = draw_legible_level_text(
-        file, kit, mark.x2 + 0.5 * kit.text_width, mark.y2, level_text(level),
-        level_moves(kit, -1.0), mark.x1, mark.x2,
-        [&](const LabelBox& b) { return keeps_level_order(b, level, placed, wall); });
+    const LabelBox box =
+        draw_legible_level_text(file, kit, mark.x2 + 0.5 * kit.text_width, mark.y2,
+                                level_text(level), level_moves(kit, -1.0), [&](const LabelBox& b) {
+                                    return keeps_level_order(b, level, placed, wall);
+                                });
     placed.push_back({level, box});
 }
 
@@ -159,39 +144,6 @@ void note_side_layer_lines(const FigureKit& kit,
         const FigureLine& line = lines[static_cast<std::size_t>(i)];
         note_line(kit, line.x1, line.y1, line.x2, line.y2);
     }
-}
-
-RwlLabel note_rwl_label(const EarthPressureReport& report, const FigureLine& line) {
-    const FigureKit& kit = report.kit;
-    RwlLabel l;
-    l.text = format_text("R.W.L. %+1.2lf", report.input.joken.residual_level);
-    l.text_x = before_line_end(kit, line.x2, l.text);
-    l.text_y = line.y2;
-    l.mark_x = l.text_x - 1.5 * kit.text_width;
-    // Off a layer line or level close above it: along its line, the mark
-    // with it, or down off its line with a leader, the mark staying on it.
-    note_line(kit, line.x1, line.y1, line.x2, line.y2);
-    const WaterLabelPlace place = place_water_label(kit, l.mark_x, l.text_x, l.text_y, l.text,
-                                                    kLevelAlongCells, 1.0, kLevelFreeLines);
-    l.text_x = place.text_x;
-    l.text_y = place.text_y;
-    l.mark_x = place.mark_x;
-    l.place = place.text;
-    note_box(kit, text_box(kit, l.text_x, l.text_y, l.text));
-    note_water_mark(kit, l.mark_x, line.y2);
-    note_level_leader(kit, l.place);
-    return l;
-}
-
-void draw_rwl_line(DrawingFile& file, const EarthPressureReport& report, const FigureLine& line,
-                   const RwlLabel& l) {
-    const FigureKit& kit = report.kit;
-    sheet_line(file, kit, line);
-    draw_level_leader(file, kit, l.place);
-    draw_leader_strokes(file, kit, l.bends);
-    sheet_text(file, kit, l.text_x, l.text_y, l.text);
-    draw_water_mark(file.stream(), sheet_transform(kit), file.page_unit(l.mark_x), line.y2);
-    note_water_mark(kit, l.mark_x, line.y2);
 }
 
 // Where the hatching under the design seabed's text starts: two characters
@@ -451,14 +403,6 @@ double past_level_texts(const FigureKit& kit, const SideColumn& column, double f
     return inset;
 }
 
-// The baseline of a side's lowest level text.
-double lowest_text(const SideColumn& column) {
-    double lowest = std::numeric_limits<double>::lowest();
-    for (const ColumnPlace& p : column.texts)
-        lowest = std::max(lowest, p.y);
-    return lowest;
-}
-
 std::vector<FigureLine> mapped_lines(const std::array<FigureLine, kBoundaryLineRoom>& lines,
                                      int first, int count) {
     std::vector<FigureLine> mapped;
@@ -537,8 +481,7 @@ SideColumn draw_land_layers(DrawingFile& file, const EarthPressureReport& report
         sheet_line(file, kit, lines[static_cast<std::size_t>(i)]);
     sheet_line(file, kit, cut_at(kit, f.rwl, column, LinesRun::right));
     draw_side_column(file, kit, column);
-    draw_soil_labels(file, kit, input, SoilSide::land, lines, f.first_land, n, lowest_text(column),
-                     0.0);
+    draw_soil_labels(file, report, SoilSide::land, lines, f.first_land, n, 0.0);
     return column;
 }
 
@@ -566,7 +509,7 @@ SideColumn draw_sea_layers(DrawingFile& file, const EarthPressureReport& report)
     sheet_line(file, kit, hwl);
     sheet_line(file, kit, lwl);
     draw_side_column(file, kit, column);
-    draw_soil_labels(file, kit, input, SoilSide::sea, lines, f.first_sea, m, lowest_text(column),
+    draw_soil_labels(file, report, SoilSide::sea, lines, f.first_sea, m,
                      past_level_texts(kit, column, side_line_end(ends, LinesRun::left)),
                      seabed_far_y(input.joken.seabed_angle, seabed));
     return column;
@@ -640,7 +583,7 @@ void draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& report)
     const std::vector<PlacedLevel> sea = placed_levels(kit, draw_sea_layers(file, report));
     placed.insert(placed.end(), sea.begin(), sea.end());
     // The crown's and the ground top's texts by the wall last: they move
-    // along their marks clear of the soil labels' leaders, in the order of
+    // along their marks clear of the soil labels and tables, in the order of
     // the levels with the sides' texts.
     draw_crown_mark(file, report, placed);
     draw_ground_top_mark(file, report, placed);

@@ -38,28 +38,12 @@ struct PlacedLevel {
     LabelBox box;
 };
 
-// The R.W.L. text and its mark on the residual-water line.
-struct RwlLabel {
-    std::string text;
-    double text_x = 0.0;
-    double text_y = 0.0;
-    double mark_x = 0.0;
-    LevelTextPlace place; // its leader when the text left its line
-    // The further strokes of a leader bent round the texts to its line.
-    std::vector<InkLine> bends;
-};
-
 // One side's layer lines (from first + 1 to count) in the figure's ink ahead
 // of their drawing, so that the R.W.L. text and the level texts placed before
 // them, or moved off their lines, keep clear.
 void note_side_layer_lines(const FigureKit& kit,
                            const std::array<FigureLine, kBoundaryLineRoom>& lines, int first,
                            int count);
-// The R.W.L. text and mark placed clear of the ink so far and noted in it
-// ahead of their drawing, so that texts drawn before them keep clear.
-RwlLabel note_rwl_label(const EarthPressureReport& report, const FigureLine& line);
-void draw_rwl_line(DrawingFile& file, const EarthPressureReport& report, const FigureLine& line,
-                   const RwlLabel& label);
 // The design seabed's line, hatching and the level line under its text in
 // the figure's ink ahead of their drawing, before its text is placed.
 void note_seabed_strokes(const EarthPressureReport& report, double level, double angle_degrees,

@@ -58,7 +58,8 @@ double virtual_seabed(const EarthPressureReport& report, int c) {
 // and the labels stacked down the wall stand across the rows' lines.
 void diagram_line(DrawingFile& file, const FigureKit& kit, double x1, double y1, double x2,
                   double y2, int type, const std::vector<LabelBox>& gaps) {
-    for (const InkLine& piece : line_pieces_outside({{x1, y1}, {x2, y2}}, gaps))
+    for (const InkLine& piece :
+         line_pieces_outside({{x1, y1}, {x2, y2}}, gaps, line_text_blank(kit)))
         sheet_line(file, kit, piece.a.x, piece.a.y, piece.b.x, piece.b.y, type, 2);
 }
 

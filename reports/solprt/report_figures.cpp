@@ -1,6 +1,7 @@
 #include "report_figures.h"
 
 #include "condition_parts.h"
+#include "condition_soil_labels.h"
 #include "diagram_figure_fits.h"
 #include "drawing_file.h"
 #include "figure_layouts.h"
@@ -13,6 +14,8 @@
 #include "surcharge_chapter.h"
 #include "surcharge_figure_parts.h"
 
+#include <algorithm>
+
 namespace wtn {
 
 namespace {
@@ -20,6 +23,13 @@ namespace {
 // Drawing size of every figure of this report: a full page.
 constexpr int kFigureColumns = 46;
 constexpr int kFigureLines = 67;
+// The soil tables over the design-condition figure's section take at most
+// this part of its height: the section stays readable beneath.
+constexpr double kMostTableShare = 0.5;
+// A crowded design-condition figure is drawn again with its section this
+// part of the size, at most this many sizes in all.
+constexpr double kSmallerSectionShare = 0.85;
+constexpr int kMostConditionDrawings = 3;
 
 // The case in a drawing's heading and in its frame title.
 const char* heading_case(int c) {
@@ -60,16 +70,54 @@ std::string load_figure_name(int c) {
     return format_text("MOMNT_Z%1d.PZK", c);
 }
 
+void fit_condition_figure(EarthPressureReport& report, const std::string& drawing, double share) {
+    fit_figure_scale(report, drawing);
+    // Room over the section for the soil tables of thin layers: the section
+    // fitted under it.
+    const double table_room =
+        std::min(soil_table_room(report), kMostTableShare * report.kit.fit_height);
+    FigureKit& kit = report.kit;
+    if (table_room <= 0.0 && share >= 1.0) return;
+    kit.fit_height -= table_room;
+    kit.fit_anchor_y += 0.5 * table_room;
+    // A smaller section, still under the tables' room, leaves room beside it.
+    kit.fit_anchor_y += 0.5 * (1.0 - share) * kit.fit_height;
+    kit.fit_height *= share;
+    kit.fit_width *= share;
+    fit_figure_scale(report, drawing);
+}
+
 void write_condition_figure(EarthPressureReport& report, int c) {
     const std::string name = condition_figure_name(c);
     load_condition_profile(report);
-    set_condition_layout(report.kit);
     report.kit.surcharge_landscape = 0;
-    fit_figure_scale(report, name);
-    FigureFile figure(name, "設計条件図", c, report.kit, false);
-    const FigureInkScope ink(report.kit, false);
-    draw_condition_parts(c, figure.file(), report);
-    figure.close();
+    // A figure whose texts found no clear place at its scale is drawn again
+    // on a smaller section, which leaves them the room beside it. A smaller
+    // section also thins its layers, whose constants then go to the tables:
+    // where no size clears every text, the figure keeps the size that left
+    // the fewest without a clear place, the larger on a tie.
+    auto draw = [&](double share) {
+        set_condition_layout(report.kit);
+        fit_condition_figure(report, name, share);
+        FigureFile figure(name, "設計条件図", c, report.kit, false);
+        const FigureInkScope ink(report.kit, false);
+        draw_condition_parts(c, figure.file(), report);
+        figure.close();
+        return report.kit.ink->crowded;
+    };
+    double share = 1.0;
+    double best_share = share;
+    int fewest = draw(share);
+    for (int drawn = 1; fewest > 0 && drawn < kMostConditionDrawings; ++drawn) {
+        share *= kSmallerSectionShare;
+        const int crowded = draw(share);
+        if (crowded < fewest) {
+            fewest = crowded;
+            best_share = share;
+        }
+        if (crowded == 0) return;
+    }
+    if (best_share != share) draw(best_share);
 }
 
 void write_surcharge_figures(EarthPressureReport& report, int c) {

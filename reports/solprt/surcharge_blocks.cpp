@@ -42,11 +42,12 @@ double intensity(const SurchargePoint& p, int c) {
 // Zone label of case c: intensity 8 wide in the design-condition figure, 6
 // wide in the surcharge figures.
 std::string zone_label(int c, bool narrow, int zone, double q) {
+    const std::string w = "ｗ" + lowered_digits(zone);
     if (narrow)
-        return c == kSeismicCase ? format_text("ｗ\\D%d'=%6.2lf kN/m\\U2", zone, q)
-                                 : format_text("ｗ\\D%d =%6.2lf kN/m\\U2", zone, q);
-    return c == kSeismicCase ? format_text("ｗ\\D%d'=%8.2lf kN/m\\U2", zone, q)
-                             : format_text("ｗ\\D%d =%8.2lf kN/m\\U2", zone, q);
+        return c == kSeismicCase ? w + format_text("'=%6.2lf kN/m\\U2", q)
+                                 : w + format_text(" =%6.2lf kN/m\\U2", q);
+    return c == kSeismicCase ? w + format_text("'=%8.2lf kN/m\\U2", q)
+                             : w + format_text(" =%8.2lf kN/m\\U2", q);
 }
 
 double half_label(const FigureKit& kit, const std::string& text) {
@@ -212,8 +213,10 @@ void zone_block_label(DrawingFile& file, const ProfileOnPage& on_page, double q,
         top = top_under(x);
     }
     // A zone far out along the ground keeps its label inside the figure's
-    // band, ending at the band's edge instead of running past the frame.
-    if (kit.ink != nullptr) x = std::min(x, frame_bounds(*kit.ink).right - 2.0 * half);
+    // band, ending a blank short of the band's edge instead of running past
+    // (or against) the frame.
+    if (kit.ink != nullptr)
+        x = std::min(x, frame_bounds(*kit.ink).right - 2.0 * half - kit.ink->text_gap);
     double y = top - 0.25 * kit.text_height;
     if (x < run.previous_right && std::fabs(y - run.previous_y) < kit.text_height)
         y = run.previous_y - kit.text_height;
@@ -246,8 +249,12 @@ void zone_block_label(DrawingFile& file, const ProfileOnPage& on_page, double q,
     }
     // Still over a higher block beside its own (in a surcharge figure the
     // wall is the frame): a leader down to its own block's top ties it.
-    const double leader_x = std::clamp(centre, x, x + 2.0 * half);
-    const InkLine leader{{leader_x, y}, {leader_x, highest}};
+    // It starts a blank under the label's foot, under the label and not at
+    // its end, so that it does not run on into the text.
+    const double cell = label_width(kit, 1);
+    const double leader_x = std::clamp(centre, x + cell, std::max(x + cell, x + 2.0 * half - cell));
+    const double foot_blank = kit.ink != nullptr ? kit.ink->line_blank : 0.0;
+    const InkLine leader{{leader_x, y + foot_blank}, {leader_x, highest}};
     if (!tied && top_under(x) < highest - kSameTop && kit.ink != nullptr &&
         !line_strikes_any_box(leader, kit.ink->boxes) &&
         !crosses_a_leader(kit.ink->leaders, leader)) {

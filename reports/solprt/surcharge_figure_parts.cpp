@@ -7,6 +7,7 @@
 #include "figure_placement.h"
 #include "format_values.h"
 #include "ground_figure_fits.h"
+#include "ink_index.h"
 #include "model_extent.h"
 #include "surcharge_blocks.h"
 #include "surcharge_levels.h"
@@ -26,7 +27,6 @@ constexpr double kDimensionLineY = 600.0;
 constexpr double kDimensionTick = 20.0;
 constexpr int kDimensionPen = 2;
 constexpr int kWedgePen = 1;
-constexpr int kHighestTier = 4;
 // Chords that stand for the arc of an angle mark in the figure's ink.
 constexpr int kAngleArcChords = 8;
 // The zone dimension line stands this many text heights above the highest
@@ -42,6 +42,11 @@ constexpr double kDimensionBandGap = 0.25;
 // and in text lines to its free side.
 constexpr double kAngleAlongCells = 16.0;
 constexpr double kAngleFreeLines = 3.0;
+// How far the ζ's tail hangs under a text's foot, a blank included, and
+// the blank the marks of degrees, minutes and seconds, standing at the top
+// of their cells, keep from a line over the text, in text heights.
+constexpr double kZetaTailLines = 0.3;
+constexpr double kAngleMarksBlankLines = 0.1;
 constexpr double kPointAlongCells = 2.0;
 constexpr double kPointFreeLines = 2.0;
 constexpr double kWidthAlongCells = 8.0;
@@ -90,18 +95,23 @@ void dimension(DrawingFile& file, const FigureKit& kit, double x1, double x2, do
 bool find_clear_place(const FigureInk& ink, const LabelBox& box, const LabelMoves& moves,
                       bool other_side, LabelShift& shift,
                       const std::function<bool(const LabelShift&)>& also_clear = {}) {
+    // The ink within the farthest moves tried, indexed once for all of them.
+    LabelMoves farthest = moves;
+    farthest.along_reach = kFarReach * moves.along_reach;
+    farthest.free_reach = kFarReach * moves.free_reach;
+    const InkIndex near(ink_about(ink, moves_reach(box, farthest, ink.text_gap)), kLabelShiftCell);
     auto clear = [&](const LabelShift& s) {
-        return box_is_clear(ink, shifted(box, s)) && (!also_clear || also_clear(s));
+        return near.box_is_clear(shifted(box, s)) && (!also_clear || also_clear(s));
     };
     for (const double reach : {1.0, kFarReach}) {
         LabelMoves tried = moves;
         tried.along_reach = reach * moves.along_reach;
         tried.free_reach = reach * moves.free_reach;
-        shift = clear_label_shift(ink, box, tried, also_clear);
+        shift = clear_label_shift_on(near, box, tried, also_clear);
         if (clear(shift)) return true;
         if (!other_side) continue;
         tried.free_side = {-moves.free_side.x, -moves.free_side.y};
-        shift = clear_label_shift(ink, box, tried, also_clear);
+        shift = clear_label_shift_on(near, box, tried, also_clear);
         if (clear(shift)) return true;
     }
     shift = {};
@@ -112,17 +122,22 @@ bool find_clear_place(const FigureInk& ink, const LabelBox& box, const LabelMove
 // clear of what the figure holds already (find_clear_place); where nothing
 // is clear there, at the nearest clear place of the figure's band, tied to
 // anchor by a leader (place_tied_label).
-// side_ink widens the text's box each side; a place must also pass
-// also_clear, given the text's own box there. Returns the text's box.
+// side_ink widens the text's box each side, foot_ink and head_ink deepen
+// it under its foot and over its head (a tail hanging under the foot, marks
+// at the top of their cells); a place must also pass also_clear, given the
+// text's own box there. Returns the text's box.
 LabelBox clear_text(DrawingFile& file, const FigureKit& kit, double x, double y,
                     const std::string& text, const LabelMoves& moves, PagePoint anchor,
                     bool other_side = false, double side_ink = 0.0,
-                    const std::function<bool(const LabelBox&)>& also_clear = {}) {
+                    const std::function<bool(const LabelBox&)>& also_clear = {},
+                    double foot_ink = 0.0, double head_ink = 0.0) {
     LabelShift shift;
     const LabelBox own = text_box(kit, x, y, text);
     LabelBox wanted = own;
     wanted.left -= side_ink;
     wanted.right += side_ink;
+    wanted.lower += foot_ink;
+    wanted.upper -= head_ink;
     if (kit.ink != nullptr) {
         std::function<bool(const LabelShift&)> place_clear;
         if (also_clear)
@@ -253,7 +268,12 @@ void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y
     moves.one_way = true;
     const std::string text = format_text("ζ=%3d°%2d′%2d″", d.degrees, d.minutes, d.seconds);
     const double text_x = x + 1.5 * kit.text_width;
-    const LabelBox wanted = text_box(kit, text_x, y, text);
+    // The ζ hangs under the text's foot: the text is written that much and a
+    // blank over its level, so that the level's line passes under the tail
+    // (its box reaches down to the level).
+    const double lift = kZetaTailLines * kit.text_height;
+    LabelBox wanted = text_box(kit, text_x, y, text);
+    wanted.upper -= lift + kAngleMarksBlankLines * kit.text_height;
     LevelTextPlace place = place_level_text(kit, wanted, y, moves);
     if (kit.ink != nullptr && !box_is_clear(*kit.ink, shifted(wanted, place.shift))) {
         // No room away from the wedge (a wedge leaving the ground at the
@@ -269,11 +289,15 @@ void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y
         // tied to the middle of the mark's arc.
         const double leg = 1.5 * kit.text_width;
         const PagePoint arc{x + leg * std::cos(0.5 * angle), y - leg * std::sin(0.5 * angle)};
-        clear_text(file, kit, text_x, y, text, moves, arc, true);
+        clear_text(file, kit, text_x, y - lift, text, moves, arc, true, 0.0, {}, lift,
+                   kAngleMarksBlankLines * kit.text_height);
         return;
     }
+    // Off its level, it stands on its own underline, which its tail may
+    // cross as any underlined text's descender does.
     draw_level_leader(file, kit, place);
-    sheet_text(file, kit, text_x + place.shift.dx, y + place.shift.dy, text);
+    const double raised = place.has_leader ? 0.0 : lift;
+    sheet_text(file, kit, text_x + place.shift.dx, y - raised + place.shift.dy, text);
 }
 
 void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int a) {
@@ -286,12 +310,23 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
     auto apart = [&](const LabelBox& box) {
         return stands_apart(box, numbers, label_width(kit, 1), kPointReadShare);
     };
+    // A part's label point lies in its part, within the wedge's extent from
+    // the wall to the slip line; a sliver's (its area the rounding of its
+    // terms) may lie anywhere, even past the frame: it is taken back into
+    // the wedge's extent, where the number's search finds it a place.
+    const std::vector<PagePoint> wedge = failure_wedge_points(report, a);
+    LabelBox extent{static_cast<double>(report.figures.surcharge.wall.x1), wedge.front().x,
+                    wedge.front().y, wedge.front().y};
+    for (const PagePoint& q : wedge)
+        extent = {std::min(extent.left, q.x), std::max(extent.right, q.x),
+                  std::max(extent.lower, q.y), std::min(extent.upper, q.y)};
     for (int j = 0; j < kWedgeLabelRoom; ++j) {
         const double x = layer.label_x[at(j)];
         const double z = layer.label_z[at(j)];
         if (x == 0.0 && z == 0.0) continue;
         const PagePoint p = model_to_page(kit, x, z);
-        const PagePoint point{std::trunc(p.x), std::trunc(p.y)};
+        const PagePoint point{std::trunc(std::clamp(p.x, extent.left, extent.right)),
+                              std::trunc(std::clamp(p.y, extent.upper, extent.lower))};
         numbers.push_back(
             clear_text(file, kit, point.x - 0.25 * kit.text_width, point.y + 0.5 * kit.text_height,
                        format_text("%d", j + 1),
@@ -303,22 +338,24 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
 PagePoint check_dimension_labels(const FigureKit& kit, int k, DimensionTiers& tiers,
                                  std::string_view text, double length, double start, double base,
                                  double leftmost) {
-    const double w = kit.text_width;
     const double h = kit.text_height;
     const int bytes = label_cells(text);
-    const double label_x =
-        std::max(leftmost, start + length * kit.page_scale * 0.5 - printed_width(kit, text) * 0.5);
-    int tier = kHighestTier;
-    for (int t = 1; t < kHighestTier; ++t) {
+    const double width = printed_width(kit, text);
+    const double label_x = std::max(leftmost, start + length * kit.page_scale * 0.5 - width * 0.5);
+    // The lowest tier whose earlier labels all stand a blank cell off this
+    // one's ends: two lengths closer than that read as one number
+    // ("3.5000m5.0000m"). Every zone may take a tier of its own.
+    const double blank = label_width(kit, 1);
+    int tier = 1;
+    for (;; ++tier) {
         bool taken = false;
         for (int e = 0; e < k; ++e) {
             const DimensionTiers::Entry& entry = tiers.entries[at(e)];
-            if (entry.tier == t && entry.x + entry.bytes * w * 0.5 >= label_x) taken = true;
+            if (entry.tier != tier) continue;
+            const double entry_right = entry.x + label_width(kit, entry.bytes);
+            if (entry.x < label_x + width + blank && label_x < entry_right + blank) taken = true;
         }
-        if (!taken) {
-            tier = t;
-            break;
-        }
+        if (!taken || tier >= kMaxSurchargeRows) break;
     }
     const PagePoint p{label_x, base - 0.25 * h - (h + 0.25 * h) * (tier - 1)};
     tiers.entries[at(k)] = {tier, std::trunc(p.x), std::trunc(p.y), bytes};

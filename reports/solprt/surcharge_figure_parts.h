@@ -43,7 +43,7 @@ struct DimensionTiers {
 // Label k of a dimension of the given length (m) starting at page X start on
 // the dimension line at page Y base: centred on the dimension, one text
 // height and a quarter higher for every earlier label of a tier it would
-// run into (tiers 1 to 3; the fourth is taken as it is). A label wider than
+// stand within a blank cell of (as many tiers as zones). A label wider than
 // a dimension close to the wall starts no further left than leftmost (the
 // wall) instead of reaching across it.
 PagePoint check_dimension_labels(const FigureKit& kit, int k, DimensionTiers& tiers,

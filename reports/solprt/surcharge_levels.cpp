@@ -333,7 +333,7 @@ void draw_column_line(DrawingFile& file, const FigureKit& kit, const FigureLine&
         const LevelTextPlace& place = column.places[i];
         if (place.has_leader && place.leader.b.x > whole.a.x) whole.b.x = place.leader.b.x;
     }
-    for (const InkLine& piece : line_pieces_outside(whole, boxes))
+    for (const InkLine& piece : line_pieces_outside(whole, boxes, line_text_blank(kit)))
         sheet_line(file, kit, piece.a.x, piece.a.y, piece.b.x, piece.b.y);
 }
 

@@ -24,6 +24,10 @@ constexpr double kUprightGapWidths = 1.0;
 constexpr double kLeaderRunWidths = 2.0;
 // An underline reaches this many text widths past the ends of its text.
 constexpr double kUnderlineOverhang = 0.5;
+// A level line running along a text's head (a text stacked under its own
+// line) touches its characters: the line gives way over the text down to
+// this part of its height above the head.
+constexpr double kHeadBlankShare = 0.15;
 
 bool higher_first(const WaveSideLevel& a, const WaveSideLevel& b) {
     return a.level > b.level;
@@ -66,6 +70,7 @@ std::vector<PlacedSideText> place_side_texts(const FigureKit& kit, std::vector<S
             const WaveSideLevel& level = group.levels[i];
             PlacedSideText text;
             text.text = level.name.empty() ? level.value : level.name + " " + level.value;
+            text.level = level.level;
             text.y = column.depths[i];
             text.line_y = level.line_y;
             text.water_mark = level.water_mark;
@@ -102,7 +107,9 @@ std::vector<LabelBox> side_text_boxes(const std::vector<PlacedSideText>& texts, 
     std::vector<LabelBox> boxes;
     for (const PlacedSideText& t : texts) {
         if (t.leader.empty() && std::fabs(t.line_y - line_y) <= kOnLineTolerance) continue;
-        boxes.push_back(t.box);
+        LabelBox box = t.box;
+        box.upper -= kHeadBlankShare * (box.lower - box.upper);
+        boxes.push_back(box);
         if (t.water_mark) boxes.push_back(water_mark_box(t.mark_x, t.y));
     }
     return boxes;

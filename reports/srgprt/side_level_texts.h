@@ -45,6 +45,7 @@ struct SideBand {
 // (mark_x, y); the lines of its underline and leader when it left its line.
 struct PlacedSideText {
     std::string text;
+    double level = 0.0;
     double x = 0.0;
     double y = 0.0;
     double line_y = 0.0;
@@ -69,8 +70,8 @@ std::vector<PlacedSideText> place_side_texts(const FigureKit& kit, std::vector<S
                                              SideEdge edge, double anchor_x);
 
 // The boxes of the placed texts and marks that a level line at line_y would
-// strike: those of every text but the ones standing on that line. The
-// figure's lines give way behind them.
+// strike or run along the head of: those of every text but the ones
+// standing on that line. The figure's lines give way behind them.
 std::vector<LabelBox> side_text_boxes(const std::vector<PlacedSideText>& texts, double line_y);
 
 } // namespace wtn

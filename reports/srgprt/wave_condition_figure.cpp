@@ -6,14 +6,17 @@
 #include "figure_labels.h"
 #include "figure_placement.h"
 #include "format_values.h"
+#include "level_order.h"
 #include "report_switches.h"
 #include "side_level_texts.h"
+#include "soil_table.h"
 #include "user_text.h"
 #include "wave_chapter.h"
 #include "wave_inputs.h"
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +42,11 @@ constexpr int kLandHatchingInset = 240;
 // away from the wall, in half-width cells, and up, in text lines.
 constexpr double kCrestAlongCells = 8.0;
 constexpr double kCrestFreeLines = 2.0;
+// The crest's text stands this part of a text height over its line: the
+// feet of its full-width characters would touch a line right at their foot.
+constexpr double kCrestTextLift = 0.25;
+// The soil table over the figure takes at most this part of its height.
+constexpr double kMostTableShare = 0.5;
 
 void set_wave_condition_layout(FigureKit& kit) {
     kit.frame = {};
@@ -220,7 +228,7 @@ void draw_level_line(DrawingFile& file, const FigureKit& kit, const FigureLine& 
     boxes.insert(boxes.end(), land.begin(), land.end());
     const InkLine whole{{static_cast<double>(l.x1), static_cast<double>(l.y1)},
                         {static_cast<double>(l.x2), static_cast<double>(l.y2)}};
-    for (const InkLine& piece : line_pieces_outside(whole, boxes))
+    for (const InkLine& piece : line_pieces_outside(whole, boxes, line_text_blank(kit)))
         sheet_line(file, kit, piece.a.x, piece.a.y, piece.b.x, piece.b.y);
 }
 
@@ -262,46 +270,109 @@ void draw_seabed_hatching(DrawingFile& file, const FigureKit& kit, const WaveCon
     }
 }
 
+// The level texts of both sides, which the crest's text stands among.
+std::vector<PlacedLevelText> side_levels(const ConditionSides& sides) {
+    std::vector<PlacedLevelText> levels;
+    for (const std::vector<PlacedSideText>* side : {&sides.sea, &sides.land})
+        for (const PlacedSideText& t : *side)
+            levels.push_back({t.level, t.box});
+    return levels;
+}
+
 // The crest's text on a short line at the crest level beside the wall top.
 // Where a tide level's line runs through it (a crest just above a tide
 // level), the text and its line move the least up or away from the wall
-// that clears them, and a leader ties them to the wall top.
+// that clears them, and a leader ties them to the wall top. It keeps the
+// order of the levels with the sides' texts (a tide just over the crest may
+// have its text stacked under the crest's line): where no place up keeps
+// it, the text goes down beside the wall, under the higher tides' texts.
 void draw_crest_label(DrawingFile& file, const FigureKit& kit, const WaveConditionRecord& rec,
-                      const WaveReport& report) {
+                      const WaveReport& report, const ConditionSides& sides) {
     const char* format = report.system_switch == 0 ? "矢板天端 %+1.2f" : "上部工天端 %+1.2f";
     const std::string text = format_text(format, report.crest);
     const double w = kit.text_width;
     const double x = rec.wall.x1;
     const double y = rec.wall.y1;
+    const double lift = kCrestTextLift * kit.text_height;
+    const LabelBox wanted = text_box(kit, x + 1.5 * w, y - lift, text);
+    const std::vector<PlacedLevelText> levels = side_levels(sides);
+    auto in_order = [&](const LabelShift& s) {
+        return keeps_level_order(shifted(wanted, s), report.crest, levels);
+    };
     LabelShift shift;
-    if (kit.ink != nullptr)
-        shift = clear_label_shift(
-            *kit.ink, text_box(kit, x + 1.5 * w, y, text),
-            label_moves(kit, {1.0, 0.0}, kCrestAlongCells, {0.0, -1.0}, kCrestFreeLines));
+    if (kit.ink != nullptr) {
+        for (const double side : {-1.0, 1.0}) {
+            shift = clear_label_shift(
+                *kit.ink, wanted,
+                label_moves(kit, {1.0, 0.0}, kCrestAlongCells, {0.0, side}, kCrestFreeLines),
+                in_order);
+            if (box_is_clear(*kit.ink, shifted(wanted, shift)) && in_order(shift)) break;
+        }
+    }
     const double line_y = y + shift.dy;
     const double line_x = x + w + shift.dx;
     sheet_line(file, kit, line_x, line_y, line_x + printed_width(kit, text) + w, line_y);
     if (shift.dx != 0.0 || shift.dy != 0.0) sheet_line(file, kit, x, y, line_x, line_y);
-    sheet_text(file, kit, x + 1.5 * w + shift.dx, line_y, text);
+    sheet_text(file, kit, x + 1.5 * w + shift.dx, line_y - lift, text);
+}
+
+// The land-side layers below the seabed, numbered from 1 at the seabed.
+std::vector<SideSoilLayer> layers_below_seabed(const WaveConditionRecord& rec,
+                                               const InputRecord& input) {
+    std::vector<SideSoilLayer> layers;
+    const double seabed = input.tjkn1.construction_seabed;
+    for_layers_below_seabed(input, [&](int j) {
+        const bool first = layers.empty();
+        SideSoilLayer l;
+        l.layer = j;
+        l.number = static_cast<int>(layers.size()) + 1;
+        l.place.x_top = rec.wall.x1;
+        l.place.y_top = first ? rec.land_seabed.y1 : rec.boundaries[j].y1;
+        l.place.x_bottom = rec.wall.x1;
+        l.place.y_bottom = rec.boundaries[j + 1].y1;
+        l.place.x_from = rec.wall.x1;
+        l.top_level = first ? seabed : input.land_layers[j].top;
+        l.bottom_level = layer_bottom(input, j);
+        layers.push_back(l);
+    });
+    return layers;
+}
+
+// The page height the land side's soil table wants over the figure: the
+// layers too thin for their labels go to it.
+double soil_table_room(const FigureKit& kit, const WaveConditionRecord& rec,
+                       const InputRecord& input) {
+    std::vector<SideSoilLayer> tabled;
+    for (const SideSoilLayer& l : layers_below_seabed(rec, input))
+        if (!soil_label_fits(kit, input, SoilSide::land, l.layer, l.place)) tabled.push_back(l);
+    return soil_table_height(kit, input, SoilSide::land, tabled);
+}
+
+// The figure's scale with the room its soil table wants kept over it.
+WaveConditionRecord fit_with_table_room(FigureKit& kit, const WaveReport& report) {
+    const WaveConditionRecord rec = fit_wave_condition_scale(kit, report);
+    const double room = std::min(soil_table_room(kit, rec, report.input),
+                                 kMostTableShare * (kit.win_y2 - kit.win_y1));
+    if (room <= 0.0) return rec;
+    kit.win_y1 += room;
+    kit.page_centre_y += 0.5 * room;
+    return fit_wave_condition_scale(kit, report);
 }
 
 // The property label of each land-side layer below the seabed, after every
-// line and level text, which it keeps clear of: in its layer, off it near
-// by with a leader, or where the layers about it are full of texts and
-// leaders, at the nearest legible place of the figure's band.
+// line and level text, which it keeps clear of: in its layer, else the
+// layer numbered and its constants in a table in the land side's free room.
 void draw_layer_labels(DrawingFile& file, const FigureKit& kit, const WaveConditionRecord& rec,
                        const InputRecord& input) {
-    bool first = true;
-    for_layers_below_seabed(input, [&](int j) {
-        SoilLabelPlace place;
-        place.x_top = rec.wall.x1;
-        place.y_top = first ? rec.land_seabed.y1 : rec.boundaries[j].y1;
-        place.x_bottom = rec.wall.x1;
-        place.y_bottom = rec.boundaries[j + 1].y1;
-        place.anywhere_in_band = true;
-        draw_soil_label(file, kit, input, SoilSide::land, j, place);
-        first = false;
-    });
+    const std::vector<SideSoilLayer> layers = layers_below_seabed(rec, input);
+    SoilTableRoom room{static_cast<double>(rec.wall.x1), std::numeric_limits<double>::max(), true};
+    // The layers under the seabed, their lines across the figure.
+    if (!layers.empty())
+        room.keep_out.push_back(
+            {static_cast<double>(std::min(rec.land_seabed.x2, rec.sea_seabed.x2)),
+             static_cast<double>(std::max(rec.land_seabed.x2, rec.sea_seabed.x2)),
+             static_cast<double>(rec.wall.y2), static_cast<double>(rec.land_seabed.y1)});
+    draw_side_soil_labels(file, kit, input, SoilSide::land, layers, room);
 }
 
 } // namespace
@@ -309,13 +380,13 @@ void draw_layer_labels(DrawingFile& file, const FigureKit& kit, const WaveCondit
 void check_wave_condition_scale(const WaveReport& report) {
     FigureKit kit = report.kit;
     set_wave_condition_layout(kit);
-    fit_wave_condition_scale(kit, report);
+    fit_with_table_room(kit, report);
 }
 
 void write_wave_condition_figure(WaveReport& report) {
     FigureKit& kit = report.kit;
     set_wave_condition_layout(kit);
-    const WaveConditionRecord rec = fit_wave_condition_scale(kit, report);
+    const WaveConditionRecord rec = fit_with_table_room(kit, report);
     const InputRecord& input = report.input;
 
     DrawingFile file(kWaveConditionFigure, "設計条件図", kDrawingColumns, kDrawingLines);
@@ -329,7 +400,7 @@ void write_wave_condition_figure(WaveReport& report) {
     draw_seabed_hatching(file, kit, rec);
     draw_side_texts(file, kit, sides.sea);
     draw_side_texts(file, kit, sides.land);
-    draw_crest_label(file, kit, rec, report);
+    draw_crest_label(file, kit, rec, report, sides);
     draw_layer_labels(file, kit, rec, input);
     file.close();
 }

@@ -653,5 +653,114 @@ TEST(Lint, PageValuesThatRunIntoEachOtherAreNamed) {
                       "into one number\n");
 }
 
+// What the eye sees wrong in a figure (a drawing that opens with its frame
+// and title band) though nothing is struck: each case draws "AB" (ink 900 to
+// 1000 high, 1000 to 1100 wide; a half-width cell is 50) and what it is
+// judged against, after the frame (D.PZK:3) and the band (D.PZK:4).
+TEST(Lint, FigureFaultsTheEyeSeesAreNamed) {
+    const std::string frame = "Q    0    0 3900 2900 0 3\r\nL    0  300 3900  300 0 3\r\n";
+    const std::string ab = "K 1000 1000 100 100 0 2\r\nAB\r\n";
+    // AB's underline (D.PZK:7) and leader (D.PZK:8) down to y.
+    auto ab_tied = [&](int y) {
+        return ab + "L 1000 1005 1100 1005 0 1\r\nL 1100 1005 1100 " + std::to_string(y) +
+               " 0 1\r\n";
+    };
+    struct Case {
+        const char* what;
+        std::string commands; // after the frame and the band
+        const char* named;    // part of the one message expected, "" none
+    };
+    const Case cases[] = {
+        {"a level line stopping on the text's start", ab + "L  500  950  995  950 0 2\r\n",
+         "\"AB\" is touched by the L command of D.PZK:7"},
+        {"a level line stopping a blank short", ab + "L  500  950  940  950 0 2\r\n", ""},
+        {"a line along the text's top", ab + "L  900  895 1200  895 0 1\r\n",
+         "\"AB\" is touched by the L command of D.PZK:7"},
+        {"a line a little over the text", ab + "L  900  888 1200  888 0 1\r\n", ""},
+        {"the text's own underline and leader", ab_tied(1400), ""},
+        {"a water mark beside the text",
+         ab + "L 1110  880 1170  880 0 1\r\nL 1170  880 1140  930 0 1\r\n"
+              "L 1140  930 1110  880 0 1\r\n",
+         "\"AB\" is touched by the water mark (L command of D.PZK:"},
+        {"the frame against the text", "K   10 1000 100 100 0 2\r\nAB\r\n",
+         "\"AB\" is touched by the Q command of D.PZK:3"},
+        {"a line past the frame", "L 3000 2000 4000 2000 0 2\r\n",
+         "the L command of D.PZK:5 runs 3.9 mm past the frame of D.PZK"},
+        {"a line ending on the frame", "L 3000 2000 3900 2000 0 2\r\n", ""},
+        {"two leaders 0.3 mm apart over 19 mm",
+         ab_tied(1600) + "K 1200 1000 100 100 0 2\r\nCD\r\nL 1200 1005 1300 1005 0 1\r\n"
+                         "L 1200 1005 1108 1100 0 1\r\nL 1108 1100 1108 1600 0 1\r\n",
+         "the leader of \"AB\" runs in a bundle with that of \"CD\""},
+        {"two leaders 1.2 mm apart",
+         ab_tied(1600) + "K 1200 1000 100 100 0 2\r\nCD\r\nL 1200 1005 1300 1005 0 1\r\n"
+                         "L 1200 1005 1130 1100 0 1\r\nL 1130 1100 1130 1600 0 1\r\n",
+         ""},
+        {"a label 58 mm from its point", ab_tied(2500),
+         "\"AB\" stands 58.5 mm from the point its leader ties it to"},
+        {"two rows touching", ab + "K 1000 1102 100 100 0 2\r\nCD\r\n",
+         "\"AB\" and \"CD\" (D.PZK:8) touch, row on row"},
+        {"two rows a little apart", ab + "K 1000 1110 100 100 0 2\r\nCD\r\n", ""},
+        {"a value's unit and the next number",
+         "K 1000 1000 100 100 0 2\r\n3.5000m\r\nK 1350 1000 100 100 0 2\r\n5.0000m\r\n",
+         "\"3.5000m\" and \"5.0000m\" (D.PZK:8) run into one number"},
+    };
+    for (const Case& c : cases) {
+        const std::string report = drawing_findings(frame + c.commands);
+        if (*c.named == '\0') {
+            EXPECT_EQ(report, "") << c.what;
+            continue;
+        }
+        EXPECT_NE(report.find(c.named), std::string::npos) << c.what << "\n" << report;
+        EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << c.what << "\n" << report;
+    }
+}
+
+// A line drawn with a text (the command just before its K command, or just
+// after its characters) that reads as its own underline or leader is part of
+// it; the same line drawn apart from the text, or one running on into the
+// text along its writing, still touches it. "AB" as above; the line drawn
+// first is D.PZK:5.
+TEST(Lint, ATextsOwnUnderlineAndLeaderDoNotTouchIt) {
+    const std::string frame = "Q    0    0 3900 2900 0 3\r\nL    0  300 3900  300 0 3\r\n";
+    const std::string ab = "K 1000 1000 100 100 0 2\r\nAB\r\n";
+    const std::string other = "L  200 2000  300 2000 0 1\r\n";
+    struct Case {
+        const char* what;
+        std::string commands; // after the frame and the band
+        const char* named;    // part of the one message expected, "" none
+    };
+    const Case cases[] = {
+        {"its leader up to its foot", "L 1050 1400 1050 1003 0 1\r\n" + ab, ""},
+        {"its leader down to its head, drawn after it", ab + "L 1050  600 1050  897 0 1\r\n", ""},
+        {"its leader slanting to its corner", "L 1300 1300 1103 1003 0 1\r\n" + ab, ""},
+        {"its underline along its foot", "L  950 1003 1150 1003 0 1\r\n" + ab, ""},
+        {"the leader drawn apart from it", "L 1050 1400 1050 1003 0 1\r\n" + other + ab,
+         "\"AB\" is touched by the L command of D.PZK:5"},
+        {"the underline drawn apart from it", "L  950 1003 1150 1003 0 1\r\n" + other + ab,
+         "\"AB\" is touched by the L command of D.PZK:5"},
+        {"a stub of its own under it", "L 1050 1050 1050 1003 0 1\r\n" + ab,
+         "\"AB\" is touched by the L command of D.PZK:5"},
+        {"its line running on into its start", "L  500  950  995  950 0 1\r\n" + ab,
+         "\"AB\" is touched by the L command of D.PZK:5"},
+        {"its line running on into its end", "L 1600  950 1105  950 0 1\r\n" + ab,
+         "\"AB\" is touched by the L command of D.PZK:5"},
+    };
+    for (const Case& c : cases) {
+        const std::string report = drawing_findings(frame + c.commands);
+        if (*c.named == '\0') {
+            EXPECT_EQ(report, "") << c.what;
+            continue;
+        }
+        EXPECT_NE(report.find(c.named), std::string::npos) << c.what << "\n" << report;
+    }
+}
+
+// A chart or a sketch without a figure frame keeps its texts where its
+// template sets them: a scale number at its tick is no fault.
+TEST(Lint, ADrawingWithoutAFigureFrameIsNotJudgedByEye) {
+    EXPECT_EQ(drawing_findings("L  900  950  995  950 0 2\r\nK 1000 1000 100 100 0 2\r\n100\r\n"),
+              "");
+}
+
 } // namespace
 } // namespace wtn::viewer

@@ -5,6 +5,7 @@
 #include "figure_placement.h"
 #include "format_values.h"
 #include "program_stop.h"
+#include "soil_table.h"
 
 #include "current_folder.h"
 #include "program_folder.h"
@@ -206,14 +207,81 @@ TEST(SoilLabel, ALayerWithoutALowerLineIsLabelledBelowItsTopWhateverItsY) {
               "ｃ =   1.500・Ｚ+  20.000\r\n");
 }
 
+// A side's table lists its layers in the order given, a cohesive layer's
+// second line under its first, and the levels of a layer whose number the
+// figure could not hold; numbers past the circled figures print bracketed.
+TEST(SoilTable, ListsLayersInOrderWithTheLevelsOfThoseNotNumbered) {
+    InputRecord input;
+    input.land_layers[2].wet_weight = 18;
+    input.land_layers[2].friction_angle = 30;
+    input.land_layers[3].cohesion = 20;
+    input.land_layers[5].friction_angle = 35;
+    std::vector<SideSoilLayer> layers(3);
+    layers[0] = {2, 1, {}, 1.0, -1.0};
+    layers[1] = {3, 2, {}, -1.0, -2.5};
+    layers[2] = {5, 21, {}, -2.5, -3.0};
+    std::vector<PlacedLayerNumber> numbers(3);
+    numbers[0].drawn = true;
+    numbers[1].drawn = false;
+    numbers[2].drawn = true;
+    const std::vector<SoilTableLine> lines =
+        soil_table_lines(input, SoilSide::land, layers, numbers);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"", "土質定数（陸側）"},
+        {"①", "γ =  18.000,γ'=   0.000,φ =30.0ﾟ"},
+        {"②", "γ =   0.000,γ'=   0.000"},
+        {"", "ｃ =   0.000・Ｚ+  20.000"},
+        {"", "-1.00～-2.50"},
+        {"(21)", "γ =   0.000,γ'=   0.000,φ =35.0ﾟ"},
+    };
+    ASSERT_EQ(lines.size(), expected.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].number, expected[i].first) << i;
+        EXPECT_EQ(lines[i].text, expected[i].second) << i;
+    }
+    EXPECT_EQ(layer_number_text(20), "⑳");
+}
+
+// A layer too thin for its label goes to its side's table. A table with no
+// free room of its size anywhere in the figure tells the figure it is
+// crowded (it is then drawn again on a smaller section); with room, it
+// stands clear and the figure is not crowded.
+TEST(SoilTable, ATableWithNoFreeRoomTellsTheFigureItIsCrowded) {
+    test::ProgramFolder folder(false);
+    test::CurrentFolder here(folder);
+    InputRecord input;
+    input.land_layers[1].wet_weight = 18;
+    input.land_layers[1].friction_angle = 30;
+    // Forty units thick: neither its label nor its number fits.
+    const SideSoilLayer thin{1, 1, {600, 3000, 600, 3040, true, 500, 3800}, 1.0, 0.6};
+    for (const bool taken : {false, true}) {
+        FigureKit kit;
+        kit.text_height = 70;
+        kit.text_width = 75;
+        kit.frame = {0, 0, 3900, 0, 300, 5900};
+        FigureInk ink;
+        add_frame_ink(ink, kit, false);
+        ink.text_gap = 18.75;
+        if (taken) add_ink_box(ink, {0, 3900, 5900, 300});
+        kit.ink = &ink;
+        DrawingFile file("T.PZK", "t", 46, 67);
+        draw_side_soil_labels(file, kit, input, SoilSide::land, {thin},
+                              SoilTableRoom{0.0, 3900.0, true});
+        file.close();
+        EXPECT_EQ(ink.crowded, taken ? 1 : 0) << (taken ? "every place taken" : "free room");
+        EXPECT_NE(folder.read("T.PZK").find("土質定数（陸側）"), std::string::npos);
+    }
+}
+
 // An area's number in a thin strip between two level lines 90 apart, the
 // text of the strip's level (or the number of the area before) ending right
 // where the number is centred: printed there, the two read as one ("+2.100"
 // and "5" as "+2.1005", "4" and "5" as "45"). The lines keep the number from
 // moving up or down; it moves right along the strip until a full-width cell
 // (60) stands between them, or one blank (30) where a value further along
-// leaves no more room; where that leaves none it stands outside the strip,
-// over its upper line, with a leader from the area's centre.
+// leaves no more room; where that leaves none it goes on along the strip past
+// the value, a blank cell and more clear of it (over the upper line its foot
+// would stand against the line).
 TEST(AreaNumber, KeepsClearOfTheTextBesideItOnItsLine) {
     struct Case {
         const char* what;
@@ -225,8 +293,7 @@ TEST(AreaNumber, KeepsClearOfTheTextBesideItOnItsLine) {
         {"a level's text before it", " +2.100", 3000, "K 1045 2030   60   60    0 2\r\n5\r\n"},
         {"the number before it", "4", 3000, "K 1045 2030   60   60    0 2\r\n5\r\n"},
         {"a value 65 after it", "4", 1080, "K 1015 2030   60   60    0 2\r\n5\r\n"},
-        {"a value just after it", "4", 1020,
-         "L 1000 2000 1000 1955 0 2\r\nK  985 1955   60   60    0 2\r\n5\r\n"},
+        {"a value just after it", "4", 1020, "K 1390 2030   60   60    0 2\r\n5\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -249,8 +316,9 @@ TEST(AreaNumber, KeepsClearOfTheTextBesideItOnItsLine) {
 }
 
 // A net label's leader starting 3 units inside the right side of an area's
-// number, where the digit's strokes are: the number moves off it, here two
-// steps down (30), the least move that clears the leader's start.
+// number, where the digit's strokes are: the number moves off it, here three
+// steps down (45), the least move that keeps a blank (13 over its head) from
+// the leader's start.
 TEST(AreaNumber, ALineEndingInsideItsSideMovesIt) {
     test::ProgramFolder folder(false);
     test::CurrentFolder here(folder);
@@ -261,13 +329,14 @@ TEST(AreaNumber, ALineEndingInsideItsSideMovesIt) {
     draw_area_number(file, kit, {1000, 2000}, "4", 1.0);
     file.close();
     EXPECT_EQ(command_lines(folder.read("N.PZK")), "L 1012 1990 3000 2210 0 2\r\n"
-                                                   "K  985 2060   60   60    0 2\r\n4\r\n");
+                                                   "K  985 2075   60   60    0 2\r\n4\r\n");
 }
 
 // An area thinner than its number (a sliver of wave pressure 26 units wide
 // between its outline and the wall): the digit, 30 wide, stood there with
 // both lines 2 units inside its sides, the outline striking it. It stands
-// clear outside, away from the wall, with a leader from the area's centre.
+// outside, away from the wall, a blank (32) clear of the outline, with a
+// leader from the area's centre that stops a blank (22) short of it.
 TEST(AreaNumber, AnAreaThinnerThanItsNumberHasItOutsideWithALeader) {
     test::ProgramFolder folder(false);
     test::CurrentFolder here(folder);
@@ -280,11 +349,11 @@ TEST(AreaNumber, AnAreaThinnerThanItsNumberHasItOutsideWithALeader) {
     file.close();
     EXPECT_EQ(command_lines(folder.read("N.PZK")), "L  989 1500  989 2500 0 2\r\n"
                                                    "L 1015 1500 1015 2500 0 2\r\n"
-                                                   "L 1002 2000  987 2000 0 2\r\n"
-                                                   "K  957 2030   60   60    0 2\r\n4\r\n");
+                                                   "L 1002 2000  979 2000 0 2\r\n"
+                                                   "K  927 2030   60   60    0 2\r\n4\r\n");
 }
 
-// The same sliver with the centre of the next area 30 left of it, where its
+// The same sliver with the centre of the next area 45 left of it, where its
 // number stood outside: that place is the next area's, for its number (a
 // digit's box about the centre) or the start of its leader, and the number
 // stands further off, clear of that box.
@@ -297,13 +366,13 @@ TEST(AreaNumber, ANumberOutsideItsAreaKeepsOffTheCentreOfAnother) {
     sheet_line(file, kit, 989, 1500, 989, 2500);
     sheet_line(file, kit, 1015, 1500, 1015, 2500);
     const FigurePoint sliver{1002, 2000};
-    const FigurePoint next{972, 2000};
+    const FigurePoint next{957, 2000};
     draw_area_number(file, kit, sliver, "4", -1.0, {sliver, next});
     file.close();
     EXPECT_EQ(command_lines(folder.read("N.PZK")), "L  989 1500  989 2500 0 2\r\n"
                                                    "L 1015 1500 1015 2500 0 2\r\n"
-                                                   "L 1002 2000  957 2000 0 2\r\n"
-                                                   "K  927 2030   60   60    0 2\r\n4\r\n");
+                                                   "L 1002 2000  964 2000 0 2\r\n"
+                                                   "K  912 2030   60   60    0 2\r\n4\r\n");
 }
 
 } // namespace

@@ -79,6 +79,35 @@ TEST(FigurePlacement, LinesAlongTheEdgesLeaveALabelClearLinesThroughItStrikeIt) 
         EXPECT_EQ(line_strikes_box(c.line, box), c.strikes) << c.what;
 }
 
+// A text keeps a blank off a line that ends at it or runs beside it: a
+// level line run up to "+12.50" reads as its minus sign ("——-9.40——"), a
+// wall against its first character as a stroke of it. Its own line along
+// its foot and a line along its head leave it clear.
+TEST(FigurePlacement, ATextKeepsABlankOffTheLinesBesideIt) {
+    FigureKit kit = label_kit();
+    const FigureInkScope scope(kit, false);
+    const LabelBox box = text_box(kit, 1000, 2000, "+12.50"); // 1000..1225, 1930..2000
+    struct Case {
+        const char* what;
+        InkLine line;
+        bool clear;
+    };
+    const Case cases[] = {
+        {"a level line ending at its first character", {{500, 1965}, {1000, 1965}}, false},
+        {"a level line ending a blank short of it", {{500, 1965}, {980, 1965}}, true},
+        {"a level line starting at its last character", {{1227, 1965}, {1700, 1965}}, false},
+        {"a wall against it", {{998, 1500}, {998, 2500}}, false},
+        {"a wall a blank off it", {{975, 1500}, {975, 2500}}, true},
+        {"its own level line under it", {{800, 2000}, {1400, 2000}}, true},
+        {"the line over its head", {{800, 1930}, {1400, 1930}}, true},
+    };
+    for (const Case& c : cases) {
+        kit.ink->lines = {c.line};
+        EXPECT_EQ(box_is_clear(*kit.ink, box), c.clear) << c.what;
+        EXPECT_EQ(InkIndex(*kit.ink, 70.0).box_is_clear(box), c.clear) << c.what;
+    }
+}
+
 // A figure's labels stand in its band, the frame less the title band
 // (300 deep along the sheet's top, or its left side for a landscape figure,
 // which its own coordinates turn to their top): a label in the title band
@@ -133,14 +162,15 @@ TEST(FigurePlacement, ALabelMovesTheLeastThatClearsItAlongItsLineFirst) {
         {"a text printed where it stands moves it down",
          {{}, {text_box(kit, 900, 1990, "+12.50  +3.00")}, {}},
          {0.0, 70.0}},
-        // Clear of the mark 121 along (seven steps), 96 down (six steps):
-        // the fewest steps win.
+        // A mark with its tip at 1985 (its box, the blank under its
+        // strokes included, down to 2030): clear of it 121 along (seven
+        // steps), 96 down (six steps): the fewest steps win.
         {"a water mark over its start moves it down under the mark",
-         {{}, {water_mark_box(1050, 2000)}, {}},
+         {{}, {water_mark_box(1050, 1985)}, {}},
          {0.0, 105.0}},
-        // Clear of the mark 121 along or 186 up: along at 122.5.
+        // Clear of the mark 121 along or further up: along at 122.5.
         {"a water mark over its start moves it on along its line",
-         {{}, {water_mark_box(1050, 2000), LabelBox{0, 3000, 2500, 2040}}, {}},
+         {{}, {water_mark_box(1050, 1985), LabelBox{0, 3000, 2500, 2040}}, {}},
          {122.5, 0.0}},
         {"boxed in everywhere within reach stays",
          {{}, {LabelBox{0, 3000, 3000, 0}}, {}},
@@ -200,17 +230,21 @@ TEST(FigurePlacement, AOneWayLabelNeverCrossesToTheOtherSideOfItsAnchor) {
     EXPECT_DOUBLE_EQ(got.dy, 70.0);
 }
 
-TEST(FigurePlacement, ALineGivesWayOnlyBehindTheBoxesItStrikes) {
+// Each piece stops a blank (20 units) short of the text it gives way to: a
+// line cut right at a text's ends runs into its first and last characters
+// ("-9.40" read as a dash between two lines).
+TEST(FigurePlacement, ALineGivesWayOnlyBehindTheBoxesItStrikesABlankShortOfThem) {
     const InkLine level{{0, 1000}, {1000, 1000}};
     const LabelBox through_left{100, 200, 1040, 960};
     const LabelBox through_right{600, 700, 1040, 960};
     const LabelBox on_its_top_edge{300, 400, 1100, 1000};
     const LabelBox past_its_end{1100, 1200, 1040, 960};
+    const double blank = 20.0;
 
-    const std::vector<InkLine> pieces =
-        line_pieces_outside(level, {through_right, on_its_top_edge, through_left, past_its_end});
+    const std::vector<InkLine> pieces = line_pieces_outside(
+        level, {through_right, on_its_top_edge, through_left, past_its_end}, blank);
     ASSERT_EQ(pieces.size(), 3u);
-    const double ends[3][2] = {{0, 100}, {200, 600}, {700, 1000}};
+    const double ends[3][2] = {{0, 80}, {220, 580}, {720, 1000}};
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         EXPECT_DOUBLE_EQ(pieces[i].a.x, ends[i][0]) << i;
         EXPECT_DOUBLE_EQ(pieces[i].b.x, ends[i][1]) << i;
@@ -221,16 +255,30 @@ TEST(FigurePlacement, ALineGivesWayOnlyBehindTheBoxesItStrikes) {
     const LabelBox overlapping{150, 650, 1040, 960};
     const LabelBox over_the_start{-50, 50, 1040, 960};
     const std::vector<InkLine> merged =
-        line_pieces_outside(level, {through_left, overlapping, over_the_start});
+        line_pieces_outside(level, {through_left, overlapping, over_the_start}, blank);
     ASSERT_EQ(merged.size(), 2u);
-    EXPECT_DOUBLE_EQ(merged[0].a.x, 50.0);
-    EXPECT_DOUBLE_EQ(merged[0].b.x, 100.0);
-    EXPECT_DOUBLE_EQ(merged[1].a.x, 650.0);
+    EXPECT_DOUBLE_EQ(merged[0].a.x, 70.0);
+    EXPECT_DOUBLE_EQ(merged[0].b.x, 80.0);
+    EXPECT_DOUBLE_EQ(merged[1].a.x, 670.0);
     EXPECT_DOUBLE_EQ(merged[1].b.x, 1000.0);
     // Nothing struck: the line as it was, drawn whole.
-    const std::vector<InkLine> whole = line_pieces_outside(level, {on_its_top_edge});
+    const std::vector<InkLine> whole = line_pieces_outside(level, {on_its_top_edge}, blank);
     ASSERT_EQ(whole.size(), 1u);
     EXPECT_DOUBLE_EQ(whole[0].b.x, 1000.0);
+}
+
+// A subscript of two digits is lowered whole: an escape lowers only the one
+// character after it ("ｗ\\D10" would read w-sub-1 then 0).
+TEST(FigureKitText, ASubscriptOfTwoDigitsIsLoweredWhole) {
+    const struct {
+        int n;
+        const char* lowered;
+    } cases[] = {{3, "\\D3"}, {10, "\\D1\\D0"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(lowered_digits(c.n), c.lowered) << c.n;
+        // The escapes take no room: the subscript is as wide as its digits.
+        EXPECT_EQ(label_cells(lowered_digits(c.n)), static_cast<int>(std::to_string(c.n).size()));
+    }
 }
 
 // A level's text whose line holds no clear place (another level's line 40
@@ -315,134 +363,13 @@ TEST(FigurePlacement, ALevelTextWithNoPlaceWithinReachLooksTwiceAsFar) {
     EXPECT_TRUE(box_is_clear(ink, shifted(wanted, got.shift)));
 }
 
-// A water level's mark and text move along their line together; where the
-// line holds no clear place the mark stays and the text leaves the line.
-TEST(FigurePlacement, AWaterLevelsMarkAndTextMoveAlongTheirLineTogether) {
-    FigureKit kit = label_kit();
-    FigureInk ink;
-    add_ink_line(ink, 0, 2000, 3000, 2000);
-    // The mark of the level above, its strokes reaching down to 1960.
-    add_ink_box(ink, water_mark_box(1000, 1930));
-    kit.ink = &ink;
-    const WaterLabelPlace along =
-        place_water_label(kit, 1000, 1112.5, 2000, "L.W.L. +0.00", 16.0, 1.0, 2.0);
-    EXPECT_GT(along.mark_x, 1000.0 + 150.0 - 8.0);
-    EXPECT_DOUBLE_EQ(along.text_x - along.mark_x, 112.5);
-    EXPECT_DOUBLE_EQ(along.text_y, 2000.0);
-
-    // A level line 40 above all along: it runs through the mark wherever the
-    // mark stands, which still moves clear of the other mark; the text, with
-    // no clear place on the line, goes under it.
-    add_ink_line(ink, 0, 1960, 3000, 1960);
-    const WaterLabelPlace off =
-        place_water_label(kit, 1000, 1112.5, 2000, "L.W.L. +0.00", 16.0, 1.0, 2.0);
-    EXPECT_GT(off.mark_x, 1000.0 + 150.0 - 8.0);
-    EXPECT_GT(off.text_y, 2000.0);
-}
-
-// A stack of thin layers, a level every 20 units from 1800 to 2400 across
-// the figure, leaves a level's text no legible place near its line: the
-// last resort takes the nearest place in the band clear of the stack by half
-// a text height, tied to the line by a leader that strikes no text, and
-// keeps to what the caller allows; it gives up only when the band holds no
-// clear place at all.
-TEST(FigurePlacement, ALevelTextInAThinStackFindsTheNearestLegiblePlaceInTheBand) {
-    FigureKit kit = label_kit();
-    set_sheet_stage(kit, false);
-    kit.frame = FigureFrame{0, 0, kFrameWidth, 0, kTitleBandDepth, kFrameHeight};
-    const LabelBox wanted = text_box(kit, 1000, 2000, "+12.50"); // 1000..1225, 1930..2000
-    struct Case {
-        const char* what;
-        std::vector<LabelBox> texts;
-        double top_allowed; // the text's head stays at or under this
-        bool found;
-        double dx;
-        double dy;
-        double line_left = 0.0; // the level's own line runs from here to 3900
-    };
-    const Case cases[] = {
-        // Head at 1930 - 245 = 1685, foot 1755: half a height over 1800.
-        {"up over the stack, the nearer side", {}, 0.0, true, 0.0, -245.0},
-        // Head at 1930 + 507.5 = 2437.5: half a height under 2400.
-        {"down under it where the caller keeps it off the top", {}, 1850.0, true, 0.0, 507.5},
-        // A text under the stack over its start: the nearest place stands
-        // beside that text, its stroke after its end.
-        {"beside a text under the stack, its stroke after its end",
-         {{900, 1300, 2600, 2430}},
-         1850.0,
-         true,
-         300.0,
-         507.5},
-        {"none where the band is full", {{0, 3900, 5900, 0}}, 0.0, false, 0.0, 0.0},
-        // Its own line starts at 1300, right of where the text is wanted:
-        // the stroke after the text's end meets it with the least move.
-        {"a line starting after the text's start", {}, 1850.0, true, 75.0, 507.5, 1300.0},
-    };
-    for (const Case& c : cases) {
-        FigureInk ink;
-        add_frame_ink(ink, kit, false);
-        for (int y = 1800; y <= 2400; y += 20)
-            add_ink_line(ink, y == 2000 ? c.line_left : 0, y, 3900, y);
-        for (const LabelBox& t : c.texts)
-            add_ink_box(ink, t);
-        kit.ink = &ink;
-        const LabelMoves moves = label_moves(kit, {1.0, 0.0}, 4.0, {0.0, 1.0}, 3.0);
-        EXPECT_FALSE(
-            box_is_clear(ink, shifted(wanted, place_level_text(kit, wanted, 2000, moves).shift)))
-            << c.what;
-        const std::optional<LevelTextPlace> got = place_level_text_in_band(
-            kit, wanted, 2000, c.line_left, 3900,
-            [&](const LabelShift& s) { return shifted(wanted, s).upper >= c.top_allowed; });
-        ASSERT_EQ(got.has_value(), c.found) << c.what;
-        if (!got) continue;
-        EXPECT_DOUBLE_EQ(got->shift.dx, c.dx) << c.what;
-        EXPECT_DOUBLE_EQ(got->shift.dy, c.dy) << c.what;
-        const LabelBox box = shifted(wanted, got->shift);
-        EXPECT_TRUE(box_is_clear(ink, box)) << c.what;
-        ASSERT_TRUE(got->has_leader) << c.what;
-        EXPECT_DOUBLE_EQ(got->leader.b.y, 2000.0) << c.what;
-        EXPECT_DOUBLE_EQ(got->leader.a.x, got->leader.b.x) << c.what;
-        EXPECT_GE(got->leader.b.x, c.line_left) << c.what;
-        EXPECT_FALSE(line_strikes_any_box(got->leader, c.texts)) << c.what;
-    }
-}
-
-// Level lines every 100 units under the stack leave no legible place (one
-// always runs along a text's foot or head), and a text stands in the stack
-// over the nearest clear places: the text taken there keeps its leader off
-// that text.
-TEST(FigurePlacement, ALevelTextWithNoLegiblePlaceInTheBandKeepsItsLeaderOffTexts) {
-    FigureKit kit = label_kit();
-    set_sheet_stage(kit, false);
-    kit.frame = FigureFrame{0, 0, kFrameWidth, 0, kTitleBandDepth, kFrameHeight};
-    const LabelBox wanted = text_box(kit, 1000, 2000, "+12.50");
-    FigureInk ink;
-    add_frame_ink(ink, kit, false);
-    for (int y = 1800; y <= 2400; y += 20)
-        add_ink_line(ink, 0, y, 3900, y);
-    for (int y = 2500; y < 5900; y += 100)
-        add_ink_line(ink, 0, y, 3900, y);
-    const LabelBox text_in_stack{900, 1400, 2395, 2325};
-    add_ink_box(ink, text_in_stack);
-    kit.ink = &ink;
-    const std::optional<LevelTextPlace> got =
-        place_level_text_in_band(kit, wanted, 2000, 0, 3900, [&](const LabelShift& s) {
-            return shifted(wanted, s).upper >= 2400.0;
-        });
-    ASSERT_TRUE(got.has_value());
-    EXPECT_TRUE(box_is_clear(ink, shifted(wanted, got->shift)));
-    ASSERT_TRUE(got->has_leader);
-    EXPECT_DOUBLE_EQ(got->leader.b.y, 2000.0);
-    EXPECT_FALSE(line_strikes_box(got->leader, text_in_stack));
-    EXPECT_FALSE(line_strikes_box(got->underline, text_in_stack));
-}
-
 TEST(FigurePlacement, ATextStandingOnAWaterMarksHeadIsStruckByItsStrokes) {
     FigureKit kit = label_kit();
     FigureInk ink;
     kit.ink = &ink;
     // The mark's tip at (1000, 2000): its triangle's head runs at Y 1950
-    // from X 975 to 1025, its slopes down to the tip.
+    // from X 975 to 1025, its slopes down to the tip; its box keeps a blank
+    // of 15 over the head.
     note_water_mark(kit, 1000, 2000);
     struct Case {
         const char* what;
@@ -453,17 +380,16 @@ TEST(FigurePlacement, ATextStandingOnAWaterMarksHeadIsStruckByItsStrokes) {
         // Three units into the head: inside the box's clearance, but the
         // head's stroke and the slopes run through the characters' feet.
         {"foot three units below the mark's head", 1953, false},
-        {"foot on the mark's head", 1950, true},
+        // The mark keeps a blank over its head: a text standing on it would
+        // read as struck by it.
+        {"foot on the mark's head", 1950, false},
+        {"foot a blank over the mark's head", 1939, true},
         {"foot a line above it", 1880, true},
     };
     for (const Case& c : cases) {
         const LabelBox text = text_box(kit, 900, c.foot_y, "+12.50");
         EXPECT_EQ(box_is_clear(ink, text), c.clear) << c.what;
     }
-    // The mark's box alone lets the first one pass.
-    FigureInk box_only;
-    add_ink_box(box_only, water_mark_box(1000, 2000));
-    EXPECT_TRUE(box_is_clear(box_only, text_box(kit, 900, 1953, "+12.50")));
 }
 
 } // namespace

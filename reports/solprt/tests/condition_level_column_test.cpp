@@ -1,18 +1,21 @@
 // The level texts of the design-condition figure's sides: equal levels
 // printed once, close ones stacked in the order of their levels clear of
-// each other, and the labels of thin layers tied without crossing leaders.
+// each other, and the constants of thin layers in the side's table.
 #include "condition_level_column.h"
 #include "condition_parts.h"
 #include "figure_layouts.h"
 #include "figure_placement.h"
 #include "ground_figure_fits.h"
+#include "report_figures.h"
 #include "report_fixture.h"
+#include "soil_table.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -176,8 +179,8 @@ TEST(SideLevelColumn, EqualPrintedLevelsJoin) {
 
 // Fifteen land layers 0.1 m thick under a residual water level among them:
 // their levels stand in one column in the order of their levels, each
-// text clear of the others; the labels of the thin layers are all drawn,
-// and no two leaders cross.
+// text clear of the others; the constants of the thin layers are all drawn
+// (in the side's table), and no two leaders cross.
 TEST(ConditionFigure, ThinLayersKeepTheirTextsInOrder) {
     ReportFixture f;
     EarthPressureReport& r = *f.report;
@@ -196,16 +199,14 @@ TEST(ConditionFigure, ThinLayersKeepTheirTextsInOrder) {
     r.kit.max_surcharge = -999.99;
     load_condition_profile(r);
     set_condition_layout(r.kit);
-    fit_figure_scale(r, "T.PZK");
-    FigureInk ink;
-    r.kit.ink = &ink;
+    fit_condition_figure(r, "T.PZK");
     std::vector<std::string> lines;
     {
+        const FigureInkScope ink(r.kit, false);
         DrawingFile file("T.PZK", "test", 46, 67);
         draw_land_layers(file, r);
         file.close();
     }
-    r.kit.ink = nullptr;
     lines = file_lines(f.folder.read("T.PZK"));
     const auto texts = drawn_texts(r.kit, lines);
     expect_levels_in_order_and_apart(texts);
@@ -218,6 +219,103 @@ TEST(ConditionFigure, ThinLayersKeepTheirTextsInOrder) {
     for (std::size_t i = 0; i < strokes.size(); ++i)
         for (std::size_t j = i + 1; j < strokes.size(); ++j)
             EXPECT_FALSE(segments_cross(strokes[i], strokes[j])) << i << " " << j;
+}
+
+// Five land layers 0.1 m thick (at the figure's scale too thin for a label
+// or a number), ten 2 m thick (cohesive ones too thin for their two-line
+// label, not for a number) and one thick sea layer with a label it holds.
+// The land side numbers the layers that hold a number between their lines,
+// and its table, outside the section and inside the frame, lists every
+// layer without a label once, in layer order, the levels of those without
+// a number; the sea side keeps its label in its layer and has no table.
+TEST(ConditionFigure, ThinLayersAreNumberedAndTheirConstantsTabledInOrder) {
+    ReportFixture f;
+    EarthPressureReport& r = *f.report;
+    InputRecord& in = r.input;
+    in.joken.ground_crown = 3.0;
+    in.joken.soil_bottom = -30.0;
+    in.joken.residual_level = 2.05;
+    in.land_layer_count = 15;
+    for (int i = 0; i < in.land_layer_count; ++i) {
+        SoilLayerRow& row = in.land_layers[static_cast<std::size_t>(i)];
+        row.top = i < 5 ? 3.0 - 0.1 * i : 2.6 - 2.0 * (i - 4);
+        row.friction_angle = i % 2 == 0 ? 30.0 : 0.0;
+        row.wet_weight = 15.0 + i;
+    }
+    in.sea_layer_count = 1;
+    in.sea_layers[0].top = -6.0;
+    in.sea_layers[0].friction_angle = 30.0;
+    r.kit.max_surcharge = -999.99;
+    load_condition_profile(r);
+    set_condition_layout(r.kit);
+    fit_condition_figure(r, "T.PZK");
+    std::vector<std::string> lines;
+    {
+        const FigureInkScope ink(r.kit, false);
+        DrawingFile file("T.PZK", "test", 46, 67);
+        draw_land_layers(file, r);
+        draw_sea_layers(file, r);
+        file.close();
+    }
+    lines = file_lines(f.folder.read("T.PZK"));
+    const auto texts = drawn_texts(r.kit, lines);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_FALSE(boxes_overlap(texts[i].box, texts[j].box))
+                << texts[i].text << " / " << texts[j].text;
+    const ConditionFigure& fig = r.figures.condition;
+    const int first = fig.first_land;
+    const int n = in.land_layer_count;
+    auto land_y = [&](int i) { return double(fig.land[static_cast<std::size_t>(i)].y1); };
+    const double wall_x = fig.land[static_cast<std::size_t>(n)].x1;
+    const LabelBox land_layers{wall_x, double(fig.land[static_cast<std::size_t>(n)].x2), land_y(n),
+                               land_y(first)};
+    const LabelBox sea_layers{double(fig.sea[static_cast<std::size_t>(in.sea_layer_count)].x2),
+                              wall_x,
+                              double(fig.sea[static_cast<std::size_t>(in.sea_layer_count)].y1),
+                              double(fig.sea[static_cast<std::size_t>(fig.first_sea)].y1)};
+    EXPECT_GE(test::count_of(lines, soil_table_heading(SoilSide::land)), 1);
+    EXPECT_EQ(test::count_of(lines, soil_table_heading(SoilSide::sea)), 0);
+    // A number inside the land side's layers stands between its layer's
+    // lines; the others are the table's, a part of it in one column.
+    std::map<double, std::vector<std::pair<double, int>>> columns; // X: page Y, number
+    int numbered = 0;
+    int tabled = 0;
+    for (const DrawnText& t : texts)
+        for (int k = 1; k <= n - first; ++k) {
+            if (t.text != layer_number_text(k)) continue;
+            if (boxes_overlap(t.box, land_layers)) {
+                ++numbered;
+                EXPECT_GE(t.box.upper, land_y(first + k - 1)) << t.text;
+                EXPECT_LE(t.box.lower, land_y(first + k)) << t.text;
+                continue;
+            }
+            ++tabled;
+            columns[t.box.left].push_back({t.box.lower, k});
+            EXPECT_FALSE(boxes_overlap(t.box, sea_layers)) << t.text;
+            EXPECT_GE(t.box.upper, double(r.kit.frame.band_y)) << t.text;
+        }
+    std::vector<int> order;
+    for (auto& [x, rows] : columns) {
+        std::sort(rows.begin(), rows.end());
+        for (std::size_t i = 1; i < rows.size(); ++i)
+            EXPECT_LT(rows[i - 1].second, rows[i].second) << "column at " << x;
+        for (const auto& row : rows)
+            order.push_back(row.second);
+    }
+    // Each layer once, the five thin ones among them.
+    std::sort(order.begin(), order.end());
+    EXPECT_EQ(std::adjacent_find(order.begin(), order.end()), order.end());
+    ASSERT_GE(tabled, 5);
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_EQ(order[static_cast<std::size_t>(k - 1)], k);
+    // The thick layers hold their numbers; the thin ones print their levels.
+    EXPECT_GT(numbered, 0);
+    EXPECT_EQ(test::count_of(lines, "+2.90～+2.80"), 1);
+    int labels = 0;
+    for (const DrawnText& t : texts)
+        labels += t.text.rfind("γ =", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(labels, n - first + 1);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -121,10 +123,20 @@ TEST(WaveConditionFigure, CloseTideLevelsStayLegibleAndInOrder) {
                 const std::size_t blank = t.text.rfind(' ');
                 const std::string value =
                     blank == std::string::npos ? t.text : t.text.substr(blank + 1);
-                if (value[0] != '+' && value[0] != '-') continue;
-                sides[t.x >= 1950 ? 1 : 0].push_back({std::stod(value), t});
+                // A level's text ends in its level alone (a soil table's
+                // levels of a layer, "-8.00～-8.10", are not one).
+                char* end = nullptr;
+                const double level = std::strtod(value.c_str(), &end);
+                if ((value[0] != '+' && value[0] != '-') || *end != '\0') continue;
+                sides[t.x >= 1950 ? 1 : 0].push_back({level, t});
             }
             EXPECT_EQ(tides, c.texts) << where;
+            // Fourteen thin layers: their constants stand in the land side's
+            // table.
+            if (c.layers == 15) {
+                const std::vector<std::string> figure = lines_of(run.read("W_JOKENZ.PZK"));
+                EXPECT_GE(std::count(figure.begin(), figure.end(), "土質定数（陸側）"), 1) << where;
+            }
             // 37.5 a half-width cell, a text 70 high over its foot.
             auto right = [](const DrawnText& t) { return t.x + 37.5 * t.text.size(); };
             for (const Level& a : sides[0])
@@ -142,6 +154,36 @@ TEST(WaveConditionFigure, CloseTideLevelsStayLegibleAndInOrder) {
                         }
                     }
                 }
+            }
+        }
+    }
+}
+
+// The crest's text, moved up off a tide's line that strikes it, keeps the
+// order of the levels with the tides' texts over the wall's top: nothing
+// parts the two sides there, so a higher tide's text stands over it.
+TEST(WaveConditionFigure, TheCrestTextKeepsTheOrderOfTheTidesOverTheWall) {
+    const double crests[] = {0.90, 0.93, 0.99, 1.10};
+    for (const double crest : crests) {
+        ReportFixture f;
+        f.input.tjkn1.pile_crown = crest;
+        f.input.wavsw.draw = yes_no_codes({1, 1, 1, 2, 2});
+        f.input.tjkn1.hhwl = 1.00;
+        f.input.joken.hwl = 0.95;
+        f.input.joken.lwl = 0.20;
+        f.input.land_layers[1].top = -8.0;
+        const ReportRun run = run_report(f);
+        ASSERT_EQ(run.stop, "");
+        const std::vector<DrawnText> texts = drawn_texts(lines_of(run.read("W_JOKENZ.PZK")));
+        const auto crest_text = std::find_if(texts.begin(), texts.end(), [](const DrawnText& t) {
+            return t.text.find("天端") != std::string::npos;
+        });
+        ASSERT_NE(crest_text, texts.end()) << crest;
+        for (const DrawnText& t : texts) {
+            if (t.text.find("W.L.") == std::string::npos) continue;
+            const double level = std::stod(t.text.substr(t.text.rfind(' ') + 1));
+            if (level > crest + 0.005) {
+                EXPECT_LT(t.y, crest_text->y) << t.text << " / " << crest_text->text;
             }
         }
     }
@@ -290,7 +332,8 @@ TEST(WaveLoadFigure, SketchTextsLeaveTheirStrokesAwayFromACloseTideLevel) {
     // to 780, Y 1725 to 1785) and the resultant's level text, which the tide
     // mark (X 30 to 180) covered too. The P text hangs under its arrow past
     // the lever arm's tip (its right side reaches X 430 at Y 1830) and the
-    // force arrow's head (down to Y 1810): moved 75 right and 90 down. The
+    // force arrow's head (down to Y 1810), a blank off the arm: moved 90
+    // right and 90 down. The
     // level text hangs under its stroke, its head half a text height under
     // the mark's foot (Y 1780): 90 down. The tide text stays.
     f.input.static_water = StaticWater::On;
@@ -298,7 +341,7 @@ TEST(WaveLoadFigure, SketchTextsLeaveTheirStrokesAwayFromACloseTideLevel) {
     f.blocks[0].still = {0, 15.667, -14.667, 7.333, 47.0, 22.0, 517.0, 3791.0};
     pzk = run_report(f).read("HMOMNTZ0.PZK");
     EXPECT_TRUE(has_line(pzk, "L    0 1750  730 1750 0 2"));
-    EXPECT_TRUE(has_line(pzk, "K  405 1875   60   60    0 0"));
+    EXPECT_TRUE(has_line(pzk, "K  420 1875   60   60    0 0"));
     EXPECT_TRUE(has_line(pzk, " P= 286.000kN/m"));
     EXPECT_TRUE(has_line(pzk, "K    0 1875   60   60    0 0"));
     EXPECT_TRUE(has_line(pzk, " -11.000m"));

@@ -428,11 +428,14 @@ void crowd_ground(Dice& dice, DesignData& d) {
 }
 
 // One to three forces on the wall between the crown and the seabed.
-void crowd_forces(Dice& dice, DesignData& d) {
-    static const char* const kNames[kCrowdedForces] = {"けん引力", "防舷材反力", "係船柱荷重"};
+// Other forces of the normal and the seismic case: one to most of them, or
+// exactly most when given.
+void crowd_forces(Dice& dice, DesignData& d, int most = kCrowdedForces, bool all = false) {
+    static const char* const kNames[kForceRoom] = {"けん引力", "防舷材反力", "係船柱荷重",
+                                                   "クレーン荷重", "衝撃力"};
     const SekkeiData& s = d.sekkei_dat;
     d.gairyoku_dat = {};
-    const int forces = dice.integer(1, kCrowdedForces);
+    const int forces = all ? most : dice.integer(1, most);
     for (int i = 0; i < forces; ++i) {
         GairyokuRec& f = d.gairyoku_dat.gairyoku_jyo[static_cast<std::size_t>(i)];
         f.name = kNames[i];
@@ -530,15 +533,32 @@ void log_layers(Dice& dice, DesignData& d) {
 // A surveyed ground: points at increasing distances from the wall, their
 // levels wandering between the crown and kSurveyRise above it; fills under
 // it, the first topped at its highest point, and surcharge zones along it.
-void survey_ground(Dice& dice, DesignData& d) {
+// How much a survey holds: its points over its length, its fills and zones
+// (the most of them; all of them when the rows are to be filled).
+struct Survey {
+    int points = 0;
+    double length = 0.0;
+    int fills = kFillRoom;
+    int zones = kDetailedZones;
+    bool all_rows = false;
+};
+
+Survey random_survey(Dice& dice) {
+    const bool long_survey = dice.chance(0.3);
+    Survey survey;
+    survey.points = long_survey ? dice.integer(kLongSurveyMinPoints, kLongSurveyMaxPoints)
+                                : dice.integer(kSurveyMinPoints, kSurveyMaxPoints);
+    survey.length = long_survey ? dice.real(kSurveyLength, kLongSurveyLength, 1.0)
+                                : dice.real(20.0, kSurveyLength, 1.0);
+    return survey;
+}
+
+void survey_ground(Dice& dice, DesignData& d, const Survey& survey) {
     KanseijiData& k = d.kanseiji_dat;
     TihyouData& t = d.tihyou_dat;
     const double crown = d.sekkei_dat.crown_jobu;
-    const bool long_survey = dice.chance(0.3);
-    const int points = long_survey ? dice.integer(kLongSurveyMinPoints, kLongSurveyMaxPoints)
-                                   : dice.integer(kSurveyMinPoints, kSurveyMaxPoints);
-    const double length = long_survey ? dice.real(kSurveyLength, kLongSurveyLength, 1.0)
-                                      : dice.real(20.0, kSurveyLength, 1.0);
+    const int points = survey.points;
+    const double length = survey.length;
     k.shape_sw = GroundShape::Embankment;
     t.ground_ang = {};
     t.surcharge_q = {};
@@ -557,13 +577,13 @@ void survey_ground(Dice& dice, DesignData& d) {
         t.tikei_tbl[static_cast<std::size_t>(p)] = TikeiPoint{x, y};
     }
     double top = highest;
-    const int fills = dice.integer(1, kFillRoom);
+    const int fills = survey.all_rows ? survey.fills : dice.integer(1, survey.fills);
     for (int f = 0; f < fills && top > crown + 0.05; ++f) {
         t.morid_tbl[static_cast<std::size_t>(f)] = random_fill(dice, top);
         top = level(top - dice.real(0.1, std::max(0.1, (top - crown) / 2.0), 0.1));
     }
     double start = dice.real(0.0, 2.0, 0.5);
-    const int zones = dice.integer(2, kDetailedZones);
+    const int zones = survey.all_rows ? survey.zones : dice.integer(2, survey.zones);
     for (int z = 0; z < zones && start < x; ++z) {
         const double width = dice.real(1.0, std::max(1.0, x / zones), 0.5);
         const double q = dice.real(5.0, 30.0, 1.0);
@@ -593,11 +613,55 @@ void close_tides(Dice& dice, DesignData& d) {
 
 void detail_section(Dice& dice, DesignData& d) {
     log_layers(dice, d);
-    if (dice.chance(0.5)) survey_ground(dice, d);
+    if (dice.chance(0.5)) survey_ground(dice, d, random_survey(dice));
     if (dice.chance(0.6)) crowd_forces(dice, d);
     crowd_seismic(dice, d);
     if (dice.chance(0.6)) crowd_tides(d);
     if (dice.chance(0.4)) close_tides(dice, d);
+}
+
+// Deep sections: a boring log of ten layers a side up to the screen's room,
+// thin seams among them, over a wall whose soil reaches 25 to 40 m under
+// the seabed; otherwise as a detailed section.
+constexpr int kDeepMinLayers = 10;
+constexpr double kDeepSoilLow = 25.0;
+constexpr double kDeepSoilHigh = 40.0;
+
+void deepen_section(Dice& dice, DesignData& d) {
+    SekkeiData& s = d.sekkei_dat;
+    s.bottom_lvl = level(s.seabed_kansei - dice.real(kDeepSoilLow, kDeepSoilHigh, 1.0));
+    const std::vector<double> land = logged_layer_tops(
+        dice, dice.integer(kDeepMinLayers, kSoilLayerRoom), s.crown_jobu, s.bottom_lvl);
+    const std::vector<double> sea = logged_layer_tops(
+        dice, dice.integer(kDeepMinLayers, kSoilLayerRoom), s.seabed_kansei, s.bottom_lvl);
+    fill_layer_rows(dice, land, sea, d);
+    if (dice.chance(0.5)) survey_ground(dice, d, random_survey(dice));
+    if (dice.chance(0.6)) crowd_forces(dice, d);
+    crowd_seismic(dice, d);
+    if (dice.chance(0.6)) crowd_tides(d);
+    if (dice.chance(0.4)) close_tides(dice, d);
+}
+
+// Sections at the input's row limits: every layer row a side, thin seams
+// among them, 60 ground points over 200 m (with the wall, the zones
+// bounds the load program's 80), every fill and zone row, every other force
+// of both cases, and tides within 0.3 m of each other.
+constexpr int kRowLimitGroundPoints = 60;
+constexpr double kRowLimitSurveyLength = 200.0;
+
+void fill_every_row(Dice& dice, DesignData& d) {
+    const SekkeiData& s = d.sekkei_dat;
+    std::vector<double> land{s.crown_jobu};
+    std::vector<double> sea{s.seabed_kansei};
+    stack_thin_layers(dice, kSoilLayerRoom - 1, s.bottom_lvl, land);
+    stack_thin_layers(dice, kSoilLayerRoom - 1, s.bottom_lvl, sea);
+    fill_layer_rows(dice, land, sea, d);
+    survey_ground(dice, d,
+                  {kRowLimitGroundPoints, kRowLimitSurveyLength, kFillRoom, kSurchargeRoom, true});
+    crowd_forces(dice, d, kForceRoom, true);
+    crowd_seismic(dice, d);
+    crowd_tides(d);
+    close_tides(dice, d);
 }
 
 } // namespace
@@ -625,6 +689,8 @@ DesignData random_section(std::uint32_t seed, SectionProfile profile) {
     fill_waves(dice, d);
     if (profile == SectionProfile::crowded) crowd_section(dice, d);
     if (profile == SectionProfile::detailed) detail_section(dice, d);
+    if (profile == SectionProfile::deep) deepen_section(dice, d);
+    if (profile == SectionProfile::row_limit) fill_every_row(dice, d);
     return d;
 }
 

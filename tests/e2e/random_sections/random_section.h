@@ -12,6 +12,9 @@
 // A detailed section is what a boring log and a survey give: five to
 // fourteen layers a side with thin seams, a surveyed ground of many points,
 // several surcharge zones, and now and then tides within 0.3 m of each other.
+// A deep section is a detailed one over a deep soil, ten layers a side up to
+// the screen's room; a row-limit section fills every row the input allows
+// (layers, thin; ground points; fills; zones; other forces) with close tides.
 #pragma once
 
 #include "design_data.h"
@@ -21,7 +24,7 @@
 
 namespace wtn::test {
 
-enum class SectionProfile { plain, crowded, detailed };
+enum class SectionProfile { plain, crowded, detailed, deep, row_limit };
 
 // The template project with the section of seed filled in, as the front end
 // holds it after the screens were typed and stored. A crowded section of a

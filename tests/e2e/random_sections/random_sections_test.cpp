@@ -80,6 +80,34 @@ TEST(RandomSectionData, GodasDepthsStandAsOnTheSeabed) {
     EXPECT_GT(toe_works, 0);
 }
 
+// Row-limit sections fill the rows the screens hold: every layer row a side,
+// sixty ground points, fills (as many as stand above the crown), every other
+// force of both cases, and the zones up to their room where the ground is
+// long enough for them.
+TEST(RandomSectionData, RowLimitSectionsFillEveryRow) {
+    constexpr int kSections = 40;
+    auto used = [](const auto& rows, auto is_used) {
+        return static_cast<int>(std::count_if(rows.begin(), rows.end(), is_used));
+    };
+    int full_zones = 0;
+    for (std::uint32_t seed = 1; seed <= kSections; ++seed) {
+        const DesignData d = random_section(seed, SectionProfile::row_limit);
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        auto layer = [](const DosouRec& l) { return l.unit_w[0] != 0.0; };
+        EXPECT_EQ(used(d.dosou_dat.dosou_riku, layer), kSoilLayerRoom);
+        EXPECT_EQ(used(d.dosou_dat.dosou_umi, layer), kSoilLayerRoom);
+        const TihyouData& t = d.tihyou_dat;
+        EXPECT_EQ(used(t.tikei_tbl, [](const TikeiPoint& p) { return p.x > 0.0; }) + 1, 60);
+        EXPECT_GE(used(t.morid_tbl, [](const MoridRow& f) { return f.wet_w != 0.0; }), 1);
+        for (const auto& forces : {d.gairyoku_dat.gairyoku_jyo, d.gairyoku_dat.gairyoku_jis})
+            EXPECT_EQ(used(forces, [](const GairyokuRec& f) { return f.force != 0.0; }),
+                      kForceRoom);
+        full_zones += used(t.josai_tbl, [](const JosaiRow& z) { return z.q_normal != 0.0; }) ==
+                      kSurchargeRoom;
+    }
+    EXPECT_GT(full_zones, kSections / 2);
+}
+
 // Crowded sections hold what they promise and what the screens accept: thin
 // layers (under 1 m) stacked on both sides, each side's tops falling and
 // above the lowest level; a layer line within 0.2 m of the residual water
@@ -273,6 +301,14 @@ TEST(RandomSectionFaults, DiagramLabelsStayClearOfTheirDiagrams) {
          33643,
          {"pp=0.000kN/m", "pa=29.708kN/m"},
          SectionProfile::crowded},
+        // Wave report, design-condition figure of a deep section: texts
+        // stacked under their own lines (the H.W.L. under the H.H.W.L., the
+        // lowest boundary under the one above) hung with their heads on the
+        // level lines, which ran along their characters.
+        {"level lines along the heads of stacked texts",
+         190004,
+         {"H.W.L.+2.95", "-26.65"},
+         SectionProfile::deep},
     };
     for (const KeptSection& k : kept)
         expect_kept_section(k);
@@ -508,6 +544,69 @@ TEST(RandomSectionFaults, SurchargeFigureTextsStandClearOfTheWedgeAndTheBlocks) 
          91269,
          {"25.00kN/m", "1.0000m"},
          SectionProfile::crowded},
+    };
+    for (const KeptSection& k : kept)
+        expect_kept_section(k);
+}
+
+// Fresh sections whose figures a checking engineer could not read at a
+// glance, though no text was struck: the leaders of thin layers' labels
+// merging into a bundle or a wedge, labels far from their layers, lines
+// stopping on a text, a value's unit run into the next number, rows of
+// texts touching.
+TEST(RandomSectionFaults, FiguresReadAtAGlance) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    const KeptSection kept[] = {
+        // Wave figure: the L.W.L.'s line runs on into "L.W.L.", the wall's
+        // top ends on "矢板天端".
+        {"lines stopping on the wave figure's texts",
+         170021,
+         {"L.W.L.+2.52", "矢板天端+3.35"},
+         SectionProfile::detailed},
+        // Thin land layers: their labels stacked under the section, tied by
+        // leaders from the wall that merge into a wedge.
+        {"soil labels' leaders in a bundle",
+         170031,
+         {"γ=16.500,γ'=8.000,φ=35.0ﾟ"},
+         SectionProfile::detailed},
+        // A thin layer's label 4 cm and more from its layer.
+        {"soil label far from its layer",
+         170046,
+         {"γ=16.500,γ'=8.500,φ=39.0ﾟ"},
+         SectionProfile::detailed},
+        // Surcharge figure: a zone's width and the next one's read as
+        // "1.5000m4.5853m".
+        {"zone widths run together", 170016, {"1.5000m", "4.5853m"}, SectionProfile::detailed},
+        // Wave figure of a deep section: a level line cut at "-8.60".
+        {"level line stopping on its text", 170023, {"-8.60"}, SectionProfile::deep},
+        // Fifteen layers a side: the labels' leaders in a bundle, labels far
+        // from their layers.
+        {"deep section's soil labels",
+         170019,
+         {"γ=18.000,γ'=10.500,φ=34.0ﾟ"},
+         SectionProfile::deep},
+        {"deep section's label far from its layer",
+         170034,
+         {"γ=18.000,γ'=10.000,φ=29.0ﾟ"},
+         SectionProfile::deep},
+        // Every input row filled: the wave figure's H.W.L. line runs on into
+        // its text; two wedge angles' texts of the surcharge figures touch,
+        // row on row.
+        {"row-limit section's wave figure",
+         170007,
+         {"H.W.L.+2.16", "矢板天端+2.90"},
+         SectionProfile::row_limit},
+        {"row-limit section's wedge angles",
+         170004,
+         {"ζ=43°6′34″", "ζ=43°50′23″"},
+         SectionProfile::row_limit},
+        // The R.W.L.'s mark stood on the top land layer's label, its lowest
+        // stroke along the head of "φ".
+        {"water mark on a soil label",
+         180002,
+         {"γ=16.500,γ'=7.500,φ=28.0ﾟ", "R.W.L.+2.69"},
+         SectionProfile::detailed},
     };
     for (const KeptSection& k : kept)
         expect_kept_section(k);

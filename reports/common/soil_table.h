@@ -1,0 +1,96 @@
+// The soil labels of one side of a figure, the drafter's way: each label
+// stands in its own layer where the layer holds it. Where a side's labels
+// cannot all stand in their layers, the layers left without one are
+// numbered in the figure (their numbers on the side, counted from 1 at the
+// side's top layer, as the condition list counts them) and their constants
+// stand in a small table in the figure's free room, in layer order, under
+// the side's heading. A number stands in its layer; a layer too thin even
+// for its number has its top and bottom levels (printed on the figure's
+// level texts) in its table row instead. No soil label or number is tied
+// to its layer by a leader.
+#pragma once
+
+#include "drawing_file.h"
+#include "figure_kit.h"
+#include "figure_labels.h"
+#include "figure_placement.h"
+#include "input_record.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wtn {
+
+// One layer of a side: its input row, its number on the side, its place in
+// the figure and its top and bottom levels (m).
+struct SideSoilLayer {
+    int layer = 0;
+    int number = 0;
+    SoilLabelPlace place;
+    double top_level = 0.0;
+    double bottom_level = 0.0;
+};
+
+// Where a side's table may stand: between x_from and x_to (its side of the
+// wall), wanted in the band's upper right corner (right) or upper left. The
+// nearest clear place to that corner outside keep_out holds it, on its side
+// of the wall, else on either; where none holds it whole, it splits in two
+// at a layer's first line, each part (under the heading again) placed so,
+// in order. A single layer's lines with no place outside keep_out take the
+// nearest clear place of the band.
+struct SoilTableRoom {
+    double x_from = 0.0;
+    double x_to = 0.0;
+    bool right = true;
+    // The section's layers, which the table keeps out of.
+    std::vector<LabelBox> keep_out{};
+};
+
+// The printed number of a layer: a circled figure.
+std::string layer_number_text(int number);
+
+// The heading of a side's table.
+std::string soil_table_heading(SoilSide side);
+
+// A layer's label in its layer, or none (the ink as it was) where it has no
+// clear place there.
+using InLayerLabel = std::function<std::optional<PlacedSoilLabel>(const SideSoilLayer&)>;
+
+// A layer's number as placed in its layer (noted into the kit's ink), a
+// blank off its lines; drawn false where the layer holds no clear place.
+struct PlacedLayerNumber {
+    std::string text;
+    double x = 0.0;
+    double y = 0.0;
+    bool drawn = false;
+};
+PlacedLayerNumber place_layer_number(const FigureKit& kit, SoilSide side,
+                                     const SideSoilLayer& layer);
+
+// The lines of a side's table: its heading, then per layer its number and
+// constants (a cohesive layer's second line under its first), and the
+// layer's levels where its number is not in the figure.
+struct SoilTableLine {
+    std::string number;
+    std::string text;
+};
+std::vector<SoilTableLine> soil_table_lines(const InputRecord& input, SoilSide side,
+                                            const std::vector<SideSoilLayer>& layers,
+                                            const std::vector<PlacedLayerNumber>& numbers);
+
+// The page height a side's table of the given layers takes, the blank over
+// and under it included (none for no layers), where a number stands in each
+// layer thick enough for it.
+double soil_table_height(const FigureKit& kit, const InputRecord& input, SoilSide side,
+                         const std::vector<SideSoilLayer>& layers);
+
+// Every label of the side: in its layer where in_layer places it (by
+// default place_soil_label, kept where clear in its layer), else its layer
+// numbered and its constants in the side's table.
+void draw_side_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord& input,
+                           SoilSide side, const std::vector<SideSoilLayer>& layers,
+                           const SoilTableRoom& room, const InLayerLabel& in_layer = {});
+
+} // namespace wtn
