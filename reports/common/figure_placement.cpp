@@ -27,12 +27,11 @@ constexpr double kFootClearance = 1.0;
 // above the line's other characters.
 constexpr double kRaisedHeadroom = 0.15;
 // Extent of the water-level mark about its tip: the triangle above (its
-// head 50 over the tip), the three lines below (down to 30 under it) and a
-// blank over and under them, so that a text beside the mark does not stand
-// against its head or its lowest stroke.
+// head 50 over the tip) with a blank over it, so that a text over the mark
+// does not stand on its head, and the three lines below.
 constexpr double kWaterMarkHalfWidth = 75.0;
 constexpr double kWaterMarkHeight = 65.0;
-constexpr double kWaterMarkDepth = 45.0;
+constexpr double kWaterMarkDepth = 30.0;
 // A text whose edge lies within this part of a text height of its line still
 // stands on (or hangs under) the line; further off it needs a leader.
 constexpr double kOnLineReach = 0.25;

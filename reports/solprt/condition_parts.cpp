@@ -25,6 +25,11 @@ namespace {
 
 // A slope below this (radians) is a level seabed.
 constexpr double kLevelSeabed = 0.0001;
+// A water mark's half width and the depth of its lowest stroke under its
+// tip, and the blank a text under it keeps from that stroke (page units).
+constexpr double kMarkHalfWidth = 75.0;
+constexpr double kMarkStrokesDepth = 30.0;
+constexpr double kMarkFootBlank = 15.0;
 // How far a level's text may move to stay clear, in half-width cells along
 // its line and in text lines to its free side.
 constexpr double kLevelAlongCells = 16.0;
@@ -337,7 +342,15 @@ std::vector<PagePoint> ground_points(const EarthPressureReport& report) {
 void note_side_column(const FigureKit& kit, const SideColumn& column) {
     for (const ColumnPlace& p : column.texts) {
         note_box(kit, text_box(kit, p.x, p.y, p.text));
-        if (p.water) note_water_mark(kit, p.mark_x, p.line_y);
+        if (p.water) {
+            note_water_mark(kit, p.mark_x, p.line_y);
+            // A soil label under the mark keeps a blank from its lowest
+            // stroke.
+            if (kit.ink != nullptr)
+                kit.ink->reserved.push_back({p.mark_x - kMarkHalfWidth, p.mark_x + kMarkHalfWidth,
+                                             p.line_y + kMarkStrokesDepth + kMarkFootBlank,
+                                             p.line_y + kMarkStrokesDepth});
+        }
         note_level_leader(kit, p.tie);
     }
 }

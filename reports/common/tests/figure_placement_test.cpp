@@ -162,15 +162,14 @@ TEST(FigurePlacement, ALabelMovesTheLeastThatClearsItAlongItsLineFirst) {
         {"a text printed where it stands moves it down",
          {{}, {text_box(kit, 900, 1990, "+12.50  +3.00")}, {}},
          {0.0, 70.0}},
-        // A mark with its tip at 1985 (its box, the blank under its
-        // strokes included, down to 2030): clear of it 121 along (seven
-        // steps), 96 down (six steps): the fewest steps win.
+        // Clear of the mark 121 along (seven steps), 96 down (six steps):
+        // the fewest steps win.
         {"a water mark over its start moves it down under the mark",
-         {{}, {water_mark_box(1050, 1985)}, {}},
+         {{}, {water_mark_box(1050, 2000)}, {}},
          {0.0, 105.0}},
         // Clear of the mark 121 along or further up: along at 122.5.
         {"a water mark over its start moves it on along its line",
-         {{}, {water_mark_box(1050, 1985), LabelBox{0, 3000, 2500, 2040}}, {}},
+         {{}, {water_mark_box(1050, 2000), LabelBox{0, 3000, 2500, 2040}}, {}},
          {122.5, 0.0}},
         {"boxed in everywhere within reach stays",
          {{}, {LabelBox{0, 3000, 3000, 0}}, {}},
