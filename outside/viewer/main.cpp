@@ -66,7 +66,7 @@ std::string current_folder() {
     return std::filesystem::current_path().string();
 }
 
-int run_lint(int argc, char** argv) {
+int run_lint(int argc, char** argv, FigureReading reading) {
     std::vector<std::string> files;
     for (int i = 2; i < argc; ++i)
         files.push_back(argv[i]);
@@ -74,8 +74,8 @@ int run_lint(int argc, char** argv) {
     use_offscreen_platform_unless_chosen();
     QGuiApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    const Problems problems =
-        lint_report(current_folder(), installed_templates_folder(), files, report_font_ink());
+    const Problems problems = lint_report(current_folder(), installed_templates_folder(), files,
+                                          report_font_ink(), reading);
     bool failed = false;
     for (const Problem& p : problems) {
         std::printf("%s\n", problem_text(p).c_str());
@@ -137,7 +137,11 @@ int main(int argc, char** argv) {
     wtn::qt::keep_qt_messages_off_terminal();
     const bool pdf = argc >= 2 && std::strcmp(argv[1], "--pdf") == 0;
     const bool lint = argc >= 2 && std::strcmp(argv[1], "--lint") == 0;
-    if (lint) return run_lint(argc, argv);
+    // The figures read as the eye reads them too, for the sweep of fresh
+    // sections.
+    const bool lint_at_a_glance = argc >= 2 && std::strcmp(argv[1], "--lint-glance") == 0;
+    if (lint) return run_lint(argc, argv, FigureReading::struck);
+    if (lint_at_a_glance) return run_lint(argc, argv, FigureReading::at_a_glance);
     if (pdf && argc != 3) {
         std::fprintf(stderr, "使い方: VIEWKSO --pdf ファイル名\n");
         return 1;

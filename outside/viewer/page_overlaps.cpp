@@ -514,7 +514,7 @@ run_into_one_number(const PrintedText& a, const PrintedText& b) {
 
 } // namespace
 
-Problems overlap_problems(const Report& report, const GlyphInk& ink) {
+Problems overlap_problems(const Report& report, const GlyphInk& ink, FigureReading reading) {
     Problems problems;
     for (std::size_t p = 0; p < report.pages.size(); ++p) {
         const LaidPage& page = report.pages[p];
@@ -548,9 +548,11 @@ Problems overlap_problems(const Report& report, const GlyphInk& ink) {
         const Problems reading =
             figure_reading_problems(figure_texts(over), figure_strokes(over, true), head);
         problems.insert(problems.end(), reading.begin(), reading.end());
-        const Problems sight = figure_sight_problems(
-            figure_texts(over), figure_strokes(over, false), figure_frames(page), head);
-        problems.insert(problems.end(), sight.begin(), sight.end());
+        if (reading == FigureReading::at_a_glance) {
+            const Problems sight = figure_sight_problems(
+                figure_texts(over), figure_strokes(over, false), figure_frames(page), head);
+            problems.insert(problems.end(), sight.begin(), sight.end());
+        }
         for (std::size_t i = 0; i < over.texts.size(); ++i) {
             for (std::size_t j = i + 1; j < over.texts.size(); ++j) {
                 const PrintedText& a = over.texts[i];

@@ -34,6 +34,13 @@ using GlyphInk = std::function<std::optional<InkBox>(const Glyph&)>;
 // struck through by a drawn line, every two texts printed over each other or
 // running into one number, each naming the page, the file and line of both
 // elements, and every drawing's text outside its frame or band, naming it.
-Problems overlap_problems(const Report& report, const GlyphInk& ink);
+// How closely the figures are read: for struck and overprinted texts alone,
+// or also as the eye reads them at a glance (a line touching a text, leaders
+// in a bundle, a label far from what it names, ink past the frame, rows of
+// texts touching).
+enum class FigureReading { struck, at_a_glance };
+
+Problems overlap_problems(const Report& report, const GlyphInk& ink,
+                          FigureReading reading = FigureReading::struck);
 
 } // namespace wtn::viewer

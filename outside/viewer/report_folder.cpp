@@ -335,7 +335,8 @@ std::string refusal_message(const LoadedReport& loaded) {
 }
 
 Problems lint_report(const std::string& folder, const std::string& templates_folder,
-                     const std::vector<std::string>& files, const GlyphInk& ink) {
+                     const std::vector<std::string>& files, const GlyphInk& ink,
+                     FigureReading reading) {
     Problems problems;
     ResourceCache resources({folder, templates_folder});
     Report report;
@@ -349,7 +350,7 @@ Problems lint_report(const std::string& folder, const std::string& templates_fol
             lint_file(path, resources, report, problems, drawings_seen);
     }
     if (ink) {
-        const Problems overlaps = overlap_problems(report, ink);
+        const Problems overlaps = overlap_problems(report, ink, reading);
         problems.insert(problems.end(), overlaps.begin(), overlaps.end());
     }
     return without_repeats(problems);

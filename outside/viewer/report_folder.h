@@ -69,7 +69,9 @@ LoadedReport load_report(const std::string& folder, const std::string& templates
 // line wider than the body, a drawing command outside its box and, given
 // the ink of the glyphs, a text struck through by a line or two texts
 // printed over each other on the laid-out pages.
+// With reading at_a_glance the figures are also read as the eye reads them.
 Problems lint_report(const std::string& folder, const std::string& templates_folder,
-                     const std::vector<std::string>& files, const GlyphInk& ink = {});
+                     const std::vector<std::string>& files, const GlyphInk& ink = {},
+                     FigureReading reading = FigureReading::struck);
 
 } // namespace wtn::viewer

@@ -99,7 +99,8 @@ int main(int argc, char** argv) {
         const wtn::DesignData data =
             wtn::test::random_section(static_cast<std::uint32_t>(seed), profile);
         const wtn::test::ProgramFolder folder;
-        const wtn::test::ChainRun run = wtn::test::run_section_chain(data, folder);
+        const wtn::test::ChainRun run =
+            wtn::test::run_section_chain(data, folder, wtn::test::LintReading::at_a_glance);
         std::printf("seed %lu: %s, %zu lint warnings [%s]\n", seed, end_word(run.end),
                     run.lint_warnings.size(), wtn::test::random_section_summary(data).c_str());
         if (run.end != wtn::test::ChainEnd::reported)

@@ -77,7 +77,7 @@ bool viewer_lints() {
     return kViewerBuilt;
 }
 
-ChainRun run_section_chain(DesignData data, const ProgramFolder& folder) {
+ChainRun run_section_chain(DesignData data, const ProgramFolder& folder, LintReading reading) {
     ChainRun run;
     write_cal_file(data, folder.file(kInputFileName));
     folder.write(kRunInfoFileName, kRunInfo);
@@ -109,7 +109,8 @@ ChainRun run_section_chain(DesignData data, const ProgramFolder& folder) {
     // A chain that stopped shows its message and no report: the pages of a
     // program that did not finish are the viewer's to refuse, not to lint.
     if (kViewerBuilt && run.end == ChainEnd::reported && any_pages(folder)) {
-        const ChildResult lint = run_offscreen(program_path("VIEWKSO"), {"--lint"}, folder.path());
+        const char* option = reading == LintReading::at_a_glance ? "--lint-glance" : "--lint";
+        const ChildResult lint = run_offscreen(program_path("VIEWKSO"), {option}, folder.path());
         run.lint_warnings = lines_of(lint.out);
         if (lint.exit_code != 0)
             run.lint_warnings.push_back("lint exit code " + std::to_string(lint.exit_code) + ": " +

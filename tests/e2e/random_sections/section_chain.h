@@ -29,8 +29,13 @@ struct ChainRun {
 // True when the viewer is built, so the chain's pages are linted.
 bool viewer_lints();
 
+// How the lint reads the figures: struck and overprinted texts, or also as
+// the eye reads them at a glance (the viewer's --lint-glance).
+enum class LintReading { struck, at_a_glance };
+
 // Runs data in folder. The lint runs when the viewer is built and the chain
 // wrote pages (also after a refusal, on the pages written so far).
-ChainRun run_section_chain(DesignData data, const ProgramFolder& folder);
+ChainRun run_section_chain(DesignData data, const ProgramFolder& folder,
+                           LintReading reading = LintReading::struck);
 
 } // namespace wtn::test
