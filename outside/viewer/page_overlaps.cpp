@@ -514,7 +514,7 @@ run_into_one_number(const PrintedText& a, const PrintedText& b) {
 
 } // namespace
 
-Problems overlap_problems(const Report& report, const GlyphInk& ink, FigureReading reading) {
+Problems overlap_problems(const Report& report, const GlyphInk& ink, FigureReading figures) {
     Problems problems;
     for (std::size_t p = 0; p < report.pages.size(); ++p) {
         const LaidPage& page = report.pages[p];
@@ -548,7 +548,7 @@ Problems overlap_problems(const Report& report, const GlyphInk& ink, FigureReadi
         const Problems reading =
             figure_reading_problems(figure_texts(over), figure_strokes(over, true), head);
         problems.insert(problems.end(), reading.begin(), reading.end());
-        if (reading == FigureReading::at_a_glance) {
+        if (figures == FigureReading::at_a_glance) {
             const Problems sight = figure_sight_problems(
                 figure_texts(over), figure_strokes(over, false), figure_frames(page), head);
             problems.insert(problems.end(), sight.begin(), sight.end());

@@ -41,6 +41,6 @@ using GlyphInk = std::function<std::optional<InkBox>(const Glyph&)>;
 enum class FigureReading { struck, at_a_glance };
 
 Problems overlap_problems(const Report& report, const GlyphInk& ink,
-                          FigureReading reading = FigureReading::struck);
+                          FigureReading figures = FigureReading::struck);
 
 } // namespace wtn::viewer
