@@ -460,7 +460,8 @@ TEST(Lint, AFiguresTextOutsideItsFrameIsNamed) {
     }
 }
 
-// The lint's findings on a drawing of the given commands, one a line.
+// The lint's findings on a drawing of the given commands, one a line, the
+// figure read at a glance.
 std::string drawing_findings(const std::string& commands) {
     test::ProgramFolder folder(false);
     folder.write("T.PFM", "T.PFM\r\n#FORM 1\r\ntemplate\r\n");
@@ -471,7 +472,8 @@ std::string drawing_findings(const std::string& commands) {
         return InkBox{0.0, -0.88, g.cells * 0.5, 0.12};
     };
     std::string report;
-    for (const Problem& p : lint_report(folder.path(), folder.path(), {}, ink))
+    for (const Problem& p :
+         lint_report(folder.path(), folder.path(), {}, ink, FigureReading::at_a_glance))
         report += problem_text(p) + "\n";
     return report;
 }
