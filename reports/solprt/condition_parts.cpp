@@ -311,8 +311,7 @@ SideColumn place_side_levels(const FigureKit& kit, const std::vector<SideLevel>&
         if (clear) return plain;
     }
     const std::vector<ColumnText> column = join_equal_levels(levels_off_the_table(levels));
-    ColumnRoom room =
-        side_column_room(kit, column, line_end, run, keep_under, ground, over_ground);
+    ColumnRoom room = side_column_room(kit, column, line_end, run, keep_under, ground, over_ground);
     room.bottom = std::min(room.bottom, keep_above);
     return stacked_side_column(kit, column, line_end, run, room);
 }

@@ -59,8 +59,8 @@ bool layer_in_soil_table(const EarthPressureReport& report, SoilSide side,
     place.y_bottom = below.y1;
     const SoilLabelTexts texts = soil_label_texts(input, side, i);
     const double offset = (side == SoilSide::land ? 2.5 : 5.0) * kit.text_width;
-    const double width = offset + std::max(printed_width(kit, texts.first),
-                                           printed_width(kit, texts.second));
+    const double width =
+        offset + std::max(printed_width(kit, texts.first), printed_width(kit, texts.second));
     const double side_width = std::abs(below.x2 - below.x1);
     return !soil_label_fits(kit, input, side, i, place) || width > side_width;
 }
