@@ -362,9 +362,8 @@ PagePoint away_from_nearest_level(int level_y, std::initializer_list<int> others
 // text moved straight to its free side, the least that clears it, with its
 // leader down from its far end to its stroke. None where no such place
 // within the moves' free reach is clear.
-std::optional<LevelTextPlace> raised_with_far_leader(const FigureKit& kit,
-                                                     const LabelBox& wanted, double level_y,
-                                                     const LabelMoves& moves) {
+std::optional<LevelTextPlace> raised_with_far_leader(const FigureKit& kit, const LabelBox& wanted,
+                                                     double level_y, const LabelMoves& moves) {
     const FigureInk& ink = *kit.ink;
     const double step = 0.25 * kit.text_height;
     const double leader_x = wanted.right + kFarLeaderInsetCells * kit.text_width;
