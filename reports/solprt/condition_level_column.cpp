@@ -54,6 +54,13 @@ std::vector<ColumnText> join_equal_levels(std::vector<SideLevel> levels) {
     return texts;
 }
 
+std::vector<SideLevel> levels_off_the_table(const std::vector<SideLevel>& levels) {
+    std::vector<SideLevel> kept;
+    for (const SideLevel& l : levels)
+        if (!l.in_table || !l.name.empty()) kept.push_back(l);
+    return kept;
+}
+
 bool levels_stand_apart(const FigureKit& kit, const std::vector<ColumnText>& texts) {
     for (std::size_t i = 1; i < texts.size(); ++i)
         if (texts[i].line_y - texts[i - 1].line_y < column_pitch(kit)) return false;

@@ -22,7 +22,8 @@ namespace wtn {
 // One level a side prints: a named level ("R.W.L.", "H.W.L.", "D.L.") or a
 // layer boundary (no name); the page Y of its line; where its text stands
 // on its line in a plain figure; and, for a water level, where its mark
-// stands on its line there.
+// stands on its line there. A boundary in_table is the top of a layer (or
+// the soil bottom under one) whose range the side's soil table prints.
 struct SideLevel {
     std::string name;
     double level = 0.0;
@@ -30,7 +31,15 @@ struct SideLevel {
     double plain_x = 0.0;
     bool water = false;
     double plain_mark_x = 0.0;
+    bool in_table = false;
 };
+
+// The levels a side's column prints where its texts cannot stand on their
+// lines: the named levels, and the layer boundaries the soil table does not
+// print. Where thin layers crowd the wall their lines lie closer than a
+// leader can be told from the next one; their levels are read from the
+// table by the layer numbers in the section instead.
+std::vector<SideLevel> levels_off_the_table(const std::vector<SideLevel>& levels);
 
 // One text of a side: the levels that print the same value joined, the
 // highest first (the caller's order among equal levels).

@@ -218,8 +218,10 @@ std::vector<SideLevel> land_levels(const EarthPressureReport& report) {
         const FigureLine& line = f.land[static_cast<std::size_t>(i)];
         const double level =
             i < n ? input.land_layers[static_cast<std::size_t>(i)].top : input.joken.soil_bottom;
+        const int table_layer = i < n ? i : n - 1;
         levels.push_back({"", level, static_cast<double>(line.y2),
-                          before_line_end(kit, line.x2, level_text(level))});
+                          before_line_end(kit, line.x2, level_text(level)), false, 0.0,
+                          layer_in_soil_table(report, SoilSide::land, f.land, table_layer)});
     }
     return levels;
 }
@@ -246,7 +248,9 @@ std::vector<SideLevel> sea_levels(const EarthPressureReport& report) {
         const FigureLine& line = f.sea[static_cast<std::size_t>(i)];
         const double level =
             i < m ? input.sea_layers[static_cast<std::size_t>(i)].top : input.joken.soil_bottom;
-        levels.push_back({"", level, static_cast<double>(line.y2), line.x2 + 2.0 * w});
+        const int table_layer = i < m ? i : m - 1;
+        levels.push_back({"", level, static_cast<double>(line.y2), line.x2 + 2.0 * w, false, 0.0,
+                          layer_in_soil_table(report, SoilSide::sea, f.sea, table_layer)});
     }
     return levels;
 }
@@ -281,7 +285,8 @@ ColumnRoom side_column_room(const FigureKit& kit, const std::vector<ColumnText>&
 
 // A side's texts on their own lines where those lie a text line apart and
 // the texts stand clear of the figure there; else the side's column beyond
-// its lines, which end at line_end, within its room (side_column_room).
+// its lines, which end at line_end, within its room (side_column_room),
+// without the boundaries whose levels the soil table prints.
 SideColumn place_side_levels(const FigureKit& kit, const std::vector<SideLevel>& levels,
                              double line_end, LinesRun run, double keep_under,
                              const std::vector<PagePoint>& ground = {},
@@ -305,9 +310,10 @@ SideColumn place_side_levels(const FigureKit& kit, const std::vector<SideLevel>&
             });
         if (clear) return plain;
     }
-    ColumnRoom room = side_column_room(kit, texts, line_end, run, keep_under, ground, over_ground);
+    const std::vector<ColumnText> column = join_equal_levels(levels_off_the_table(levels));
+    ColumnRoom room = side_column_room(kit, column, line_end, run, keep_under, ground, over_ground);
     room.bottom = std::min(room.bottom, keep_above);
-    return stacked_side_column(kit, texts, line_end, run, room);
+    return stacked_side_column(kit, column, line_end, run, room);
 }
 
 // Page Y under which a side's column stands: a pitch under the marks given

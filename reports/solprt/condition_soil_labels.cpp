@@ -48,29 +48,38 @@ std::vector<LabelBox> section_layers(const EarthPressureReport& report) {
 
 } // namespace
 
+bool layer_in_soil_table(const EarthPressureReport& report, SoilSide side,
+                         const std::array<FigureLine, kBoundaryLineRoom>& lines, int i) {
+    const InputRecord& input = report.input;
+    const FigureKit& kit = report.kit;
+    const FigureLine& top = lines[static_cast<std::size_t>(i)];
+    const FigureLine& below = lines[static_cast<std::size_t>(i + 1)];
+    SoilLabelPlace place;
+    place.y_top = top.y1;
+    place.y_bottom = below.y1;
+    const SoilLabelTexts texts = soil_label_texts(input, side, i);
+    const double offset = (side == SoilSide::land ? 2.5 : 5.0) * kit.text_width;
+    const double width =
+        offset + std::max(printed_width(kit, texts.first), printed_width(kit, texts.second));
+    const double side_width = std::abs(below.x2 - below.x1);
+    return !soil_label_fits(kit, input, side, i, place) || width > side_width;
+}
+
 double soil_table_room(const EarthPressureReport& report) {
     const InputRecord& input = report.input;
     const FigureKit& kit = report.kit;
     const ConditionFigure& f = report.figures.condition;
     auto side_room = [&](SoilSide side, const std::array<FigureLine, kBoundaryLineRoom>& lines,
                          int first, int count) {
-        const bool land = side == SoilSide::land;
         std::vector<SideSoilLayer> tabled;
         for (int i = first; i < count; ++i) {
-            const FigureLine& top = lines[static_cast<std::size_t>(i)];
-            const FigureLine& below = lines[static_cast<std::size_t>(i + 1)];
+            if (!layer_in_soil_table(report, side, lines, i)) continue;
             SideSoilLayer l;
             l.layer = i;
             l.number = i - first + 1;
-            l.place.y_top = top.y1;
-            l.place.y_bottom = below.y1;
-            const SoilLabelTexts texts = soil_label_texts(input, side, i);
-            const double offset = (land ? 2.5 : 5.0) * kit.text_width;
-            const double width = offset + std::max(printed_width(kit, texts.first),
-                                                   printed_width(kit, texts.second));
-            const double side_width = std::abs(below.x2 - below.x1);
-            if (!soil_label_fits(kit, input, side, i, l.place) || width > side_width)
-                tabled.push_back(l);
+            l.place.y_top = lines[static_cast<std::size_t>(i)].y1;
+            l.place.y_bottom = lines[static_cast<std::size_t>(i + 1)].y1;
+            tabled.push_back(l);
         }
         return soil_table_height(kit, input, side, tabled);
     };

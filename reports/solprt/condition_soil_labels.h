@@ -25,6 +25,11 @@ void draw_soil_labels(DrawingFile& file, const EarthPressureReport& report, Soil
                       const std::array<FigureLine, kBoundaryLineRoom>& lines, int first, int count,
                       double far_inset, double far_floor = std::numeric_limits<double>::lowest());
 
+// Whether layer i of a side (its lines as mapped) surely goes to its side's
+// table: its label does not fit in it or is wider than the side.
+bool layer_in_soil_table(const EarthPressureReport& report, SoilSide side,
+                         const std::array<FigureLine, kBoundaryLineRoom>& lines, int i);
+
 // The page height over the section that the sides' soil tables want, at the
 // figure's scale as mapped: a layer too thin for its label, or whose side
 // is too narrow for it, goes to its side's table; room is kept for both

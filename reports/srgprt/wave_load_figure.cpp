@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace wtn {
@@ -43,6 +44,9 @@ constexpr double kTideTextAlongCells = 6.0;
 // How far the tide level's mark may move along its stroke, in half-width
 // cells.
 constexpr double kTideMarkAlongCells = 8.0;
+// How far a sketch text's leader stands past the text's last character when
+// it is drawn from the text's far end, in half-width cells.
+constexpr double kFarLeaderInsetCells = 0.5;
 // How far a text of the sketch may move: along its stroke, in half-width
 // cells, and off it, in text lines.
 constexpr double kSketchLevelAlongCells = 2.0;
@@ -353,6 +357,35 @@ PagePoint away_from_nearest_level(int level_y, std::initializer_list<int> others
     return {0.0, nearest < level_y ? 1.0 : -1.0};
 }
 
+// Where the level-text rule found no clear place (a tide mark standing on
+// the start of the text, whose leader would run down through the mark): the
+// text moved straight to its free side, the least that clears it, with its
+// leader down from its far end to its stroke. None where no such place
+// within the moves' free reach is clear.
+std::optional<LevelTextPlace> raised_with_far_leader(const FigureKit& kit, const LabelBox& wanted,
+                                                     double level_y, const LabelMoves& moves) {
+    const FigureInk& ink = *kit.ink;
+    const double step = 0.25 * kit.text_height;
+    const double leader_x = wanted.right + kFarLeaderInsetCells * kit.text_width;
+    for (double off = step; off <= moves.free_reach + 0.5 * step; off += step) {
+        const LabelShift shift{0.0, off * moves.free_side.y};
+        const LabelBox box = shifted(wanted, shift);
+        if (!box_is_clear(ink, box) || !within_frame(ink, box)) continue;
+        const double foot = box.lower < level_y ? box.lower : box.upper;
+        LevelTextPlace place;
+        place.shift = shift;
+        place.has_leader = true;
+        place.underline = {{box.left, foot}, {leader_x, foot}};
+        place.leader = {{leader_x, foot}, {leader_x, level_y}};
+        const LabelBox leader_box{leader_x, leader_x, std::max(foot, level_y),
+                                  std::min(foot, level_y)};
+        if (!box_is_clear(ink, leader_box) || line_strikes_any_box(place.underline, ink.boxes))
+            continue;
+        return place;
+    }
+    return std::nullopt;
+}
+
 // Where a text of the sketch wanted on its stroke at level_y (its foot a
 // quarter text height over it) goes by the level-text rule, once every line
 // and mark of the sketch is drawn: along its stroke, else to its free side,
@@ -363,7 +396,10 @@ LevelTextPlace place_sketch_text(const FigureKit& placing, int x, int level_y,
                                  const std::string& text, const LabelMoves& moves) {
     if (placing.ink == nullptr) return {};
     const double y = level_y - 0.25 * placing.text_height;
-    return place_level_text(placing, text_box(placing, x, y, text), level_y, moves);
+    const LabelBox wanted = text_box(placing, x, y, text);
+    const LevelTextPlace place = place_level_text(placing, wanted, level_y, moves);
+    if (box_is_clear(*placing.ink, shifted(wanted, place.shift))) return place;
+    return raised_with_far_leader(placing, wanted, level_y, moves).value_or(place);
 }
 
 void draw_sketch_text(DrawingFile& file, const FigureKit& kit, int x, int level_y,

@@ -221,13 +221,14 @@ TEST(ConditionFigure, ThinLayersKeepTheirTextsInOrder) {
             EXPECT_FALSE(segments_cross(strokes[i], strokes[j])) << i << " " << j;
 }
 
-// Five land layers 0.1 m thick (at the figure's scale too thin for a label
-// or a number), ten 2 m thick (cohesive ones too thin for their two-line
-// label, not for a number) and one thick sea layer with a label it holds.
-// The land side numbers the layers that hold a number between their lines,
-// and its table, outside the section and inside the frame, lists every
-// layer without a label once, in layer order, the levels of those without
-// a number; the sea side keeps its label in its layer and has no table.
+// Four land layers 0.1 m thick (at the figure's scale too thin for a label
+// or a number), eleven 2 m thick (room for a label, sand or clay) and one
+// thick sea layer with a label it holds. The land side's table, outside the
+// section and inside the frame, lists every layer without a label once, in
+// layer order, with its levels; the thick layers hold their labels (the
+// level column beyond the lines leaves out the levels the table prints, so
+// no leader runs through their room); the sea side keeps its label in its
+// layer and has no table.
 TEST(ConditionFigure, ThinLayersAreNumberedAndTheirConstantsTabledInOrder) {
     ReportFixture f;
     EarthPressureReport& r = *f.report;
@@ -303,15 +304,21 @@ TEST(ConditionFigure, ThinLayersAreNumberedAndTheirConstantsTabledInOrder) {
         for (const auto& row : rows)
             order.push_back(row.second);
     }
-    // Each layer once, the five thin ones among them.
+    // Each thin layer once and no other; the table prints their levels,
+    // which the level column then leaves out.
     std::sort(order.begin(), order.end());
-    EXPECT_EQ(std::adjacent_find(order.begin(), order.end()), order.end());
-    ASSERT_GE(tabled, 5);
-    for (int k = 1; k <= 5; ++k)
-        EXPECT_EQ(order[static_cast<std::size_t>(k - 1)], k);
-    // The thick layers hold their numbers; the thin ones print their levels.
-    EXPECT_GT(numbered, 0);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(tabled, 4);
+    EXPECT_EQ(numbered, 0);
     EXPECT_EQ(test::count_of(lines, "+2.90～+2.80"), 1);
+    for (const char* level : {"+2.90", "+2.80", "+2.70"})
+        EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                                [&](const DrawnText& t) { return t.text == level; }),
+                  0)
+            << level;
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [&](const DrawnText& t) { return t.text == "+2.60"; }),
+              1);
     int labels = 0;
     for (const DrawnText& t : texts)
         labels += t.text.rfind("γ =", 0) == 0 ? 1 : 0;
