@@ -142,7 +142,15 @@ LabelBox clear_text(DrawingFile& file, const FigureKit& kit, double x, double y,
         std::function<bool(const LabelShift&)> place_clear;
         if (also_clear)
             place_clear = [&](const LabelShift& s) { return also_clear(shifted(own, s)); };
-        if (!find_clear_place(*kit.ink, wanted, moves, other_side, shift, place_clear)) {
+        // Where no place keeps the blanks under its foot and over its head,
+        // a place clear of the text's own box still leaves it unstruck.
+        LabelBox body = own;
+        body.left -= side_ink;
+        body.right += side_ink;
+        const bool deepened = foot_ink > 0.0 || head_ink > 0.0;
+        if (!find_clear_place(*kit.ink, wanted, moves, other_side, shift, place_clear) &&
+            (!deepened ||
+             !find_clear_place(*kit.ink, body, moves, other_side, shift, place_clear))) {
             const TiedLabelPlace tied = place_tied_label(kit, wanted, anchor);
             draw_tied_leader(file, kit, tied);
             shift = tied.shift;
