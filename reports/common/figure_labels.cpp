@@ -76,15 +76,6 @@ bool line_ends_in_box(const InkLine& line, const LabelBox& box) {
     return inside(line.a) || inside(line.b);
 }
 
-// True when the leader runs through none of the texts nor within part of
-// blank of one: a stroke in or against a character's side reads as part of
-// it.
-bool leader_is_clear(const InkLine& leader, const std::vector<LabelBox>& boxes, double blank) {
-    for (const LabelBox& box : boxes)
-        if (line_near_box(leader, box, blank)) return false;
-    return true;
-}
-
 // The leader cut where it comes within gap of the box it runs to.
 InkLine stopped_short(const InkLine& leader, const LabelBox& box, double gap) {
     const LabelBox grown{box.left - gap, box.right + gap, box.lower + gap, box.upper - gap};
@@ -111,8 +102,9 @@ bool any_line_near_box(const InkIndex& index, const LabelBox& box, double blank)
         reach, [&](const InkLine& line) { return line_near_box(line, box, blank); });
 }
 
-// The same test as leader_is_clear on the texts of the indexed ink along the
-// leader alone.
+// True when the leader runs through none of the texts of the indexed ink
+// nor within part of blank of one (a stroke in or against a character's side
+// reads as part of it); only the texts along the leader are looked at.
 bool leader_is_clear(const InkLine& leader, const InkIndex& index, double blank) {
     return !index.any_box_along(leader, line_near_reach(blank), [&](const LabelBox& box) {
         return line_near_box(leader, box, blank);
@@ -487,7 +479,7 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         x += shift.dx;
         y += shift.dy;
         const LabelBox at = shifted(wanted, shift);
-        if (outside_area(at) && leader_is_clear(leader_to(at), ink.boxes, blank)) {
+        if (outside_area(at) && leader_is_clear(leader_to(at), index, blank)) {
             const InkLine leader = leader_to(at);
             sheet_line(file, kit, leader.a.x, leader.a.y, leader.b.x, leader.b.y);
         }
