@@ -34,6 +34,8 @@ constexpr double kNearLabel = 770.0;
 constexpr double kBundleGap = 20.0;
 constexpr double kBundleRun = 205.0;
 constexpr double kBundleStep = 2.5;
+// Two levels (m) within this are one.
+constexpr double kSameLevel = 0.0005;
 
 std::size_t at(int i) {
     return static_cast<std::size_t>(i);
@@ -262,11 +264,11 @@ std::vector<LabelBox> diagram_boxes(const EarthPressureReport& report);
 
 // The side's values: as labels where each stands near its point and no two
 // leaders run together, else as a table by level in the figure's free room.
-void side_labels(DrawingFile& file, FigureKit& kit, const SideSeries& s,
-                 const EarthPressureReport& report) {
+std::vector<double> side_labels(DrawingFile& file, FigureKit& kit, const SideSeries& s,
+                                const EarthPressureReport& report) {
     kit.last_label_box = {};
     const std::vector<PlannedLabel> planned = plan_side_labels(kit, s);
-    if (planned.empty()) return;
+    if (planned.empty()) return {};
     const double sign = s.side == LabelSide::right ? 1.0 : -1.0;
     const bool near = std::all_of(planned.begin(), planned.end(), [&](const PlannedLabel& p) {
         return label_reach(kit, p) <= kNearLabel;
@@ -274,7 +276,7 @@ void side_labels(DrawingFile& file, FigureKit& kit, const SideSeries& s,
     if (near && !leaders_bundle(kit, planned, sign)) {
         for (const PlannedLabel& p : planned)
             draw_column_value_label(file, kit, p.label, p.leader, p.x, p.depth, s.side);
-        return;
+        return {};
     }
     std::vector<PressureTableRow> rows;
     for (const PlannedLabel& p : planned)
@@ -289,6 +291,10 @@ void side_labels(DrawingFile& file, FigureKit& kit, const SideSeries& s,
     room.x_most = kit.frame.y1 - kLevelColumnInset - kit.text_width;
     room.keep_out = diagram_boxes(report);
     draw_pressure_value_table(file, kit, lines, room);
+    std::vector<double> levels;
+    for (const PressureTableRow& r : rows)
+        levels.push_back(r.level);
+    return levels;
 }
 
 struct SideValues {
@@ -340,28 +346,28 @@ void draw_passive_diagram(DrawingFile& file, const EarthPressureReport& report) 
                  "（受働土圧図）");
 }
 
-void draw_active_labels(DrawingFile& file, EarthPressureReport& report) {
+std::vector<double> draw_active_labels(DrawingFile& file, EarthPressureReport& report) {
     const LoadModel& m = report.model;
     const SideValues v = active_values(m);
     std::array<double, kLayerRoom> levels{};
     for (int i = 0; i < kLayerRoom; ++i)
         levels[at(i)] = m.land_calc[at(i)].top;
-    side_labels(file, report.kit,
-                {&report.figures.pressure.active, m.index.ground_crown, m.land_count - 2,
-                 v.top.data(), v.bottom.data(), levels.data(), false, LabelSide::right},
-                report);
+    return side_labels(file, report.kit,
+                       {&report.figures.pressure.active, m.index.ground_crown, m.land_count - 2,
+                        v.top.data(), v.bottom.data(), levels.data(), false, LabelSide::right},
+                       report);
 }
 
-void draw_passive_labels(DrawingFile& file, EarthPressureReport& report) {
+std::vector<double> draw_passive_labels(DrawingFile& file, EarthPressureReport& report) {
     const LoadModel& m = report.model;
     const SideValues v = passive_values(m);
     std::array<double, kLayerRoom> levels{};
     for (int i = 0; i < kLayerRoom; ++i)
         levels[at(i)] = m.sea_calc[at(i)].top;
-    side_labels(file, report.kit,
-                {&report.figures.pressure.passive, m.index.sea_seabed, m.sea_count - 2,
-                 v.top.data(), v.bottom.data(), levels.data(), true, LabelSide::left},
-                report);
+    return side_labels(file, report.kit,
+                       {&report.figures.pressure.passive, m.index.sea_seabed, m.sea_count - 2,
+                        v.top.data(), v.bottom.data(), levels.data(), true, LabelSide::left},
+                       report);
 }
 
 namespace {
@@ -437,15 +443,79 @@ void draw_water_labels(DrawingFile& file, EarthPressureReport& report) {
     label(m.active[at(m.land_count - 2)].residual_bottom, f.water_bottom);
 }
 
-void draw_pressure_level_labels(DrawingFile& file, EarthPressureReport& report) {
+// The levels stack down one column in their order, each as near its tick
+// as its neighbours allow, and each leader runs from its tick straight to
+// its text's underline, the text as far out as the frame allows so that the
+// leaders fan out wide. Where thin rows crowd the ticks, a leader dropping
+// so far that it would run together with a neighbour's reads as neither:
+// such a level is left out of the column where a table of the figure lists
+// it (listed), which frees the room for the others; a level no table lists
+// stays.
+void draw_pressure_level_labels(DrawingFile& file, EarthPressureReport& report,
+                                const std::vector<double>& listed) {
     FigureKit& kit = report.kit;
     kit.last_label_box = {};
     const PressureRowTable& rows = report.tables.merged.rows;
-    const int x = kit.frame.y1 - static_cast<int>(kLevelColumnInset);
+    const double x = kit.frame.y1 - kLevelColumnInset;
+    const double h = kit.text_height;
+    const double w = kit.text_width;
+    struct LevelLabel {
+        ColumnValueLabel label;
+        bool in_table = false;
+    };
+    std::vector<LevelLabel> levels;
     for (int i = 0; i < rows.count; ++i) {
         const std::string t = format_text(" %+7.3lf ", rows[i].level);
-        const int y = report.figures.pressure.levels[at(i)].y;
-        place_value_label(file, kit, t, t, x, y, x, y, label_cells(t), LabelSide::right);
+        const bool in_table = std::any_of(listed.begin(), listed.end(), [&](double l) {
+            return std::fabs(l - rows[i].level) < kSameLevel;
+        });
+        levels.push_back(
+            {{{x, static_cast<double>(report.figures.pressure.levels[at(i)].y)}, t, t}, in_table});
+    }
+    const double band_top =
+        std::max<double>(std::min(kit.frame.y1, kit.frame.y2), kit.frame.band_y);
+    const double band_foot = std::max(kit.frame.y1, kit.frame.y2);
+    auto near_end_of = [&](const ColumnValueLabel& l) {
+        const double far = kit.frame.y1 - w - label_width(kit, label_cells(l.text1));
+        return std::max(x + 1.5 * w, far);
+    };
+    auto slant = [&](const ColumnValueLabel& l, double depth) {
+        return InkLine{{x + 0.5 * w, l.anchor.y}, {near_end_of(l), depth}};
+    };
+    std::vector<double> depths;
+    for (bool dropped = true; dropped;) {
+        std::vector<ColumnValueLabel> column;
+        for (const LevelLabel& l : levels)
+            column.push_back(l.label);
+        depths =
+            value_column_depths(kit, column, band_top + kBandLines * h, band_foot - kBandLines * h);
+        // The listed level whose leader runs together with a neighbour's
+        // over the longest run goes first.
+        dropped = false;
+        double longest = kBundleRun;
+        std::size_t worst = 0;
+        for (std::size_t i = 0; i + 1 < levels.size(); ++i) {
+            const InkLine a = slant(levels[i].label, depths[i]);
+            const InkLine b = slant(levels[i + 1].label, depths[i + 1]);
+            const double run =
+                std::max(close_length(a, b, kBundleGap), close_length(b, a, kBundleGap));
+            if (run <= longest) continue;
+            // Of the two, the listed one, the one dropping further on a tie.
+            const double drop_i = std::fabs(depths[i] - levels[i].label.anchor.y);
+            const double drop_j = std::fabs(depths[i + 1] - levels[i + 1].label.anchor.y);
+            std::size_t pick = drop_i >= drop_j ? i : i + 1;
+            if (!levels[pick].in_table) pick = pick == i ? i + 1 : i;
+            if (!levels[pick].in_table) continue;
+            longest = run;
+            worst = pick;
+            dropped = true;
+        }
+        if (dropped) levels.erase(levels.begin() + static_cast<std::ptrdiff_t>(worst));
+    }
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const double near_end = near_end_of(levels[i].label);
+        draw_column_value_label(file, kit, levels[i].label, {x, near_end}, near_end, depths[i],
+                                LabelSide::right);
     }
 }
 
@@ -458,13 +528,14 @@ void draw_pressure_parts(int, DrawingFile& file, EarthPressureReport& report) {
     if (report.common.totals.residual_water > 0.0)
         for (const InkLine& l : water_diagram_lines(report))
             note_line(report.kit, l.a.x, l.a.y, l.b.x, l.b.y);
-    draw_active_labels(file, report);
-    draw_passive_labels(file, report);
+    std::vector<double> listed = draw_active_labels(file, report);
+    const std::vector<double> passive_listed = draw_passive_labels(file, report);
+    listed.insert(listed.end(), passive_listed.begin(), passive_listed.end());
     if (report.common.totals.residual_water > 0.0) {
         draw_water_diagram(file, report);
         draw_water_labels(file, report);
     }
-    draw_pressure_level_labels(file, report);
+    draw_pressure_level_labels(file, report, listed);
 }
 
 } // namespace wtn
