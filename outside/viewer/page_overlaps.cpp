@@ -545,9 +545,9 @@ Problems overlap_problems(const Report& report, const GlyphInk& ink, FigureReadi
                                     frame.name});
         }
         const PageContent over = page_content(page, page_file, ink, kOverlapMargin);
-        const Problems reading =
+        const Problems legible =
             figure_reading_problems(figure_texts(over), figure_strokes(over, true), head);
-        problems.insert(problems.end(), reading.begin(), reading.end());
+        problems.insert(problems.end(), legible.begin(), legible.end());
         if (figures == FigureReading::at_a_glance) {
             const Problems sight = figure_sight_problems(
                 figure_texts(over), figure_strokes(over, false), figure_frames(page), head);

@@ -4,9 +4,11 @@
 #include "figure_labels.h"
 #include "figure_placement.h"
 #include "format_values.h"
+#include "pressure_value_table.h"
 #include "value_label_column.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -24,6 +26,16 @@ constexpr double kLeaderGapCells = 0.5;
 // stacks on it.
 constexpr double kBandLines = 1.5;
 constexpr double kStackTolerance = 0.5;
+// A side's values stand as labels only where each stands within this of its
+// point (page units; about 30 mm printed) and no two leaders run closer
+// than kBundleGap (about 0.8 mm) over more than kBundleRun (about 8 mm),
+// where they read as one stroke; leaders are tried in steps of kBundleStep.
+constexpr double kNearLabel = 770.0;
+constexpr double kBundleGap = 20.0;
+constexpr double kBundleRun = 205.0;
+constexpr double kBundleStep = 2.5;
+// Two levels (m) within this are one.
+constexpr double kSameLevel = 0.0005;
 
 std::size_t at(int i) {
     return static_cast<std::size_t>(i);
@@ -70,11 +82,40 @@ double outline_reach(const std::array<FigureLine, kLayerRoom>& c, int first, int
     return reach;
 }
 
-// One value label of a side: its anchor and its one or two texts.
-struct SideLabel {
-    FigurePoint anchor;
-    std::string text1;
-    std::string text2;
+// The distance from q to the segment a-b.
+double point_segment_distance(PagePoint q, PagePoint a, PagePoint b) {
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double length2 = dx * dx + dy * dy;
+    double t = length2 > 0.0 ? ((q.x - a.x) * dx + (q.y - a.y) * dy) / length2 : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(q.x - (a.x + t * dx), q.y - (a.y + t * dy));
+}
+
+// One side's diagram as its labels see it: the corners of its layers
+// first..last, the pressures at their tops and bottoms, the level of each
+// layer's top (the one after last its bottom), and how its values read.
+struct SideSeries {
+    const std::array<FigureLine, kLayerRoom>* corners = nullptr;
+    int first = 0;
+    int last = -1;
+    const double* top = nullptr;
+    const double* bottom = nullptr;
+    const double* levels = nullptr;
+    bool passive = false;
+    LabelSide side = LabelSide::right;
+};
+
+// A value label as the column would place it: its texts, its leader's
+// bends, the near end of its underline and its depth.
+struct PlannedLabel {
+    ColumnValueLabel label;
+    ColumnLeader leader;
+    double x = 0.0;
+    double depth = 0.0;
+    double level = 0.0;
+    double above = 0.0;
+    double below = 0.0;
 };
 
 // Values at every layer boundary: one line where the pressure goes on, two
@@ -88,76 +129,172 @@ struct SideLabel {
 // from its point out to the common column and down no less than the one
 // before, passes under the labels and leaders before it instead of through
 // them. A lone label stands beside its anchor, clear of the outline.
-void side_labels(DrawingFile& file, FigureKit& kit, const std::array<FigureLine, kLayerRoom>& c,
-                 int first, int last, const double* top, const double* bottom, bool passive,
-                 LabelSide side) {
-    kit.last_label_box = {};
-    if (first > last) return;
-    auto text_of = [passive](double v) {
-        return passive ? format_text(" pp=%8.3lfkN/m\\U2 ", v)
-                       : format_text(" pa=%8.3lfkN/m\\U2 ", v);
+std::vector<PlannedLabel> plan_side_labels(const FigureKit& kit, const SideSeries& s) {
+    std::vector<PlannedLabel> planned;
+    if (s.first > s.last) return planned;
+    const std::array<FigureLine, kLayerRoom>& c = *s.corners;
+    auto text_of = [&s](double v) {
+        return s.passive ? format_text(" pp=%8.3lfkN/m\\U2 ", v)
+                         : format_text(" pa=%8.3lfkN/m\\U2 ", v);
     };
-    std::vector<SideLabel> labels;
-    double previous = top[first];
-    FigurePoint point{c[at(first)].x1, c[at(first)].y1};
-    for (int a = first; a <= last; ++a) {
+    double previous = s.top[s.first];
+    FigurePoint point{c[at(s.first)].x1, c[at(s.first)].y1};
+    auto add = [&](FigurePoint anchor, double above, double below, double level) {
+        PlannedLabel p;
+        p.label = {{static_cast<double>(anchor.x), static_cast<double>(anchor.y)},
+                   text_of(above),
+                   text_of(below)};
+        p.level = level;
+        p.above = above;
+        p.below = below;
+        planned.push_back(p);
+    };
+    for (int a = s.first; a <= s.last; ++a) {
         const FigurePoint corner{c[at(a)].x1, c[at(a)].y1};
-        labels.push_back({previous < top[a] ? corner : point, text_of(previous), text_of(top[a])});
-        previous = bottom[a];
+        add(previous < s.top[a] ? corner : point, previous, s.top[a], s.levels[a]);
+        previous = s.bottom[a];
         point = {c[at(a)].x2, c[at(a)].y2};
     }
-    labels.push_back({point, text_of(previous), text_of(previous)});
+    add(point, previous, previous, s.levels[s.last + 1]);
 
     // The depths the labels stack to, in the order of their points within
     // the figure's band, and the runs of labels that stack (each a pitch
     // under the one before).
     const double h = kit.text_height;
     const double w = kit.text_width;
-    const double sign = side == LabelSide::right ? 1.0 : -1.0;
+    const double sign = s.side == LabelSide::right ? 1.0 : -1.0;
     std::vector<ColumnValueLabel> column;
-    for (const SideLabel& l : labels)
-        column.push_back(
-            {{static_cast<double>(l.anchor.x), static_cast<double>(l.anchor.y)}, l.text1, l.text2});
+    for (const PlannedLabel& p : planned)
+        column.push_back(p.label);
     const double band_top =
         std::max<double>(std::min(kit.frame.y1, kit.frame.y2), kit.frame.band_y);
     const double band_foot = std::max(kit.frame.y1, kit.frame.y2);
     const std::vector<double> y =
         value_column_depths(kit, column, band_top + kBandLines * h, band_foot - kBandLines * h);
-    std::vector<double> foot(labels.size());
-    std::vector<std::size_t> run_start(labels.size());
-    for (std::size_t i = 0; i < labels.size(); ++i) {
+    std::vector<double> foot(planned.size());
+    std::vector<std::size_t> run_start(planned.size());
+    for (std::size_t i = 0; i < planned.size(); ++i) {
         foot[i] = y[i] + (column[i].two_lines() ? kValueSecondLineLines * h : 0.0);
         const bool stacked =
             i > 0 && y[i] - foot[i - 1] < kValueLabelPitchLines * h + kStackTolerance;
         run_start[i] = stacked ? run_start[i - 1] : i;
     }
     std::size_t i = 0;
-    while (i < labels.size()) {
+    while (i < planned.size()) {
         std::size_t end = i + 1;
-        while (end < labels.size() && run_start[end] == i)
+        while (end < planned.size() && run_start[end] == i)
             ++end;
         double reach =
-            outline_reach(c, first, last, y[i] - 1.5 * h, foot[end - 1] + 0.25 * h, sign);
+            outline_reach(c, s.first, s.last, y[i] - 1.5 * h, foot[end - 1] + 0.25 * h, sign);
         for (std::size_t k = i; k < end; ++k)
-            reach = std::max(reach, sign * labels[k].anchor.x);
+            reach = std::max(reach, sign * planned[k].label.anchor.x);
         for (std::size_t k = i; k < end; ++k) {
-            const SideLabel& l = labels[k];
-            const int cells = label_cells(l.text1);
+            PlannedLabel& p = planned[k];
+            const int cells = label_cells(p.label.text1);
             const double near_end = sign * (reach + 1.5 * w);
-            const double x =
-                side == LabelSide::right ? near_end : near_end - label_width(kit, cells);
+            p.x = s.side == LabelSide::right ? near_end : near_end - label_width(kit, cells);
+            p.depth = y[k];
             // The leader runs out along its point's level to the run's
             // outermost reach, then on to the label: the slanting parts of
             // the run's leaders all span the same strip beside the column,
             // in the order of their points at both ends, so none crosses
             // another, and the level parts stand each at its own depth.
             const double elbow = sign * reach;
-            const ColumnLeader leader{elbow + sign * kLeaderGapCells * w,
-                                      near_end - sign * 0.5 * w};
-            draw_column_value_label(file, kit, column[k], leader, x, y[k], side);
+            p.leader = {elbow + sign * kLeaderGapCells * w, near_end - sign * 0.5 * w};
         }
         i = end;
     }
+    return planned;
+}
+
+// The distance from a planned label's texts to its point.
+double label_reach(const FigureKit& kit, const PlannedLabel& p) {
+    const double h = kit.text_height;
+    const double left = p.x;
+    const double right = p.x + label_width(kit, label_cells(p.label.text1));
+    const double upper = p.depth - 1.25 * h;
+    const double lower = p.depth + (p.label.two_lines() ? kValueSecondLineLines * h : 0.0);
+    const double dx = std::max({left - p.label.anchor.x, 0.0, p.label.anchor.x - right});
+    const double dy = std::max({upper - p.label.anchor.y, 0.0, p.label.anchor.y - lower});
+    return std::hypot(dx, dy);
+}
+
+// The level part and the slant of a planned label's leader.
+std::vector<InkLine> leader_lines(const FigureKit& kit, const PlannedLabel& p, double sign) {
+    const PagePoint anchor = p.label.anchor;
+    const double start = anchor.x + sign * 0.5 * kit.text_width;
+    const bool level_part = sign * (p.leader.upright_x - start) > 0.0;
+    const double slant_from = level_part ? p.leader.upright_x : start;
+    std::vector<InkLine> lines{{{slant_from, anchor.y}, {p.leader.edge_x, p.depth}}};
+    if (level_part) lines.push_back({{start, anchor.y}, {p.leader.upright_x, anchor.y}});
+    return lines;
+}
+
+// The length of a that runs closer than gap to b.
+double close_length(const InkLine& a, const InkLine& b, double gap) {
+    const double length = std::hypot(a.b.x - a.a.x, a.b.y - a.a.y);
+    if (length <= 0.0) return 0.0;
+    const int steps = std::max(1, static_cast<int>(length / kBundleStep));
+    double close = 0.0;
+    for (int k = 0; k <= steps; ++k) {
+        const double t = static_cast<double>(k) / steps;
+        const PagePoint q{a.a.x + t * (a.b.x - a.a.x), a.a.y + t * (a.b.y - a.a.y)};
+        if (point_segment_distance(q, b.a, b.b) < gap) close += length / (steps + 1);
+    }
+    return close;
+}
+
+// Whether two of the side's leaders would run so close together over such
+// a length that they read as one stroke.
+bool leaders_bundle(const FigureKit& kit, const std::vector<PlannedLabel>& planned, double sign) {
+    std::vector<std::vector<InkLine>> leaders;
+    for (const PlannedLabel& p : planned)
+        leaders.push_back(leader_lines(kit, p, sign));
+    for (std::size_t i = 0; i < leaders.size(); ++i)
+        for (std::size_t j = i + 1; j < leaders.size(); ++j)
+            for (const InkLine& a : leaders[i])
+                for (const InkLine& b : leaders[j])
+                    if (close_length(a, b, kBundleGap) > kBundleRun) return true;
+    return false;
+}
+
+// The boxes the diagrams fill, from the wall out to their outlines, which a
+// table of values keeps out of.
+std::vector<LabelBox> diagram_boxes(const EarthPressureReport& report);
+
+// The side's values: as labels where each stands near its point and no two
+// leaders run together, else as a table by level in the figure's free room.
+std::vector<double> side_labels(DrawingFile& file, FigureKit& kit, const SideSeries& s,
+                                const EarthPressureReport& report) {
+    kit.last_label_box = {};
+    const std::vector<PlannedLabel> planned = plan_side_labels(kit, s);
+    if (planned.empty()) return {};
+    const double sign = s.side == LabelSide::right ? 1.0 : -1.0;
+    const bool near = std::all_of(planned.begin(), planned.end(), [&](const PlannedLabel& p) {
+        return label_reach(kit, p) <= kNearLabel;
+    });
+    if (near && !leaders_bundle(kit, planned, sign)) {
+        for (const PlannedLabel& p : planned)
+            draw_column_value_label(file, kit, p.label, p.leader, p.x, p.depth, s.side);
+        return {};
+    }
+    std::vector<PressureTableRow> rows;
+    for (const PlannedLabel& p : planned)
+        rows.push_back({p.level, p.above, p.below});
+    const std::vector<std::string> lines = s.passive
+                                               ? pressure_table_lines("受働土圧強度", "pp", rows)
+                                               : pressure_table_lines("主働土圧強度", "pa", rows);
+    PressureTableRoom room;
+    const FigureLine& wall = report.figures.pressure.wall;
+    room.near = {static_cast<double>(wall.x1), planned.front().label.anchor.y};
+    room.side = s.side;
+    room.x_most = kit.frame.y1 - kLevelColumnInset - kit.text_width;
+    room.keep_out = diagram_boxes(report);
+    draw_pressure_value_table(file, kit, lines, room);
+    std::vector<double> levels;
+    for (const PressureTableRow& r : rows)
+        levels.push_back(r.level);
+    return levels;
 }
 
 struct SideValues {
@@ -209,18 +346,28 @@ void draw_passive_diagram(DrawingFile& file, const EarthPressureReport& report) 
                  "（受働土圧図）");
 }
 
-void draw_active_labels(DrawingFile& file, EarthPressureReport& report) {
+std::vector<double> draw_active_labels(DrawingFile& file, EarthPressureReport& report) {
     const LoadModel& m = report.model;
     const SideValues v = active_values(m);
-    side_labels(file, report.kit, report.figures.pressure.active, m.index.ground_crown,
-                m.land_count - 2, v.top.data(), v.bottom.data(), false, LabelSide::right);
+    std::array<double, kLayerRoom> levels{};
+    for (int i = 0; i < kLayerRoom; ++i)
+        levels[at(i)] = m.land_calc[at(i)].top;
+    return side_labels(file, report.kit,
+                       {&report.figures.pressure.active, m.index.ground_crown, m.land_count - 2,
+                        v.top.data(), v.bottom.data(), levels.data(), false, LabelSide::right},
+                       report);
 }
 
-void draw_passive_labels(DrawingFile& file, EarthPressureReport& report) {
+std::vector<double> draw_passive_labels(DrawingFile& file, EarthPressureReport& report) {
     const LoadModel& m = report.model;
     const SideValues v = passive_values(m);
-    side_labels(file, report.kit, report.figures.pressure.passive, m.index.sea_seabed,
-                m.sea_count - 2, v.top.data(), v.bottom.data(), true, LabelSide::left);
+    std::array<double, kLayerRoom> levels{};
+    for (int i = 0; i < kLayerRoom; ++i)
+        levels[at(i)] = m.sea_calc[at(i)].top;
+    return side_labels(file, report.kit,
+                       {&report.figures.pressure.passive, m.index.sea_seabed, m.sea_count - 2,
+                        v.top.data(), v.bottom.data(), levels.data(), true, LabelSide::left},
+                       report);
 }
 
 namespace {
@@ -249,6 +396,28 @@ std::vector<InkLine> water_diagram_lines(const EarthPressureReport& report) {
     return lines;
 }
 
+// The box of a diagram's layer, from the wall to its outline.
+LabelBox layer_box(const FigureLine& wall, const FigureLine& c) {
+    return {static_cast<double>(std::min({wall.x1, c.x1, c.x2})),
+            static_cast<double>(std::max({wall.x1, c.x1, c.x2})),
+            static_cast<double>(std::max(c.y1, c.y2)), static_cast<double>(std::min(c.y1, c.y2))};
+}
+
+std::vector<LabelBox> diagram_boxes(const EarthPressureReport& report) {
+    const PressureFigure& f = report.figures.pressure;
+    const LoadModel& m = report.model;
+    std::vector<LabelBox> boxes;
+    for (int a = m.index.ground_crown; a <= m.land_count - 2; ++a)
+        boxes.push_back(layer_box(f.wall, f.active[at(a)]));
+    for (int a = m.index.sea_seabed; a <= m.sea_count - 2; ++a)
+        boxes.push_back(layer_box(f.wall, f.passive[at(a)]));
+    if (report.common.totals.residual_water > 0.0)
+        for (const InkLine& l : water_diagram_lines(report))
+            boxes.push_back({std::min(l.a.x, l.b.x), std::max(l.a.x, l.b.x), std::max(l.a.y, l.b.y),
+                             std::min(l.a.y, l.b.y)});
+    return boxes;
+}
+
 } // namespace
 
 void draw_water_diagram(DrawingFile& file, const EarthPressureReport& report) {
@@ -274,15 +443,79 @@ void draw_water_labels(DrawingFile& file, EarthPressureReport& report) {
     label(m.active[at(m.land_count - 2)].residual_bottom, f.water_bottom);
 }
 
-void draw_pressure_level_labels(DrawingFile& file, EarthPressureReport& report) {
+// The levels stack down one column in their order, each as near its tick
+// as its neighbours allow, and each leader runs from its tick straight to
+// its text's underline, the text as far out as the frame allows so that the
+// leaders fan out wide. Where thin rows crowd the ticks, a leader dropping
+// so far that it would run together with a neighbour's reads as neither:
+// such a level is left out of the column where a table of the figure lists
+// it (listed), which frees the room for the others; a level no table lists
+// stays.
+void draw_pressure_level_labels(DrawingFile& file, EarthPressureReport& report,
+                                const std::vector<double>& listed) {
     FigureKit& kit = report.kit;
     kit.last_label_box = {};
     const PressureRowTable& rows = report.tables.merged.rows;
-    const int x = kit.frame.y1 - static_cast<int>(kLevelColumnInset);
+    const double x = kit.frame.y1 - kLevelColumnInset;
+    const double h = kit.text_height;
+    const double w = kit.text_width;
+    struct LevelLabel {
+        ColumnValueLabel label;
+        bool in_table = false;
+    };
+    std::vector<LevelLabel> levels;
     for (int i = 0; i < rows.count; ++i) {
         const std::string t = format_text(" %+7.3lf ", rows[i].level);
-        const int y = report.figures.pressure.levels[at(i)].y;
-        place_value_label(file, kit, t, t, x, y, x, y, label_cells(t), LabelSide::right);
+        const bool in_table = std::any_of(listed.begin(), listed.end(), [&](double l) {
+            return std::fabs(l - rows[i].level) < kSameLevel;
+        });
+        levels.push_back(
+            {{{x, static_cast<double>(report.figures.pressure.levels[at(i)].y)}, t, t}, in_table});
+    }
+    const double band_top =
+        std::max<double>(std::min(kit.frame.y1, kit.frame.y2), kit.frame.band_y);
+    const double band_foot = std::max(kit.frame.y1, kit.frame.y2);
+    auto near_end_of = [&](const ColumnValueLabel& l) {
+        const double far = kit.frame.y1 - w - label_width(kit, label_cells(l.text1));
+        return std::max(x + 1.5 * w, far);
+    };
+    auto slant = [&](const ColumnValueLabel& l, double depth) {
+        return InkLine{{x + 0.5 * w, l.anchor.y}, {near_end_of(l), depth}};
+    };
+    std::vector<double> depths;
+    for (bool dropped = true; dropped;) {
+        std::vector<ColumnValueLabel> column;
+        for (const LevelLabel& l : levels)
+            column.push_back(l.label);
+        depths =
+            value_column_depths(kit, column, band_top + kBandLines * h, band_foot - kBandLines * h);
+        // The listed level whose leader runs together with a neighbour's
+        // over the longest run goes first.
+        dropped = false;
+        double longest = kBundleRun;
+        std::size_t worst = 0;
+        for (std::size_t i = 0; i + 1 < levels.size(); ++i) {
+            const InkLine a = slant(levels[i].label, depths[i]);
+            const InkLine b = slant(levels[i + 1].label, depths[i + 1]);
+            const double run =
+                std::max(close_length(a, b, kBundleGap), close_length(b, a, kBundleGap));
+            if (run <= longest) continue;
+            // Of the two, the listed one, the one dropping further on a tie.
+            const double drop_i = std::fabs(depths[i] - levels[i].label.anchor.y);
+            const double drop_j = std::fabs(depths[i + 1] - levels[i + 1].label.anchor.y);
+            std::size_t pick = drop_i >= drop_j ? i : i + 1;
+            if (!levels[pick].in_table) pick = pick == i ? i + 1 : i;
+            if (!levels[pick].in_table) continue;
+            longest = run;
+            worst = pick;
+            dropped = true;
+        }
+        if (dropped) levels.erase(levels.begin() + static_cast<std::ptrdiff_t>(worst));
+    }
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const double near_end = near_end_of(levels[i].label);
+        draw_column_value_label(file, kit, levels[i].label, {x, near_end}, near_end, depths[i],
+                                LabelSide::right);
     }
 }
 
@@ -295,13 +528,14 @@ void draw_pressure_parts(int, DrawingFile& file, EarthPressureReport& report) {
     if (report.common.totals.residual_water > 0.0)
         for (const InkLine& l : water_diagram_lines(report))
             note_line(report.kit, l.a.x, l.a.y, l.b.x, l.b.y);
-    draw_active_labels(file, report);
-    draw_passive_labels(file, report);
+    std::vector<double> listed = draw_active_labels(file, report);
+    const std::vector<double> passive_listed = draw_passive_labels(file, report);
+    listed.insert(listed.end(), passive_listed.begin(), passive_listed.end());
     if (report.common.totals.residual_water > 0.0) {
         draw_water_diagram(file, report);
         draw_water_labels(file, report);
     }
-    draw_pressure_level_labels(file, report);
+    draw_pressure_level_labels(file, report, listed);
 }
 
 } // namespace wtn

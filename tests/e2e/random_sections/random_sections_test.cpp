@@ -612,5 +612,35 @@ TEST(RandomSectionFaults, FiguresReadAtAGlance) {
         expect_kept_section(k);
 }
 
+// Earth-pressure figures of sections with many thin layers: the value
+// labels stacked 5-12 cm from their points with their leaders run together,
+// and the column of levels fanned into a wedge. Read as the eye does, the
+// figures now hold no fault; where a side's labels could not stand near
+// their points its values are in a table by level on the figure.
+TEST(RandomSectionFaults, EarthPressureFiguresReadAtAGlance) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    struct Kept {
+        std::uint32_t seed;
+        SectionProfile profile;
+        const char* table; // a side's table heading the normal case's figure holds
+    };
+    const Kept kept[] = {
+        {85049, SectionProfile::detailed, "受働土圧強度"},
+        {171004, SectionProfile::deep, "受働土圧強度"},
+        {171004, SectionProfile::row_limit, "主働土圧強度"},
+    };
+    for (const Kept& k : kept) {
+        const DesignData data = random_section(k.seed, k.profile);
+        SCOPED_TRACE("seed " + std::to_string(k.seed) + ": " + random_section_summary(data));
+        const ProgramFolder folder;
+        const ChainRun run = run_section_chain(data, folder, LintReading::at_a_glance);
+        ASSERT_EQ(run.end, ChainEnd::reported) << run.program << ": " << run.message;
+        for (const std::string& w : run.lint_warnings)
+            EXPECT_NE(w.rfind("DOATU_Z", 0), 0U) << w;
+        EXPECT_NE(folder.read("DOATU_Z0.PZK").find(utf8_to_cp932(k.table)), std::string::npos);
+    }
+}
+
 } // namespace
 } // namespace wtn::test
