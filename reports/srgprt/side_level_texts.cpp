@@ -33,6 +33,33 @@ bool higher_first(const WaveSideLevel& a, const WaveSideLevel& b) {
     return a.level > b.level;
 }
 
+// The leaders of a group's texts that left their lines. One upright for the
+// group, beyond its widest text: every leader runs from it out to its line,
+// so none passes through a text of the column, and with texts and lines in
+// one order none crosses another. A group keeps its own upright: the tide
+// levels' long names over the seabed would otherwise carry the leaders of
+// the bare levels under it far from their texts.
+template <class It>
+void tie_to_lines(const FigureKit& kit, It begin, It end, SideEdge edge, double anchor_x) {
+    const double w = kit.text_width;
+    double upright = anchor_x;
+    for (It t = begin; t != end; ++t)
+        upright = edge == SideEdge::left ? std::max(upright, t->box.right + kUprightGapWidths * w)
+                                         : std::min(upright, t->box.left - kUprightGapWidths * w);
+    const double out = edge == SideEdge::left ? 1.0 : -1.0;
+    for (It t = begin; t != end; ++t) {
+        if (std::fabs(t->y - t->line_y) <= kOnLineTolerance) continue;
+        const double overhang = kUnderlineOverhang * w;
+        const PagePoint start{t->box.left - overhang, t->y};
+        const PagePoint finish{t->box.right + overhang, t->y};
+        t->leader.push_back({start, finish});
+        const PagePoint from = edge == SideEdge::left ? finish : start;
+        const PagePoint foot{upright, t->y};
+        if (from.x != foot.x) t->leader.push_back({from, foot});
+        t->leader.push_back({foot, {upright + out * kLeaderRunWidths * w, t->line_y}});
+    }
+}
+
 } // namespace
 
 std::vector<WaveSideLevel> join_equal_wave_levels(std::vector<WaveSideLevel> levels) {
@@ -66,6 +93,7 @@ std::vector<PlacedSideText> place_side_texts(const FigureKit& kit, std::vector<S
         // Lines of one group are sorted by level, so their Y never decreases.
         const LevelColumn column =
             stack_level_column(wanted, pitch, group.band.top, group.band.bottom);
+        const std::size_t first = placed.size();
         for (std::size_t i = 0; i < group.levels.size(); ++i) {
             const WaveSideLevel& level = group.levels[i];
             PlacedSideText text;
@@ -81,24 +109,8 @@ std::vector<PlacedSideText> place_side_texts(const FigureKit& kit, std::vector<S
             text.box = text_box(kit, text.x, text.y, text.text);
             placed.push_back(std::move(text));
         }
-    }
-    // One upright for the side, beyond its widest text: every leader runs
-    // from it out to its line, so none passes through a text of the column.
-    double upright = anchor_x;
-    for (const PlacedSideText& t : placed)
-        upright = edge == SideEdge::left ? std::max(upright, t.box.right + kUprightGapWidths * w)
-                                         : std::min(upright, t.box.left - kUprightGapWidths * w);
-    const double out = edge == SideEdge::left ? 1.0 : -1.0;
-    for (PlacedSideText& t : placed) {
-        if (std::fabs(t.y - t.line_y) <= kOnLineTolerance) continue;
-        const double overhang = kUnderlineOverhang * w;
-        const PagePoint start{t.box.left - overhang, t.y};
-        const PagePoint end{t.box.right + overhang, t.y};
-        t.leader.push_back({start, end});
-        const PagePoint from = edge == SideEdge::left ? end : start;
-        const PagePoint foot{upright, t.y};
-        if (from.x != foot.x) t.leader.push_back({from, foot});
-        t.leader.push_back({foot, {upright + out * kLeaderRunWidths * w, t.line_y}});
+        tie_to_lines(kit, placed.begin() + static_cast<std::ptrdiff_t>(first), placed.end(), edge,
+                     anchor_x);
     }
     return placed;
 }

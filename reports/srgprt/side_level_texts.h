@@ -3,9 +3,10 @@
 // (a sea of small tide range, thin layers) would print their texts over one
 // another: the texts are stacked a line pitch apart, each as near its own
 // line as its neighbours allow, and a text that left its line is tied to it
-// by a leader. Every leader starts on one upright beside the column and
-// ends on its line a fixed step further out; with the texts and their lines
-// in the same order no two leaders cross. Texts printing the same level are
+// by a leader. The leaders of a group of levels (those over the seabed,
+// those under it) start on one upright beside the group's texts and end on
+// their lines a fixed step further out; with the texts and their lines in
+// the same order no two leaders cross. Texts printing the same level are
 // joined into one ("H.H.W.L.=H.W.L. +1.50").
 #pragma once
 

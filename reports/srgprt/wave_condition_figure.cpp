@@ -16,7 +16,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +49,15 @@ constexpr double kCrestFreeLines = 2.0;
 constexpr double kCrestTextLift = 0.25;
 // The soil table over the figure takes at most this part of its height.
 constexpr double kMostTableShare = 0.5;
+// A soil label or its table keeps this blank from every line drawn before
+// it, across the line in text heights and along it in half-width cells: a
+// layer's line along a label's foot, or a level text's leader along its
+// head, would read as striking it.
+constexpr double kLabelLineAcrossShare = 0.2;
+constexpr double kLabelLineAlongCells = 0.75;
+// A soil label keeps this many half-width cells from a level text beside
+// it: closer, "φ =27.0ﾟ -14.75" reads as one row of the label.
+constexpr double kLabelLevelTextCells = 3.0;
 
 void set_wave_condition_layout(FigureKit& kit) {
     kit.frame = {};
@@ -359,12 +370,47 @@ WaveConditionRecord fit_with_table_room(FigureKit& kit, const WaveReport& report
     return fit_wave_condition_scale(kit, report);
 }
 
+// The room about every line drawn so far and beside the sides' level texts
+// that the soil labels and their table keep out of, kept in the ink as
+// reserved room: a slanted line (a level text's leader) as short pieces,
+// each with its blank round it.
+void keep_labels_clear(const FigureKit& kit, const ConditionSides& sides) {
+    if (kit.ink == nullptr) return;
+    FigureInk& ink = *kit.ink;
+    const double across = kLabelLineAcrossShare * kit.text_height;
+    const double along = label_width(kit, 1) * kLabelLineAlongCells;
+    const double step = 0.5 * kit.text_height;
+    std::vector<LabelBox> room;
+    for (const InkLine& l : ink.lines) {
+        const double dx = l.b.x - l.a.x;
+        const double dy = l.b.y - l.a.y;
+        const bool level = dy == 0.0;
+        const bool upright = dx == 0.0;
+        const int pieces =
+            level || upright ? 1 : std::max(1, static_cast<int>(std::hypot(dx, dy) / step) + 1);
+        for (int k = 0; k < pieces; ++k) {
+            const PagePoint p{l.a.x + dx * k / pieces, l.a.y + dy * k / pieces};
+            const PagePoint q{l.a.x + dx * (k + 1) / pieces, l.a.y + dy * (k + 1) / pieces};
+            const double beside = level ? along : across;
+            const double over = upright ? along : across;
+            room.push_back({std::min(p.x, q.x) - beside, std::max(p.x, q.x) + beside,
+                            std::max(p.y, q.y) + over, std::min(p.y, q.y) - over});
+        }
+    }
+    const double aside = label_width(kit, 1) * kLabelLevelTextCells;
+    for (const std::vector<PlacedSideText>* side : {&sides.sea, &sides.land})
+        for (const PlacedSideText& t : *side)
+            room.push_back({t.box.left - aside, t.box.right + aside, t.box.lower, t.box.upper});
+    ink.reserved.insert(ink.reserved.end(), room.begin(), room.end());
+}
+
 // The property label of each land-side layer below the seabed, after every
 // line and level text, which it keeps clear of: in its layer, else the
 // layer numbered and its constants in a table in the land side's free room.
 void draw_layer_labels(DrawingFile& file, const FigureKit& kit, const WaveConditionRecord& rec,
-                       const InputRecord& input) {
+                       const InputRecord& input, const ConditionSides& sides) {
     const std::vector<SideSoilLayer> layers = layers_below_seabed(rec, input);
+    keep_labels_clear(kit, sides);
     SoilTableRoom room{static_cast<double>(rec.wall.x1), std::numeric_limits<double>::max(), true};
     // The layers under the seabed, their lines across the figure.
     if (!layers.empty())
@@ -372,7 +418,17 @@ void draw_layer_labels(DrawingFile& file, const FigureKit& kit, const WaveCondit
             {static_cast<double>(std::min(rec.land_seabed.x2, rec.sea_seabed.x2)),
              static_cast<double>(std::max(rec.land_seabed.x2, rec.sea_seabed.x2)),
              static_cast<double>(rec.wall.y2), static_cast<double>(rec.land_seabed.y1)});
-    draw_side_soil_labels(file, kit, input, SoilSide::land, layers, room);
+    // A layer too thin for its label's lines and the blank over and under
+    // them is numbered, as the room kept over the figure assumes: a label
+    // squeezed between its lines would read as struck by them.
+    auto in_layer = [&](const SideSoilLayer& l) -> std::optional<PlacedSoilLabel> {
+        if (!soil_label_fits(kit, input, SoilSide::land, l.layer, l.place)) return std::nullopt;
+        const PlacedSoilLabel placed =
+            place_soil_label(kit, input, SoilSide::land, l.layer, l.place);
+        if (placed.off_its_layer || !placed.clear) return std::nullopt;
+        return placed;
+    };
+    draw_side_soil_labels(file, kit, input, SoilSide::land, layers, room, in_layer);
 }
 
 } // namespace
@@ -401,7 +457,7 @@ void write_wave_condition_figure(WaveReport& report) {
     draw_side_texts(file, kit, sides.sea);
     draw_side_texts(file, kit, sides.land);
     draw_crest_label(file, kit, rec, report, sides);
-    draw_layer_labels(file, kit, rec, input);
+    draw_layer_labels(file, kit, rec, input, sides);
     file.close();
 }
 
