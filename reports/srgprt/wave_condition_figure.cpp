@@ -49,6 +49,9 @@ constexpr double kCrestFreeLines = 2.0;
 constexpr double kCrestTextLift = 0.25;
 // The soil table over the figure takes at most this part of its height.
 constexpr double kMostTableShare = 0.5;
+// How many times the room over the figure is taken again at the scale it
+// leaves.
+constexpr int kTableRoomRounds = 4;
 // A soil label or its table keeps this blank from every line drawn before
 // it, across the line in text heights and along it in half-width cells: a
 // layer's line along a label's foot, or a level text's leader along its
@@ -359,15 +362,25 @@ double soil_table_room(const FigureKit& kit, const WaveConditionRecord& rec,
     return soil_table_height(kit, input, SoilSide::land, tabled);
 }
 
-// The figure's scale with the room its soil table wants kept over it.
+// The figure's scale with the room its soil table wants kept over it. The
+// room makes the section smaller, which may leave more layers too thin for
+// their labels: the room is taken again at the smaller scale until it holds
+// every layer tabled there (a few rounds; the room only grows).
 WaveConditionRecord fit_with_table_room(FigureKit& kit, const WaveReport& report) {
-    const WaveConditionRecord rec = fit_wave_condition_scale(kit, report);
-    const double room = std::min(soil_table_room(kit, rec, report.input),
-                                 kMostTableShare * (kit.win_y2 - kit.win_y1));
-    if (room <= 0.0) return rec;
-    kit.win_y1 += room;
-    kit.page_centre_y += 0.5 * room;
-    return fit_wave_condition_scale(kit, report);
+    const FigureKit whole = kit;
+    const double most = kMostTableShare * (whole.win_y2 - whole.win_y1);
+    WaveConditionRecord rec = fit_wave_condition_scale(kit, report);
+    double room = 0.0;
+    for (int round = 0; round < kTableRoomRounds; ++round) {
+        const double wanted = std::min(soil_table_room(kit, rec, report.input), most);
+        if (wanted <= room) break;
+        room = wanted;
+        kit = whole;
+        kit.win_y1 += room;
+        kit.page_centre_y += 0.5 * room;
+        rec = fit_wave_condition_scale(kit, report);
+    }
+    return rec;
 }
 
 // The room about every line drawn so far and beside the sides' level texts
