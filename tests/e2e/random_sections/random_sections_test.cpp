@@ -642,5 +642,45 @@ TEST(RandomSectionFaults, EarthPressureFiguresReadAtAGlance) {
     }
 }
 
+// Construction-stage condition figures of sections with thin layers under
+// the seabed: soil labels squeezed between their layer's lines or run along
+// a level text's leader, the bare levels' leaders carried out past the tide
+// texts 45 mm from their texts, and a soil table split in two for want of
+// the room the smaller section leaves. Read as the eye does, they hold no
+// fault, and the land side's constants stand in one table.
+TEST(RandomSectionFaults, WaveConditionFigureReadsAtAGlance) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    struct Kept {
+        std::uint32_t seed;
+        SectionProfile profile;
+        const char* fault;
+    };
+    const Kept kept[] = {
+        {241001, SectionProfile::deep, "a thin layer's label on its lower line"},
+        {241002, SectionProfile::deep, "a label along a level text's leader, beside its text"},
+        {241021, SectionProfile::row_limit, "a label touched by a level text's underline"},
+        {241026, SectionProfile::deep, "bare levels' leaders from the tide texts' upright"},
+        {241007, SectionProfile::detailed, "\"-18.50\" 45 mm from its line"},
+        {377304, SectionProfile::row_limit, "the soil table split in two"},
+    };
+    const std::string heading = utf8_to_cp932("土質定数（陸側）");
+    for (const Kept& k : kept) {
+        const DesignData data = random_section(k.seed, k.profile);
+        SCOPED_TRACE(std::string(k.fault) + ", seed " + std::to_string(k.seed) + ": " +
+                     random_section_summary(data));
+        const ProgramFolder folder;
+        const ChainRun run = run_section_chain(data, folder, LintReading::at_a_glance);
+        ASSERT_EQ(run.end, ChainEnd::reported) << run.program << ": " << run.message;
+        for (const std::string& w : run.lint_warnings)
+            EXPECT_NE(w.rfind("W_JOKENZ", 0), 0U) << w;
+        const std::string figure = folder.read("W_JOKENZ.PZK");
+        const std::size_t first = figure.find(heading);
+        if (first != std::string::npos) {
+            EXPECT_EQ(figure.find(heading, first + 1), std::string::npos) << "two soil tables";
+        }
+    }
+}
+
 } // namespace
 } // namespace wtn::test
