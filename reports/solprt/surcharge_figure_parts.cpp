@@ -42,11 +42,9 @@ constexpr double kDimensionBandGap = 0.25;
 // and in text lines to its free side.
 constexpr double kAngleAlongCells = 16.0;
 constexpr double kAngleFreeLines = 3.0;
-// How far the ζ's tail hangs under a text's foot, a blank included, and
-// the blank the marks of degrees, minutes and seconds, standing at the top
-// of their cells, keep from a line over the text, in text heights.
+// How far the ζ's tail hangs under a text's foot, a blank included, in
+// text heights.
 constexpr double kZetaTailLines = 0.3;
-constexpr double kAngleMarksBlankLines = 0.1;
 constexpr double kPointAlongCells = 2.0;
 constexpr double kPointFreeLines = 2.0;
 constexpr double kWidthAlongCells = 8.0;
@@ -142,18 +140,22 @@ LabelBox clear_text(DrawingFile& file, const FigureKit& kit, double x, double y,
         std::function<bool(const LabelShift&)> place_clear;
         if (also_clear)
             place_clear = [&](const LabelShift& s) { return also_clear(shifted(own, s)); };
-        // Where no place keeps the blanks under its foot and over its head,
-        // a place clear of the text's own box still leaves it unstruck.
-        LabelBox body = own;
-        body.left -= side_ink;
-        body.right += side_ink;
-        const bool deepened = foot_ink > 0.0 || head_ink > 0.0;
-        if (!find_clear_place(*kit.ink, wanted, moves, other_side, shift, place_clear) &&
-            (!deepened ||
-             !find_clear_place(*kit.ink, body, moves, other_side, shift, place_clear))) {
+        if (!find_clear_place(*kit.ink, wanted, moves, other_side, shift, place_clear)) {
+            // Nowhere near keeping its blanks: the nearest clear place of
+            // the band, tied by a leader. Where the band holds none, a place
+            // near clear of the text's own box still leaves it unstruck.
             const TiedLabelPlace tied = place_tied_label(kit, wanted, anchor);
-            draw_tied_leader(file, kit, tied);
-            shift = tied.shift;
+            LabelBox body = own;
+            body.left -= side_ink;
+            body.right += side_ink;
+            const bool deepened = foot_ink > 0.0 || head_ink > 0.0;
+            if (tied.placed) {
+                draw_tied_leader(file, kit, tied);
+                shift = tied.shift;
+            } else if (!deepened ||
+                       !find_clear_place(*kit.ink, body, moves, other_side, shift, place_clear)) {
+                shift = {};
+            }
         }
     }
     sheet_text(file, kit, x + shift.dx, y + shift.dy, text);
@@ -281,7 +283,7 @@ void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y
     // (its box reaches down to the level).
     const double lift = kZetaTailLines * kit.text_height;
     LabelBox wanted = text_box(kit, text_x, y, text);
-    wanted.upper -= lift + kAngleMarksBlankLines * kit.text_height;
+    wanted.upper -= lift + kSurchargeTextLineBlank * kit.text_height;
     LevelTextPlace place = place_level_text(kit, wanted, y, moves);
     if (kit.ink != nullptr && !box_is_clear(*kit.ink, shifted(wanted, place.shift))) {
         // No room away from the wedge (a wedge leaving the ground at the
@@ -298,14 +300,13 @@ void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y
         const double leg = 1.5 * kit.text_width;
         const PagePoint arc{x + leg * std::cos(0.5 * angle), y - leg * std::sin(0.5 * angle)};
         clear_text(file, kit, text_x, y - lift, text, moves, arc, true, 0.0, {}, lift,
-                   kAngleMarksBlankLines * kit.text_height);
+                   kSurchargeTextLineBlank * kit.text_height);
         return;
     }
-    // Off its level, it stands on its own underline, which its tail may
-    // cross as any underlined text's descender does.
+    // Off its level, it stands as high over its own underline: the tail
+    // hangs clear of the underline, which then reads as the text's own.
     draw_level_leader(file, kit, place);
-    const double raised = place.has_leader ? 0.0 : lift;
-    sheet_text(file, kit, text_x + place.shift.dx, y - raised + place.shift.dy, text);
+    sheet_text(file, kit, text_x + place.shift.dx, y - lift + place.shift.dy, text);
 }
 
 void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int a) {
@@ -335,11 +336,12 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
         const PagePoint p = model_to_page(kit, x, z);
         const PagePoint point{std::trunc(std::clamp(p.x, extent.left, extent.right)),
                               std::trunc(std::clamp(p.y, extent.upper, extent.lower))};
-        numbers.push_back(
-            clear_text(file, kit, point.x - 0.25 * kit.text_width, point.y + 0.5 * kit.text_height,
-                       format_text("%d", j + 1),
-                       label_moves(kit, {1.0, 0.0}, kPointAlongCells, {0.0, 1.0}, kPointFreeLines),
-                       point, true, point_side_ink(kit), apart));
+        numbers.push_back(clear_text(
+            file, kit, point.x - 0.25 * kit.text_width, point.y + 0.5 * kit.text_height,
+            format_text("%d", j + 1),
+            label_moves(kit, {1.0, 0.0}, kPointAlongCells, {0.0, 1.0}, kPointFreeLines), point,
+            true, point_side_ink(kit), apart, kSurchargeTextLineBlank * kit.text_height,
+            kSurchargeTextLineBlank * kit.text_height));
     }
 }
 
@@ -465,7 +467,10 @@ void draw_zone_dimensions(DrawingFile& file, const EarthPressureReport& report, 
     double base = kDimensionLineY;
     if (kit.ink != nullptr) {
         const auto [left, right] = zone_dimensions_span(kit, dimensions, wall_x);
-        const double highest = highest_ink(*kit.ink, left, right, kFrameHeight);
+        // A text just past the line's ends counts too: the line and its
+        // ticks stop a blank cell short of it.
+        const double blank = label_width(kit, 1);
+        const double highest = highest_ink(*kit.ink, left - blank, right + blank, kFrameHeight);
         const double over_ink = highest - kDimensionClearance * kit.text_height;
         base = std::max(kDimensionLineY, over_ink);
         // A label under the line stands higher than the line's highest
@@ -530,6 +535,7 @@ void draw_wedge_width(DrawingFile& file, const EarthPressureReport& report, int 
     box.left -= kWidthSideInk;
     box.right += kWidthSideInk;
     box.lower += kWidthFootInk;
+    box.upper -= kSurchargeTextLineBlank * kit.text_height;
     // Under the dimension line, moved the least along it while the text
     // stays over the dimension: not back past the wall, its middle not on
     // past the dimension's end (a narrow wedge's text at the wall stays
