@@ -1,7 +1,6 @@
 #include "surcharge_figure_parts.h"
 
 #include "condition_parts.h"
-#include "degrees_minutes_seconds.h"
 #include "figure_drawing.h"
 #include "figure_labels.h"
 #include "figure_placement.h"
@@ -12,6 +11,7 @@
 #include "surcharge_blocks.h"
 #include "surcharge_levels.h"
 #include "tied_labels.h"
+#include "wedge_angle_column.h"
 
 #include <algorithm>
 #include <cmath>
@@ -247,6 +247,7 @@ void draw_failure_wedge(DrawingFile& file, const EarthPressureReport& report, in
 void draw_wedge_angles(DrawingFile& file, const EarthPressureReport& report, int a) {
     const LoadModel& model = report.model;
     const std::vector<PagePoint> p = failure_wedge_points(report, a);
+    std::vector<WedgeAngleMark> marks;
     std::size_t k = 0;
     for (int i = a; i >= model.index.ground_crown; --i, ++k) {
         // The point stands on the bottom of layer i, found by steps cut to
@@ -256,9 +257,31 @@ void draw_wedge_angles(DrawingFile& file, const EarthPressureReport& report, int
         const double level_y = has_boundary_level(model.land_calc[at(i + 1)].top)
                                    ? report.figures.surcharge.layers[at(i + 1)].y2
                                    : p[k].y;
-        draw_angle_text(file, report.kit, p[k].x, level_y,
-                        model.land_calc[at(i)].wedge_angles[at(a)]);
+        const double level = model.land_calc[at(i + 1)].top;
+        marks.push_back({p[k], level_y, has_boundary_level(level), level,
+                         model.land_calc[at(i)].wedge_angles[at(a)]});
     }
+    // Runs of bends closer than a text line go into tables first, while
+    // the figure still holds room for them; the others stand each on its
+    // own level.
+    const std::vector<bool> crowded = crowded_angle_marks(report.kit, marks);
+    std::vector<bool> written(marks.size(), false);
+    for (std::size_t from = 0; from < marks.size();) {
+        std::size_t to = from;
+        while (to < marks.size() && crowded[to] == crowded[from])
+            ++to;
+        if (crowded[from]) {
+            const std::vector<WedgeAngleMark> run(marks.begin() + static_cast<long>(from),
+                                                  marks.begin() + static_cast<long>(to));
+            if (draw_angle_table(file, report.kit, run))
+                std::fill(written.begin() + static_cast<long>(from),
+                          written.begin() + static_cast<long>(to), true);
+        }
+        from = to;
+    }
+    for (std::size_t m = 0; m < marks.size(); ++m)
+        if (!written[m])
+            draw_angle_text(file, report.kit, marks[m].point.x, marks[m].level_y, marks[m].angle);
 }
 
 void draw_angle_mark(DrawingFile& file, const FigureKit& kit, double x, double y, double angle) {
@@ -271,12 +294,11 @@ void draw_angle_mark(DrawingFile& file, const FigureKit& kit, double x, double y
 }
 
 void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y, double angle) {
-    const DegreesMinutesSeconds d = to_degrees_minutes_seconds(angle);
     // On its level beside the mark; struck there, on along its level away
     // from the wedge, or off it (down first) with a leader back to it.
     LabelMoves moves = label_moves(kit, {1.0, 0.0}, kAngleAlongCells, {0.0, 1.0}, kAngleFreeLines);
     moves.one_way = true;
-    const std::string text = format_text("ζ=%3d°%2d′%2d″", d.degrees, d.minutes, d.seconds);
+    const std::string text = failure_angle_text(angle);
     const double text_x = x + 1.5 * kit.text_width;
     // The ζ hangs under the text's foot: the text is written that much and a
     // blank over its level, so that the level's line passes under the tail
@@ -284,21 +306,36 @@ void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y
     const double lift = kZetaTailLines * kit.text_height;
     LabelBox wanted = text_box(kit, text_x, y, text);
     wanted.upper -= lift + kSurchargeTextLineBlank * kit.text_height;
-    LevelTextPlace place = place_level_text(kit, wanted, y, moves);
-    if (kit.ink != nullptr && !box_is_clear(*kit.ink, shifted(wanted, place.shift))) {
+    // Off its level, its underline and leader stop a blank short of the
+    // texts beside them, as any line does: an underline run up to a zone
+    // label's first character reads as part of it.
+    auto leader_clear = [&](const LabelShift& s) {
+        const LevelTextPlace at = level_text_at(kit, wanted, y, s);
+        if (!at.has_leader) return true;
+        return std::none_of(kit.ink->boxes.begin(), kit.ink->boxes.end(), [&](const LabelBox& box) {
+            return line_touches_box(at.underline, box, kit.ink->line_blank) ||
+                   line_touches_box(at.leader, box, kit.ink->line_blank);
+        });
+    };
+    auto placed = [&](const LevelTextPlace& at) {
+        return box_is_clear(*kit.ink, shifted(wanted, at.shift)) && leader_clear(at.shift);
+    };
+    std::function<bool(const LabelShift&)> also_clear;
+    if (kit.ink != nullptr) also_clear = leader_clear;
+    LevelTextPlace place = place_level_text(kit, wanted, y, moves, also_clear);
+    if (kit.ink != nullptr && !placed(place)) {
         // No room away from the wedge (a wedge leaving the ground at the
         // frame's edge): back along its level, past the mark, too.
         moves.one_way = false;
-        place = place_level_text(kit, wanted, y, moves);
+        place = place_level_text(kit, wanted, y, moves, also_clear);
     }
-    if (kit.ink != nullptr && !box_is_clear(*kit.ink, shifted(wanted, place.shift))) {
+    if (kit.ink != nullptr && !placed(place)) {
         // No legible place off its level (a layer thinner than a text
         // between close levels, or the water level's own text beside it):
         // the nearest place clear of the figure, down or up, without a
         // leader; where the figure holds none near, anywhere in its band,
         // tied to the middle of the mark's arc.
-        const double leg = 1.5 * kit.text_width;
-        const PagePoint arc{x + leg * std::cos(0.5 * angle), y - leg * std::sin(0.5 * angle)};
+        const PagePoint arc = angle_arc_middle(kit, x, y, angle);
         clear_text(file, kit, text_x, y - lift, text, moves, arc, true, 0.0, {}, lift,
                    kSurchargeTextLineBlank * kit.text_height);
         return;
