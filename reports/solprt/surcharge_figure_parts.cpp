@@ -11,7 +11,7 @@
 #include "surcharge_blocks.h"
 #include "surcharge_levels.h"
 #include "tied_labels.h"
-#include "wedge_angle_column.h"
+#include "wedge_angle_table.h"
 
 #include <algorithm>
 #include <cmath>

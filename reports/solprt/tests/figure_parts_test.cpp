@@ -11,7 +11,7 @@
 #include "report_figures.h"
 #include "surcharge_blocks.h"
 #include "surcharge_figure_parts.h"
-#include "wedge_angle_column.h"
+#include "wedge_angle_table.h"
 
 #include <gtest/gtest.h>
 

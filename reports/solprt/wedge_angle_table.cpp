@@ -1,4 +1,4 @@
-#include "wedge_angle_column.h"
+#include "wedge_angle_table.h"
 
 #include "degrees_minutes_seconds.h"
 #include "figure_drawing.h"
