@@ -226,7 +226,11 @@ void zone_block_label(DrawingFile& file, const ProfileOnPage& on_page, double q,
         LabelMoves moves =
             label_moves(kit, {1.0, 0.0}, kZoneLabelAlongCells, {0.0, -1.0}, kZoneLabelFreeLines);
         moves.one_way = true; // never back across the wall
-        const LabelBox wanted = text_box(kit, x, y, text);
+        LabelBox wanted = text_box(kit, x, y, text);
+        if (on_page.in_surcharge_figure) {
+            wanted.upper -= kSurchargeTextLineBlank * kit.text_height;
+            wanted.lower += kSurchargeTextLineBlank * kit.text_height;
+        }
         LabelShift shift = clear_label_shift(*kit.ink, wanted, moves);
         // No clear place within reach (a neighbour's label and its leader in
         // the way): look twice as far up before giving up.

@@ -9,6 +9,14 @@
 
 namespace wtn {
 
+// The blank, in text heights, a text of a surcharge figure keeps over its
+// head and under its foot from a line that is not its own (an arrow's head,
+// an angle mark's leg, a level line): the placement lets a line run along a
+// text's edge, where its digits' ink reaches, and the eye reads it as
+// touching them. Its own line (the block top a zone label stands over, the
+// level a failure angle stands on) stands further off than that anyway.
+inline constexpr double kSurchargeTextLineBlank = 0.15;
+
 // Design-condition figure of case c: a straight ground surface or the
 // ground profile out to the last ground point.
 void draw_surcharge_blocks(DrawingFile& file, EarthPressureReport& report, int c);

@@ -1,7 +1,6 @@
 #include "surcharge_figure_parts.h"
 
 #include "condition_parts.h"
-#include "degrees_minutes_seconds.h"
 #include "figure_drawing.h"
 #include "figure_labels.h"
 #include "figure_placement.h"
@@ -12,6 +11,7 @@
 #include "surcharge_blocks.h"
 #include "surcharge_levels.h"
 #include "tied_labels.h"
+#include "wedge_angle_table.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,11 +42,9 @@ constexpr double kDimensionBandGap = 0.25;
 // and in text lines to its free side.
 constexpr double kAngleAlongCells = 16.0;
 constexpr double kAngleFreeLines = 3.0;
-// How far the ζ's tail hangs under a text's foot, a blank included, and
-// the blank the marks of degrees, minutes and seconds, standing at the top
-// of their cells, keep from a line over the text, in text heights.
+// How far the ζ's tail hangs under a text's foot, a blank included, in
+// text heights.
 constexpr double kZetaTailLines = 0.3;
-constexpr double kAngleMarksBlankLines = 0.1;
 constexpr double kPointAlongCells = 2.0;
 constexpr double kPointFreeLines = 2.0;
 constexpr double kWidthAlongCells = 8.0;
@@ -142,18 +140,22 @@ LabelBox clear_text(DrawingFile& file, const FigureKit& kit, double x, double y,
         std::function<bool(const LabelShift&)> place_clear;
         if (also_clear)
             place_clear = [&](const LabelShift& s) { return also_clear(shifted(own, s)); };
-        // Where no place keeps the blanks under its foot and over its head,
-        // a place clear of the text's own box still leaves it unstruck.
-        LabelBox body = own;
-        body.left -= side_ink;
-        body.right += side_ink;
-        const bool deepened = foot_ink > 0.0 || head_ink > 0.0;
-        if (!find_clear_place(*kit.ink, wanted, moves, other_side, shift, place_clear) &&
-            (!deepened ||
-             !find_clear_place(*kit.ink, body, moves, other_side, shift, place_clear))) {
+        if (!find_clear_place(*kit.ink, wanted, moves, other_side, shift, place_clear)) {
+            // Nowhere near keeping its blanks: the nearest clear place of
+            // the band, tied by a leader. Where the band holds none, a place
+            // near clear of the text's own box still leaves it unstruck.
             const TiedLabelPlace tied = place_tied_label(kit, wanted, anchor);
-            draw_tied_leader(file, kit, tied);
-            shift = tied.shift;
+            LabelBox body = own;
+            body.left -= side_ink;
+            body.right += side_ink;
+            const bool deepened = foot_ink > 0.0 || head_ink > 0.0;
+            if (tied.placed) {
+                draw_tied_leader(file, kit, tied);
+                shift = tied.shift;
+            } else if (!deepened ||
+                       !find_clear_place(*kit.ink, body, moves, other_side, shift, place_clear)) {
+                shift = {};
+            }
         }
     }
     sheet_text(file, kit, x + shift.dx, y + shift.dy, text);
@@ -245,6 +247,7 @@ void draw_failure_wedge(DrawingFile& file, const EarthPressureReport& report, in
 void draw_wedge_angles(DrawingFile& file, const EarthPressureReport& report, int a) {
     const LoadModel& model = report.model;
     const std::vector<PagePoint> p = failure_wedge_points(report, a);
+    std::vector<WedgeAngleMark> marks;
     std::size_t k = 0;
     for (int i = a; i >= model.index.ground_crown; --i, ++k) {
         // The point stands on the bottom of layer i, found by steps cut to
@@ -254,9 +257,31 @@ void draw_wedge_angles(DrawingFile& file, const EarthPressureReport& report, int
         const double level_y = has_boundary_level(model.land_calc[at(i + 1)].top)
                                    ? report.figures.surcharge.layers[at(i + 1)].y2
                                    : p[k].y;
-        draw_angle_text(file, report.kit, p[k].x, level_y,
-                        model.land_calc[at(i)].wedge_angles[at(a)]);
+        const double level = model.land_calc[at(i + 1)].top;
+        marks.push_back({p[k], level_y, has_boundary_level(level), level,
+                         model.land_calc[at(i)].wedge_angles[at(a)]});
     }
+    // Runs of bends closer than a text line go into tables first, while
+    // the figure still holds room for them; the others stand each on its
+    // own level.
+    const std::vector<bool> crowded = crowded_angle_marks(report.kit, marks);
+    std::vector<bool> written(marks.size(), false);
+    for (std::size_t from = 0; from < marks.size();) {
+        std::size_t to = from;
+        while (to < marks.size() && crowded[to] == crowded[from])
+            ++to;
+        if (crowded[from]) {
+            const std::vector<WedgeAngleMark> run(marks.begin() + static_cast<long>(from),
+                                                  marks.begin() + static_cast<long>(to));
+            if (draw_angle_table(file, report.kit, run))
+                std::fill(written.begin() + static_cast<long>(from),
+                          written.begin() + static_cast<long>(to), true);
+        }
+        from = to;
+    }
+    for (std::size_t m = 0; m < marks.size(); ++m)
+        if (!written[m])
+            draw_angle_text(file, report.kit, marks[m].point.x, marks[m].level_y, marks[m].angle);
 }
 
 void draw_angle_mark(DrawingFile& file, const FigureKit& kit, double x, double y, double angle) {
@@ -269,43 +294,56 @@ void draw_angle_mark(DrawingFile& file, const FigureKit& kit, double x, double y
 }
 
 void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y, double angle) {
-    const DegreesMinutesSeconds d = to_degrees_minutes_seconds(angle);
     // On its level beside the mark; struck there, on along its level away
     // from the wedge, or off it (down first) with a leader back to it.
     LabelMoves moves = label_moves(kit, {1.0, 0.0}, kAngleAlongCells, {0.0, 1.0}, kAngleFreeLines);
     moves.one_way = true;
-    const std::string text = format_text("ζ=%3d°%2d′%2d″", d.degrees, d.minutes, d.seconds);
+    const std::string text = failure_angle_text(angle);
     const double text_x = x + 1.5 * kit.text_width;
     // The ζ hangs under the text's foot: the text is written that much and a
     // blank over its level, so that the level's line passes under the tail
     // (its box reaches down to the level).
     const double lift = kZetaTailLines * kit.text_height;
     LabelBox wanted = text_box(kit, text_x, y, text);
-    wanted.upper -= lift + kAngleMarksBlankLines * kit.text_height;
-    LevelTextPlace place = place_level_text(kit, wanted, y, moves);
-    if (kit.ink != nullptr && !box_is_clear(*kit.ink, shifted(wanted, place.shift))) {
+    wanted.upper -= lift + kSurchargeTextLineBlank * kit.text_height;
+    // Off its level, its underline and leader stop a blank short of the
+    // texts beside them, as any line does: an underline run up to a zone
+    // label's first character reads as part of it.
+    auto leader_clear = [&](const LabelShift& s) {
+        const LevelTextPlace at = level_text_at(kit, wanted, y, s);
+        if (!at.has_leader) return true;
+        return std::none_of(kit.ink->boxes.begin(), kit.ink->boxes.end(), [&](const LabelBox& box) {
+            return line_touches_box(at.underline, box, kit.ink->line_blank) ||
+                   line_touches_box(at.leader, box, kit.ink->line_blank);
+        });
+    };
+    auto placed = [&](const LevelTextPlace& at) {
+        return box_is_clear(*kit.ink, shifted(wanted, at.shift)) && leader_clear(at.shift);
+    };
+    std::function<bool(const LabelShift&)> also_clear;
+    if (kit.ink != nullptr) also_clear = leader_clear;
+    LevelTextPlace place = place_level_text(kit, wanted, y, moves, also_clear);
+    if (kit.ink != nullptr && !placed(place)) {
         // No room away from the wedge (a wedge leaving the ground at the
         // frame's edge): back along its level, past the mark, too.
         moves.one_way = false;
-        place = place_level_text(kit, wanted, y, moves);
+        place = place_level_text(kit, wanted, y, moves, also_clear);
     }
-    if (kit.ink != nullptr && !box_is_clear(*kit.ink, shifted(wanted, place.shift))) {
+    if (kit.ink != nullptr && !placed(place)) {
         // No legible place off its level (a layer thinner than a text
         // between close levels, or the water level's own text beside it):
         // the nearest place clear of the figure, down or up, without a
         // leader; where the figure holds none near, anywhere in its band,
         // tied to the middle of the mark's arc.
-        const double leg = 1.5 * kit.text_width;
-        const PagePoint arc{x + leg * std::cos(0.5 * angle), y - leg * std::sin(0.5 * angle)};
+        const PagePoint arc = angle_arc_middle(kit, x, y, angle);
         clear_text(file, kit, text_x, y - lift, text, moves, arc, true, 0.0, {}, lift,
-                   kAngleMarksBlankLines * kit.text_height);
+                   kSurchargeTextLineBlank * kit.text_height);
         return;
     }
-    // Off its level, it stands on its own underline, which its tail may
-    // cross as any underlined text's descender does.
+    // Off its level, it stands as high over its own underline: the tail
+    // hangs clear of the underline, which then reads as the text's own.
     draw_level_leader(file, kit, place);
-    const double raised = place.has_leader ? 0.0 : lift;
-    sheet_text(file, kit, text_x + place.shift.dx, y - raised + place.shift.dy, text);
+    sheet_text(file, kit, text_x + place.shift.dx, y - lift + place.shift.dy, text);
 }
 
 void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int a) {
@@ -335,11 +373,12 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
         const PagePoint p = model_to_page(kit, x, z);
         const PagePoint point{std::trunc(std::clamp(p.x, extent.left, extent.right)),
                               std::trunc(std::clamp(p.y, extent.upper, extent.lower))};
-        numbers.push_back(
-            clear_text(file, kit, point.x - 0.25 * kit.text_width, point.y + 0.5 * kit.text_height,
-                       format_text("%d", j + 1),
-                       label_moves(kit, {1.0, 0.0}, kPointAlongCells, {0.0, 1.0}, kPointFreeLines),
-                       point, true, point_side_ink(kit), apart));
+        numbers.push_back(clear_text(
+            file, kit, point.x - 0.25 * kit.text_width, point.y + 0.5 * kit.text_height,
+            format_text("%d", j + 1),
+            label_moves(kit, {1.0, 0.0}, kPointAlongCells, {0.0, 1.0}, kPointFreeLines), point,
+            true, point_side_ink(kit), apart, kSurchargeTextLineBlank * kit.text_height,
+            kSurchargeTextLineBlank * kit.text_height));
     }
 }
 
@@ -465,7 +504,10 @@ void draw_zone_dimensions(DrawingFile& file, const EarthPressureReport& report, 
     double base = kDimensionLineY;
     if (kit.ink != nullptr) {
         const auto [left, right] = zone_dimensions_span(kit, dimensions, wall_x);
-        const double highest = highest_ink(*kit.ink, left, right, kFrameHeight);
+        // A text just past the line's ends counts too: the line and its
+        // ticks stop a blank cell short of it.
+        const double blank = label_width(kit, 1);
+        const double highest = highest_ink(*kit.ink, left - blank, right + blank, kFrameHeight);
         const double over_ink = highest - kDimensionClearance * kit.text_height;
         base = std::max(kDimensionLineY, over_ink);
         // A label under the line stands higher than the line's highest
@@ -530,6 +572,7 @@ void draw_wedge_width(DrawingFile& file, const EarthPressureReport& report, int 
     box.left -= kWidthSideInk;
     box.right += kWidthSideInk;
     box.lower += kWidthFootInk;
+    box.upper -= kSurchargeTextLineBlank * kit.text_height;
     // Under the dimension line, moved the least along it while the text
     // stays over the dimension: not back past the wall, its middle not on
     // past the dimension's end (a narrow wedge's text at the wall stays

@@ -11,6 +11,7 @@
 #include "report_figures.h"
 #include "surcharge_blocks.h"
 #include "surcharge_figure_parts.h"
+#include "wedge_angle_table.h"
 
 #include <gtest/gtest.h>
 
@@ -497,5 +498,39 @@ TEST(LoadFigure, HydrodynamicLabelStandsBesideItsValueClearOfTheCurve) {
         }
     }
 }
+// Which bends of a slip line give their angles to a table: runs of three or
+// more whose levels stand closer than a text line and its blanks (70-unit
+// texts: 105 units), each on a drawn level. Levels are page Y, lowest bend
+// first; 'n' marks a bend on no drawn level.
+TEST(WedgeAngleTable, OnlyRunsOfThreeCloseBendsOnDrawnLevels) {
+    struct Case {
+        const char* name;
+        std::vector<double> level_y;
+        std::string no_level; // 'n' where the bend stands on no drawn level
+        std::string expected; // 't' where the bend's angle goes into the table
+    };
+    const Case cases[] = {
+        {"levels a text line apart", {1000, 850, 700, 550}, "....", "...."},
+        {"two close bends stay on their levels", {1000, 950, 700}, "...", "..."},
+        {"three close bends", {1000, 950, 900, 600}, "....", "ttt."},
+        {"a run just under the limit", {1000, 896, 792}, "...", "ttt"},
+        {"a run just over it", {1000, 895, 790}, "...", "..."},
+        {"a bend on no drawn level splits a run", {1000, 960, 920, 880, 840}, "..n..", "....."},
+        {"two runs", {1000, 960, 920, 600, 560, 520, 480}, ".......", "ttttttt"},
+    };
+    FigureKit kit;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<WedgeAngleMark> marks;
+        for (std::size_t k = 0; k < c.level_y.size(); ++k)
+            marks.push_back({{100.0, c.level_y[k]}, c.level_y[k], c.no_level[k] != 'n', 0.0, 0.7});
+        const std::vector<bool> crowded = crowded_angle_marks(kit, marks);
+        std::string got;
+        for (const bool t : crowded)
+            got += t ? 't' : '.';
+        EXPECT_EQ(got, c.expected);
+    }
+}
+
 } // namespace
 } // namespace wtn

@@ -682,5 +682,46 @@ TEST(RandomSectionFaults, WaveConditionFigureReadsAtAGlance) {
     }
 }
 
+// Surcharge figures of fresh sections whose texts a line ran along or
+// stopped at: the wedge width under a level line close under the ground
+// top, a zone label over the leg of an angle mark or just past the end of
+// the zones' dimension line, a wedge point's number under a load arrow; and
+// wedges through a run of thin layers, whose failure angles were stacked
+// over each other near the wall and struck by the level lines: they now
+// stand in a table of the levels their marks stand on. Read as the eye
+// does, the figures hold no fault.
+TEST(RandomSectionFaults, SurchargeFiguresReadAtAGlance) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    struct Kept {
+        std::uint32_t seed;
+        SectionProfile profile;
+        const char* row = nullptr; // a row of the angle table the seismic case's first figure holds
+    };
+    const Kept kept[] = {
+        {241001, SectionProfile::deep},      // "7.7487m" under the ground top's level line
+        {241017, SectionProfile::deep},      // the wedge width on every figure of a side
+        {241003, SectionProfile::row_limit}, // "ｗ1 =  6.00 kN/m2" over an angle mark's leg
+        {241023, SectionProfile::detailed},  // "ｗ2'= 10.50 kN/m2" at a dimension line's end
+        {241011, SectionProfile::detailed},  // a wedge point's number under a load arrow
+        {241013, SectionProfile::detailed},  // point numbers against the arrows and the slip line
+        {241001, SectionProfile::row_limit, "-6.80  ζ= 36°36′51″"},
+        {241019, SectionProfile::row_limit},
+        {170004, SectionProfile::row_limit},
+    };
+    for (const Kept& k : kept) {
+        const DesignData data = random_section(k.seed, k.profile);
+        SCOPED_TRACE("seed " + std::to_string(k.seed) + ": " + random_section_summary(data));
+        const ProgramFolder folder;
+        const ChainRun run = run_section_chain(data, folder, LintReading::at_a_glance);
+        ASSERT_EQ(run.end, ChainEnd::reported) << run.program << ": " << run.message;
+        for (const std::string& w : run.lint_warnings)
+            EXPECT_NE(w.rfind("JKJUZ", 0), 0U) << w;
+        if (k.row != nullptr) {
+            EXPECT_NE(folder.read("JKJUZ100.PZK").find(utf8_to_cp932(k.row)), std::string::npos);
+        }
+    }
+}
+
 } // namespace
 } // namespace wtn::test

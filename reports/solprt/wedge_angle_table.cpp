@@ -1,0 +1,133 @@
+#include "wedge_angle_table.h"
+
+#include "degrees_minutes_seconds.h"
+#include "figure_drawing.h"
+#include "figure_placement.h"
+#include "format_values.h"
+#include "ink_index.h"
+#include "tied_labels.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace wtn {
+
+namespace {
+
+// Bends whose levels stand closer than this many text heights leave no room
+// for an angle on each level between the next level's line and its own.
+constexpr double kCrowdedLevelLines = 1.5;
+// A run of this many crowded bends or more goes into a table; two are
+// still placed each on its own level or beside it.
+constexpr std::size_t kAngleTableMarks = 3;
+// From one row to the next, in text heights, and the blanks a row keeps
+// over its head and under its foot, where the ζ's tail hangs, and beside
+// its ends, in full-width cells (a number beside it on its line would read
+// as one with its level or its seconds).
+constexpr double kRowPitchLines = 1.5;
+constexpr double kRowSideBlankCells = 1.0;
+constexpr double kRowHeadBlankLines = 0.15;
+constexpr double kRowFootBlankLines = 0.3;
+// The table is wanted this many full-width cells past the rightmost mark,
+// its middle at the marks' middle level.
+constexpr double kTableOffsetCells = 3.0;
+
+// A row's text: the level its bend stands on, padded to the longest of the
+// table's, then the angle.
+std::vector<std::string> row_texts(const std::vector<WedgeAngleMark>& marks) {
+    std::size_t widest = 0;
+    for (const WedgeAngleMark& m : marks)
+        widest = std::max(widest, level_text(m.level).size());
+    std::vector<std::string> texts;
+    // The highest bend first: the last of the marks.
+    for (auto m = marks.rbegin(); m != marks.rend(); ++m) {
+        std::string level = level_text(m->level);
+        level.insert(0, widest - level.size(), ' ');
+        texts.push_back(level + "  " + failure_angle_text(m->angle));
+    }
+    return texts;
+}
+
+// The rows' boxes with their blanks, the table's top left at (left, top).
+std::vector<LabelBox> row_boxes(const FigureKit& kit, const std::vector<std::string>& texts,
+                                double left, double top) {
+    const double h = kit.text_height;
+    std::vector<LabelBox> boxes;
+    for (std::size_t r = 0; r < texts.size(); ++r) {
+        LabelBox box = text_box(
+            kit, left, top + (static_cast<double>(r) + 1.0) * kRowPitchLines * h, texts[r]);
+        box.upper -= kRowHeadBlankLines * h;
+        box.lower += kRowFootBlankLines * h;
+        box.left -= kRowSideBlankCells * kit.text_width;
+        box.right += kRowSideBlankCells * kit.text_width;
+        boxes.push_back(box);
+    }
+    return boxes;
+}
+
+} // namespace
+
+std::string failure_angle_text(double angle) {
+    const DegreesMinutesSeconds d = to_degrees_minutes_seconds(angle);
+    return format_text("ζ=%3d°%2d′%2d″", d.degrees, d.minutes, d.seconds);
+}
+
+PagePoint angle_arc_middle(const FigureKit& kit, double x, double y, double angle) {
+    const double leg = 1.5 * kit.text_width;
+    return {x + leg * std::cos(0.5 * angle), y - leg * std::sin(0.5 * angle)};
+}
+
+std::vector<bool> crowded_angle_marks(const FigureKit& kit,
+                                      const std::vector<WedgeAngleMark>& marks) {
+    std::vector<bool> crowded(marks.size(), false);
+    const double close = kCrowdedLevelLines * kit.text_height;
+    std::size_t from = 0;
+    for (std::size_t k = 0; k <= marks.size(); ++k) {
+        const bool goes_on =
+            k < marks.size() && marks[k].has_level &&
+            (k == from || std::fabs(marks[k - 1].level_y - marks[k].level_y) < close);
+        if (goes_on) continue;
+        if (k - from >= kAngleTableMarks)
+            std::fill(crowded.begin() + static_cast<long>(from),
+                      crowded.begin() + static_cast<long>(k), true);
+        // A bend on no drawn level starts no run; one too far from the last
+        // starts the next.
+        from = k < marks.size() && marks[k].has_level ? k : k + 1;
+    }
+    return crowded;
+}
+
+bool draw_angle_table(DrawingFile& file, const FigureKit& kit,
+                      const std::vector<WedgeAngleMark>& marks) {
+    if (kit.ink == nullptr || marks.empty()) return false;
+    const double h = kit.text_height;
+    double right = marks.front().point.x;
+    double middle = 0.0;
+    for (const WedgeAngleMark& m : marks) {
+        right = std::max(right, m.point.x);
+        middle += m.level_y;
+    }
+    middle /= static_cast<double>(marks.size());
+    const std::vector<std::string> texts = row_texts(marks);
+    const double left = right + kTableOffsetCells * kit.text_width;
+    const double top = middle - 0.5 * static_cast<double>(texts.size()) * kRowPitchLines * h;
+    const std::vector<LabelBox> wanted = row_boxes(kit, texts, left, top);
+    LabelBox whole = wanted.front();
+    for (const LabelBox& b : wanted)
+        whole = {std::min(whole.left, b.left), std::max(whole.right, b.right),
+                 std::max(whole.lower, b.lower), std::min(whole.upper, b.upper)};
+    const InkIndex index(*kit.ink, kLabelShiftCell);
+    for (const LabelShift& s : band_shifts_nearest_first(*kit.ink, whole, 0.25 * h)) {
+        const bool clear = std::all_of(wanted.begin(), wanted.end(), [&](const LabelBox& b) {
+            return index.box_is_clear(shifted(b, s));
+        });
+        if (!clear) continue;
+        for (std::size_t r = 0; r < texts.size(); ++r)
+            sheet_text(file, kit, left + s.dx,
+                       top + s.dy + (static_cast<double>(r) + 1.0) * kRowPitchLines * h, texts[r]);
+        return true;
+    }
+    return false;
+}
+
+} // namespace wtn
