@@ -27,22 +27,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 runs=${1:-30}
-export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
-build=${WTN_RUN_BUILD_DIR:-build-release}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+source bench/rounds.sh
 # Only what is timed: the programs, their installed data and the floors.
-cmake --build "$build" --parallel "$(nproc)" --target programs installed_data \
-  bench_do_nothing_static bench_do_nothing_batch bench_do_nothing_qt >/dev/null
+bench_prepare programs installed_data bench_do_nothing_static bench_do_nothing_batch bench_do_nothing_qt
 floors=$(cd "$build/bench" && pwd)
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-unset WTN_UI_PIPE
 export WTN_ANSWER=no WTN_ZEVOVE_CHOICE=0 QT_QPA_PLATFORM=offscreen
 
 # Median seconds of each command, one per line: the middle of five round
 # medians (a median is not moved by the odd delayed run either).
-source bench/rounds.sh
 # The sections whose reports take seconds are timed over a tenth of the
 # runs (at least three, one warm-up): their programs' times are far above the
 # noise a median guards against, and the full count would take many minutes.

@@ -12,17 +12,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-5}
-export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
-build=${WTN_RUN_BUILD_DIR:-build-release}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --parallel 3 --target programs installed_data bench_do_nothing_batch >/dev/null
-floors=$(cd "$build/bench" && pwd)
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-unset WTN_UI_PIPE
-export WTN_ANSWER=no WTN_ZEVOVE_CHOICE=0 QT_QPA_PLATFORM=offscreen
 source bench/rounds.sh
+bench_prepare programs installed_data bench_do_nothing_batch
+floors=$(cd "$build/bench" && pwd)
+export WTN_ANSWER=no WTN_ZEVOVE_CHOICE=0 QT_QPA_PLATFORM=offscreen
 
 # user + system seconds of each command given, one per line.
 cpu_seconds() {

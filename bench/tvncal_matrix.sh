@@ -15,14 +15,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-20}
-export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
-build=${WTN_RUN_BUILD_DIR:-build-release}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --parallel 4 --target TVNDAT TVNCAL installed_data >/dev/null
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-unset WTN_UI_PIPE
+source bench/rounds.sh
+bench_prepare TVNDAT TVNCAL installed_data
 export WTN_ANSWER=no
 
 # Method and division pitch (customisation line 12) of each folder; the
@@ -46,7 +40,6 @@ done
 sync
 
 # User + system CPU seconds of each method: the middle of five round means.
-source bench/rounds.sh
 # A run that stops (exit 1) is timed too and marked in the table.
 mapfile -t cpu < <(middle_of_rounds "$work/run.csv" '$5 + $6' --warmup 2 --runs "$runs" -i \
   "${commands[@]}")
