@@ -14,6 +14,10 @@ namespace wtn {
 
 namespace {
 
+// A text standing on no line keeps this part of the text blank between it
+// and a mark or another text above, under or beside it.
+constexpr double kMarkBlankShare = 0.3;
+
 // Layers with a friction angle below this are cohesive.
 constexpr double kSandyFrictionAngle = 0.0001;
 // Page depth below the layer top of a label whose layer has no lower line,
@@ -220,6 +224,21 @@ SoilLabelTexts soil_label_texts(const InputRecord& input, SoilSide side, int lay
     return texts;
 }
 
+bool clear_of_ink_about(const FigureKit& kit, const LabelBox& box) {
+    if (kit.ink == nullptr) return true;
+    const FigureInk& ink = *kit.ink;
+    const double blank = line_text_blank(kit);
+    if (std::any_of(ink.lines.begin(), ink.lines.end(),
+                    [&](const InkLine& line) { return line_near_box(line, box, blank); }))
+        return false;
+    // The marks noted as boxes (a seabed's hatching, a water mark) and the
+    // texts keep the blank off its head and foot as well as its sides.
+    const double m = kMarkBlankShare * blank;
+    const LabelBox grown{box.left - m, box.right + m, box.lower + m, box.upper - m};
+    return std::none_of(ink.boxes.begin(), ink.boxes.end(),
+                        [&](const LabelBox& other) { return boxes_overlap(grown, other); });
+}
+
 PlacedSoilLabel place_soil_label(const FigureKit& kit, const InputRecord& input, SoilSide side,
                                  int layer, const SoilLabelPlace& place) {
     const SoilLabelTexts texts = soil_label_texts(input, side, layer);
@@ -257,7 +276,8 @@ PlacedSoilLabel place_soil_label(const FigureKit& kit, const InputRecord& input,
         const LabelBox b = shifted(box, s);
         const double start = b.left - kLeaderInsetCells * kit.text_width;
         return start >= place.x_from && start <= place.x_to && b.upper >= layer_top - 1.0 &&
-               (!place.has_lower_line || b.lower <= layer_bottom + 1.0);
+               (!place.has_lower_line || b.lower <= layer_bottom + 1.0) &&
+               clear_of_ink_about(kit, b);
     };
     auto placed = [&](const LabelShift& s) {
         return box_is_clear(*kit.ink, shifted(box, s)) && within_layer(s);

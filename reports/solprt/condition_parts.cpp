@@ -17,6 +17,7 @@
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace wtn {
@@ -528,9 +529,13 @@ SideColumn draw_sea_layers(DrawingFile& file, const EarthPressureReport& report)
     sheet_line(file, kit, hwl);
     sheet_line(file, kit, lwl);
     draw_side_column(file, kit, column);
+    const double far_y = seabed_far_y(input.joken.seabed_angle, seabed);
+    std::optional<InkLine> sloping;
+    if (std::fabs(input.joken.seabed_angle * std::numbers::pi / 180.0) >= kLevelSeabed)
+        sloping = InkLine{{1.0 * seabed.x1, 1.0 * seabed.y1}, {1.0 * seabed.x2, far_y}};
     draw_soil_labels(file, report, SoilSide::sea, lines, f.first_sea, m,
-                     past_level_texts(kit, column, side_line_end(ends, LinesRun::left)),
-                     seabed_far_y(input.joken.seabed_angle, seabed));
+                     past_level_texts(kit, column, side_line_end(ends, LinesRun::left)), far_y,
+                     sloping);
     return column;
 }
 

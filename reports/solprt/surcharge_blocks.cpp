@@ -1,6 +1,7 @@
 #include "surcharge_blocks.h"
 
 #include "figure_drawing.h"
+#include "figure_labels.h"
 #include "figure_placement.h"
 #include "format_values.h"
 #include "ground_figure_fits.h"
@@ -227,16 +228,24 @@ void zone_block_label(DrawingFile& file, const ProfileOnPage& on_page, double q,
             label_moves(kit, {1.0, 0.0}, kZoneLabelAlongCells, {0.0, -1.0}, kZoneLabelFreeLines);
         moves.one_way = true; // never back across the wall
         const LabelBox wanted = text_box(kit, x, y, text);
-        LabelShift shift = clear_label_shift(*kit.ink, wanted, moves);
+        // A blank off the blocks' sides and the lines about it too: a block's
+        // side against its last character reads as a stroke of it.
+        auto lines_clear = [&](const LabelShift& s) {
+            return clear_of_ink_about(kit, shifted(wanted, s));
+        };
+        auto clear = [&](const LabelShift& s) {
+            return box_is_clear(*kit.ink, shifted(wanted, s)) && lines_clear(s);
+        };
+        LabelShift shift = clear_label_shift(*kit.ink, wanted, moves, lines_clear);
         // No clear place within reach (a neighbour's label and its leader in
         // the way): look twice as far up before giving up.
-        if (!box_is_clear(*kit.ink, shifted(wanted, shift))) {
+        if (!clear(shift)) {
             moves.free_reach *= 2.0;
-            shift = clear_label_shift(*kit.ink, wanted, moves);
+            shift = clear_label_shift(*kit.ink, wanted, moves, lines_clear);
         }
         // Still no clear place: the nearest clear one of the band, tied to
         // the top of its own block by a leader.
-        if (!box_is_clear(*kit.ink, shifted(wanted, shift))) {
+        if (!clear(shift)) {
             const TiedLabelPlace place = place_tied_label(kit, wanted, {centre, highest});
             if (place.placed) {
                 shift = place.shift;
