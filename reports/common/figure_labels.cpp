@@ -353,11 +353,29 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         auto leader_to = [&](const LabelBox& b) {
             return stopped_short({target, nearest_in_box(b, target)}, b, leader_gap);
         };
-        // A tied number's leader, its last stroke stopped short of it.
+        // A tied number's leader, its last stroke stopped short of it. A
+        // centre under a text (a thin area beneath a level's text beside
+        // the wall) has its leader start a blank outside that text, not in
+        // its characters.
         auto draw_number_leader = [&](TiedLabelPlace tied) {
             if (!tied.leader.empty())
                 tied.leader.back() =
                     stopped_short(tied.leader.back(), shifted(wanted, tied.shift), leader_gap);
+            if (!tied.leader.empty()) {
+                InkLine& first = tied.leader.front();
+                for (const LabelBox& b : ink.boxes) {
+                    const LabelBox grown{b.left - leader_gap, b.right + leader_gap,
+                                         b.lower + leader_gap, b.upper - leader_gap};
+                    const bool holds = first.a.x > grown.left && first.a.x < grown.right &&
+                                       first.a.y < grown.lower && first.a.y > grown.upper;
+                    double t0 = 0.0;
+                    double t1 = 0.0;
+                    const PagePoint delta{first.b.x - first.a.x, first.b.y - first.a.y};
+                    if (!holds || !segment_part_in_box(first.a, delta, grown, t0, t1) || t1 >= 1.0)
+                        continue;
+                    first.a = {first.a.x + t1 * delta.x, first.a.y + t1 * delta.y};
+                }
+            }
             draw_tied_leader(file, kit, tied);
         };
         // The ink as it stands while the number's place is sought, indexed

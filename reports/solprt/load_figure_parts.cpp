@@ -218,7 +218,8 @@ void draw_load_force_numbers(DrawingFile& file, const EarthPressureReport& repor
 }
 
 void draw_net_labels(DrawingFile& file, EarthPressureReport& report, int c,
-                     const std::vector<LabelBox>& gaps) {
+                     const LoadLevelColumn& levels) {
+    const std::vector<LabelBox>& gaps = levels.gaps;
     FigureKit& kit = report.kit;
     const LoadFigure& f = report.figures.load;
     const DiagramTable& net = report.tables.net.net;
@@ -252,6 +253,20 @@ void draw_net_labels(DrawingFile& file, EarthPressureReport& report, int c,
     // room; their leaders run level out past the diagram's widest point.
     const double w = kit.text_width;
     const double h = kit.text_height;
+    // A leader starting where a level label's underline ends (a diagram's
+    // corner at the level's own row) would read as that underline run on:
+    // it starts a blank past it.
+    const double blank = line_text_blank(kit);
+    for (ColumnValueLabel& l : labels) {
+        for (std::size_t i = 0; i < levels.labels.size(); ++i) {
+            const double from = levels.x;
+            const double to = levels.x + label_width(kit, label_cells(levels.labels[i].text1));
+            const double start = l.anchor.x + 0.5 * w;
+            if (std::fabs(levels.depths[i] - l.anchor.y) < 1.0 && start > from - blank &&
+                start < to + blank)
+                l.anchor.x = to + blank - 0.5 * w;
+        }
+    }
     std::vector<double> xs;
     double edge = kit.frame.x2;
     double widest = kit.frame.x1;
@@ -329,6 +344,12 @@ LoadLevelColumn load_level_column(const EarthPressureReport& report, int c) {
     column.leader = {f.wall.x1 + 0.5 * w, column.x - 0.5 * w};
     for (std::size_t i = 0; i < column.labels.size(); ++i) {
         LabelBox box = text_box(kit, column.x, column.depths[i] - 0.25 * h, column.labels[i].text1);
+        // The underline runs the text's whole width, its blanks too: a line
+        // given way about it ends a blank off the underline's ends, not on
+        // them, where it would run on as the underline's leader.
+        box.left = std::min(box.left, column.x);
+        box.right = std::max(box.right,
+                             column.x + label_width(kit, label_cells(column.labels[i].text1)));
         box.left -= kGapMargin;
         box.right += kGapMargin;
         box.upper -= kGapMargin;
@@ -379,7 +400,7 @@ void draw_load_parts(int c, DrawingFile& file, EarthPressureReport& report) {
     draw_active_water_diagram(file, report, c, levels.gaps);
     draw_load_passive_diagram(file, report, c, levels.gaps);
     draw_net_diagram(file, report, c, levels.gaps);
-    draw_net_labels(file, report, c, levels.gaps);
+    draw_net_labels(file, report, c, levels);
     // The caption under the active diagram is written after the net labels:
     // the lowest of them, at the foot of the diagram on the frame's side,
     // reaches down into the caption's line, and the caption moves clear.
