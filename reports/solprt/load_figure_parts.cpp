@@ -348,8 +348,8 @@ LoadLevelColumn load_level_column(const EarthPressureReport& report, int c) {
         // given way about it ends a blank off the underline's ends, not on
         // them, where it would run on as the underline's leader.
         box.left = std::min(box.left, column.x);
-        box.right = std::max(box.right,
-                             column.x + label_width(kit, label_cells(column.labels[i].text1)));
+        box.right =
+            std::max(box.right, column.x + label_width(kit, label_cells(column.labels[i].text1)));
         box.left -= kGapMargin;
         box.right += kGapMargin;
         box.upper -= kGapMargin;
