@@ -19,6 +19,9 @@ void draw_active_water_diagram(DrawingFile& file, const EarthPressureReport& rep
 void draw_active_water_caption(DrawingFile& file, const EarthPressureReport& report, int c);
 void draw_load_passive_diagram(DrawingFile& file, const EarthPressureReport& report, int c,
                                const std::vector<LabelBox>& gaps);
+// The values of a passive spike's rows cut at the figure's width, written
+// beside the cut.
+void draw_passive_spike_values(DrawingFile& file, const EarthPressureReport& report, int c);
 // The caption of the passive diagram, placed clear of the level labels.
 void draw_load_passive_caption(DrawingFile& file, const EarthPressureReport& report, int c);
 void draw_net_diagram(DrawingFile& file, const EarthPressureReport& report, int c,
