@@ -64,9 +64,22 @@ LabelBox draw_legible_level_text(DrawingFile& file, const FigureKit& kit, double
                                  const std::string& text, const LabelMoves& moves,
                                  const std::function<bool(const LabelBox&)>& keeps_order = {}) {
     const LabelBox wanted = text_box(kit, x, y, text);
+    // A text moved off its line stands on a line of its own, which keeps a
+    // blank from the texts beside it as the text does.
+    auto underline_clear = [&](const LabelShift& s) {
+        if (kit.ink == nullptr || s.dy == 0.0) return true;
+        const LabelBox b = shifted(wanted, s);
+        const InkLine underline{{b.left, b.lower}, {b.right, b.lower}};
+        const double blank = line_text_blank(kit);
+        return std::none_of(
+            kit.ink->boxes.begin(), kit.ink->boxes.end(),
+            [&](const LabelBox& other) { return line_near_box(underline, other, blank); });
+    };
     std::function<bool(const LabelShift&)> shift_keeps_order;
     if (keeps_order)
-        shift_keeps_order = [&](const LabelShift& s) { return keeps_order(shifted(wanted, s)); };
+        shift_keeps_order = [&](const LabelShift& s) {
+            return keeps_order(shifted(wanted, s)) && underline_clear(s);
+        };
     LevelTextPlace place = place_level_text(kit, wanted, y, moves, shift_keeps_order);
     // Where no clear place keeps the order, a clear one out of it rather
     // than one on another text; with none at all, the figure is crowded.

@@ -237,9 +237,14 @@ void draw_load_passive_caption(DrawingFile& file, const EarthPressureReport& rep
     const LoadFigure& f = report.figures.load;
     int last = -1;
     rows_down_to(report.tables.net.passive_split, vs, [&](int i) { last = i; });
-    if (last >= 0)
-        caption_under(file, report.kit, f.wall.x1, f.passive[at(last)], "（受働土圧図）",
-                      LabelSide::left);
+    if (last < 0) return;
+    // Under the diagram as drawn: a spike's row ends at the cut.
+    FigureLine under = f.passive[at(last)];
+    const double cut = passive_spike_cut(report, c);
+    if (cut > 0.0)
+        under.x2 = std::max(
+            under.x2, static_cast<int>(std::lround(diagram_page_point(report.kit, -cut, vs).x)));
+    caption_under(file, report.kit, f.wall.x1, under, "（受働土圧図）", LabelSide::left);
 }
 
 void draw_net_diagram(DrawingFile& file, const EarthPressureReport& report, int c,
