@@ -6,6 +6,7 @@
 #include "tied_labels.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <cstdio>
 #include <vector>
@@ -17,6 +18,10 @@ namespace {
 // A text standing on no line keeps this part of the text blank between it
 // and a mark or another text above, under or beside it.
 constexpr double kMarkBlankShare = 0.3;
+// A level line this many text heights under a text's foot at most, its ends
+// within this many text heights of the text's, reads as its underline.
+constexpr double kUnderlineDepthShare = 0.75;
+constexpr double kUnderlineEndsShare = 1.25;
 
 // Layers with a friction angle below this are cohesive.
 constexpr double kSandyFrictionAngle = 0.0001;
@@ -239,6 +244,20 @@ bool clear_of_ink_about(const FigureKit& kit, const LabelBox& box) {
                         [&](const LabelBox& other) { return boxes_overlap(grown, other); });
 }
 
+// True when a level line runs close under the box's foot about as long as
+// the text: the text reads as underlined by it, tied to wherever the line
+// leads.
+bool reads_underlined(const FigureKit& kit, const LabelBox& box) {
+    if (kit.ink == nullptr) return false;
+    const double depth = kUnderlineDepthShare * kit.text_height;
+    const double reach = kUnderlineEndsShare * kit.text_height;
+    return std::any_of(kit.ink->lines.begin(), kit.ink->lines.end(), [&](const InkLine& l) {
+        if (l.a.y != l.b.y || l.a.y < box.lower || l.a.y > box.lower + depth) return false;
+        return std::fabs(std::min(l.a.x, l.b.x) - box.left) <= reach &&
+               std::fabs(std::max(l.a.x, l.b.x) - box.right) <= reach;
+    });
+}
+
 PlacedSoilLabel place_soil_label(const FigureKit& kit, const InputRecord& input, SoilSide side,
                                  int layer, const SoilLabelPlace& place) {
     const SoilLabelTexts texts = soil_label_texts(input, side, layer);
@@ -277,7 +296,7 @@ PlacedSoilLabel place_soil_label(const FigureKit& kit, const InputRecord& input,
         const double start = b.left - kLeaderInsetCells * kit.text_width;
         return start >= place.x_from && start <= place.x_to && b.upper >= layer_top - 1.0 &&
                (!place.has_lower_line || b.lower <= layer_bottom + 1.0) &&
-               clear_of_ink_about(kit, b);
+               clear_of_ink_about(kit, b) && !reads_underlined(kit, b);
     };
     auto placed = [&](const LabelShift& s) {
         return box_is_clear(*kit.ink, shifted(box, s)) && within_layer(s);
