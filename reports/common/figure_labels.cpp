@@ -6,8 +6,8 @@
 #include "tied_labels.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
