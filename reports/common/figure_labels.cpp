@@ -7,12 +7,21 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
 namespace wtn {
 
 namespace {
+
+// A text standing on no line keeps this part of the text blank between it
+// and a mark or another text above, under or beside it.
+constexpr double kMarkBlankShare = 0.3;
+// A level line this many text heights under a text's foot at most, its ends
+// within this many text heights of the text's, reads as its underline.
+constexpr double kUnderlineDepthShare = 0.75;
+constexpr double kUnderlineEndsShare = 1.25;
 
 // Layers with a friction angle below this are cohesive.
 constexpr double kSandyFrictionAngle = 0.0001;
@@ -220,6 +229,35 @@ SoilLabelTexts soil_label_texts(const InputRecord& input, SoilSide side, int lay
     return texts;
 }
 
+bool clear_of_ink_about(const FigureKit& kit, const LabelBox& box) {
+    if (kit.ink == nullptr) return true;
+    const FigureInk& ink = *kit.ink;
+    const double blank = line_text_blank(kit);
+    if (std::any_of(ink.lines.begin(), ink.lines.end(),
+                    [&](const InkLine& line) { return line_near_box(line, box, blank); }))
+        return false;
+    // The marks noted as boxes (a seabed's hatching, a water mark) and the
+    // texts keep the blank off its head and foot as well as its sides.
+    const double m = kMarkBlankShare * blank;
+    const LabelBox grown{box.left - m, box.right + m, box.lower + m, box.upper - m};
+    return std::none_of(ink.boxes.begin(), ink.boxes.end(),
+                        [&](const LabelBox& other) { return boxes_overlap(grown, other); });
+}
+
+// True when a level line runs close under the box's foot about as long as
+// the text: the text reads as underlined by it, tied to wherever the line
+// leads.
+bool reads_underlined(const FigureKit& kit, const LabelBox& box) {
+    if (kit.ink == nullptr) return false;
+    const double depth = kUnderlineDepthShare * kit.text_height;
+    const double reach = kUnderlineEndsShare * kit.text_height;
+    return std::any_of(kit.ink->lines.begin(), kit.ink->lines.end(), [&](const InkLine& l) {
+        if (l.a.y != l.b.y || l.a.y < box.lower || l.a.y > box.lower + depth) return false;
+        return std::fabs(std::min(l.a.x, l.b.x) - box.left) <= reach &&
+               std::fabs(std::max(l.a.x, l.b.x) - box.right) <= reach;
+    });
+}
+
 PlacedSoilLabel place_soil_label(const FigureKit& kit, const InputRecord& input, SoilSide side,
                                  int layer, const SoilLabelPlace& place) {
     const SoilLabelTexts texts = soil_label_texts(input, side, layer);
@@ -257,7 +295,8 @@ PlacedSoilLabel place_soil_label(const FigureKit& kit, const InputRecord& input,
         const LabelBox b = shifted(box, s);
         const double start = b.left - kLeaderInsetCells * kit.text_width;
         return start >= place.x_from && start <= place.x_to && b.upper >= layer_top - 1.0 &&
-               (!place.has_lower_line || b.lower <= layer_bottom + 1.0);
+               (!place.has_lower_line || b.lower <= layer_bottom + 1.0) &&
+               clear_of_ink_about(kit, b) && !reads_underlined(kit, b);
     };
     auto placed = [&](const LabelShift& s) {
         return box_is_clear(*kit.ink, shifted(box, s)) && within_layer(s);
@@ -333,11 +372,29 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         auto leader_to = [&](const LabelBox& b) {
             return stopped_short({target, nearest_in_box(b, target)}, b, leader_gap);
         };
-        // A tied number's leader, its last stroke stopped short of it.
+        // A tied number's leader, its last stroke stopped short of it. A
+        // centre under a text (a thin area beneath a level's text beside
+        // the wall) has its leader start a blank outside that text, not in
+        // its characters.
         auto draw_number_leader = [&](TiedLabelPlace tied) {
             if (!tied.leader.empty())
                 tied.leader.back() =
                     stopped_short(tied.leader.back(), shifted(wanted, tied.shift), leader_gap);
+            if (!tied.leader.empty()) {
+                InkLine& first = tied.leader.front();
+                for (const LabelBox& b : ink.boxes) {
+                    const LabelBox grown{b.left - leader_gap, b.right + leader_gap,
+                                         b.lower + leader_gap, b.upper - leader_gap};
+                    const bool holds = first.a.x > grown.left && first.a.x < grown.right &&
+                                       first.a.y < grown.lower && first.a.y > grown.upper;
+                    double t0 = 0.0;
+                    double t1 = 0.0;
+                    const PagePoint delta{first.b.x - first.a.x, first.b.y - first.a.y};
+                    if (!holds || !segment_part_in_box(first.a, delta, grown, t0, t1) || t1 >= 1.0)
+                        continue;
+                    first.a = {first.a.x + t1 * delta.x, first.a.y + t1 * delta.y};
+                }
+            }
             draw_tied_leader(file, kit, tied);
         };
         // The ink as it stands while the number's place is sought, indexed

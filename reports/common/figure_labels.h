@@ -73,6 +73,13 @@ void draw_placed_soil_label(DrawingFile& file, const FigureKit& kit, const Place
 // The box of a placed label's one or two lines.
 LabelBox soil_label_box(const FigureKit& kit, const PlacedSoilLabel& label);
 
+// True when no line of the kit's ink passes within part of the text blank of
+// the box on any side, its head and foot too, and no mark or text stands
+// within part of it: the test of a text that stands on no line of its own
+// (a soil label, a layer's number, a load's label), whose characters a line
+// or mark grazing them would read into.
+bool clear_of_ink_about(const FigureKit& kit, const LabelBox& box);
+
 // True when the layer is thick enough to hold its label (one line for a
 // sandy layer, two for a cohesive one) between its lines.
 bool soil_label_fits(const FigureKit& kit, const InputRecord& input, SoilSide side, int layer,

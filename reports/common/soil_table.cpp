@@ -52,6 +52,18 @@ LayerSpot layer_spot(const FigureKit& kit, SoilSide side, const SoilLabelPlace& 
     return spot;
 }
 
+// True when the box stands a blank under the line across its whole width
+// (page Y runs down); beyond the line's ends its nearer end's height holds.
+bool under_line(const InkLine& line, const LabelBox& box, double blank) {
+    const double dx = line.b.x - line.a.x;
+    auto y_at = [&](double x) {
+        if (dx == 0.0) return std::max(line.a.y, line.b.y);
+        const double t = std::clamp((x - line.a.x) / dx, 0.0, 1.0);
+        return line.a.y + t * (line.b.y - line.a.y);
+    };
+    return box.upper >= std::max(y_at(box.left), y_at(box.right)) + blank;
+}
+
 // The foot of each table line from the first one's: a line pitch apart,
 // a layer's first line a gap more.
 double table_line_step(const FigureKit& kit, const SoilTableLine& line) {
@@ -94,7 +106,9 @@ PlacedLayerNumber place_layer_number(const FigureKit& kit, SoilSide side,
     auto in_layer = [&](const LabelShift& s) {
         const LabelBox b = shifted(wanted, s);
         return b.left >= layer.place.x_from && b.right <= layer.place.x_to &&
-               b.upper >= spot.top + blank && b.lower <= spot.bottom - blank;
+               b.upper >= spot.top + blank && b.lower <= spot.bottom - blank &&
+               (!layer.ceiling || under_line(*layer.ceiling, b, blank)) &&
+               clear_of_ink_about(kit, b);
     };
     auto placed = [&](const LabelShift& s) {
         return box_is_clear(ink, shifted(wanted, s)) && in_layer(s);

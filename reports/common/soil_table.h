@@ -31,6 +31,9 @@ struct SideSoilLayer {
     SoilLabelPlace place;
     double top_level = 0.0;
     double bottom_level = 0.0;
+    // A sloping line the layer lies under (the seabed falling away from the
+    // wall across the sea side's top layer): over it is water, not the layer.
+    std::optional<InkLine> ceiling{};
 };
 
 // Where a side's table may stand: between x_from and x_to (its side of the

@@ -17,6 +17,7 @@
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace wtn {
@@ -63,9 +64,22 @@ LabelBox draw_legible_level_text(DrawingFile& file, const FigureKit& kit, double
                                  const std::string& text, const LabelMoves& moves,
                                  const std::function<bool(const LabelBox&)>& keeps_order = {}) {
     const LabelBox wanted = text_box(kit, x, y, text);
+    // A text moved off its line stands on a line of its own, which keeps a
+    // blank from the texts beside it as the text does.
+    auto underline_clear = [&](const LabelShift& s) {
+        if (kit.ink == nullptr || s.dy == 0.0) return true;
+        const LabelBox b = shifted(wanted, s);
+        const InkLine underline{{b.left, b.lower}, {b.right, b.lower}};
+        const double blank = line_text_blank(kit);
+        return std::none_of(
+            kit.ink->boxes.begin(), kit.ink->boxes.end(),
+            [&](const LabelBox& other) { return line_near_box(underline, other, blank); });
+    };
     std::function<bool(const LabelShift&)> shift_keeps_order;
     if (keeps_order)
-        shift_keeps_order = [&](const LabelShift& s) { return keeps_order(shifted(wanted, s)); };
+        shift_keeps_order = [&](const LabelShift& s) {
+            return keeps_order(shifted(wanted, s)) && underline_clear(s);
+        };
     LevelTextPlace place = place_level_text(kit, wanted, y, moves, shift_keeps_order);
     // Where no clear place keeps the order, a clear one out of it rather
     // than one on another text; with none at all, the figure is crowded.
@@ -528,9 +542,13 @@ SideColumn draw_sea_layers(DrawingFile& file, const EarthPressureReport& report)
     sheet_line(file, kit, hwl);
     sheet_line(file, kit, lwl);
     draw_side_column(file, kit, column);
+    const double far_y = seabed_far_y(input.joken.seabed_angle, seabed);
+    std::optional<InkLine> sloping;
+    if (std::fabs(input.joken.seabed_angle * std::numbers::pi / 180.0) >= kLevelSeabed)
+        sloping = InkLine{{1.0 * seabed.x1, 1.0 * seabed.y1}, {1.0 * seabed.x2, far_y}};
     draw_soil_labels(file, report, SoilSide::sea, lines, f.first_sea, m,
-                     past_level_texts(kit, column, side_line_end(ends, LinesRun::left)),
-                     seabed_far_y(input.joken.seabed_angle, seabed));
+                     past_level_texts(kit, column, side_line_end(ends, LinesRun::left)), far_y,
+                     sloping);
     return column;
 }
 

@@ -91,7 +91,8 @@ double soil_table_room(const EarthPressureReport& report) {
 
 void draw_soil_labels(DrawingFile& file, const EarthPressureReport& report, SoilSide side,
                       const std::array<FigureLine, kBoundaryLineRoom>& lines, int first, int count,
-                      double far_inset, double far_floor) {
+                      double far_inset, double far_floor,
+                      const std::optional<InkLine>& sloping_seabed) {
     if (count <= first) return;
     const FigureKit& kit = report.kit;
     const InputRecord& input = report.input;
@@ -121,6 +122,7 @@ void draw_soil_labels(DrawingFile& file, const EarthPressureReport& report, Soil
         const SoilLayerRow* rows = land ? input.land_layers.data() : input.sea_layers.data();
         l.top_level = i == first ? side_top : rows[i].top;
         l.bottom_level = i + 1 < count ? rows[i + 1].top : input.joken.soil_bottom;
+        l.ceiling = sloping_seabed;
         layers.push_back(l);
     }
     // In its layer where it holds it clear, started inset further from the

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 
 namespace wtn {
 
@@ -20,10 +21,13 @@ namespace wtn {
 // place, it tries once more started far_inset further in. far_floor is the
 // lowest a layer's top stands at the lines' far end (a seabed sloping down
 // away from the wall): a layer it cuts has its label in what is left of it
-// there. The side's table stands in the free room of its side of the wall.
+// there. A sloping seabed (its line as drawn) is the top of every layer
+// under it: a layer's number stands under it. The side's table stands in
+// the free room of its side of the wall.
 void draw_soil_labels(DrawingFile& file, const EarthPressureReport& report, SoilSide side,
                       const std::array<FigureLine, kBoundaryLineRoom>& lines, int first, int count,
-                      double far_inset, double far_floor = std::numeric_limits<double>::lowest());
+                      double far_inset, double far_floor = std::numeric_limits<double>::lowest(),
+                      const std::optional<InkLine>& sloping_seabed = std::nullopt);
 
 // Whether layer i of a side (its lines as mapped) surely goes to its side's
 // table: its label does not fit in it or is wider than the side.

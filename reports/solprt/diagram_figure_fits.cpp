@@ -139,6 +139,45 @@ void map_pressure_figure(EarthPressureReport& report, const std::string& drawing
         f.levels[at(r)] = map_diagram_point(earth, 0.0, rows[r].level, drawing);
 }
 
+// A passive row this deep at most (m) is a thin layer's...
+constexpr double kSpikeDepth = 0.2;
+// ...and a spike where its value stands more than this many times over the
+// widest value of the rest of the figure's diagrams; the cut then stands
+// this many times that widest value out.
+constexpr double kSpikeShare = 2.0;
+constexpr double kSpikeCutShare = 1.25;
+
+double passive_spike_cut(const EarthPressureReport& report, int c) {
+    const InputRecord& input = report.input;
+    const NetPressure& net = report.tables.net;
+    const double vs = report.common.seabed.data.level[at(c)];
+    if (std::fabs(vs - input.joken.design_seabed) < kReportLevelTolerance) return 0.0;
+    const DiagramTable& passive = net.passive_split;
+    auto spike = [&](int i, double widest) {
+        return passive[i].level - passive[i + 1].level <= kSpikeDepth &&
+               std::max(passive[i].top, passive[i].bottom) > kSpikeShare * widest;
+    };
+    // The widest value of the active diagram and of the passive rows that
+    // are no spike against it, grown until no further row joins them.
+    double widest = 0.0;
+    rows_down_to(net.active_split, vs, [&](int i) {
+        widest = std::max({widest, net.active_split[i].top, net.active_split[i].bottom});
+    });
+    for (bool grown = true; grown;) {
+        grown = false;
+        rows_down_to(passive, vs, [&](int i) {
+            const double v = std::max(passive[i].top, passive[i].bottom);
+            if (v > widest && !spike(i, widest)) {
+                widest = v;
+                grown = true;
+            }
+        });
+    }
+    bool any = false;
+    rows_down_to(passive, vs, [&](int i) { any = any || spike(i, widest); });
+    return any && widest > 0.0 ? kSpikeCutShare * widest : 0.0;
+}
+
 bool fit_load_scale(EarthPressureReport& report, int c) {
     const InputRecord& input = report.input;
     const NetPressure& net = report.tables.net;
@@ -153,9 +192,13 @@ bool fit_load_scale(EarthPressureReport& report, int c) {
         box.take_x(net.active_split[i].bottom);
     });
     if (std::fabs(vs - input.joken.design_seabed) >= kReportLevelTolerance) {
+        // A passive spike is cut: the figure takes the cut's width.
+        const double cut = passive_spike_cut(report, c);
         rows_down_to(net.passive_split, vs, [&](int i) {
-            box.take_x(-net.passive_split[i].top);
-            box.take_x(-net.passive_split[i].bottom);
+            box.take_x(
+                -(cut > 0.0 ? std::min(cut, net.passive_split[i].top) : net.passive_split[i].top));
+            box.take_x(-(cut > 0.0 ? std::min(cut, net.passive_split[i].bottom)
+                                   : net.passive_split[i].bottom));
         });
         const double pd = report.common.dynamic.seabed_pressure;
         if (c == kSeismicCase && pd > 0.0) box.take_x(-pd);

@@ -20,6 +20,14 @@ void map_pressure_figure(EarthPressureReport& report, const std::string& drawing
 // External-force figure of case c: false when its diagram has no extent in
 // value or level (the figure is then left out).
 bool fit_load_scale(EarthPressureReport& report, int c);
+// The passive value the external-force figure cuts its passive rows at, or 0
+// for none: a row no deeper than a thin layer whose pressure stands several
+// times over the rest of the figure's diagrams (a passive spike in one thin
+// layer) would set the figure's width alone and squeeze the rest into a
+// strip. The figure's width is then set by the rest, the cut standing some
+// way beyond its widest value; the spike runs to the cut, its value written
+// beside it.
+double passive_spike_cut(const EarthPressureReport& report, int c);
 void map_load_figure(EarthPressureReport& report, int c, const std::string& drawing);
 
 } // namespace wtn

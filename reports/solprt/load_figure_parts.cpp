@@ -1,5 +1,6 @@
 #include "load_figure_parts.h"
 
+#include "diagram_figure_fits.h"
 #include "figure_drawing.h"
 #include "figure_labels.h"
 #include "figure_placement.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace wtn {
@@ -36,6 +38,10 @@ constexpr double kColumnTopLines = 1.5;
 constexpr double kColumnFootLines = 1.5;
 // The lines a level label stands across give way this far about its text.
 constexpr double kGapMargin = 6.0;
+// How far a cut spike's value may move to stand clear: along the spike's
+// line, in half-width cells, and up off it, in text lines.
+constexpr double kSpikeValueAlongCells = 20.0;
+constexpr double kSpikeValueFreeLines = 3.0;
 
 std::size_t at(int i) {
     return static_cast<std::size_t>(i);
@@ -170,11 +176,58 @@ void draw_load_passive_diagram(DrawingFile& file, const EarthPressureReport& rep
     const FigureKit& kit = report.kit;
     const LoadFigure& f = report.figures.load;
     const DiagramTable& rows = report.tables.net.passive_split;
+    // A spike's rows end at the cut (the passive side runs left of it).
+    const double cut = passive_spike_cut(report, c);
+    const double cut_x =
+        cut > 0.0 ? diagram_page_point(kit, -cut, vs).x : std::numeric_limits<double>::lowest();
+    auto passive_line = [&](double x1, double y1, double x2, double y2) {
+        if (x1 < cut_x && x2 < cut_x) return;
+        if (x1 < cut_x) {
+            y1 += (y2 - y1) * (cut_x - x1) / (x2 - x1);
+            x1 = cut_x;
+        } else if (x2 < cut_x) {
+            y2 += (y1 - y2) * (cut_x - x2) / (x1 - x2);
+            x2 = cut_x;
+        }
+        outline_line(file, kit, x1, y1, x2, y2, gaps);
+    };
     rows_down_to(rows, vs, [&](int i) {
         const FigureLine& l = f.passive[at(i)];
-        if (rows[i].top > 0.0) outline_line(file, kit, f.wall.x1, l.y1, l.x1, l.y1, gaps);
-        if (rows[i].bottom > 0.0) outline_line(file, kit, f.wall.x1, l.y2, l.x2, l.y2, gaps);
-        outline_line(file, kit, l.x1, l.y1, l.x2, l.y2, gaps);
+        if (rows[i].top > 0.0) passive_line(f.wall.x1, l.y1, l.x1, l.y1);
+        if (rows[i].bottom > 0.0) passive_line(f.wall.x1, l.y2, l.x2, l.y2);
+        passive_line(l.x1, l.y1, l.x2, l.y2);
+    });
+}
+
+void draw_passive_spike_values(DrawingFile& file, const EarthPressureReport& report, int c) {
+    const double cut = passive_spike_cut(report, c);
+    if (cut <= 0.0) return;
+    const FigureKit& kit = report.kit;
+    const LoadFigure& f = report.figures.load;
+    const DiagramTable& rows = report.tables.net.passive_split;
+    const double w = kit.text_width;
+    const double h = kit.text_height;
+    const double cut_x = diagram_page_point(kit, -cut, virtual_seabed(report, c)).x;
+    rows_down_to(rows, virtual_seabed(report, c), [&](int i) {
+        if (std::max(rows[i].top, rows[i].bottom) <= cut) return;
+        const std::string text =
+            rows[i].top == rows[i].bottom
+                ? format_text("%.3lfkN/m\\U2", rows[i].top)
+                : format_text("%.3lf～%.3lfkN/m\\U2", rows[i].top, rows[i].bottom);
+        // Over the spike's top line, from just inside its cut towards the
+        // wall, clear of the figure.
+        const double x = cut_x + 0.5 * w;
+        const double y = f.passive[at(i)].y1 - 0.25 * h;
+        LabelShift shift;
+        if (kit.ink != nullptr) {
+            const LabelBox wanted = text_box(kit, x, y, text);
+            shift = clear_label_shift(
+                *kit.ink, wanted,
+                label_moves(kit, {1.0, 0.0}, kSpikeValueAlongCells, {0.0, -1.0},
+                            kSpikeValueFreeLines),
+                [&](const LabelShift& s) { return clear_of_ink_about(kit, shifted(wanted, s)); });
+        }
+        sheet_text(file, kit, x + shift.dx, y + shift.dy, text);
     });
 }
 
@@ -184,9 +237,14 @@ void draw_load_passive_caption(DrawingFile& file, const EarthPressureReport& rep
     const LoadFigure& f = report.figures.load;
     int last = -1;
     rows_down_to(report.tables.net.passive_split, vs, [&](int i) { last = i; });
-    if (last >= 0)
-        caption_under(file, report.kit, f.wall.x1, f.passive[at(last)], "（受働土圧図）",
-                      LabelSide::left);
+    if (last < 0) return;
+    // Under the diagram as drawn: a spike's row ends at the cut.
+    FigureLine under = f.passive[at(last)];
+    const double cut = passive_spike_cut(report, c);
+    if (cut > 0.0)
+        under.x2 = std::max(
+            under.x2, static_cast<int>(std::lround(diagram_page_point(report.kit, -cut, vs).x)));
+    caption_under(file, report.kit, f.wall.x1, under, "（受働土圧図）", LabelSide::left);
 }
 
 void draw_net_diagram(DrawingFile& file, const EarthPressureReport& report, int c,
@@ -218,7 +276,8 @@ void draw_load_force_numbers(DrawingFile& file, const EarthPressureReport& repor
 }
 
 void draw_net_labels(DrawingFile& file, EarthPressureReport& report, int c,
-                     const std::vector<LabelBox>& gaps) {
+                     const LoadLevelColumn& levels) {
+    const std::vector<LabelBox>& gaps = levels.gaps;
     FigureKit& kit = report.kit;
     const LoadFigure& f = report.figures.load;
     const DiagramTable& net = report.tables.net.net;
@@ -252,6 +311,20 @@ void draw_net_labels(DrawingFile& file, EarthPressureReport& report, int c,
     // room; their leaders run level out past the diagram's widest point.
     const double w = kit.text_width;
     const double h = kit.text_height;
+    // A leader starting where a level label's underline ends (a diagram's
+    // corner at the level's own row) would read as that underline run on:
+    // it starts a blank past it.
+    const double blank = line_text_blank(kit);
+    for (ColumnValueLabel& l : labels) {
+        for (std::size_t i = 0; i < levels.labels.size(); ++i) {
+            const double from = levels.x;
+            const double to = levels.x + label_width(kit, label_cells(levels.labels[i].text1));
+            const double start = l.anchor.x + 0.5 * w;
+            if (std::fabs(levels.depths[i] - l.anchor.y) < 1.0 && start > from - blank &&
+                start < to + blank)
+                l.anchor.x = to + blank - 0.5 * w;
+        }
+    }
     std::vector<double> xs;
     double edge = kit.frame.x2;
     double widest = kit.frame.x1;
@@ -329,6 +402,12 @@ LoadLevelColumn load_level_column(const EarthPressureReport& report, int c) {
     column.leader = {f.wall.x1 + 0.5 * w, column.x - 0.5 * w};
     for (std::size_t i = 0; i < column.labels.size(); ++i) {
         LabelBox box = text_box(kit, column.x, column.depths[i] - 0.25 * h, column.labels[i].text1);
+        // The underline runs the text's whole width, its blanks too: a line
+        // given way about it ends a blank off the underline's ends, not on
+        // them, where it would run on as the underline's leader.
+        box.left = std::min(box.left, column.x);
+        box.right =
+            std::max(box.right, column.x + label_width(kit, label_cells(column.labels[i].text1)));
         box.left -= kGapMargin;
         box.right += kGapMargin;
         box.upper -= kGapMargin;
@@ -379,12 +458,13 @@ void draw_load_parts(int c, DrawingFile& file, EarthPressureReport& report) {
     draw_active_water_diagram(file, report, c, levels.gaps);
     draw_load_passive_diagram(file, report, c, levels.gaps);
     draw_net_diagram(file, report, c, levels.gaps);
-    draw_net_labels(file, report, c, levels.gaps);
+    draw_net_labels(file, report, c, levels);
     // The caption under the active diagram is written after the net labels:
     // the lowest of them, at the foot of the diagram on the frame's side,
     // reaches down into the caption's line, and the caption moves clear.
     draw_active_water_caption(file, report, c);
     draw_hydrodynamic_pressure(file, report, c);
+    draw_passive_spike_values(file, report, c);
     draw_load_level_labels(file, report, levels);
     // The passive caption after the level labels: the lowest level's text,
     // with no room on its line in a thin strip, goes down beside the wall

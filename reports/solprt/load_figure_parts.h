@@ -19,15 +19,14 @@ void draw_active_water_diagram(DrawingFile& file, const EarthPressureReport& rep
 void draw_active_water_caption(DrawingFile& file, const EarthPressureReport& report, int c);
 void draw_load_passive_diagram(DrawingFile& file, const EarthPressureReport& report, int c,
                                const std::vector<LabelBox>& gaps);
+// The values of a passive spike's rows cut at the figure's width, written
+// beside the cut.
+void draw_passive_spike_values(DrawingFile& file, const EarthPressureReport& report, int c);
 // The caption of the passive diagram, placed clear of the level labels.
 void draw_load_passive_caption(DrawingFile& file, const EarthPressureReport& report, int c);
 void draw_net_diagram(DrawingFile& file, const EarthPressureReport& report, int c,
                       const std::vector<LabelBox>& gaps);
 void draw_load_force_numbers(DrawingFile& file, const EarthPressureReport& report, int c);
-// The net values in one column at the frame's right side, their leaders
-// broken behind the level labels (gaps).
-void draw_net_labels(DrawingFile& file, EarthPressureReport& report, int c,
-                     const std::vector<LabelBox>& gaps);
 // The label of the hydrodynamic pressure p (kN/m2) and how far it reaches
 // left of its value's point on the page, with its gap to the value and half
 // a cell kept inside the frame.
@@ -45,6 +44,11 @@ struct LoadLevelColumn {
     std::vector<LabelBox> gaps;
 };
 LoadLevelColumn load_level_column(const EarthPressureReport& report, int c);
+// The net values in one column at the frame's right side, their leaders
+// broken behind the level labels (the column's gaps) and started a blank
+// past a level label's underline they would run on from.
+void draw_net_labels(DrawingFile& file, EarthPressureReport& report, int c,
+                     const LoadLevelColumn& levels);
 void draw_load_level_labels(DrawingFile& file, const EarthPressureReport& report,
                             const LoadLevelColumn& column);
 void draw_model_figure(DrawingFile& file, const EarthPressureReport& report, int c);

@@ -1,6 +1,7 @@
 #include "surcharge_blocks.h"
 
 #include "figure_drawing.h"
+#include "figure_labels.h"
 #include "figure_placement.h"
 #include "format_values.h"
 #include "ground_figure_fits.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <vector>
 
@@ -231,20 +233,33 @@ void zone_block_label(DrawingFile& file, const ProfileOnPage& on_page, double q,
             wanted.upper -= kSurchargeTextLineBlank * kit.text_height;
             wanted.lower += kSurchargeTextLineBlank * kit.text_height;
         }
-        LabelShift shift = clear_label_shift(*kit.ink, wanted, moves);
+        // A blank off the blocks' sides and the lines about it too: a block's
+        // side against its last character reads as a stroke of it.
+        auto lines_clear = [&](const LabelShift& s) {
+            return clear_of_ink_about(kit, shifted(wanted, s));
+        };
+        auto clear = [&](const LabelShift& s) {
+            return box_is_clear(*kit.ink, shifted(wanted, s)) && lines_clear(s);
+        };
+        LabelShift shift = clear_label_shift(*kit.ink, wanted, moves, lines_clear);
         // No clear place within reach (a neighbour's label and its leader in
         // the way): look twice as far up before giving up.
-        if (!box_is_clear(*kit.ink, shifted(wanted, shift))) {
+        if (!clear(shift)) {
             moves.free_reach *= 2.0;
-            shift = clear_label_shift(*kit.ink, wanted, moves);
+            shift = clear_label_shift(*kit.ink, wanted, moves, lines_clear);
         }
         // Still no clear place: the nearest clear one of the band, tied to
         // the top of its own block by a leader.
-        if (!box_is_clear(*kit.ink, shifted(wanted, shift))) {
+        if (!clear(shift)) {
             const TiedLabelPlace place = place_tied_label(kit, wanted, {centre, highest});
             if (place.placed) {
                 shift = place.shift;
-                draw_tied_leader(file, kit, place);
+                // A leader shorter than the label is high would only touch
+                // its foot: the label stands close enough over its block.
+                double length = 0.0;
+                for (const InkLine& l : place.leader)
+                    length += std::hypot(l.b.x - l.a.x, l.b.y - l.a.y);
+                if (length >= kit.text_height) draw_tied_leader(file, kit, place);
                 tied = true;
             }
         }
@@ -255,15 +270,34 @@ void zone_block_label(DrawingFile& file, const ProfileOnPage& on_page, double q,
     // wall is the frame): a leader down to its own block's top ties it.
     // It starts a blank under the label's foot, under the label and not at
     // its end, so that it does not run on into the text.
+    // It runs a blank clear of the labels beside it: from under the block's
+    // middle where it may, else the nearest point under the label that is.
     const double cell = label_width(kit, 1);
-    const double leader_x = std::clamp(centre, x + cell, std::max(x + cell, x + 2.0 * half - cell));
+    const double from_x = x + cell;
+    const double to_x = std::max(from_x, x + 2.0 * half - cell);
     const double foot_blank = kit.ink != nullptr ? kit.ink->line_blank : 0.0;
-    const InkLine leader{{leader_x, y + foot_blank}, {leader_x, highest}};
-    if (!tied && top_under(x) < highest - kSameTop && kit.ink != nullptr &&
-        !line_strikes_any_box(leader, kit.ink->boxes) &&
-        !crosses_a_leader(kit.ink->leaders, leader)) {
-        sheet_line(file, kit, leader.a.x, leader.a.y, leader.b.x, leader.b.y, 0, kBlockPen);
-        note_leader_stroke(kit, leader);
+    auto leader_at = [&](double leader_x) {
+        return InkLine{{leader_x, y + foot_blank}, {leader_x, highest}};
+    };
+    auto leader_clear = [&](const InkLine& leader) {
+        const double blank = line_text_blank(kit);
+        return std::none_of(kit.ink->boxes.begin(), kit.ink->boxes.end(),
+                            [&](const LabelBox& b) { return line_near_box(leader, b, blank); }) &&
+               !crosses_a_leader(kit.ink->leaders, leader);
+    };
+    if (!tied && top_under(x) < highest - kSameTop && kit.ink != nullptr) {
+        const double wanted_x = std::clamp(centre, from_x, to_x);
+        for (double off = 0.0; off <= to_x - from_x; off += cell) {
+            const double xs[] = {wanted_x - off, wanted_x + off};
+            const auto it = std::find_if(std::begin(xs), std::end(xs), [&](double lx) {
+                return lx >= from_x && lx <= to_x && leader_clear(leader_at(lx));
+            });
+            if (it == std::end(xs)) continue;
+            const InkLine leader = leader_at(*it);
+            sheet_line(file, kit, leader.a.x, leader.a.y, leader.b.x, leader.b.y, 0, kBlockPen);
+            note_leader_stroke(kit, leader);
+            break;
+        }
     }
     sheet_text(file, kit, x, y, text);
     run.previous_right = x + 2.0 * half;

@@ -722,6 +722,64 @@ TEST(RandomSectionFaults, SurchargeFiguresReadAtAGlance) {
         }
     }
 }
+// Fresh sections whose design-condition or external-force figure had a
+// line against a text: a layer's number or soil label grazed by a layer line,
+// the seabed's hatching or a level's leader, a number standing over a
+// sloping seabed in the water; a load's label touched by the next one's
+// leader or by its own stub of a leader; a level text's underline against a
+// load's label; on the external-force figure, an area's leader starting in
+// the level text over its centre, and a level's underline running on into a
+// value's leader (read as tied 4 cm off). Read as the eye does, those
+// figures now hold no fault.
+TEST(RandomSectionFaults, ConditionAndLoadFiguresReadAtAGlance) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    struct Kept {
+        std::uint32_t seed;
+        SectionProfile profile;
+    };
+    const Kept kept[] = {
+        {241003, SectionProfile::detailed},  // "①" over a sloping seabed, on its line
+        {241004, SectionProfile::detailed},  // a soil label and "②" against lines
+        {241010, SectionProfile::deep},      // "①" under the seabed's hatching
+        {241008, SectionProfile::deep},      // a soil label on the layer line over it
+        {241028, SectionProfile::row_limit}, // a soil label's "°" against a level's leader
+        {241004, SectionProfile::deep},      // "ｗ4" against the next label's leader
+        {241002, SectionProfile::detailed},  // a load label's own stub of a leader
+        {517306, SectionProfile::row_limit}, // the crown's underline against "ｗ1'"
+        {241008, SectionProfile::row_limit}, // an area's leader from under "+0.800"
+        {241013, SectionProfile::detailed},  // the same under "+1.300"
+        {241007, SectionProfile::deep},      // "-9.800"'s underline run on
+    };
+    for (const Kept& k : kept) {
+        const DesignData data = random_section(k.seed, k.profile);
+        SCOPED_TRACE("seed " + std::to_string(k.seed) + ": " + random_section_summary(data));
+        const ProgramFolder folder;
+        const ChainRun run = run_section_chain(data, folder, LintReading::at_a_glance);
+        ASSERT_EQ(run.end, ChainEnd::reported) << run.program << ": " << run.message;
+        for (const std::string& w : run.lint_warnings) {
+            EXPECT_NE(w.rfind("JOKEN_Z", 0), 0U) << w;
+            EXPECT_NE(w.rfind("MOMNT_Z", 0), 0U) << w;
+        }
+    }
+}
+
+// A passive spike in one thin layer (144 kN/m2 against some 40 elsewhere)
+// set the external-force figure's width and squeezed the other diagrams
+// into a strip. The width is now the rest's; the spike runs to the frame's
+// side, cut there, with its values written beside it.
+TEST(RandomSectionFaults, PassiveSpikeIsCutWithItsValues) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    const DesignData data = random_section(86050, SectionProfile::detailed);
+    const ProgramFolder folder;
+    const ChainRun run = run_section_chain(data, folder, LintReading::at_a_glance);
+    ASSERT_EQ(run.end, ChainEnd::reported) << run.program << ": " << run.message;
+    for (const std::string& w : run.lint_warnings)
+        EXPECT_NE(w.rfind("MOMNT_Z", 0), 0U) << w;
+    const std::string figure = folder.read("MOMNT_Z0.PZK");
+    EXPECT_NE(figure.find(utf8_to_cp932("144.000～145.330kN/m")), std::string::npos);
+}
 
 } // namespace
 } // namespace wtn::test
