@@ -269,8 +269,8 @@ std::vector<InkLine> leader_lines(const FigureKit& kit, const PlannedLabel& p, d
     return lines;
 }
 
-// The length of a that runs closer than gap to b.
-double close_length(const InkLine& a, const InkLine& b, double gap) {
+// The length of a that runs closer than gap to any of others.
+double close_length(const InkLine& a, const std::vector<InkLine>& others, double gap) {
     const double length = std::hypot(a.b.x - a.a.x, a.b.y - a.a.y);
     if (length <= 0.0) return 0.0;
     const int steps = std::max(1, static_cast<int>(length / kBundleStep));
@@ -278,22 +278,33 @@ double close_length(const InkLine& a, const InkLine& b, double gap) {
     for (int k = 0; k <= steps; ++k) {
         const double t = static_cast<double>(k) / steps;
         const PagePoint q{a.a.x + t * (a.b.x - a.a.x), a.a.y + t * (a.b.y - a.a.y)};
-        if (point_segment_distance(q, b.a, b.b) < gap) close += length / (steps + 1);
+        const bool near = std::any_of(others.begin(), others.end(), [&](const InkLine& b) {
+            return point_segment_distance(q, b.a, b.b) < gap;
+        });
+        if (near) close += length / (steps + 1);
     }
     return close;
 }
 
+double close_length(const InkLine& a, const InkLine& b, double gap) {
+    return close_length(a, std::vector<InkLine>{b}, gap);
+}
+
 // Whether two of the side's leaders would run so close together over such
-// a length that they read as one stroke.
+// a length that they read as one stroke: the parts of one leader that run
+// along any stroke of the other, added up (two points a hair apart give two
+// level parts side by side, then slants that part only slowly).
 bool leaders_bundle(const FigureKit& kit, const std::vector<PlannedLabel>& planned, double sign) {
     std::vector<std::vector<InkLine>> leaders;
     for (const PlannedLabel& p : planned)
         leaders.push_back(leader_lines(kit, p, sign));
     for (std::size_t i = 0; i < leaders.size(); ++i)
-        for (std::size_t j = i + 1; j < leaders.size(); ++j)
+        for (std::size_t j = i + 1; j < leaders.size(); ++j) {
+            double run = 0.0;
             for (const InkLine& a : leaders[i])
-                for (const InkLine& b : leaders[j])
-                    if (close_length(a, b, kBundleGap) > kBundleRun) return true;
+                run += close_length(a, leaders[j], kBundleGap);
+            if (run > kBundleRun) return true;
+        }
     return false;
 }
 
