@@ -644,6 +644,9 @@ TEST(RandomSectionFaults, EarthPressureFiguresReadAtAGlance) {
         // One side's table placed before the other side's labels, which
         // were then printed over it (the seismic case's figure).
         {377012, SectionProfile::deep, nullptr},
+        // Two boundaries 0.02 m apart: their leaders' level parts side by
+        // side, then slants parting only slowly, ran together as one stroke.
+        {32455, SectionProfile::crowded, "主働土圧強度"},
     };
     for (const Kept& k : kept) {
         const DesignData data = random_section(k.seed, k.profile);
