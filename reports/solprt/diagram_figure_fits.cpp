@@ -45,7 +45,7 @@ template <class Visit> void rows_down_to(const DiagramTable& rows, double vs, Vi
 
 } // namespace
 
-void fit_pressure_scale(EarthPressureReport& report) {
+void fit_pressure_scale(EarthPressureReport& report, double share) {
     const LoadModel& model = report.model;
     FigureKit& kit = report.kit;
     const double rw = report.common.totals.residual_water;
@@ -71,15 +71,19 @@ void fit_pressure_scale(EarthPressureReport& report) {
 
     kit.value_scale = (kit.win_x2 - kit.win_x1) / total.width();
     kit.page_scale = (kit.win_y2 - kit.win_y1) / std::fabs(crown - bottom);
+    // Narrower diagrams stand in the middle of the room the full ones take.
+    const double left =
+        kit.win_x1 + kDiagramIndent + 0.5 * (1.0 - share) * (kit.win_x2 - kit.win_x1);
+    kit.value_scale *= share;
     const double middle_y = (kit.win_y1 + kit.win_y2) / 2.0;
     kit.fit_width = earth.middle_x();
     kit.fit_height = (crown + bottom) / 2.0;
-    kit.fit_anchor_x = kit.win_x1 + kDiagramIndent + (total.width() - rw) * kit.value_scale * 0.5;
+    kit.fit_anchor_x = left + (total.width() - rw) * kit.value_scale * 0.5;
     kit.fit_anchor_y = middle_y;
     kit.water_origin_x = rw / 2.0;
     kit.water_origin_y = (crown + bottom) / 2.0;
-    kit.page_centre_x = kit.win_x1 + kDiagramIndent + (total.width() - rw) * kit.value_scale +
-                        kWaterDiagramGap + rw * kit.value_scale * 0.5;
+    kit.page_centre_x = left + (total.width() - rw) * kit.value_scale + kWaterDiagramGap +
+                        rw * kit.value_scale * 0.5;
     kit.page_centre_y = middle_y;
 }
 

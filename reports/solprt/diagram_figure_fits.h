@@ -14,7 +14,9 @@
 namespace wtn {
 
 // Earth-pressure figure.
-void fit_pressure_scale(EarthPressureReport& report);
+// share narrows the diagrams' pressure scale to that part of the full
+// one, the diagrams kept in the middle of the room the full ones take.
+void fit_pressure_scale(EarthPressureReport& report, double share = 1.0);
 void map_pressure_figure(EarthPressureReport& report, const std::string& drawing);
 
 // External-force figure of case c: false when its diagram has no extent in

@@ -18,6 +18,11 @@ namespace wtn {
 namespace {
 
 constexpr int kCaptionSize = 100;
+// A caption that finds no clear place where wanted moves along its line as
+// far as this many half-width cells of its size, or down or up as far as
+// this many of its lines.
+constexpr double kCaptionAlongCells = 16.0;
+constexpr double kCaptionFreeLines = 2.0;
 constexpr double kLevelColumnInset = 460.0; // page units inside the frame's y1
 // A value label's leader starts this part of a full-width cell off its point.
 constexpr double kLeaderGapCells = 0.5;
@@ -41,21 +46,55 @@ std::size_t at(int i) {
     return static_cast<std::size_t>(i);
 }
 
-// One diagram side: top and bottom lines where the pressure is positive, the
-// outline always, then the caption under it.
+// One diagram side: top and bottom lines where the pressure is positive, and
+// the outline always.
 void side_diagram(DrawingFile& file, const FigureKit& kit, const FigureLine& wall,
                   const std::array<FigureLine, kLayerRoom>& corners, int first, int last,
-                  const double* top, const double* bottom, const char* caption) {
+                  const double* top, const double* bottom) {
     for (int a = first; a <= last; ++a) {
         const FigureLine& c = corners[at(a)];
         if (top[a] > 0.0) sheet_line(file, kit, wall.x1, c.y1, c.x1, c.y1);
         if (bottom[a] > 0.0) sheet_line(file, kit, wall.x1, c.y2, c.x2, c.y2);
         sheet_line(file, kit, c.x1, c.y1, c.x2, c.y2);
     }
+}
+
+// A diagram's caption, wanted at x, y (its left end and foot): a line
+// along its head or foot (a label's underline) reads as struck through it,
+// so the caption keeps a line's blank over and under it too, moved along
+// its line either way, else down or up, the least move first.
+void diagram_caption(DrawingFile& file, const FigureKit& kit, double x, double y,
+                     const char* caption) {
+    LabelShift shift;
+    if (kit.ink != nullptr) {
+        const FigureInk& ink = *kit.ink;
+        const double size = kCaptionSize;
+        const LabelBox wanted{x, x + label_cells(caption) * size * 0.5, y + ink.line_blank,
+                              y - size - ink.line_blank};
+        if (!box_is_clear(ink, wanted)) {
+            LabelMoves moves;
+            moves.along_reach = kCaptionAlongCells * size * 0.5;
+            moves.free_reach = kCaptionFreeLines * size;
+            moves.step = 0.25 * size;
+            for (const double side : {1.0, -1.0}) {
+                moves.free_side = {0.0, side};
+                shift = clear_label_shift(ink, wanted, moves);
+                if (box_is_clear(ink, shifted(wanted, shift))) break;
+            }
+        }
+    }
+    sheet_caption(file, kit, x + shift.dx, y + shift.dy, kCaptionSize, caption, 2);
+}
+
+// A diagram side's caption, under its last layer: drawn after the values'
+// labels and tables, so that it keeps clear of their leaders.
+void side_caption(DrawingFile& file, const FigureKit& kit, const FigureLine& wall,
+                  const std::array<FigureLine, kLayerRoom>& corners, int last,
+                  const char* caption) {
     if (last < 0) return;
     const FigureLine& end = corners[at(last)];
-    sheet_caption(file, kit, (wall.x1 + end.x2) * 0.5 - 3.5 * kCaptionSize,
-                  end.y2 + 1.5 * kCaptionSize, kCaptionSize, caption, 2);
+    diagram_caption(file, kit, (wall.x1 + end.x2) * 0.5 - 3.5 * kCaptionSize,
+                    end.y2 + 1.5 * kCaptionSize, caption);
 }
 
 // The outermost point of the diagram's outline between page Y y_top and
@@ -230,8 +269,8 @@ std::vector<InkLine> leader_lines(const FigureKit& kit, const PlannedLabel& p, d
     return lines;
 }
 
-// The length of a that runs closer than gap to b.
-double close_length(const InkLine& a, const InkLine& b, double gap) {
+// The length of a that runs closer than gap to any of others.
+double close_length(const InkLine& a, const std::vector<InkLine>& others, double gap) {
     const double length = std::hypot(a.b.x - a.a.x, a.b.y - a.a.y);
     if (length <= 0.0) return 0.0;
     const int steps = std::max(1, static_cast<int>(length / kBundleStep));
@@ -239,33 +278,44 @@ double close_length(const InkLine& a, const InkLine& b, double gap) {
     for (int k = 0; k <= steps; ++k) {
         const double t = static_cast<double>(k) / steps;
         const PagePoint q{a.a.x + t * (a.b.x - a.a.x), a.a.y + t * (a.b.y - a.a.y)};
-        if (point_segment_distance(q, b.a, b.b) < gap) close += length / (steps + 1);
+        const bool near = std::any_of(others.begin(), others.end(), [&](const InkLine& b) {
+            return point_segment_distance(q, b.a, b.b) < gap;
+        });
+        if (near) close += length / (steps + 1);
     }
     return close;
 }
 
+double close_length(const InkLine& a, const InkLine& b, double gap) {
+    return close_length(a, std::vector<InkLine>{b}, gap);
+}
+
 // Whether two of the side's leaders would run so close together over such
-// a length that they read as one stroke.
+// a length that they read as one stroke: the parts of one leader that run
+// along any stroke of the other, added up (two points a hair apart give two
+// level parts side by side, then slants that part only slowly).
 bool leaders_bundle(const FigureKit& kit, const std::vector<PlannedLabel>& planned, double sign) {
     std::vector<std::vector<InkLine>> leaders;
     for (const PlannedLabel& p : planned)
         leaders.push_back(leader_lines(kit, p, sign));
     for (std::size_t i = 0; i < leaders.size(); ++i)
-        for (std::size_t j = i + 1; j < leaders.size(); ++j)
+        for (std::size_t j = i + 1; j < leaders.size(); ++j) {
+            double run = 0.0;
             for (const InkLine& a : leaders[i])
-                for (const InkLine& b : leaders[j])
-                    if (close_length(a, b, kBundleGap) > kBundleRun) return true;
+                run += close_length(a, leaders[j], kBundleGap);
+            if (run > kBundleRun) return true;
+        }
     return false;
 }
 
-// The boxes the diagrams fill, from the wall out to their outlines, which a
-// table of values keeps out of.
-std::vector<LabelBox> diagram_boxes(const EarthPressureReport& report);
+// The areas the diagrams fill, from the wall (the water diagram's axis) out
+// to their outlines, which a table of values keeps out of.
+std::vector<DiagramStrip> diagram_strips(const EarthPressureReport& report);
 
 // The side's values: as labels where each stands near its point and no two
 // leaders run together, else as a table by level in the figure's free room.
-std::vector<double> side_labels(DrawingFile& file, FigureKit& kit, const SideSeries& s,
-                                const EarthPressureReport& report) {
+SideValueTable side_labels(DrawingFile& file, FigureKit& kit, const SideSeries& s,
+                           const EarthPressureReport& report) {
     kit.last_label_box = {};
     const std::vector<PlannedLabel> planned = plan_side_labels(kit, s);
     if (planned.empty()) return {};
@@ -279,22 +329,19 @@ std::vector<double> side_labels(DrawingFile& file, FigureKit& kit, const SideSer
         return {};
     }
     std::vector<PressureTableRow> rows;
-    for (const PlannedLabel& p : planned)
+    SideValueTable table;
+    for (const PlannedLabel& p : planned) {
         rows.push_back({p.level, p.above, p.below});
-    const std::vector<std::string> lines = s.passive
-                                               ? pressure_table_lines("受働土圧強度", "pp", rows)
-                                               : pressure_table_lines("主働土圧強度", "pa", rows);
-    PressureTableRoom room;
+        table.levels.push_back(p.level);
+    }
+    table.lines = s.passive ? pressure_table_lines("受働土圧強度", "pp", rows)
+                            : pressure_table_lines("主働土圧強度", "pa", rows);
     const FigureLine& wall = report.figures.pressure.wall;
-    room.near = {static_cast<double>(wall.x1), planned.front().label.anchor.y};
-    room.side = s.side;
-    room.x_most = kit.frame.y1 - kLevelColumnInset - kit.text_width;
-    room.keep_out = diagram_boxes(report);
-    draw_pressure_value_table(file, kit, lines, room);
-    std::vector<double> levels;
-    for (const PressureTableRow& r : rows)
-        levels.push_back(r.level);
-    return levels;
+    table.room.near = {static_cast<double>(wall.x1), planned.front().label.anchor.y};
+    table.room.side = s.side;
+    table.room.x_most = kit.frame.y1 - kLevelColumnInset - kit.text_width;
+    table.room.keep_out = diagram_strips(report);
+    return table;
 }
 
 struct SideValues {
@@ -334,19 +381,17 @@ void draw_active_diagram(DrawingFile& file, const EarthPressureReport& report) {
     const LoadModel& m = report.model;
     const SideValues v = active_values(m);
     side_diagram(file, report.kit, report.figures.pressure.wall, report.figures.pressure.active,
-                 m.index.ground_crown, m.land_count - 2, v.top.data(), v.bottom.data(),
-                 "（主働土圧図）");
+                 m.index.ground_crown, m.land_count - 2, v.top.data(), v.bottom.data());
 }
 
 void draw_passive_diagram(DrawingFile& file, const EarthPressureReport& report) {
     const LoadModel& m = report.model;
     const SideValues v = passive_values(m);
     side_diagram(file, report.kit, report.figures.pressure.wall, report.figures.pressure.passive,
-                 m.index.sea_seabed, m.sea_count - 2, v.top.data(), v.bottom.data(),
-                 "（受働土圧図）");
+                 m.index.sea_seabed, m.sea_count - 2, v.top.data(), v.bottom.data());
 }
 
-std::vector<double> draw_active_labels(DrawingFile& file, EarthPressureReport& report) {
+SideValueTable draw_active_labels(DrawingFile& file, EarthPressureReport& report) {
     const LoadModel& m = report.model;
     const SideValues v = active_values(m);
     std::array<double, kLayerRoom> levels{};
@@ -358,7 +403,7 @@ std::vector<double> draw_active_labels(DrawingFile& file, EarthPressureReport& r
                        report);
 }
 
-std::vector<double> draw_passive_labels(DrawingFile& file, EarthPressureReport& report) {
+SideValueTable draw_passive_labels(DrawingFile& file, EarthPressureReport& report) {
     const LoadModel& m = report.model;
     const SideValues v = passive_values(m);
     std::array<double, kLayerRoom> levels{};
@@ -396,37 +441,55 @@ std::vector<InkLine> water_diagram_lines(const EarthPressureReport& report) {
     return lines;
 }
 
-// The box of a diagram's layer, from the wall to its outline.
-LabelBox layer_box(const FigureLine& wall, const FigureLine& c) {
-    return {static_cast<double>(std::min({wall.x1, c.x1, c.x2})),
-            static_cast<double>(std::max({wall.x1, c.x1, c.x2})),
-            static_cast<double>(std::max(c.y1, c.y2)), static_cast<double>(std::min(c.y1, c.y2))};
-}
-
-std::vector<LabelBox> diagram_boxes(const EarthPressureReport& report) {
+std::vector<DiagramStrip> diagram_strips(const EarthPressureReport& report) {
     const PressureFigure& f = report.figures.pressure;
     const LoadModel& m = report.model;
-    std::vector<LabelBox> boxes;
+    std::vector<DiagramStrip> strips;
+    auto layer = [&](const FigureLine& c) {
+        strips.push_back({static_cast<double>(f.wall.x1),
+                          {{static_cast<double>(c.x1), static_cast<double>(c.y1)},
+                           {static_cast<double>(c.x2), static_cast<double>(c.y2)}}});
+    };
     for (int a = m.index.ground_crown; a <= m.land_count - 2; ++a)
-        boxes.push_back(layer_box(f.wall, f.active[at(a)]));
+        layer(f.active[at(a)]);
     for (int a = m.index.sea_seabed; a <= m.sea_count - 2; ++a)
-        boxes.push_back(layer_box(f.wall, f.passive[at(a)]));
+        layer(f.passive[at(a)]);
     if (report.common.totals.residual_water > 0.0)
         for (const InkLine& l : water_diagram_lines(report))
-            boxes.push_back({std::min(l.a.x, l.b.x), std::max(l.a.x, l.b.x), std::max(l.a.y, l.b.y),
-                             std::min(l.a.y, l.b.y)});
-    return boxes;
+            strips.push_back({static_cast<double>(f.water_top_axis.x), l});
+    return strips;
 }
 
 } // namespace
 
+void draw_side_value_tables(DrawingFile& file, const FigureKit& kit,
+                            const std::vector<SideValueTable>& tables) {
+    std::vector<bool> placed(tables.size(), false);
+    for (const TableReach reach : {TableReach::own_side, TableReach::whole_band})
+        for (std::size_t i = 0; i < tables.size(); ++i)
+            if (!placed[i])
+                placed[i] =
+                    place_pressure_value_table(file, kit, tables[i].lines, tables[i].room, reach);
+    for (std::size_t i = 0; i < tables.size(); ++i)
+        if (!placed[i])
+            draw_crowded_pressure_value_table(file, kit, tables[i].lines, tables[i].room);
+}
+
 void draw_water_diagram(DrawingFile& file, const EarthPressureReport& report) {
     const FigureKit& kit = report.kit;
-    const PressureFigure& f = report.figures.pressure;
     for (const InkLine& l : water_diagram_lines(report))
         sheet_line(file, kit, l.a.x, l.a.y, l.b.x, l.b.y);
-    sheet_caption(file, kit, (f.water_bottom_axis.x + f.water_bottom.x) * 0.5 - 350.0,
-                  f.water_bottom.y + 150.0, kCaptionSize, "（残留水圧図）", 2);
+}
+
+void draw_diagram_captions(DrawingFile& file, const EarthPressureReport& report) {
+    const FigureKit& kit = report.kit;
+    const PressureFigure& f = report.figures.pressure;
+    side_caption(file, kit, f.wall, f.active, report.model.land_count - 2, "（主働土圧図）");
+    side_caption(file, kit, f.wall, f.passive, report.model.sea_count - 2, "（受働土圧図）");
+    if (report.common.totals.residual_water > 0.0)
+        diagram_caption(file, kit,
+                        (f.water_bottom_axis.x + f.water_bottom.x) * 0.5 - 3.5 * kCaptionSize,
+                        f.water_bottom.y + 1.5 * kCaptionSize, "（残留水圧図）");
 }
 
 void draw_water_labels(DrawingFile& file, EarthPressureReport& report) {
@@ -523,18 +586,25 @@ void draw_pressure_parts(int, DrawingFile& file, EarthPressureReport& report) {
     draw_model_line(file, report.kit, report.figures.pressure.wall);
     draw_active_diagram(file, report);
     draw_passive_diagram(file, report);
-    // The water diagram is drawn after the earth pressures' labels: a label
-    // with no room near its point keeps clear of its lines.
-    if (report.common.totals.residual_water > 0.0)
+    // The labels tied to points come first, each side's labels clear of the
+    // water diagram's lines; then the tables of the sides whose values need
+    // them, in the room the labels left; then the captions, clear of the
+    // labels' leaders; the column of levels last.
+    const bool water = report.common.totals.residual_water > 0.0;
+    if (water)
         for (const InkLine& l : water_diagram_lines(report))
             note_line(report.kit, l.a.x, l.a.y, l.b.x, l.b.y);
-    std::vector<double> listed = draw_active_labels(file, report);
-    const std::vector<double> passive_listed = draw_passive_labels(file, report);
-    listed.insert(listed.end(), passive_listed.begin(), passive_listed.end());
-    if (report.common.totals.residual_water > 0.0) {
+    const std::vector<SideValueTable> tables{draw_active_labels(file, report),
+                                             draw_passive_labels(file, report)};
+    if (water) {
         draw_water_diagram(file, report);
         draw_water_labels(file, report);
     }
+    draw_side_value_tables(file, report.kit, tables);
+    draw_diagram_captions(file, report);
+    std::vector<double> listed;
+    for (const SideValueTable& t : tables)
+        listed.insert(listed.end(), t.levels.begin(), t.levels.end());
     draw_pressure_level_labels(file, report, listed);
 }
 

@@ -1,13 +1,10 @@
 #include "pressure_value_table.h"
 
 #include "figure_drawing.h"
-#include "figure_placement.h"
 #include "format_values.h"
 #include "tied_labels.h"
 
 #include <algorithm>
-#include <functional>
-#include <optional>
 
 namespace wtn {
 
@@ -15,39 +12,67 @@ namespace {
 
 // Lines stand this many text heights apart; the table keeps this many
 // half-width cells from the ink beside it and this many text heights over
-// and under it.
+// and under it; its columns stand this many half-width cells apart.
 constexpr double kTablePitchLines = 1.5;
 constexpr double kTableAsideCells = 2.0;
 constexpr double kTableApartLines = 0.75;
+constexpr double kTableColumnGapCells = 4.0;
 // The lines before the first row: the heading and the column captions.
 constexpr std::size_t kTableHeadLines = 2;
+// A table is set in at most this many columns side by side.
+constexpr std::size_t kMostTableColumns = 3;
 
 double line_foot(const FigureKit& kit, std::size_t line) {
     return static_cast<double>(line) * kTablePitchLines * kit.text_height;
 }
 
-// The box of lines [begin, end) of the table (the head lines always), with
-// the first line's foot at 0 and its near edge at 0.
-LabelBox block_box(const FigureKit& kit, const std::vector<std::string>& lines, std::size_t begin,
-                   std::size_t end) {
-    LabelBox box{0.0, 0.0, 0.0, -static_cast<double>(kit.text_height)};
-    std::size_t at = 0;
-    auto take = [&](std::size_t i) {
-        box.right = std::max(box.right, printed_width(kit, lines[i]));
-        box.lower = line_foot(kit, at++);
-    };
-    for (std::size_t i = 0; i < std::min(kTableHeadLines, lines.size()); ++i)
-        take(i);
-    for (std::size_t i = std::max(begin, kTableHeadLines); i < end; ++i)
-        take(i);
-    return box;
-}
-
-struct PlacedBlock {
+// One column of the table: its rows [begin, end) of the lines, under the
+// column captions, and its left edge from the table's.
+struct TableColumn {
     std::size_t begin = 0;
     std::size_t end = 0;
-    LabelShift at;
+    double left = 0.0;
 };
+
+// The table set in columns of equal length (the last one shorter), with
+// the box of the whole: the heading's foot at 0, the near edge at 0.
+struct TableLayout {
+    std::vector<TableColumn> columns;
+    LabelBox box;
+};
+
+TableLayout table_layout(const FigureKit& kit, const std::vector<std::string>& lines,
+                         std::size_t columns) {
+    const std::size_t rows = lines.size() - kTableHeadLines;
+    const std::size_t per = (rows + columns - 1) / columns;
+    const double gap = label_width(kit, 1) * kTableColumnGapCells;
+    TableLayout layout;
+    double left = 0.0;
+    double right = printed_width(kit, lines[0]);
+    for (std::size_t begin = kTableHeadLines; begin < lines.size(); begin += per) {
+        const std::size_t end = std::min(begin + per, lines.size());
+        double width = printed_width(kit, lines[1]);
+        for (std::size_t i = begin; i < end; ++i)
+            width = std::max(width, printed_width(kit, lines[i]));
+        layout.columns.push_back({begin, end, left});
+        right = std::max(right, left + width);
+        left += width + gap;
+    }
+    layout.box = {0.0, right, line_foot(kit, 1 + per), -static_cast<double>(kit.text_height)};
+    return layout;
+}
+
+void write_table(DrawingFile& file, const FigureKit& kit, const std::vector<std::string>& lines,
+                 const TableLayout& layout, LabelShift at) {
+    sheet_text(file, kit, at.dx, at.dy, lines[0]);
+    for (const TableColumn& c : layout.columns) {
+        sheet_text(file, kit, at.dx + c.left, at.dy + line_foot(kit, 1), lines[1]);
+        for (std::size_t i = c.begin; i < c.end; ++i)
+            sheet_text(file, kit, at.dx + c.left, at.dy + line_foot(kit, 2 + i - c.begin),
+                       lines[i]);
+    }
+    note_box(kit, shifted(layout.box, at));
+}
 
 } // namespace
 
@@ -64,66 +89,75 @@ std::vector<std::string> pressure_table_lines(const char* heading, const char* s
     return lines;
 }
 
-void draw_pressure_value_table(DrawingFile& file, const FigureKit& kit,
-                               const std::vector<std::string>& lines,
-                               const PressureTableRoom& room) {
-    if (lines.size() <= kTableHeadLines) return;
-    const double h = kit.text_height;
+bool box_meets_strip(const LabelBox& box, const DiagramStrip& strip) {
+    const InkLine& o = strip.outline;
+    const double top = std::min(o.a.y, o.b.y);
+    const double foot = std::max(o.a.y, o.b.y);
+    const double from = std::max(top, box.upper);
+    const double to = std::min(foot, box.lower);
+    if (from > to) return false;
+    // The outline is straight, so over the rows the box shares with the
+    // strip the diagram reaches furthest at one of their ends; a level
+    // outline reaches along its whole length.
+    auto x_at = [&o](double y) { return o.a.x + (o.b.x - o.a.x) * (y - o.a.y) / (o.b.y - o.a.y); };
+    const bool level = o.b.y == o.a.y;
+    const double x_from = level ? o.a.x : x_at(from);
+    const double x_to = level ? o.b.x : x_at(to);
+    const double low = std::min({strip.axis_x, x_from, x_to});
+    const double high = std::max({strip.axis_x, x_from, x_to});
+    return box.left < high && low < box.right;
+}
+
+namespace {
+
+LabelShift wanted_at(const FigureKit& kit, const PressureTableRoom& room, const LabelBox& box) {
     const double aside = label_width(kit, 1) * kTableAsideCells;
-    const double apart = kTableApartLines * h;
-    std::vector<PlacedBlock> blocks;
-    std::vector<LabelBox> placed;
-    auto wanted_at = [&](const LabelBox& box) {
-        const double left =
-            room.side == LabelSide::right ? room.near.x + aside : room.near.x - aside - box.right;
-        return LabelShift{left, room.near.y + h};
-    };
+    const double left =
+        room.side == LabelSide::right ? room.near.x + aside : room.near.x - aside - box.right;
+    return LabelShift{left, room.near.y + kit.text_height};
+}
+
+} // namespace
+
+bool place_pressure_value_table(DrawingFile& file, const FigureKit& kit,
+                                const std::vector<std::string>& lines,
+                                const PressureTableRoom& room, TableReach reach) {
+    if (lines.size() <= kTableHeadLines) return true;
+    const double aside = label_width(kit, 1) * kTableAsideCells;
+    const double apart = kTableApartLines * kit.text_height;
     auto fits = [&](const LabelBox& b) {
         if (b.right > room.x_most) return false;
-        auto meets = [&](const LabelBox& k) { return boxes_overlap(b, k); };
-        return std::none_of(room.keep_out.begin(), room.keep_out.end(), meets) &&
-               std::none_of(placed.begin(), placed.end(), meets);
+        if (reach == TableReach::own_side &&
+            (room.side == LabelSide::right ? b.left < room.near.x : b.right > room.near.x))
+            return false;
+        return std::none_of(room.keep_out.begin(), room.keep_out.end(),
+                            [&](const DiagramStrip& s) { return box_meets_strip(b, s); });
     };
-    std::function<void(std::size_t, std::size_t)> place = [&](std::size_t begin, std::size_t end) {
-        const LabelBox box = block_box(kit, lines, begin, end);
-        const LabelShift at = wanted_at(box);
+    const std::size_t rows = lines.size() - kTableHeadLines;
+    for (std::size_t columns = 1; columns <= std::min(kMostTableColumns, rows); ++columns) {
+        const TableLayout layout = table_layout(kit, lines, columns);
+        // Fewer rows than columns a column: the layout of fewer columns.
+        if (layout.columns.size() < columns) continue;
+        const LabelBox& box = layout.box;
+        const LabelShift at = wanted_at(kit, room, box);
         const LabelBox padded = shifted(
             {box.left - aside, box.right + aside, box.lower + apart, box.upper - apart}, at);
-        std::optional<LabelShift> found;
         for (const LabelShift& s : clear_band_places(kit, padded)) {
             if (!fits(shifted(padded, s))) continue;
-            found = s;
-            break;
+            write_table(file, kit, lines, layout, {at.dx + s.dx, at.dy + s.dy});
+            return true;
         }
-        if (found) {
-            blocks.push_back({begin, end, {at.dx + found->dx, at.dy + found->dy}});
-            placed.push_back(shifted(box, blocks.back().at));
-            note_box(kit, placed.back());
-            return;
-        }
-        if (end - begin > 1) {
-            const std::size_t middle = begin + (end - begin) / 2;
-            place(begin, middle);
-            place(middle, end);
-            return;
-        }
-        // No clear place even for one row: told crowded, drawn where wanted.
-        if (kit.ink != nullptr) ++kit.ink->crowded;
-        blocks.push_back({begin, end, at});
-        placed.push_back(shifted(box, at));
-        note_box(kit, placed.back());
-    };
-    place(kTableHeadLines, lines.size());
-    for (const PlacedBlock& b : blocks) {
-        std::size_t at = 0;
-        auto write = [&](std::size_t i) {
-            sheet_text(file, kit, b.at.dx, b.at.dy + line_foot(kit, at++), lines[i]);
-        };
-        for (std::size_t i = 0; i < kTableHeadLines; ++i)
-            write(i);
-        for (std::size_t i = b.begin; i < b.end; ++i)
-            write(i);
     }
+    return false;
+}
+
+void draw_crowded_pressure_value_table(DrawingFile& file, const FigureKit& kit,
+                                       const std::vector<std::string>& lines,
+                                       const PressureTableRoom& room) {
+    if (lines.size() <= kTableHeadLines) return;
+    if (kit.ink != nullptr) ++kit.ink->crowded;
+    const TableLayout whole = table_layout(kit, lines, 1);
+    write_table(file, kit, lines, whole, wanted_at(kit, room, whole.box));
 }
 
 } // namespace wtn

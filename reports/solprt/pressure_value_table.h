@@ -9,6 +9,7 @@
 #include "drawing_file.h"
 #include "figure_kit.h"
 #include "figure_labels.h"
+#include "figure_placement.h"
 
 #include <string>
 #include <vector>
@@ -27,21 +28,43 @@ struct PressureTableRow {
 std::vector<std::string> pressure_table_lines(const char* heading, const char* symbol,
                                               const std::vector<PressureTableRow>& rows);
 
+// The area a diagram fills between its axis (upright at axis_x) and one
+// straight piece of its outline. A table standing in it would seem to
+// belong to the diagram; beside a sloping outline, outside it, is free room.
+struct DiagramStrip {
+    double axis_x = 0.0;
+    InkLine outline;
+};
+
+bool box_meets_strip(const LabelBox& box, const DiagramStrip& strip);
+
 // Where a side's table may stand: wanted with its near upper corner at
 // near (its left corner for a table right of the wall, its right one for
 // one left of it), in the nearest clear place of the figure's band outside
-// keep_out (the diagrams, which a table inside would seem to belong to) and
-// short of x_most (the column of levels). A table with no such place whole
-// splits in two at its middle row, each part placed so, the first nearer.
+// the diagrams (keep_out) and short of x_most (the column of levels).
 struct PressureTableRoom {
     PagePoint near;
     LabelSide side = LabelSide::right;
     double x_most = 0.0;
-    std::vector<LabelBox> keep_out{};
+    std::vector<DiagramStrip> keep_out{};
 };
 
-void draw_pressure_value_table(DrawingFile& file, const FigureKit& kit,
-                               const std::vector<std::string>& lines,
-                               const PressureTableRoom& room);
+// How far a table looks for room: beside its own side of the wall only,
+// or anywhere in the figure's band.
+enum class TableReach { own_side, whole_band };
+
+// Draws the table whole where it finds a clear place within reach; a table
+// too tall for any is set in two or three columns side by side under its
+// one heading, its rows reading down each column in turn. False, with
+// nothing drawn, where no layout finds one.
+bool place_pressure_value_table(DrawingFile& file, const FigureKit& kit,
+                                const std::vector<std::string>& lines,
+                                const PressureTableRoom& room, TableReach reach);
+
+// A table with no clear place anywhere: drawn whole where wanted, and the
+// figure told crowded, so that it is drawn again with narrower diagrams.
+void draw_crowded_pressure_value_table(DrawingFile& file, const FigureKit& kit,
+                                       const std::vector<std::string>& lines,
+                                       const PressureTableRoom& room);
 
 } // namespace wtn

@@ -30,6 +30,10 @@ constexpr double kMostTableShare = 0.5;
 // part of the size, at most this many sizes in all.
 constexpr double kSmallerSectionShare = 0.85;
 constexpr int kMostConditionDrawings = 3;
+// A crowded earth-pressure figure is drawn again with its diagrams this part
+// of the width, at most this many widths in all.
+constexpr double kNarrowerDiagramShare = 0.8;
+constexpr int kMostPressureDrawings = 4;
 
 // The case in a drawing's heading and in its frame title.
 const char* heading_case(int c) {
@@ -153,13 +157,33 @@ void write_surcharge_figures(EarthPressureReport& report, int c) {
 
 void write_pressure_figure(PageFile& pages, EarthPressureReport& report, int c) {
     const std::string name = pressure_figure_name(c);
-    set_pressure_layout(report.kit);
-    fit_pressure_scale(report);
-    map_pressure_figure(report, name);
-    FigureFile figure(name, "土圧・残留水圧図", c, report.kit, true);
-    const FigureInkScope ink(report.kit, true);
-    draw_pressure_parts(c, figure.file(), report);
-    figure.close();
+    // A figure whose value tables found no free room of their size is drawn
+    // again with narrower diagrams, which leaves the tables room beside
+    // them; where no width clears every text, the figure keeps the width
+    // that left the fewest without a clear place, the wider on a tie.
+    auto draw = [&](double share) {
+        set_pressure_layout(report.kit);
+        fit_pressure_scale(report, share);
+        map_pressure_figure(report, name);
+        FigureFile figure(name, "土圧・残留水圧図", c, report.kit, true);
+        const FigureInkScope ink(report.kit, true);
+        draw_pressure_parts(c, figure.file(), report);
+        figure.close();
+        return report.kit.ink->crowded;
+    };
+    double share = 1.0;
+    double best_share = share;
+    int fewest = draw(share);
+    for (int drawn = 1; fewest > 0 && drawn < kMostPressureDrawings; ++drawn) {
+        share *= kNarrowerDiagramShare;
+        const int crowded = draw(share);
+        if (crowded < fewest) {
+            fewest = crowded;
+            best_share = share;
+        }
+        if (crowded == 0) break;
+    }
+    if (best_share != share) draw(best_share);
     pages.drawing_block(BlockStart::new_page, name);
 }
 

@@ -616,19 +616,37 @@ TEST(RandomSectionFaults, FiguresReadAtAGlance) {
 // labels stacked 5-12 cm from their points with their leaders run together,
 // and the column of levels fanned into a wedge. Read as the eye does, the
 // figures now hold no fault; where a side's labels could not stand near
-// their points its values are in a table by level on the figure.
+// their points its values are in a table by level on the figure, one table
+// a side, never cut into pieces with their headings repeated.
 TEST(RandomSectionFaults, EarthPressureFiguresReadAtAGlance) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
     struct Kept {
         std::uint32_t seed;
         SectionProfile profile;
-        const char* table; // a side's table heading the normal case's figure holds
+        const char* table; // a side's table heading the normal case's figure holds, if any
     };
     const Kept kept[] = {
         {85049, SectionProfile::detailed, "受働土圧強度"},
         {171004, SectionProfile::deep, "受働土圧強度"},
         {171004, SectionProfile::row_limit, "主働土圧強度"},
+        // Both sides' tables with no free room of their size beside the
+        // diagrams' bounding boxes: their rows split down to single lines,
+        // printed over each other and over the diagrams.
+        {241004, SectionProfile::row_limit, "受働土圧強度"},
+        // The same, and once the tables stood clear, the residual-water
+        // labels crowded against a table with their leaders crossing.
+        {241010, SectionProfile::row_limit, "主働土圧強度"},
+        {377007, SectionProfile::row_limit, "主働土圧強度"},
+        // The captions under the diagrams stood on the last value label's
+        // underline.
+        {241009, SectionProfile::deep, nullptr},
+        // One side's table placed before the other side's labels, which
+        // were then printed over it (the seismic case's figure).
+        {377012, SectionProfile::deep, nullptr},
+        // Two boundaries 0.02 m apart: their leaders' level parts side by
+        // side, then slants parting only slowly, ran together as one stroke.
+        {32455, SectionProfile::crowded, "主働土圧強度"},
     };
     for (const Kept& k : kept) {
         const DesignData data = random_section(k.seed, k.profile);
@@ -638,7 +656,19 @@ TEST(RandomSectionFaults, EarthPressureFiguresReadAtAGlance) {
         ASSERT_EQ(run.end, ChainEnd::reported) << run.program << ": " << run.message;
         for (const std::string& w : run.lint_warnings)
             EXPECT_NE(w.rfind("DOATU_Z", 0), 0U) << w;
-        EXPECT_NE(folder.read("DOATU_Z0.PZK").find(utf8_to_cp932(k.table)), std::string::npos);
+        if (k.table != nullptr) {
+            EXPECT_NE(folder.read("DOATU_Z0.PZK").find(utf8_to_cp932(k.table)), std::string::npos);
+        }
+        for (const char* figure : {"DOATU_Z0.PZK", "DOATU_Z1.PZK"}) {
+            const std::string drawing = folder.read(figure);
+            for (const char* heading : {"主働土圧強度", "受働土圧強度"}) {
+                const std::string h = utf8_to_cp932(heading);
+                const std::size_t first = drawing.find(h);
+                EXPECT_TRUE(first == std::string::npos ||
+                            drawing.find(h, first + 1) == std::string::npos)
+                    << figure << ": " << heading << " more than once";
+            }
+        }
     }
 }
 
