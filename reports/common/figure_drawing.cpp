@@ -94,23 +94,26 @@ FigureKit page_kit() {
     return kit;
 }
 
+LabelShift caption_shift(const FigureInk& ink, const LabelBox& wanted, int size) {
+    LabelShift shift;
+    if (box_is_clear(ink, wanted)) return shift;
+    LabelMoves moves;
+    moves.along_reach = kCaptionAlongCells * size * 0.5;
+    moves.free_reach = kCaptionFreeLines * size;
+    moves.step = 0.25 * size;
+    for (const double side : {1.0, -1.0}) {
+        moves.free_side = {0.0, side};
+        shift = clear_label_shift(ink, wanted, moves);
+        if (box_is_clear(ink, shifted(wanted, shift))) break;
+    }
+    return shift;
+}
+
 void sheet_caption(DrawingFile& file, const FigureKit& kit, double x, double y, int size,
                    std::string_view text, int pen) {
     const LabelBox wanted{x, x + label_cells(text) * size * 0.5, y, y - size};
-    LabelShift shift;
-    // Inside the frame and clear of what is drawn: along its line either
-    // way, else down or up, the least move first.
-    if (kit.ink != nullptr && !box_is_clear(*kit.ink, wanted)) {
-        LabelMoves moves;
-        moves.along_reach = kCaptionAlongCells * size * 0.5;
-        moves.free_reach = kCaptionFreeLines * size;
-        moves.step = 0.25 * size;
-        for (const double side : {1.0, -1.0}) {
-            moves.free_side = {0.0, side};
-            shift = clear_label_shift(*kit.ink, wanted, moves);
-            if (box_is_clear(*kit.ink, shifted(wanted, shift))) break;
-        }
-    }
+    const LabelShift shift =
+        kit.ink != nullptr ? caption_shift(*kit.ink, wanted, size) : LabelShift{};
     const PagePoint p = to_sheet(kit, x + shift.dx, y + shift.dy);
     file.text(p.x, p.y, size, size, static_cast<int>(kit.sheet_angle), AngleField::padded, pen,
               text);

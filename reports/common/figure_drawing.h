@@ -47,6 +47,12 @@ void sheet_rectangle(DrawingFile& file, const FigureKit& kit, double x1, double 
 // The kit of a figure drawn in page units as they are: upright, no mapping.
 FigureKit page_kit();
 
+// How far a caption of the given character size, wanted in box `wanted`,
+// moves to stand inside the frame clear of what is drawn: along its line
+// either way, else down or up, the least move first (none where it is clear
+// or no clear place is within reach).
+LabelShift caption_shift(const FigureInk& ink, const LabelBox& wanted, int size);
+
 // A caption of the given character size.
 void sheet_caption(DrawingFile& file, const FigureKit& kit, double x, double y, int size,
                    std::string_view text, int pen);

@@ -18,11 +18,6 @@ namespace wtn {
 namespace {
 
 constexpr int kCaptionSize = 100;
-// A caption that finds no clear place where wanted moves along its line as
-// far as this many half-width cells of its size, or down or up as far as
-// this many of its lines.
-constexpr double kCaptionAlongCells = 16.0;
-constexpr double kCaptionFreeLines = 2.0;
 constexpr double kLevelColumnInset = 460.0; // page units inside the frame's y1
 // A value label's leader starts this part of a full-width cell off its point.
 constexpr double kLeaderGapCells = 0.5;
@@ -71,17 +66,7 @@ void diagram_caption(DrawingFile& file, const FigureKit& kit, double x, double y
         const double size = kCaptionSize;
         const LabelBox wanted{x, x + label_cells(caption) * size * 0.5, y + ink.line_blank,
                               y - size - ink.line_blank};
-        if (!box_is_clear(ink, wanted)) {
-            LabelMoves moves;
-            moves.along_reach = kCaptionAlongCells * size * 0.5;
-            moves.free_reach = kCaptionFreeLines * size;
-            moves.step = 0.25 * size;
-            for (const double side : {1.0, -1.0}) {
-                moves.free_side = {0.0, side};
-                shift = clear_label_shift(ink, wanted, moves);
-                if (box_is_clear(ink, shifted(wanted, shift))) break;
-            }
-        }
+        shift = caption_shift(ink, wanted, kCaptionSize);
     }
     sheet_caption(file, kit, x + shift.dx, y + shift.dy, kCaptionSize, caption, 2);
 }

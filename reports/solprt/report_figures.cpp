@@ -35,6 +35,27 @@ constexpr int kMostConditionDrawings = 3;
 constexpr double kNarrowerDiagramShare = 0.8;
 constexpr int kMostPressureDrawings = 4;
 
+// Draws a figure at share 1 and, while texts found no clear place, again at
+// each smaller share (times `smaller`, at most `most` drawings in all); the
+// figure drawn last is the one at the share that left the fewest crowded
+// texts, the larger share on a tie. `draw` draws at a share and returns how
+// many texts found no clear place.
+template <typename Draw> void draw_least_crowded(Draw draw, double smaller, int most) {
+    double share = 1.0;
+    double best_share = share;
+    int fewest = draw(share);
+    for (int drawn = 1; fewest > 0 && drawn < most; ++drawn) {
+        share *= smaller;
+        const int crowded = draw(share);
+        if (crowded < fewest) {
+            fewest = crowded;
+            best_share = share;
+        }
+        if (crowded == 0) return;
+    }
+    if (best_share != share) draw(best_share);
+}
+
 // The case in a drawing's heading and in its frame title.
 const char* heading_case(int c) {
     return c == kSeismicCase ? "地震時" : "常  時";
@@ -109,19 +130,7 @@ void write_condition_figure(EarthPressureReport& report, int c) {
         figure.close();
         return report.kit.ink->crowded;
     };
-    double share = 1.0;
-    double best_share = share;
-    int fewest = draw(share);
-    for (int drawn = 1; fewest > 0 && drawn < kMostConditionDrawings; ++drawn) {
-        share *= kSmallerSectionShare;
-        const int crowded = draw(share);
-        if (crowded < fewest) {
-            fewest = crowded;
-            best_share = share;
-        }
-        if (crowded == 0) return;
-    }
-    if (best_share != share) draw(best_share);
+    draw_least_crowded(draw, kSmallerSectionShare, kMostConditionDrawings);
 }
 
 void write_surcharge_figures(EarthPressureReport& report, int c) {
@@ -171,19 +180,7 @@ void write_pressure_figure(PageFile& pages, EarthPressureReport& report, int c) 
         figure.close();
         return report.kit.ink->crowded;
     };
-    double share = 1.0;
-    double best_share = share;
-    int fewest = draw(share);
-    for (int drawn = 1; fewest > 0 && drawn < kMostPressureDrawings; ++drawn) {
-        share *= kNarrowerDiagramShare;
-        const int crowded = draw(share);
-        if (crowded < fewest) {
-            fewest = crowded;
-            best_share = share;
-        }
-        if (crowded == 0) break;
-    }
-    if (best_share != share) draw(best_share);
+    draw_least_crowded(draw, kNarrowerDiagramShare, kMostPressureDrawings);
     pages.drawing_block(BlockStart::new_page, name);
 }
 
