@@ -273,9 +273,8 @@ void draw_wedge_angles(DrawingFile& file, const EarthPressureReport& report, int
         if (crowded[from]) {
             const std::vector<WedgeAngleMark> run(marks.begin() + static_cast<long>(from),
                                                   marks.begin() + static_cast<long>(to));
-            if (draw_angle_table(file, report.kit, run))
-                std::fill(written.begin() + static_cast<long>(from),
-                          written.begin() + static_cast<long>(to), true);
+            const std::vector<bool> tabled = draw_angle_tables(file, report.kit, run);
+            std::copy(tabled.begin(), tabled.end(), written.begin() + static_cast<long>(from));
         }
         from = to;
     }

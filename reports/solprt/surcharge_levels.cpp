@@ -41,9 +41,6 @@ constexpr double kMarkHalfWidth = 75.0;
 // most this many cells.
 constexpr double kColumnShiftCells = 24.0;
 constexpr double kColumnShiftStepCells = 0.5;
-// Page units a text moved off its line keeps under the ground line: the
-// surcharge blocks are drawn over the ground after the levels.
-constexpr double kUnderGround = 4.0;
 // A text keeps this many text heights from a line across the column (the
 // wedge width's dimension line), above or under it.
 constexpr double kAcrossLineGap = 0.125;
@@ -224,12 +221,21 @@ ColumnPlace place_column(const EarthPressureReport& report, const std::vector<Co
     if (kit.ink != nullptr) {
         const LabelBox band = frame_bounds(*kit.ink);
         const double ground_foot =
-            lowest_ground(report, left, right) + kUnderGround + kit.text_height;
+            lowest_ground(report, left, right) + line_text_blank(kit) + kit.text_height;
         const double highest = std::max(band.upper + kit.text_height, ground_foot);
         top = under_ground ? highest : std::min(top, highest);
         bottom = band.lower;
         const double reach = (kUprightGapCells + kLeaderRunCells) * cell;
         across = lines_across(*kit.ink, left - reach, right, top - kit.text_height, bottom);
+        // A level's line that starts past the leaders' feet runs on through
+        // the column: its text stands on it or wholly under it, its head
+        // clear of the line (the line is taken a blank lower, so that a
+        // text on it stays there).
+        for (const ColumnEntry& e : entries) {
+            const double y = e.line.y2 + kAcrossLineGap * kit.text_height;
+            if (std::min(e.line.x1, e.line.x2) > left - reach && y < bottom) across.push_back(y);
+        }
+        std::sort(across.begin(), across.end());
     }
     const LevelColumn column{stack_between_lines(wanted, kColumnPitch * kit.text_height,
                                                  kit.text_height, top, bottom, across)};
@@ -280,11 +286,12 @@ ColumnPlace place_column(const EarthPressureReport& report, const std::vector<Co
         // closer than that read as one ("+2.6046.5161m").
         c.clear = box_is_clear(ink, box) &&
                   stands_apart(box, ink.boxes, label_width(kit, 1), kSameLineShare);
-        // A text off its place at its line's end stands under the ground:
-        // the surcharge blocks are drawn over the ground after the levels.
+        // A text off its place at its line's end stands under the ground, a
+        // blank under it: the surcharge blocks are drawn over the ground
+        // after the levels.
         if (shift != 0.0 || place.has_leader)
-            c.clear =
-                c.clear && box.upper >= lowest_ground(report, box.left, box.right) + kUnderGround;
+            c.clear = c.clear && box.upper >= lowest_ground(report, box.left, box.right) +
+                                                  line_text_blank(kit);
         if (place.has_leader)
             c.clear = c.clear && !line_strikes_any_box(place.leader, boxes) &&
                       !line_strikes_any_box(place.underline, boxes);

@@ -130,4 +130,26 @@ bool draw_angle_table(DrawingFile& file, const FigureKit& kit,
     return false;
 }
 
+std::vector<bool> draw_angle_tables(DrawingFile& file, const FigureKit& kit,
+                                    const std::vector<WedgeAngleMark>& marks) {
+    std::vector<bool> written(marks.size(), false);
+    // A long run of thin layers makes a table taller than any free room
+    // beside the wedge: its halves, each beside its own bends, fit sooner.
+    auto write = [&](auto& self, std::size_t from, std::size_t to) -> void {
+        if (to - from < kAngleTableMarks) return;
+        const std::vector<WedgeAngleMark> run(marks.begin() + static_cast<long>(from),
+                                              marks.begin() + static_cast<long>(to));
+        if (draw_angle_table(file, kit, run)) {
+            std::fill(written.begin() + static_cast<long>(from),
+                      written.begin() + static_cast<long>(to), true);
+            return;
+        }
+        const std::size_t middle = from + (to - from) / 2;
+        self(self, from, middle);
+        self(self, middle, to);
+    };
+    write(write, 0, marks.size());
+    return written;
+}
+
 } // namespace wtn

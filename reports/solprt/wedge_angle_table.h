@@ -45,4 +45,10 @@ std::vector<bool> crowded_angle_marks(const FigureKit& kit,
 bool draw_angle_table(DrawingFile& file, const FigureKit& kit,
                       const std::vector<WedgeAngleMark>& marks);
 
+// Writes a run of crowded bends as tables: the whole run as one table where
+// the band holds it, else each half of it by the same rule, down to runs too
+// short for a table. Returns, for each bend, whether a table holds its angle.
+std::vector<bool> draw_angle_tables(DrawingFile& file, const FigureKit& kit,
+                                    const std::vector<WedgeAngleMark>& marks);
+
 } // namespace wtn

@@ -738,6 +738,18 @@ TEST(RandomSectionFaults, SurchargeFiguresReadAtAGlance) {
         {241001, SectionProfile::row_limit, "-6.80  ζ= 36°36′51″"},
         {241019, SectionProfile::row_limit},
         {170004, SectionProfile::row_limit},
+        // A level text pushed under the ground only just, or with its own
+        // line (a fill's, running on through the column) across its head.
+        {613012, SectionProfile::row_limit},
+        {613018, SectionProfile::deep},
+        {241012, SectionProfile::deep},
+        {563106, SectionProfile::deep},
+        {613040, SectionProfile::detailed},
+        // A run of close bends too long for one table beside the wedge: in
+        // two, the lower one ending with the deepest bend.
+        {613024, SectionProfile::row_limit, "-6.10  ζ= 50°23′24″"},
+        {613015, SectionProfile::row_limit},
+        {563102, SectionProfile::row_limit},
     };
     for (const Kept& k : kept) {
         const DesignData data = random_section(k.seed, k.profile);
