@@ -23,6 +23,17 @@ constexpr int kCaptionSize = 100;
 // level labels' underlines keep this many text heights over its top.
 constexpr double kCaptionLines = 1.5;
 constexpr double kCaptionClearLines = 0.25;
+// A hemmed area's number is tied to a point of it this far inside its sides
+// (page units), sought on a grid of this many text heights; a centre this
+// many text heights under a level text's foot lies between it and its
+// underline, or just under that.
+constexpr double kAreaPointInset = 2.0;
+constexpr double kAreaPointStepLines = 0.0625;
+constexpr double kAreaPointUnderLines = 0.5;
+// How far a caption may move to keep a blank from the lines about it: along
+// its line, in half-width cells of its size, and off it, in its lines.
+constexpr double kCaptionAlongCells = 16.0;
+constexpr double kCaptionFreeLines = 2.0;
 constexpr int kForcePen = 0;           // force and level texts of this figure
 constexpr double kCurveStep = 0.01;    // m between points of the hydrodynamic curve
 constexpr double kCurveEnd = 0.001;    // the curve stops this short of the seabed
@@ -90,7 +101,31 @@ void caption_under(DrawingFile& file, const FigureKit& kit, double wall_x, const
     double x = (wall_x + last.x2) * 0.5 - width * 0.5;
     if (side == LabelSide::right) x = std::max(x, wall_x + gap);
     if (side == LabelSide::left) x = std::min(x, wall_x - gap - width);
-    sheet_caption(file, kit, x, last.y2 + kCaptionLines * kCaptionSize, kCaptionSize, caption, 2);
+    double y = last.y2 + kCaptionLines * kCaptionSize;
+    // The lowest value label's leader slants down past the diagram's foot
+    // towards the column at the frame's side, and may end right beside the
+    // caption's corner: the caption keeps a blank from lines as from texts,
+    // moving along its line, else down or up, the least.
+    const LabelBox wanted{x, x + width, y, y - kCaptionSize};
+    if (kit.ink != nullptr && !clear_of_ink_about(kit, wanted)) {
+        auto clear = [&](const LabelShift& s) {
+            return clear_of_ink_about(kit, shifted(wanted, s));
+        };
+        LabelMoves moves;
+        moves.along_reach = kCaptionAlongCells * kCaptionSize * 0.5;
+        moves.free_reach = kCaptionFreeLines * kCaptionSize;
+        moves.step = 0.25 * kCaptionSize;
+        for (const double down : {1.0, -1.0}) {
+            moves.free_side = {0.0, down};
+            const LabelShift shift = clear_label_shift(*kit.ink, wanted, moves, clear);
+            if (box_is_clear(*kit.ink, shifted(wanted, shift)) && clear(shift)) {
+                x += shift.dx;
+                y += shift.dy;
+                break;
+            }
+        }
+    }
+    sheet_caption(file, kit, x, y, kCaptionSize, caption, 2);
 }
 
 PagePoint diagram_page_point(const FigureKit& kit, double value, double level) {
@@ -126,6 +161,97 @@ void hydrodynamic_label(DrawingFile& file, FigureKit& kit, double p, double leve
     const double hy = std::trunc(y - 1.5 * w);
     sheet_line(file, kit, hx, hy, hx + 3 * w, hy);
     sheet_line(file, kit, hx, hy, hx + 25, hy - 15);
+}
+
+// The areas of the net diagram as the force calculation splits them, by
+// their corners on the page: each row's trapezoid split by its diagonal into
+// two triangles, or the row whole where its sides are equal or its foot is
+// nil.
+std::vector<std::vector<PagePoint>> net_areas(const EarthPressureReport& report, int c) {
+    const LoadFigure& f = report.figures.load;
+    const DiagramTable& net = report.tables.net.net;
+    const double wall = f.wall.x1;
+    std::vector<std::vector<PagePoint>> areas;
+    rows_down_to(net, virtual_seabed(report, c), [&](int i) {
+        const FigureLine& l = f.net[at(i)];
+        const PagePoint top_wall{wall, static_cast<double>(l.y1)};
+        const PagePoint top{static_cast<double>(l.x1), static_cast<double>(l.y1)};
+        const PagePoint foot{static_cast<double>(l.x2), static_cast<double>(l.y2)};
+        const PagePoint foot_wall{wall, static_cast<double>(l.y2)};
+        if (net[i].top == 0.0 && net[i].bottom == 0.0) return;
+        if (net[i].top != net[i].bottom && net[i].bottom != 0.0) {
+            areas.push_back({top_wall, top, foot_wall});
+            areas.push_back({top, foot, foot_wall});
+        } else {
+            areas.push_back({top_wall, top, foot, foot_wall});
+        }
+    });
+    return areas;
+}
+
+// True when p lies inside the convex area at least inset off each side.
+bool inside_area(const std::vector<PagePoint>& area, PagePoint p, double inset) {
+    int sign = 0;
+    for (std::size_t i = 0; i < area.size(); ++i) {
+        const PagePoint a = area[i];
+        const PagePoint b = area[(i + 1) % area.size()];
+        const double length = std::hypot(b.x - a.x, b.y - a.y);
+        if (length <= 0.0) continue;
+        const double side = ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / length;
+        if (std::fabs(side) < inset) return false;
+        const int s = side > 0.0 ? 1 : -1;
+        if (sign != 0 && s != sign) return false;
+        sign = s;
+    }
+    return sign != 0;
+}
+
+// The point an area's number is tied to. A thin area's centre may lie under
+// a level's text beside the wall, between the text and its underline, hemmed
+// in by them and the leaders about it, so that its number finds neither a
+// place nor a way out for its leader: it is tied instead to the nearest point
+// of its area clear of the level texts (gaps), where one is.
+FigurePoint area_point_clear_of_levels(const FigureKit& kit, FigurePoint centre,
+                                       const std::vector<LabelBox>& gaps,
+                                       const std::vector<std::vector<PagePoint>>& areas) {
+    const PagePoint from{static_cast<double>(centre.x), static_cast<double>(centre.y)};
+    const double under = kAreaPointUnderLines * kit.text_height;
+    auto hemmed = [&](PagePoint p) {
+        return std::any_of(gaps.begin(), gaps.end(), [&](const LabelBox& gap) {
+            return p.x >= gap.left && p.x <= gap.right && p.y >= gap.upper &&
+                   p.y <= gap.lower + under;
+        });
+    };
+    if (!hemmed(from)) return centre;
+    const double inset = kAreaPointInset;
+    const auto area = std::find_if(areas.begin(), areas.end(),
+                                   [&](const auto& a) { return inside_area(a, from, 0.0); });
+    if (area == areas.end()) return centre;
+    double left = from.x, right = from.x, upper = from.y, lower = from.y;
+    for (const PagePoint& p : *area) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        upper = std::min(upper, p.y);
+        lower = std::max(lower, p.y);
+    }
+    const double step = kAreaPointStepLines * kit.text_height;
+    // Right of the texts first, on the diagram's open side: left of them,
+    // between the wall and the texts, run the levels' own leaders.
+    for (const double from_left : {from.x, left}) {
+        PagePoint best = from;
+        double nearest = std::numeric_limits<double>::max();
+        for (double y = upper; y <= lower; y += step)
+            for (double x = from_left; x <= right; x += step) {
+                const PagePoint p{x, y};
+                const double d = std::hypot(x - from.x, y - from.y);
+                if (d >= nearest || hemmed(p) || !inside_area(*area, p, inset)) continue;
+                nearest = d;
+                best = p;
+            }
+        if (nearest < std::numeric_limits<double>::max())
+            return {static_cast<int>(std::lround(best.x)), static_cast<int>(std::lround(best.y))};
+    }
+    return centre;
 }
 
 } // namespace
@@ -266,13 +392,17 @@ void draw_net_diagram(DrawingFile& file, const EarthPressureReport& report, int 
     });
 }
 
-void draw_load_force_numbers(DrawingFile& file, const EarthPressureReport& report, int c) {
+void draw_load_force_numbers(DrawingFile& file, const EarthPressureReport& report, int c,
+                             const std::vector<LabelBox>& gaps) {
     const int pieces = std::min(report.common.net_segment_count[at(c)], kNetSegmentRoom);
     const auto& forces = report.figures.load.forces;
-    const std::vector<FigurePoint> centroids(forces.begin(), forces.begin() + std::max(0, pieces));
+    const std::vector<std::vector<PagePoint>> areas = net_areas(report, c);
+    std::vector<FigurePoint> anchors;
+    for (int k = 0; k < std::max(0, pieces); ++k)
+        anchors.push_back(area_point_clear_of_levels(report.kit, forces[at(k)], gaps, areas));
     // The net diagram stands right of the wall.
     for (int k = 0; k < pieces; ++k)
-        draw_area_number(file, report.kit, forces[at(k)], format_text("%d", k + 1), 1.0, centroids);
+        draw_area_number(file, report.kit, anchors[at(k)], format_text("%d", k + 1), 1.0, anchors);
 }
 
 void draw_net_labels(DrawingFile& file, EarthPressureReport& report, int c,
@@ -485,7 +615,7 @@ void draw_load_parts(int c, DrawingFile& file, EarthPressureReport& report) {
     draw_model_figure(file, report, c);
     // The value labels' leaders start at the diagram's corners, where a thin
     // area's number may stand: the numbers go last and keep clear of them.
-    draw_load_force_numbers(file, report, c);
+    draw_load_force_numbers(file, report, c, levels.gaps);
 }
 
 } // namespace wtn

@@ -26,7 +26,10 @@ void draw_passive_spike_values(DrawingFile& file, const EarthPressureReport& rep
 void draw_load_passive_caption(DrawingFile& file, const EarthPressureReport& report, int c);
 void draw_net_diagram(DrawingFile& file, const EarthPressureReport& report, int c,
                       const std::vector<LabelBox>& gaps);
-void draw_load_force_numbers(DrawingFile& file, const EarthPressureReport& report, int c);
+// The areas' numbers; an area whose centre lies under a level's text (gaps)
+// has its number tied to a point of it clear of the text.
+void draw_load_force_numbers(DrawingFile& file, const EarthPressureReport& report, int c,
+                             const std::vector<LabelBox>& gaps);
 // The label of the hydrodynamic pressure p (kN/m2) and how far it reaches
 // left of its value's point on the page, with its gap to the value and half
 // a cell kept inside the frame.

@@ -792,6 +792,8 @@ TEST(RandomSectionFaults, ConditionAndLoadFiguresReadAtAGlance) {
         {241008, SectionProfile::row_limit}, // an area's leader from under "+0.800"
         {241013, SectionProfile::detailed},  // the same under "+1.300"
         {241007, SectionProfile::deep},      // "-9.800"'s underline run on
+        {613024, SectionProfile::row_limit}, // areas' centres under "-6.800" and "-7.000"
+        {613025, SectionProfile::row_limit}, // the active caption by the last value's leader
     };
     for (const Kept& k : kept) {
         const DesignData data = random_section(k.seed, k.profile);
