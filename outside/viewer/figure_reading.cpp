@@ -211,6 +211,18 @@ std::vector<std::size_t> lines_at(const BodyPoint& p, const std::vector<FigureSt
     return at;
 }
 
+// The two lines lie along one straight line.
+bool runs_straight_on(const FigureStroke& p, const FigureStroke& q) {
+    const double dx = p.b.x - p.a.x;
+    const double dy = p.b.y - p.a.y;
+    const double length = std::hypot(dx, dy);
+    if (length <= 0.0) return false;
+    auto off = [&](const BodyPoint& r) {
+        return std::fabs(dx * (r.y - p.a.y) - dy * (r.x - p.a.x)) / length;
+    };
+    return off(q.a) <= kSameLineTolerance && off(q.b) <= kSameLineTolerance;
+}
+
 // The leader of a text: the lines that run on from an end of its underline,
 // one into the next at joints where only the two of them meet, up to the
 // point the leader ties it to (where the lines of a diagram meet) or its
@@ -230,6 +242,10 @@ std::vector<std::size_t> leader_of(const FigureText& t, std::size_t underline,
             const std::size_t next = at[0] == from ? at[1] : at[0];
             if (next == underline || std::find(leader.begin(), leader.end(), next) != leader.end())
                 break;
+            // A line running straight on from the underline is a longer line
+            // under the text drawn in pieces (a ground or level line), not a
+            // leader turning off to a point.
+            if (from == underline && runs_straight_on(strokes[underline], strokes[next])) break;
             leader.push_back(next);
             p = same_point(strokes[next].a, p) ? strokes[next].b : strokes[next].a;
             from = next;

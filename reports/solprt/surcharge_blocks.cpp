@@ -192,6 +192,17 @@ SegmentArrows segment_arrows(DrawingFile& file, const FigureKit& kit, const Surc
 // A label wider than its block stands above the higher blocks beside it too,
 // and zones close together would put their labels over each other: a label
 // that runs into the previous one stands one text line above it.
+// A leader that reaches a label's end at the height of its writing runs on
+// into it and reads as a dash before the first character: it ends instead at
+// the corner of the label's box (its blanks about it) nearer its other end.
+void end_leader_off_the_writing(InkLine& last, const LabelBox& box) {
+    PagePoint& end = last.b;
+    const bool at_end = end.x <= box.left || end.x >= box.right;
+    if (!at_end || end.y <= box.upper || end.y >= box.lower) return;
+    end.y =
+        std::fabs(last.a.y - box.upper) < std::fabs(last.a.y - box.lower) ? box.upper : box.lower;
+}
+
 void zone_block_label(DrawingFile& file, const ProfileOnPage& on_page, double q, double block_start,
                       double block_end, double highest, ZoneLabelRun& run) {
     const FigureKit& kit = on_page.kit;
@@ -251,9 +262,11 @@ void zone_block_label(DrawingFile& file, const ProfileOnPage& on_page, double q,
         // Still no clear place: the nearest clear one of the band, tied to
         // the top of its own block by a leader.
         if (!clear(shift)) {
-            const TiedLabelPlace place = place_tied_label(kit, wanted, {centre, highest});
+            TiedLabelPlace place = place_tied_label(kit, wanted, {centre, highest});
             if (place.placed) {
                 shift = place.shift;
+                if (!place.leader.empty())
+                    end_leader_off_the_writing(place.leader.back(), shifted(wanted, shift));
                 // A leader shorter than the label is high would only touch
                 // its foot: the label stands close enough over its block.
                 double length = 0.0;
@@ -275,7 +288,11 @@ void zone_block_label(DrawingFile& file, const ProfileOnPage& on_page, double q,
     const double cell = label_width(kit, 1);
     const double from_x = x + cell;
     const double to_x = std::max(from_x, x + 2.0 * half - cell);
-    const double foot_blank = kit.ink != nullptr ? kit.ink->line_blank : 0.0;
+    // In the surcharge figure the label keeps a further blank under its foot
+    // (its enlarged box), which the leader stays out of too.
+    const double foot_blank =
+        (kit.ink != nullptr ? kit.ink->line_blank : 0.0) +
+        (on_page.in_surcharge_figure ? kSurchargeTextLineBlank * kit.text_height : 0.0);
     auto leader_at = [&](double leader_x) {
         return InkLine{{leader_x, y + foot_blank}, {leader_x, highest}};
     };

@@ -573,18 +573,21 @@ void draw_wedge_width(DrawingFile& file, const EarthPressureReport& report, int 
     box.lower += kWidthFootInk;
     box.upper -= kSurchargeTextLineBlank * kit.text_height;
     // Under the dimension line, moved the least along it while the text
-    // stays over the dimension: not back past the wall, its middle not on
+    // stays over the dimension: not back to the wall, its middle not on
     // past the dimension's end (a narrow wedge's text at the wall stays
     // where it is).
+    // Moved back towards the wall, it keeps a blank off it: the wall's line
+    // along its first character reads as a stroke of it.
     const double middle = 0.5 * (box.left + box.right);
     const double last_middle = std::max(middle, x0 + length);
+    const double first_left = std::min(box.left, x0 - kWidthSideInk + line_text_blank(kit));
     // A number beside it on its line (a level text) keeps a blank cell off:
     // two numbers closer than that read as one ("+2.6046.5161m").
     auto apart = [&](const LabelBox& at) {
         return stands_apart(at, ink.boxes, label_width(kit, 1), kSameLineShare);
     };
     auto over_dimension = [&](const LabelShift& s) {
-        return box.left + s.dx >= x0 - kWidthSideInk && middle + s.dx <= last_middle &&
+        return box.left + s.dx >= first_left && middle + s.dx <= last_middle &&
                apart(shifted(box, s));
     };
     LabelShift shift = clear_label_shift(

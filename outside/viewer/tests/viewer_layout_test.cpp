@@ -699,6 +699,8 @@ TEST(Lint, FigureFaultsTheEyeSeesAreNamed) {
          ""},
         {"a label 58 mm from its point", ab_tied(2500),
          "\"AB\" stands 58.5 mm from the point its leader ties it to"},
+        {"a level line in pieces running on under the text",
+         ab + "L  950 1020 1080 1020 0 2\r\nL 1080 1020 3000 1020 0 2\r\n", ""},
         {"two rows touching", ab + "K 1000 1102 100 100 0 2\r\nCD\r\n",
          "\"AB\" and \"CD\" (D.PZK:8) touch, row on row"},
         {"two rows a little apart", ab + "K 1000 1110 100 100 0 2\r\nCD\r\n", ""},
