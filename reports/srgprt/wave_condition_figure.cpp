@@ -61,6 +61,9 @@ constexpr double kLabelLineAlongCells = 0.75;
 // A soil label keeps this many half-width cells from a level text beside
 // it: closer, "φ =27.0ﾟ -14.75" reads as one row of the label.
 constexpr double kLabelLevelTextCells = 3.0;
+// A cohesive layer's label: its second line this many text heights under
+// its first.
+constexpr double kLabelLinePitch = 1.5;
 
 void set_wave_condition_layout(FigureKit& kit) {
     kit.frame = {};
@@ -352,13 +355,25 @@ std::vector<SideSoilLayer> layers_below_seabed(const WaveConditionRecord& rec,
     return layers;
 }
 
+// True when the layer holds its label with the blank a label keeps off every
+// line over and under it: a layer thick enough for the bare label but not
+// for the blank has its label go to the table, and the room over the figure
+// must count it there.
+bool label_fits_clear(const FigureKit& kit, const InputRecord& input, const SideSoilLayer& l) {
+    if (!soil_label_fits(kit, input, SoilSide::land, l.layer, l.place)) return false;
+    if (!l.place.has_lower_line) return true;
+    const bool two_lines = !soil_label_texts(input, SoilSide::land, l.layer).second.empty();
+    const double label = (two_lines ? 1.0 + kLabelLinePitch : 1.0) * kit.text_height;
+    return std::abs(l.place.y_bottom - l.place.y_top) >= label + 2.0 * line_text_blank(kit);
+}
+
 // The page height the land side's soil table wants over the figure: the
 // layers too thin for their labels go to it.
 double soil_table_room(const FigureKit& kit, const WaveConditionRecord& rec,
                        const InputRecord& input) {
     std::vector<SideSoilLayer> tabled;
     for (const SideSoilLayer& l : layers_below_seabed(rec, input))
-        if (!soil_label_fits(kit, input, SoilSide::land, l.layer, l.place)) tabled.push_back(l);
+        if (!label_fits_clear(kit, input, l)) tabled.push_back(l);
     return soil_table_height(kit, input, SoilSide::land, tabled);
 }
 
@@ -435,7 +450,7 @@ void draw_layer_labels(DrawingFile& file, const FigureKit& kit, const WaveCondit
     // them is numbered, as the room kept over the figure assumes: a label
     // squeezed between its lines would read as struck by them.
     auto in_layer = [&](const SideSoilLayer& l) -> std::optional<PlacedSoilLabel> {
-        if (!soil_label_fits(kit, input, SoilSide::land, l.layer, l.place)) return std::nullopt;
+        if (!label_fits_clear(kit, input, l)) return std::nullopt;
         const PlacedSoilLabel placed =
             place_soil_label(kit, input, SoilSide::land, l.layer, l.place);
         if (placed.off_its_layer || !placed.clear) return std::nullopt;
