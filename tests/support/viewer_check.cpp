@@ -35,9 +35,11 @@ bool viewer_built() {
 }
 
 void expect_clean_lint(const std::string& folder) {
-    const ChildResult lint = run_offscreen(program_path("VIEWKSO"), {"--lint"}, folder);
+    const ChildResult lint = run_offscreen(program_path("VIEWKSO"), {"--lint-glance"}, folder);
     EXPECT_EQ(lint.exit_code, 0) << lint.err;
-    // Every warning fails: a text struck by a line or printed over another.
+    // Every warning fails: a text struck by a line or printed over another,
+    // and what the eye sees at a glance (a line against a text, leaders in a
+    // bundle, a label far from its point, ink past the frame).
     EXPECT_EQ(lint.out, "");
 }
 

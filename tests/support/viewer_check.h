@@ -18,7 +18,8 @@ namespace wtn::test {
 // the reason and false returned.
 bool viewer_built();
 
-// The viewer's lint in folder: exit code 0 and not a line of output.
+// The viewer's lint in folder, read at a glance: exit code 0 and not a line
+// of output.
 void expect_clean_lint(const std::string& folder);
 
 // The PDF's text holds none of the page and drawing escapes and no bracket

@@ -36,6 +36,6 @@ enum class LintReading { struck, at_a_glance };
 // Runs data in folder. The lint runs when the viewer is built and the chain
 // wrote pages (also after a refusal, on the pages written so far).
 ChainRun run_section_chain(DesignData data, const ProgramFolder& folder,
-                           LintReading reading = LintReading::struck);
+                           LintReading reading = LintReading::at_a_glance);
 
 } // namespace wtn::test
