@@ -94,26 +94,44 @@ FigureKit page_kit() {
     return kit;
 }
 
-LabelShift caption_shift(const FigureInk& ink, const LabelBox& wanted, int size) {
-    LabelShift shift;
-    if (box_is_clear(ink, wanted)) return shift;
+LabelShift caption_shift(const FigureInk& ink, const LabelBox& wanted, int size,
+                         const CaptionTest& also_clear) {
     LabelMoves moves;
     moves.along_reach = kCaptionAlongCells * size * 0.5;
     moves.free_reach = kCaptionFreeLines * size;
     moves.step = 0.25 * size;
-    for (const double side : {1.0, -1.0}) {
-        moves.free_side = {0.0, side};
-        shift = clear_label_shift(ink, wanted, moves);
-        if (box_is_clear(ink, shifted(wanted, shift))) break;
+    // Along its line either way, else down, else up: the least move that
+    // leaves it clear and passes the test; found false (and the last move
+    // tried) where none within reach does.
+    struct Found {
+        LabelShift shift;
+        bool found = false;
+    };
+    auto search = [&](const std::function<bool(const LabelShift&)>& test) {
+        auto passes = [&](const LabelShift& s) {
+            return box_is_clear(ink, shifted(wanted, s)) && (!test || test(s));
+        };
+        Found f;
+        if (passes(f.shift)) return Found{f.shift, true};
+        for (const double side : {1.0, -1.0}) {
+            moves.free_side = {0.0, side};
+            f.shift = clear_label_shift(ink, wanted, moves, test);
+            if (passes(f.shift)) return Found{f.shift, true};
+        }
+        return f;
+    };
+    if (also_clear) {
+        const Found f = search([&](const LabelShift& s) { return also_clear(shifted(wanted, s)); });
+        if (f.found) return f.shift;
     }
-    return shift;
+    return search({}).shift;
 }
 
 void sheet_caption(DrawingFile& file, const FigureKit& kit, double x, double y, int size,
-                   std::string_view text, int pen) {
+                   std::string_view text, int pen, const CaptionTest& also_clear) {
     const LabelBox wanted{x, x + label_cells(text) * size * 0.5, y, y - size};
     const LabelShift shift =
-        kit.ink != nullptr ? caption_shift(*kit.ink, wanted, size) : LabelShift{};
+        kit.ink != nullptr ? caption_shift(*kit.ink, wanted, size, also_clear) : LabelShift{};
     const PagePoint p = to_sheet(kit, x + shift.dx, y + shift.dy);
     file.text(p.x, p.y, size, size, static_cast<int>(kit.sheet_angle), AngleField::padded, pen,
               text);

@@ -11,6 +11,7 @@
 #include "figure_placement.h"
 #include "figure_points.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -47,15 +48,21 @@ void sheet_rectangle(DrawingFile& file, const FigureKit& kit, double x1, double 
 // The kit of a figure drawn in page units as they are: upright, no mapping.
 FigureKit page_kit();
 
+// A further test a caption's place must pass (a blank off the lines about
+// it as well as off the texts), given the caption's box there.
+using CaptionTest = std::function<bool(const LabelBox&)>;
+
 // How far a caption of the given character size, wanted in box `wanted`,
 // moves to stand inside the frame clear of what is drawn: along its line
 // either way, else down or up, the least move first (none where it is clear
-// or no clear place is within reach).
-LabelShift caption_shift(const FigureInk& ink, const LabelBox& wanted, int size);
+// or no clear place is within reach). With also_clear, the place must pass
+// it too; where no place within reach does, the place clear without it.
+LabelShift caption_shift(const FigureInk& ink, const LabelBox& wanted, int size,
+                         const CaptionTest& also_clear = {});
 
-// A caption of the given character size.
+// A caption of the given character size, moved as caption_shift says.
 void sheet_caption(DrawingFile& file, const FigureKit& kit, double x, double y, int size,
-                   std::string_view text, int pen);
+                   std::string_view text, int pen, const CaptionTest& also_clear = {});
 
 // The underline and leader of a level's text placed off its line, if any.
 void draw_level_leader(DrawingFile& file, const FigureKit& kit, const LevelTextPlace& place);

@@ -85,16 +85,6 @@ bool line_ends_in_box(const InkLine& line, const LabelBox& box) {
     return inside(line.a) || inside(line.b);
 }
 
-// The leader cut where it comes within gap of the box it runs to.
-InkLine stopped_short(const InkLine& leader, const LabelBox& box, double gap) {
-    const LabelBox grown{box.left - gap, box.right + gap, box.lower + gap, box.upper - gap};
-    const PagePoint delta{leader.b.x - leader.a.x, leader.b.y - leader.a.y};
-    double t0 = 0.0;
-    double t1 = 1.0;
-    if (!segment_part_in_box(leader.a, delta, grown, t0, t1) || t0 > t1) return leader;
-    return {leader.a, {leader.a.x + t0 * delta.x, leader.a.y + t0 * delta.y}};
-}
-
 // True when an end of a line of the indexed ink lies inside the box (only
 // the lines about the box are looked at: such a line meets it).
 bool any_line_ends_in_box(const InkIndex& index, const LabelBox& box) {

@@ -465,7 +465,11 @@ bool line_strikes_box(const InkLine& line, const LabelBox& box) {
 }
 
 bool line_touches_box(const InkLine& line, const LabelBox& box, double blank) {
-    return line_strikes_box(line, {box.left - blank, box.right + blank, box.lower, box.upper});
+    // The blank beside the text is kept whole: the clearance line_strikes_box
+    // takes off the box is meant for lines along its head and foot, and a
+    // line's end beside the last character reads as touching it.
+    const double beside = blank + kEdgeClearance;
+    return line_strikes_box(line, {box.left - beside, box.right + beside, box.lower, box.upper});
 }
 
 bool line_strikes_any_box(const InkLine& line, const std::vector<LabelBox>& boxes) {
@@ -506,6 +510,15 @@ std::vector<InkLine> line_pieces_outside(const InkLine& line, const std::vector<
     if (covered.empty()) return {line};
     add_piece(1.0);
     return pieces;
+}
+
+InkLine stopped_short(const InkLine& leader, const LabelBox& box, double gap) {
+    const LabelBox grown{box.left - gap, box.right + gap, box.lower + gap, box.upper - gap};
+    const PagePoint delta{leader.b.x - leader.a.x, leader.b.y - leader.a.y};
+    double t0 = 0.0;
+    double t1 = 1.0;
+    if (!segment_part_in_box(leader.a, delta, grown, t0, t1) || t0 > t1) return leader;
+    return {leader.a, {leader.a.x + t0 * delta.x, leader.a.y + t0 * delta.y}};
 }
 
 bool line_near_box(const InkLine& line, const LabelBox& box, double blank) {

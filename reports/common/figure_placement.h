@@ -119,6 +119,10 @@ bool line_strikes_any_box(const InkLine& line, const std::vector<LabelBox>& boxe
 std::vector<InkLine> line_pieces_outside(const InkLine& line, const std::vector<LabelBox>& boxes,
                                          double blank);
 
+// The leader cut where it comes within gap of the box it runs to: its end
+// stands a blank off the text rather than on its writing.
+InkLine stopped_short(const InkLine& leader, const LabelBox& box, double gap);
+
 // True when the line passes within part of blank of the box on any side,
 // its foot too: a text that stands on no line of its own (an area's number)
 // reads as touched by it.

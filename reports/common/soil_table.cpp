@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace wtn {
 
@@ -74,6 +75,7 @@ struct TableBlock {
     std::size_t begin = 0;
     std::size_t end = 0;
     LabelShift shift;
+    bool goes_on = false; // right under the part before, in its column: no heading
 };
 
 } // namespace
@@ -229,23 +231,58 @@ void draw_side_soil_labels(DrawingFile& file, const FigureKit& kit, const InputR
     // goes down its column from the band's head to the first place clear of
     // them, so that no two parts print over each other.
     std::vector<LabelBox> placed_parts;
+    auto outside_layers = [&](const LabelBox& b) {
+        return std::none_of(room.keep_out.begin(), room.keep_out.end(),
+                            [&](const LabelBox& k) { return boxes_overlap(b, k); });
+    };
+    auto on_its_side = [&](const LabelBox& b) {
+        return b.left >= room.x_from && b.right <= room.x_to;
+    };
+    // A part after the first goes on right under the part before it, in its
+    // column, as one table with it, where its rows stand clear there.
+    auto goes_on_place = [&](std::size_t begin, std::size_t end) -> std::optional<LabelShift> {
+        if (kit.ink == nullptr || blocks.empty() || placed_parts.empty()) return std::nullopt;
+        const TableBlock& before = blocks.back();
+        const auto before_lines = block_lines(before.begin, before.end);
+        const auto rows = block_lines(begin, end);
+        if (rows.size() < 2) return std::nullopt;
+        const double foot = before.shift.dy + before_lines.back().second;
+        const LabelShift on{before.shift.dx,
+                            foot + table_line_step(kit, lines[rows[1].first]) - rows[1].second};
+        const LabelBox box = shifted(block_box(begin, end), on);
+        const LabelBox rows_box{box.left, box.right, box.lower, on.dy + rows[1].second - h};
+        const LabelBox padded{rows_box.left - aside, rows_box.right + aside, rows_box.lower + apart,
+                              rows_box.upper};
+        if (!on_its_side(padded) || !outside_layers(padded)) return std::nullopt;
+        // Clear of everything but the part before, which it meets.
+        FigureInk others = *kit.ink;
+        const LabelBox& last = placed_parts.back();
+        std::erase_if(others.boxes, [&](const LabelBox& b) {
+            return b.left == last.left && b.right == last.right && b.upper == last.upper &&
+                   b.lower == last.lower;
+        });
+        if (!box_is_clear(others, padded)) return std::nullopt;
+        return on;
+    };
     std::function<void(std::size_t, std::size_t)> place_block = [&](std::size_t begin,
                                                                     std::size_t end) {
         const LabelBox box = block_box(begin, end);
         const LabelShift at = wanted_at(box);
+        if (const std::optional<LabelShift> on = goes_on_place(begin, end)) {
+            blocks.push_back({begin, end, *on, true});
+            const LabelBox placed = shifted(box, *on);
+            const double first_row = on->dy + block_lines(begin, end)[1].second - h;
+            placed_parts.push_back({placed.left, placed.right, placed.lower, first_row});
+            note_box(kit, placed_parts.back());
+            return;
+        }
         if (kit.ink != nullptr) {
             const LabelBox padded = shifted(
                 {box.left - aside, box.right + aside, box.lower + apart, box.upper - apart}, at);
             // The nearest clear place on its side, else anywhere, outside the
             // section's layers (a table there reads as a layer's label); a
-            // single layer's lines with no such place, the nearest clear one.
-            auto outside_layers = [&](const LabelBox& b) {
-                return std::none_of(room.keep_out.begin(), room.keep_out.end(),
-                                    [&](const LabelBox& k) { return boxes_overlap(b, k); });
-            };
-            auto on_its_side = [&](const LabelBox& b) {
-                return b.left >= room.x_from && b.right <= room.x_to;
-            };
+            // single layer's lines with no such place, the nearest clear one
+            // on its side (on the other side it reads as that side's label).
             const bool single = std::none_of(
                 lines.begin() + static_cast<std::ptrdiff_t>(std::max<std::size_t>(begin, 1) + 1),
                 lines.begin() + static_cast<std::ptrdiff_t>(end),
@@ -254,7 +291,7 @@ void draw_side_soil_labels(DrawingFile& file, const FigureKit& kit, const InputR
             std::optional<LabelShift> found;
             for (const auto& fits : std::vector<std::function<bool(const LabelBox&)>>{
                      [&](const LabelBox& b) { return on_its_side(b) && outside_layers(b); },
-                     outside_layers, [&](const LabelBox&) { return single; }}) {
+                     outside_layers, [&](const LabelBox& b) { return single && on_its_side(b); }}) {
                 const auto it = std::find_if(clear.begin(), clear.end(), [&](const LabelShift& s) {
                     return fits(shifted(padded, s));
                 });
@@ -305,7 +342,7 @@ void draw_side_soil_labels(DrawingFile& file, const FigureKit& kit, const InputR
             const double x = b.shift.dx;
             const double y = b.shift.dy + dy;
             if (i == 0) {
-                sheet_text(file, kit, x, y, lines[i].text);
+                if (!b.goes_on) sheet_text(file, kit, x, y, lines[i].text);
                 continue;
             }
             if (!lines[i].number.empty()) sheet_text(file, kit, x, y, lines[i].number);

@@ -30,10 +30,6 @@ constexpr double kCaptionClearLines = 0.25;
 constexpr double kAreaPointInset = 2.0;
 constexpr double kAreaPointStepLines = 0.0625;
 constexpr double kAreaPointUnderLines = 0.5;
-// How far a caption may move to keep a blank from the lines about it: along
-// its line, in half-width cells of its size, and off it, in its lines.
-constexpr double kCaptionAlongCells = 16.0;
-constexpr double kCaptionFreeLines = 2.0;
 constexpr int kForcePen = 0;           // force and level texts of this figure
 constexpr double kCurveStep = 0.01;    // m between points of the hydrodynamic curve
 constexpr double kCurveEnd = 0.001;    // the curve stops this short of the seabed
@@ -101,31 +97,13 @@ void caption_under(DrawingFile& file, const FigureKit& kit, double wall_x, const
     double x = (wall_x + last.x2) * 0.5 - width * 0.5;
     if (side == LabelSide::right) x = std::max(x, wall_x + gap);
     if (side == LabelSide::left) x = std::min(x, wall_x - gap - width);
-    double y = last.y2 + kCaptionLines * kCaptionSize;
+    const double y = last.y2 + kCaptionLines * kCaptionSize;
     // The lowest value label's leader slants down past the diagram's foot
     // towards the column at the frame's side, and may end right beside the
     // caption's corner: the caption keeps a blank from lines as from texts,
     // moving along its line, else down or up, the least.
-    const LabelBox wanted{x, x + width, y, y - kCaptionSize};
-    if (kit.ink != nullptr && !clear_of_ink_about(kit, wanted)) {
-        auto clear = [&](const LabelShift& s) {
-            return clear_of_ink_about(kit, shifted(wanted, s));
-        };
-        LabelMoves moves;
-        moves.along_reach = kCaptionAlongCells * kCaptionSize * 0.5;
-        moves.free_reach = kCaptionFreeLines * kCaptionSize;
-        moves.step = 0.25 * kCaptionSize;
-        for (const double down : {1.0, -1.0}) {
-            moves.free_side = {0.0, down};
-            const LabelShift shift = clear_label_shift(*kit.ink, wanted, moves, clear);
-            if (box_is_clear(*kit.ink, shifted(wanted, shift)) && clear(shift)) {
-                x += shift.dx;
-                y += shift.dy;
-                break;
-            }
-        }
-    }
-    sheet_caption(file, kit, x, y, kCaptionSize, caption, 2);
+    sheet_caption(file, kit, x, y, kCaptionSize, caption, 2,
+                  [&](const LabelBox& box) { return clear_of_ink_about(kit, box); });
 }
 
 PagePoint diagram_page_point(const FigureKit& kit, double value, double level) {

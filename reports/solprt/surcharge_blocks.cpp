@@ -272,6 +272,10 @@ void zone_block_label(DrawingFile& file, const ProfileOnPage& on_page, double q,
                 double length = 0.0;
                 for (const InkLine& l : place.leader)
                     length += std::hypot(l.b.x - l.a.x, l.b.y - l.a.y);
+                // It stops a blank short of the label, not on its writing.
+                if (!place.leader.empty())
+                    place.leader.back() = stopped_short(place.leader.back(), shifted(wanted, shift),
+                                                        line_text_blank(kit));
                 if (length >= kit.text_height) draw_tied_leader(file, kit, place);
                 tied = true;
             }

@@ -144,7 +144,12 @@ LabelBox clear_text(DrawingFile& file, const FigureKit& kit, double x, double y,
             // Nowhere near keeping its blanks: the nearest clear place of
             // the band, tied by a leader. Where the band holds none, a place
             // near clear of the text's own box still leaves it unstruck.
-            const TiedLabelPlace tied = place_tied_label(kit, wanted, anchor);
+            TiedLabelPlace tied = place_tied_label(kit, wanted, anchor);
+            // The leader stops a blank short of the text's own box, not on
+            // its writing: a bare number has no underline to end on.
+            if (!tied.leader.empty())
+                tied.leader.back() = stopped_short(tied.leader.back(), shifted(own, tied.shift),
+                                                   line_text_blank(kit));
             LabelBox body = own;
             body.left -= side_ink;
             body.right += side_ink;

@@ -22,9 +22,16 @@ namespace {
 // Text heights from one text of the column to the next: a quarter height
 // of blank between them, where a moved text's underline runs.
 constexpr double kColumnPitch = 1.25;
+// A column too tall for its band closes up by this step, down to this pitch
+// (its rows still a blank apart).
+constexpr double kPitchStep = 0.05;
+constexpr double kTightColumnPitch = 1.1;
 // A text moved less than this (page units, the truncation of a coordinate)
 // still stands on its line.
 constexpr double kOnItsLine = 1.0;
+// The part of a text's height under its characters' feet: a ground line
+// within it runs between the characters and the text's own line.
+constexpr double kFootRoomLines = 0.15;
 // The leaders run from the upright beside the column to their lines this
 // many full-width cells back along them; the upright keeps this many cells
 // from the column's first character.
@@ -41,6 +48,9 @@ constexpr double kMarkHalfWidth = 75.0;
 // most this many cells.
 constexpr double kColumnShiftCells = 24.0;
 constexpr double kColumnShiftStepCells = 0.5;
+// Or on towards the lines' ends, at most this many cells (the two cells the
+// texts keep short of the ends).
+constexpr double kColumnOnCells = 2.0;
 // A text keeps this many text heights from a line across the column (the
 // wedge width's dimension line), above or under it.
 constexpr double kAcrossLineGap = 0.125;
@@ -54,32 +64,49 @@ std::size_t at(int i) {
     return static_cast<std::size_t>(i);
 }
 
-// The lowest point (largest page Y) of the ground profile over the page X
-// range [x1, x2]; before its first point and past its last one the ground
-// stands at that point's level (the layer lines run on under it to the
-// figure's edge).
-double lowest_ground(const EarthPressureReport& report, double x1, double x2) {
+// The highest and lowest points (least and largest page Y) of the ground
+// profile over the page X range [x1, x2]; before its first point and past
+// its last one the ground stands at that point's level (the layer lines run
+// on under it to the figure's edge).
+struct GroundExtent {
+    double highest = std::numeric_limits<double>::infinity();
+    double lowest = -std::numeric_limits<double>::infinity();
+};
+GroundExtent ground_extent(const EarthPressureReport& report, double x1, double x2) {
     const SurchargeFigure& f = report.figures.surcharge;
     const int count = report.figures.profile.count;
-    if (count <= 0) return -std::numeric_limits<double>::infinity();
+    GroundExtent g;
+    if (count <= 0) return g;
+    auto take = [&](double y) {
+        g.highest = std::min(g.highest, y);
+        g.lowest = std::max(g.lowest, y);
+    };
     const FigurePoint first = f.profile[0];
     const FigurePoint last = f.profile[at(count - 1)];
-    double lowest = -std::numeric_limits<double>::infinity();
-    if (x1 < first.x) lowest = first.y;
-    if (x2 > last.x) lowest = std::max<double>(lowest, last.y);
+    if (x1 < first.x) take(first.y);
+    if (x2 > last.x) take(last.y);
     for (int i = 0; i + 1 < count; ++i) {
         const FigurePoint a = f.profile[at(i)];
         const FigurePoint b = f.profile[at(i + 1)];
         const double left = std::max<double>(x1, std::min(a.x, b.x));
         const double right = std::min<double>(x2, std::max(a.x, b.x));
         if (left > right) continue;
+        if (a.x == b.x) {
+            take(a.y);
+            take(b.y);
+            continue;
+        }
         auto y_at = [&](double x) {
-            if (a.x == b.x) return static_cast<double>(std::max(a.y, b.y));
             return a.y + (b.y - a.y) * (x - a.x) / static_cast<double>(b.x - a.x);
         };
-        lowest = std::max({lowest, y_at(left), y_at(right)});
+        take(y_at(left));
+        take(y_at(right));
     }
-    return lowest;
+    return g;
+}
+
+double lowest_ground(const EarthPressureReport& report, double x1, double x2) {
+    return ground_extent(report, x1, x2).lowest;
 }
 
 // One text of the column: the level it prints and the line it stands on
@@ -237,8 +264,16 @@ ColumnPlace place_column(const EarthPressureReport& report, const std::vector<Co
         }
         std::sort(across.begin(), across.end());
     }
-    const LevelColumn column{stack_between_lines(wanted, kColumnPitch * kit.text_height,
-                                                 kit.text_height, top, bottom, across)};
+    // A column too tall for the band (many thin layers, its first text
+    // under the ground) closes up its rows rather than run past the frame.
+    const double last_foot = kit.ink != nullptr ? bottom - kit.ink->text_gap : bottom;
+    LevelColumn column;
+    for (double pitch = kColumnPitch; pitch >= kTightColumnPitch - kPitchStep / 2.0;
+         pitch -= kPitchStep) {
+        column.depths = stack_between_lines(wanted, pitch * kit.text_height, kit.text_height, top,
+                                            bottom, across);
+        if (column.depths.back() <= last_foot) break;
+    }
 
     bool any_moved = false;
     for (std::size_t i = 0; i < entries.size(); ++i)
@@ -259,10 +294,20 @@ ColumnPlace place_column(const EarthPressureReport& report, const std::vector<Co
     }
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const ColumnEntry& e = entries[i];
-        const double y = column.depths[i];
+        double y = column.depths[i];
+        // A ground a little over the level where the text stands on its line
+        // at the line's end would run through the feet of its characters:
+        // the text stands on the ground instead, its own line just under
+        // its foot.
+        if (shift == 0.0 && std::fabs(y - wanted[i]) <= kOnItsLine) {
+            const LabelBox box = text_box(kit, text_x[i], y, e.text);
+            const double ground = ground_extent(report, box.left, box.right).highest;
+            if (ground < y - kOnItsLine && ground > y - kFootRoomLines * kit.text_height)
+                y = std::floor(ground);
+        }
         LevelTextPlace place;
         place.shift = {-shift, y - wanted[i]};
-        if (std::fabs(y - wanted[i]) > kOnItsLine) {
+        if (std::fabs(column.depths[i] - wanted[i]) > kOnItsLine) {
             place.has_leader = true;
             place.underline = {{upright, y}, {text_x[i] + printed_width(kit, e.text), y}};
             // A line that starts past the leaders' feet (a fill's boundary
@@ -289,9 +334,17 @@ ColumnPlace place_column(const EarthPressureReport& report, const std::vector<Co
         // A text off its place at its line's end stands under the ground, a
         // blank under it: the surcharge blocks are drawn over the ground
         // after the levels.
-        if (shift != 0.0 || place.has_leader)
-            c.clear = c.clear && box.upper >= lowest_ground(report, box.left, box.right) +
-                                                  line_text_blank(kit);
+        const GroundExtent ground = ground_extent(report, box.left, box.right);
+        if (shift != 0.0 || place.has_leader) {
+            c.clear = c.clear && box.upper >= ground.lowest + line_text_blank(kit);
+        } else {
+            // A text on its line at the line's end has the ground wholly a
+            // blank over its head or none of it over its foot: a far
+            // ground a little higher than the level runs along its head or
+            // through the feet of its characters and reads as touching it.
+            c.clear = c.clear && (ground.lowest <= box.upper - ink.line_blank ||
+                                  ground.highest >= box.lower - kOnItsLine);
+        }
         if (place.has_leader)
             c.clear = c.clear && !line_strikes_any_box(place.leader, boxes) &&
                       !line_strikes_any_box(place.underline, boxes);
@@ -314,10 +367,16 @@ ColumnPlace clear_column(const EarthPressureReport& report,
     const double step = kColumnShiftStepCells * report.kit.text_width;
     const int steps = static_cast<int>(kColumnShiftCells / kColumnShiftStepCells);
     std::vector<ColumnPlace> tried;
+    // Back along the lines, or on towards their ends (the texts reaching up
+    // to them), the least move first.
+    const int on_steps = static_cast<int>(kColumnOnCells / kColumnShiftStepCells);
     for (const bool under_ground : {false, true}) {
         for (int k = 0; k <= steps; ++k) {
-            tried.push_back(place_column(report, entries, k * step, under_ground));
-            if (tried.back().clear && tried.back().mark_clear) return tried.back();
+            for (const int sign : {1, -1}) {
+                if (sign < 0 && (k == 0 || k > on_steps)) continue;
+                tried.push_back(place_column(report, entries, sign * k * step, under_ground));
+                if (tried.back().clear && tried.back().mark_clear) return tried.back();
+            }
         }
     }
     for (const ColumnPlace& place : tried)

@@ -91,8 +91,13 @@ std::vector<PlacedSideText> place_side_texts(const FigureKit& kit, std::vector<S
         for (const WaveSideLevel& level : group.levels)
             wanted.push_back(level.line_y);
         // Lines of one group are sorted by level, so their Y never decreases.
-        const LevelColumn column =
-            stack_level_column(wanted, pitch, group.band.top, group.band.bottom);
+        LevelColumn column = stack_level_column(wanted, pitch, group.band.top, group.band.bottom);
+        if (!column.fits_band && group.band.crowded_top) {
+            // Raise the top just as far as the column needs, no higher.
+            const double needed = static_cast<double>(wanted.size() - 1) * pitch;
+            const double top = std::max(*group.band.crowded_top, group.band.bottom - needed);
+            column = stack_level_column(wanted, pitch, top, group.band.bottom);
+        }
         const std::size_t first = placed.size();
         for (std::size_t i = 0; i < group.levels.size(); ++i) {
             const WaveSideLevel& level = group.levels[i];

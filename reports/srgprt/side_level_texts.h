@@ -13,6 +13,7 @@
 #include "figure_kit.h"
 #include "figure_placement.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,10 +37,14 @@ struct WaveSideLevel {
 enum class SideEdge { left, right };
 
 // A band of the figure the texts of a group of levels keep to (page Y,
-// downward, of the texts' feet).
+// downward, of the texts' feet). A group too tall for the band may rise to
+// crowded_top, where it has one, rather than run past the bottom: over the
+// bottom stands the group's lowest line, and a text pushed under it would
+// stand in the ground's hatching among the levels below.
 struct SideBand {
     double top = 0.0;
     double bottom = 0.0;
+    std::optional<double> crowded_top;
 };
 
 // A placed text: its foot at (x, y); its mark's tip, when it has one, at

@@ -203,8 +203,9 @@ ConditionSides place_condition_texts(const FigureKit& kit, const WaveConditionRe
             .lower +
         kUnderHatchingLines * h;
 
-    SideGroup sea_above{{seabed_level(seabed, static_cast<int>(sea_y))}, {band_top, sea_y}};
-    SideGroup sea_below{{}, {sea_under, band_foot}};
+    SideGroup sea_above{{seabed_level(seabed, static_cast<int>(sea_y))},
+                        {band_top, sea_y, std::nullopt}};
+    SideGroup sea_below{{}, {sea_under, band_foot, std::nullopt}};
     std::vector<WaveSideLevel> tides;
     for (int k = 0; k < kTideLevelCount; ++k) {
         if (!tide_level_drawn(input, k)) continue;
@@ -218,13 +219,17 @@ ConditionSides place_condition_texts(const FigureKit& kit, const WaveConditionRe
         (tide.line_y <= sea_y ? sea_above : sea_below).levels.push_back(tide);
     // Over the wall's top nothing parts the sides: a tide's text pushed up
     // past the crest would read beside the crest's text, above a higher
-    // level. The column keeps under the crest but where a level lies over it.
+    // level. The column keeps under the crest but where a level lies over it,
+    // or where the levels over the seabed are too many to stand between the
+    // crest and the seabed: the seabed's text must stay over its hatching.
     double highest_line = sea_y;
     for (const WaveSideLevel& level : sea_above.levels)
         highest_line = std::min(highest_line, level.line_y);
     sea_above.band.top = std::max(sea_above.band.top, std::min<double>(rec.wall.y1, highest_line));
-    SideGroup land_above{{seabed_level(seabed, static_cast<int>(land_y))}, {band_top, land_y}};
-    SideGroup land_below{{}, {land_under, band_foot}};
+    sea_above.band.crowded_top = band_top;
+    SideGroup land_above{{seabed_level(seabed, static_cast<int>(land_y))},
+                         {band_top, land_y, std::nullopt}};
+    SideGroup land_below{{}, {land_under, band_foot, std::nullopt}};
     for_layers_below_seabed(input, [&](int j) {
         const WaveSideLevel level = plain_level(layer_bottom(input, j), rec.boundaries[j + 1].y1);
         sea_below.levels.push_back(level);
@@ -329,7 +334,15 @@ void draw_crest_label(DrawingFile& file, const FigureKit& kit, const WaveConditi
     const double line_y = y + shift.dy;
     const double line_x = x + w + shift.dx;
     sheet_line(file, kit, line_x, line_y, line_x + printed_width(kit, text) + w, line_y);
-    if (shift.dx != 0.0 || shift.dy != 0.0) sheet_line(file, kit, x, y, line_x, line_y);
+    if (shift.dy != 0.0) {
+        // A text moved up or down keeps a short level mark at the wall top,
+        // where its leader starts: the leader ties to the crest, not to a
+        // point along the wall.
+        sheet_line(file, kit, x, y, x + w, y);
+        sheet_line(file, kit, x, y, line_x, line_y);
+    } else if (shift.dx != 0.0) {
+        sheet_line(file, kit, x, y, line_x, line_y);
+    }
     sheet_text(file, kit, x + 1.5 * w + shift.dx, line_y - lift, text);
 }
 

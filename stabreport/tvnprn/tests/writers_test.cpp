@@ -207,12 +207,13 @@ TEST(ReactionCharts, GridsReferenceLinesAndPointsWorkedByHand) {
     // label keeps a cell (30) right of the frame's pen, its foot 15 over the
     // point, and a short dashed leader from the point to its lower left
     // corner (0.1 of a height, 6, under the foot) ties it. (50, 90000) stands on the right edge,
-    // under the two upper lines: its label up and left, above them, with a leader.
-    EXPECT_TRUE(contains(kh, "L 2213 1286 2423 1427 1 1\r\nK 2423 1487   60   60 0 2\r\n"
+    // under the two upper lines: its label to the left, a blank clear of them, tied by a
+    // leader to its lower right corner.
+    EXPECT_TRUE(contains(kh, "L 2213 1286 2303 1547 1 1\r\nK 2303 1607   60   60 0 2\r\n"
                              "(10.0,20000.0)\r\n"));
     EXPECT_TRUE(contains(kh, "L  500 2181  530 2172 1 1\r\nK  530 2166   60   60 0 2\r\n"
                              "(0.3,3000.0)\r\n"));
-    EXPECT_TRUE(contains(kh, "L 3000  576 2880  297 1 1\r\nK 2460  291   60   60 0 2\r\n"
+    EXPECT_TRUE(contains(kh, "L 3000  576 2610  552 1 1\r\nK 2190  546   60   60 0 2\r\n"
                              "(50.0,90000.0)\r\n"));
     // Outside a range: 0.29, 50.1 and k 750 below the y range are not plotted.
     EXPECT_EQ(count_of(kh, "\r\nK "), 3 + 3 + 2 + 3);

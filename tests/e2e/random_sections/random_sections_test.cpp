@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,32 @@ void expect_kept_section(const KeptSection& k) {
     for (const std::string& t : k.texts)
         texts.push_back(utf8_to_cp932(t));
     check_viewer(folder, texts, std::string("random_section_") + std::to_string(k.seed));
+}
+
+// A fresh seed kept for a fault its figures had.
+struct GlanceSeed {
+    std::uint32_t seed;
+    SectionProfile profile;
+};
+
+// Runs the seed's section through the chain, read at a glance, and expects
+// no warning from the figures whose files start with one of prefixes (none
+// at all where no prefix is given); look, where given, reads its folder
+// further.
+void expect_read_at_a_glance(const GlanceSeed& k, const std::vector<std::string>& prefixes,
+                             const std::function<void(const ProgramFolder&)>& look = {}) {
+    const DesignData data = random_section(k.seed, k.profile);
+    SCOPED_TRACE("seed " + std::to_string(k.seed) + ": " + random_section_summary(data));
+    const ProgramFolder folder;
+    const ChainRun run = run_section_chain(data, folder, LintReading::at_a_glance);
+    ASSERT_EQ(run.end, ChainEnd::reported) << run.program << ": " << run.message;
+    for (const std::string& w : run.lint_warnings) {
+        const bool from_figure =
+            prefixes.empty() || std::any_of(prefixes.begin(), prefixes.end(),
+                                            [&](const std::string& p) { return w.starts_with(p); });
+        EXPECT_FALSE(from_figure) << w;
+    }
+    if (look) look(folder);
 }
 
 TEST(RandomSectionFaults, LargeValuesKeepTheirUnitsAndTheTemplateText) {
@@ -675,9 +702,10 @@ TEST(RandomSectionFaults, EarthPressureFiguresReadAtAGlance) {
 // Construction-stage condition figures of sections with thin layers under
 // the seabed: soil labels squeezed between their layer's lines or run along
 // a level text's leader, the bare levels' leaders carried out past the tide
-// texts 45 mm from their texts, and a soil table split in two for want of
-// the room the smaller section leaves. Read as the eye does, they hold no
-// fault, and the land side's constants stand in one table.
+// texts 45 mm from their texts, a soil table split in two for want of
+// the room the smaller section leaves, and a seabed's text pushed into its
+// hatching by tide texts too many to stand between the crest and the seabed. Read as the eye does,
+// they hold no fault, and the land side's constants stand in one table.
 TEST(RandomSectionFaults, WaveConditionFigureReadsAtAGlance) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
@@ -693,6 +721,8 @@ TEST(RandomSectionFaults, WaveConditionFigureReadsAtAGlance) {
         {241026, SectionProfile::deep, "bare levels' leaders from the tide texts' upright"},
         {241007, SectionProfile::detailed, "\"-18.50\" 45 mm from its line"},
         {377304, SectionProfile::row_limit, "the soil table split in two"},
+        {834030, SectionProfile::deep,
+         "\"D.L. +0.45\" pushed under the seabed by the tides' texts"},
     };
     const std::string heading = utf8_to_cp932("土質定数（陸側）");
     for (const Kept& k : kept) {
@@ -776,11 +806,7 @@ TEST(RandomSectionFaults, SurchargeFiguresReadAtAGlance) {
 TEST(RandomSectionFaults, ConditionAndLoadFiguresReadAtAGlance) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
-    struct Kept {
-        std::uint32_t seed;
-        SectionProfile profile;
-    };
-    const Kept kept[] = {
+    const GlanceSeed kept[] = {
         {241003, SectionProfile::detailed},  // "①" over a sloping seabed, on its line
         {241004, SectionProfile::detailed},  // a soil label and "②" against lines
         {241010, SectionProfile::deep},      // "①" under the seabed's hatching
@@ -795,16 +821,78 @@ TEST(RandomSectionFaults, ConditionAndLoadFiguresReadAtAGlance) {
         {613024, SectionProfile::row_limit}, // areas' centres under "-6.800" and "-7.000"
         {613025, SectionProfile::row_limit}, // the active caption by the last value's leader
     };
+    for (const GlanceSeed& k : kept)
+        expect_read_at_a_glance(k, {"JOKEN_Z", "MOMNT_Z"});
+}
+
+// Fresh sections where a line stopped less than a blank from a text: a
+// load label's leader ending on its writing ("ｗ5"), the next label's leader
+// passing beside the crown's "+3.85", a wedge point's number on the end of
+// its own leader, level texts of the surcharge figure beside the slip line.
+// The placement now keeps the blank beside a text as the eye wants it.
+TEST(RandomSectionFaults, LinesStopABlankShortOfTexts) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    const GlanceSeed kept[] = {
+        {834017, SectionProfile::row_limit}, // "ｗ5 = 25.00 kN/m2" on its leader's end
+        {951001, SectionProfile::row_limit}, // "+3.85" beside the leader of "ｗ2'"
+        {951009, SectionProfile::deep},      // "-6.60" on the surcharge figure
+        {962025, SectionProfile::row_limit}, // point number "2" on its own leader
+        {962022, SectionProfile::detailed},  // "3.8731m" beside a line
+    };
+    for (const GlanceSeed& k : kept)
+        expect_read_at_a_glance(k, {});
+}
+
+// Surcharge figures whose far ground wanders a few units about the ground
+// top's level: the level's text at its line's end had the ground along its
+// head or through its characters' feet, and on the row-limit sections the
+// column was too tall to go under the ground. The text now stands on the
+// ground, or the column goes under it with its rows closed up. And one
+// whose slip line leaves the ground beside "R.W.L.": the column moves on
+// towards the lines' ends, clear of it.
+TEST(RandomSectionFaults, LevelColumnKeepsClearOfTheGroundAndTheSlipLine) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    const GlanceSeed kept[] = {
+        {973026, SectionProfile::detailed},  // "+5.95" under the ground
+        {973010, SectionProfile::row_limit}, // the ground through the feet of "+5.40"
+        {973039, SectionProfile::row_limit}, // 21 levels, "+5.35" under the ground
+        {984011, SectionProfile::deep},      // the slip line beside "R.W.L. +2.93"
+    };
+    for (const GlanceSeed& k : kept)
+        expect_read_at_a_glance(k, {"JKJUZ"});
+}
+
+// Condition figures whose sea-side soil table had no room for itself whole:
+// its parts stood with a heading each, one right under the other, one beside
+// the crest and one among the land side's layers, where it read as a land
+// layer's label. A part that fits right under the one before now goes on
+// from it as one table, and no part stands on the other side of the wall.
+TEST(RandomSectionFaults, SoilTableStaysOneTableOnItsSide) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    struct Kept {
+        GlanceSeed section;
+        const char* figure;
+        std::size_t was; // headings of the sea side's table before
+    };
+    const Kept kept[] = {
+        {{984001, SectionProfile::detailed}, "JOKEN_Z0.PZK", 3},
+        {{984001, SectionProfile::deep}, "JOKEN_Z1.PZK", 4},
+    };
+    const std::string heading = utf8_to_cp932("土質定数（海側）");
     for (const Kept& k : kept) {
-        const DesignData data = random_section(k.seed, k.profile);
-        SCOPED_TRACE("seed " + std::to_string(k.seed) + ": " + random_section_summary(data));
-        const ProgramFolder folder;
-        const ChainRun run = run_section_chain(data, folder, LintReading::at_a_glance);
-        ASSERT_EQ(run.end, ChainEnd::reported) << run.program << ": " << run.message;
-        for (const std::string& w : run.lint_warnings) {
-            EXPECT_NE(w.rfind("JOKEN_Z", 0), 0U) << w;
-            EXPECT_NE(w.rfind("MOMNT_Z", 0), 0U) << w;
-        }
+        expect_read_at_a_glance(k.section, {"JOKEN_Z"}, [&](const ProgramFolder& folder) {
+            const std::string figure = folder.read(k.figure);
+            std::size_t headings = 0;
+            for (std::size_t at = figure.find(heading); at != std::string::npos;
+                 at = figure.find(heading, at + 1))
+                ++headings;
+            // The table in the free room over the water, and one part under
+            // the tide lines, where the room over it had run out.
+            EXPECT_EQ(headings, 2U) << "seed " << k.section.seed << ", was " << k.was;
+        });
     }
 }
 

@@ -81,7 +81,7 @@ TEST(TvnprnChain, SandGivenByItsNValue) {
     // by a leader to its nearest corner.
     const std::string section_chart = folder->read("FYAITA.PZK");
     EXPECT_TRUE(contains(section_chart,
-                         "\r\nL  712  679  877  625 1 1\r\nK  877  619   60   60 0 2\r\n"
+                         "\r\nL  712  679  862  610 1 1\r\nK  862  604   60   60 0 2\r\n"
                          "(0.9,2924)\r\n"));
     EXPECT_TRUE(contains(section_chart,
                          "\r\nL  712  628  727  514 1 1\r\nK  727  508   60   60 0 2\r\n"
