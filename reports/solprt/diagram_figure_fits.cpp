@@ -182,6 +182,38 @@ double passive_spike_cut(const EarthPressureReport& report, int c) {
     return any && widest > 0.0 ? kSpikeCutShare * widest : 0.0;
 }
 
+// The level texts stand right of the wall and the value labels end at the
+// frame's right side; between them they need this many full-width cells
+// (the level column's 1.5 + 9 half cells, a blank, the leaders' run and the
+// value labels' 15 half cells and inset).
+constexpr double kRoomRightOfWallCells = 17.0;
+
+// Where the active side's values are small beside the passive side's, the
+// fit puts the wall so far right that its level texts run into the value
+// labels: the value axis is narrowed, the diagrams' left end kept where it
+// is, until the wall leaves the room. Not where the hydrodynamic pressure's
+// label would then lose its room beside its value.
+void keep_room_right_of_wall(FigureKit& kit, const ModelExtent& box, const InputRecord& input,
+                             int c, const EarthPressureReport& report) {
+    if (!(box.min_x < 0.0)) return;
+    const double wall_limit = kit.frame.x2 - kRoomRightOfWallCells * kit.text_width;
+    auto page_x = [&](double v) {
+        return kit.page_centre_x + (v - kit.model_origin_x) * kit.value_scale;
+    };
+    const double left = page_x(box.min_x);
+    if (page_x(0.0) <= wall_limit || wall_limit <= left) return;
+    FigureKit narrowed = kit;
+    narrowed.value_scale = (wall_limit - left) / (0.0 - box.min_x);
+    narrowed.page_centre_x = left - (box.min_x - kit.model_origin_x) * narrowed.value_scale;
+    if (hydrodynamic_condition(input, c)) {
+        const double pd = report.common.dynamic.seabed_pressure;
+        const double at_pd =
+            narrowed.page_centre_x + (-pd - narrowed.model_origin_x) * narrowed.value_scale;
+        if (at_pd < kit.frame.x1 + hydrodynamic_label_reach(kit, pd) + 1.0) return;
+    }
+    kit = narrowed;
+}
+
 bool fit_load_scale(EarthPressureReport& report, int c) {
     const InputRecord& input = report.input;
     const NetPressure& net = report.tables.net;
@@ -231,6 +263,7 @@ bool fit_load_scale(EarthPressureReport& report, int c) {
             kit.page_centre_x = kit.win_x2 - (box.max_x - kit.model_origin_x) * kit.value_scale;
         }
     }
+    keep_room_right_of_wall(kit, box, input, c, report);
     return true;
 }
 

@@ -311,7 +311,9 @@ void zone_block_label(DrawingFile& file, const ProfileOnPage& on_page, double q,
         for (double off = 0.0; off <= to_x - from_x; off += cell) {
             const double xs[] = {wanted_x - off, wanted_x + off};
             const auto it = std::find_if(std::begin(xs), std::end(xs), [&](double lx) {
-                return lx >= from_x && lx <= to_x && leader_clear(leader_at(lx));
+                // Under the label and over its own block, where it ends.
+                return lx >= from_x && lx <= to_x && lx >= block_start && lx <= block_end &&
+                       leader_clear(leader_at(lx));
             });
             if (it == std::end(xs)) continue;
             const InkLine leader = leader_at(*it);

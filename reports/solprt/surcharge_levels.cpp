@@ -67,12 +67,14 @@ std::size_t at(int i) {
 // The highest and lowest points (least and largest page Y) of the ground
 // profile over the page X range [x1, x2]; before its first point and past
 // its last one the ground stands at that point's level (the layer lines run
-// on under it to the figure's edge).
+// on under it to the figure's edge), but where only its drawn line counts
+// (none there: the extents stay empty).
 struct GroundExtent {
     double highest = std::numeric_limits<double>::infinity();
     double lowest = -std::numeric_limits<double>::infinity();
 };
-GroundExtent ground_extent(const EarthPressureReport& report, double x1, double x2) {
+GroundExtent ground_extent(const EarthPressureReport& report, double x1, double x2,
+                           bool drawn_only = false) {
     const SurchargeFigure& f = report.figures.surcharge;
     const int count = report.figures.profile.count;
     GroundExtent g;
@@ -83,8 +85,8 @@ GroundExtent ground_extent(const EarthPressureReport& report, double x1, double 
     };
     const FigurePoint first = f.profile[0];
     const FigurePoint last = f.profile[at(count - 1)];
-    if (x1 < first.x) take(first.y);
-    if (x2 > last.x) take(last.y);
+    if (x1 < first.x && !drawn_only) take(first.y);
+    if (x2 > last.x && !drawn_only) take(last.y);
     for (int i = 0; i + 1 < count; ++i) {
         const FigurePoint a = f.profile[at(i)];
         const FigurePoint b = f.profile[at(i + 1)];
@@ -301,7 +303,7 @@ ColumnPlace place_column(const EarthPressureReport& report, const std::vector<Co
         // its foot.
         if (shift == 0.0 && std::fabs(y - wanted[i]) <= kOnItsLine) {
             const LabelBox box = text_box(kit, text_x[i], y, e.text);
-            const double ground = ground_extent(report, box.left, box.right).highest;
+            const double ground = ground_extent(report, box.left, box.right, true).highest;
             if (ground < y - kOnItsLine && ground > y - kFootRoomLines * kit.text_height)
                 y = std::floor(ground);
         }
@@ -335,6 +337,7 @@ ColumnPlace place_column(const EarthPressureReport& report, const std::vector<Co
         // blank under it: the surcharge blocks are drawn over the ground
         // after the levels.
         const GroundExtent ground = ground_extent(report, box.left, box.right);
+        const GroundExtent drawn = ground_extent(report, box.left, box.right, true);
         if (shift != 0.0 || place.has_leader) {
             c.clear = c.clear && box.upper >= ground.lowest + line_text_blank(kit);
         } else {
@@ -342,8 +345,8 @@ ColumnPlace place_column(const EarthPressureReport& report, const std::vector<Co
             // blank over its head or none of it over its foot: a far
             // ground a little higher than the level runs along its head or
             // through the feet of its characters and reads as touching it.
-            c.clear = c.clear && (ground.lowest <= box.upper - ink.line_blank ||
-                                  ground.highest >= box.lower - kOnItsLine);
+            c.clear = c.clear && (drawn.lowest <= box.upper - ink.line_blank ||
+                                  drawn.highest >= box.lower - kOnItsLine);
         }
         if (place.has_leader)
             c.clear = c.clear && !line_strikes_any_box(place.leader, boxes) &&

@@ -801,8 +801,10 @@ TEST(RandomSectionFaults, SurchargeFiguresReadAtAGlance) {
 // leader or by its own stub of a leader; a level text's underline against a
 // load's label; on the external-force figure, an area's leader starting in
 // the level text over its centre, and a level's underline running on into a
-// value's leader (read as tied 4 cm off). Read as the eye does, those
-// figures now hold no fault.
+// value's leader (read as tied 4 cm off); a passive side so much wider than
+// the active one that the wall stood by the frame's right side and its level
+// texts ran into the value labels. Read as the eye does, those figures now
+// hold no fault.
 TEST(RandomSectionFaults, ConditionAndLoadFiguresReadAtAGlance) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
@@ -820,6 +822,7 @@ TEST(RandomSectionFaults, ConditionAndLoadFiguresReadAtAGlance) {
         {241007, SectionProfile::deep},      // "-9.800"'s underline run on
         {613024, SectionProfile::row_limit}, // areas' centres under "-6.800" and "-7.000"
         {613025, SectionProfile::row_limit}, // the active caption by the last value's leader
+        {997032, SectionProfile::deep},      // level texts into the values, the wall far right
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {"JOKEN_Z", "MOMNT_Z"});
@@ -828,8 +831,11 @@ TEST(RandomSectionFaults, ConditionAndLoadFiguresReadAtAGlance) {
 // Fresh sections where a line stopped less than a blank from a text: a
 // load label's leader ending on its writing ("ｗ5"), the next label's leader
 // passing beside the crown's "+3.85", a wedge point's number on the end of
-// its own leader, level texts of the surcharge figure beside the slip line.
-// The placement now keeps the blank beside a text as the eye wants it.
+// its own leader, level texts of the surcharge figure beside the slip line,
+// a load label's leader run down beside the wall, off its own block, to end
+// by the crown's text. The placement now keeps the blank beside a text as the
+// eye wants it, and a load label's leader ends on its own block or is left
+// out.
 TEST(RandomSectionFaults, LinesStopABlankShortOfTexts) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
@@ -839,6 +845,7 @@ TEST(RandomSectionFaults, LinesStopABlankShortOfTexts) {
         {951009, SectionProfile::deep},      // "-6.60" on the surcharge figure
         {962025, SectionProfile::row_limit}, // point number "2" on its own leader
         {962022, SectionProfile::detailed},  // "3.8731m" beside a line
+        {998025, SectionProfile::row_limit}, // "ｗ2"'s leader off its block, by "+3.40"
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {});
@@ -859,6 +866,7 @@ TEST(RandomSectionFaults, LevelColumnKeepsClearOfTheGroundAndTheSlipLine) {
         {973010, SectionProfile::row_limit}, // the ground through the feet of "+5.40"
         {973039, SectionProfile::row_limit}, // 21 levels, "+5.35" under the ground
         {984011, SectionProfile::deep},      // the slip line beside "R.W.L. +2.93"
+        {999019, SectionProfile::detailed},  // "+5.09" stays on its line past the ground's end
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {"JKJUZ"});
