@@ -845,6 +845,7 @@ TEST(RandomSectionFaults, LinesStopABlankShortOfTexts) {
         {951009, SectionProfile::deep},      // "-6.60" on the surcharge figure
         {962025, SectionProfile::row_limit}, // point number "2" on its own leader
         {962022, SectionProfile::detailed},  // "3.8731m" beside a line
+        {962006, SectionProfile::row_limit}, // point number "3" beside a line
         {998025, SectionProfile::row_limit}, // "ｗ2"'s leader off its block, by "+3.40"
     };
     for (const GlanceSeed& k : kept)
