@@ -40,6 +40,8 @@ struct LabelBox {
     double right = 0.0;
     double lower = 0.0;
     double upper = 0.0;
+
+    friend bool operator==(const LabelBox&, const LabelBox&) = default;
 };
 
 // A point in page units.

@@ -238,29 +238,29 @@ void draw_side_soil_labels(DrawingFile& file, const FigureKit& kit, const InputR
     auto on_its_side = [&](const LabelBox& b) {
         return b.left >= room.x_from && b.right <= room.x_to;
     };
+    // The box of a part's rows placed at shift, its heading left out.
+    auto rows_box_at = [&](std::size_t begin, std::size_t end, const LabelShift& shift) {
+        LabelBox box = shifted(block_box(begin, end), shift);
+        box.upper = shift.dy + block_lines(begin, end)[1].second - h;
+        return box;
+    };
     // A part after the first goes on right under the part before it, in its
     // column, as one table with it, where its rows stand clear there.
     auto goes_on_place = [&](std::size_t begin, std::size_t end) -> std::optional<LabelShift> {
         if (kit.ink == nullptr || blocks.empty() || placed_parts.empty()) return std::nullopt;
         const TableBlock& before = blocks.back();
-        const auto before_lines = block_lines(before.begin, before.end);
         const auto rows = block_lines(begin, end);
         if (rows.size() < 2) return std::nullopt;
-        const double foot = before.shift.dy + before_lines.back().second;
+        const double foot = before.shift.dy + block_lines(before.begin, before.end).back().second;
         const LabelShift on{before.shift.dx,
                             foot + table_line_step(kit, lines[rows[1].first]) - rows[1].second};
-        const LabelBox box = shifted(block_box(begin, end), on);
-        const LabelBox rows_box{box.left, box.right, box.lower, on.dy + rows[1].second - h};
+        const LabelBox rows_box = rows_box_at(begin, end, on);
         const LabelBox padded{rows_box.left - aside, rows_box.right + aside, rows_box.lower + apart,
                               rows_box.upper};
         if (!on_its_side(padded) || !outside_layers(padded)) return std::nullopt;
         // Clear of everything but the part before, which it meets.
         FigureInk others = *kit.ink;
-        const LabelBox& last = placed_parts.back();
-        std::erase_if(others.boxes, [&](const LabelBox& b) {
-            return b.left == last.left && b.right == last.right && b.upper == last.upper &&
-                   b.lower == last.lower;
-        });
+        std::erase(others.boxes, placed_parts.back());
         if (!box_is_clear(others, padded)) return std::nullopt;
         return on;
     };
@@ -270,9 +270,7 @@ void draw_side_soil_labels(DrawingFile& file, const FigureKit& kit, const InputR
         const LabelShift at = wanted_at(box);
         if (const std::optional<LabelShift> on = goes_on_place(begin, end)) {
             blocks.push_back({begin, end, *on, true});
-            const LabelBox placed = shifted(box, *on);
-            const double first_row = on->dy + block_lines(begin, end)[1].second - h;
-            placed_parts.push_back({placed.left, placed.right, placed.lower, first_row});
+            placed_parts.push_back(rows_box_at(begin, end, *on));
             note_box(kit, placed_parts.back());
             return;
         }

@@ -580,15 +580,7 @@ void draw_load_parts(int c, DrawingFile& file, EarthPressureReport& report) {
     draw_load_passive_caption(file, report, c);
     // The model figure keeps its own place: its room gives way to it.
     if (report.kit.ink != nullptr) {
-        std::vector<LabelBox>& boxes = report.kit.ink->boxes;
-        boxes.erase(std::remove_if(boxes.begin(), boxes.end(),
-                                   [](const LabelBox& b) {
-                                       return b.left == kModelFigureRoom.left &&
-                                              b.right == kModelFigureRoom.right &&
-                                              b.lower == kModelFigureRoom.lower &&
-                                              b.upper == kModelFigureRoom.upper;
-                                   }),
-                    boxes.end());
+        std::erase(report.kit.ink->boxes, kModelFigureRoom);
     }
     draw_model_figure(file, report, c);
     // The value labels' leaders start at the diagram's corners, where a thin

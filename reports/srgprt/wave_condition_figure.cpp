@@ -334,15 +334,11 @@ void draw_crest_label(DrawingFile& file, const FigureKit& kit, const WaveConditi
     const double line_y = y + shift.dy;
     const double line_x = x + w + shift.dx;
     sheet_line(file, kit, line_x, line_y, line_x + printed_width(kit, text) + w, line_y);
-    if (shift.dy != 0.0) {
-        // A text moved up or down keeps a short level mark at the wall top,
-        // where its leader starts: the leader ties to the crest, not to a
-        // point along the wall.
-        sheet_line(file, kit, x, y, x + w, y);
-        sheet_line(file, kit, x, y, line_x, line_y);
-    } else if (shift.dx != 0.0) {
-        sheet_line(file, kit, x, y, line_x, line_y);
-    }
+    // A text moved up or down keeps a short level mark at the wall top,
+    // where its leader starts: the leader ties to the crest, not to a point
+    // along the wall.
+    if (shift.dy != 0.0) sheet_line(file, kit, x, y, x + w, y);
+    if (shift.dx != 0.0 || shift.dy != 0.0) sheet_line(file, kit, x, y, line_x, line_y);
     sheet_text(file, kit, x + 1.5 * w + shift.dx, line_y - lift, text);
 }
 

@@ -676,36 +676,33 @@ TEST(RandomSectionFaults, EarthPressureFiguresReadAtAGlance) {
         {32455, SectionProfile::crowded, "主働土圧強度"},
     };
     for (const Kept& k : kept) {
-        const DesignData data = random_section(k.seed, k.profile);
-        SCOPED_TRACE("seed " + std::to_string(k.seed) + ": " + random_section_summary(data));
-        const ProgramFolder folder;
-        const ChainRun run = run_section_chain(data, folder, LintReading::at_a_glance);
-        ASSERT_EQ(run.end, ChainEnd::reported) << run.program << ": " << run.message;
-        for (const std::string& w : run.lint_warnings)
-            EXPECT_NE(w.rfind("DOATU_Z", 0), 0U) << w;
-        if (k.table != nullptr) {
-            EXPECT_NE(folder.read("DOATU_Z0.PZK").find(utf8_to_cp932(k.table)), std::string::npos);
-        }
-        for (const char* figure : {"DOATU_Z0.PZK", "DOATU_Z1.PZK"}) {
-            const std::string drawing = folder.read(figure);
-            for (const char* heading : {"主働土圧強度", "受働土圧強度"}) {
-                const std::string h = utf8_to_cp932(heading);
-                const std::size_t first = drawing.find(h);
-                EXPECT_TRUE(first == std::string::npos ||
-                            drawing.find(h, first + 1) == std::string::npos)
-                    << figure << ": " << heading << " more than once";
+        expect_read_at_a_glance({k.seed, k.profile}, {"DOATU_Z"}, [&](const ProgramFolder& folder) {
+            if (k.table != nullptr) {
+                EXPECT_NE(folder.read("DOATU_Z0.PZK").find(utf8_to_cp932(k.table)),
+                          std::string::npos);
             }
-        }
+            for (const char* figure : {"DOATU_Z0.PZK", "DOATU_Z1.PZK"}) {
+                const std::string drawing = folder.read(figure);
+                for (const char* heading : {"主働土圧強度", "受働土圧強度"}) {
+                    const std::string h = utf8_to_cp932(heading);
+                    const std::size_t first = drawing.find(h);
+                    EXPECT_TRUE(first == std::string::npos ||
+                                drawing.find(h, first + 1) == std::string::npos)
+                        << figure << ": " << heading << " more than once";
+                }
+            }
+        });
     }
 }
 
 // Construction-stage condition figures of sections with thin layers under
 // the seabed: soil labels squeezed between their layer's lines or run along
 // a level text's leader, the bare levels' leaders carried out past the tide
-// texts 45 mm from their texts, a soil table split in two for want of
-// the room the smaller section leaves, and a seabed's text pushed into its
-// hatching by tide texts too many to stand between the crest and the seabed. Read as the eye does,
-// they hold no fault, and the land side's constants stand in one table.
+// texts 45 mm from their texts, a soil table split in two for want of the
+// room the smaller section leaves, and a seabed's text pushed into its
+// hatching by tide texts too many to stand between the crest and the seabed.
+// Read as the eye does, they hold no fault, and the land side's constants
+// stand in one table.
 TEST(RandomSectionFaults, WaveConditionFigureReadsAtAGlance) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
@@ -726,19 +723,16 @@ TEST(RandomSectionFaults, WaveConditionFigureReadsAtAGlance) {
     };
     const std::string heading = utf8_to_cp932("土質定数（陸側）");
     for (const Kept& k : kept) {
-        const DesignData data = random_section(k.seed, k.profile);
-        SCOPED_TRACE(std::string(k.fault) + ", seed " + std::to_string(k.seed) + ": " +
-                     random_section_summary(data));
-        const ProgramFolder folder;
-        const ChainRun run = run_section_chain(data, folder, LintReading::at_a_glance);
-        ASSERT_EQ(run.end, ChainEnd::reported) << run.program << ": " << run.message;
-        for (const std::string& w : run.lint_warnings)
-            EXPECT_NE(w.rfind("W_JOKENZ", 0), 0U) << w;
-        const std::string figure = folder.read("W_JOKENZ.PZK");
-        const std::size_t first = figure.find(heading);
-        if (first != std::string::npos) {
-            EXPECT_EQ(figure.find(heading, first + 1), std::string::npos) << "two soil tables";
-        }
+        SCOPED_TRACE(k.fault);
+        expect_read_at_a_glance(
+            {k.seed, k.profile}, {"W_JOKENZ"}, [&](const ProgramFolder& folder) {
+                const std::string figure = folder.read("W_JOKENZ.PZK");
+                const std::size_t first = figure.find(heading);
+                if (first != std::string::npos) {
+                    EXPECT_EQ(figure.find(heading, first + 1), std::string::npos)
+                        << "two soil tables";
+                }
+            });
     }
 }
 
@@ -782,16 +776,12 @@ TEST(RandomSectionFaults, SurchargeFiguresReadAtAGlance) {
         {563102, SectionProfile::row_limit},
     };
     for (const Kept& k : kept) {
-        const DesignData data = random_section(k.seed, k.profile);
-        SCOPED_TRACE("seed " + std::to_string(k.seed) + ": " + random_section_summary(data));
-        const ProgramFolder folder;
-        const ChainRun run = run_section_chain(data, folder, LintReading::at_a_glance);
-        ASSERT_EQ(run.end, ChainEnd::reported) << run.program << ": " << run.message;
-        for (const std::string& w : run.lint_warnings)
-            EXPECT_NE(w.rfind("JKJUZ", 0), 0U) << w;
-        if (k.row != nullptr) {
-            EXPECT_NE(folder.read("JKJUZ100.PZK").find(utf8_to_cp932(k.row)), std::string::npos);
-        }
+        expect_read_at_a_glance({k.seed, k.profile}, {"JKJUZ"}, [&](const ProgramFolder& folder) {
+            if (k.row != nullptr) {
+                EXPECT_NE(folder.read("JKJUZ100.PZK").find(utf8_to_cp932(k.row)),
+                          std::string::npos);
+            }
+        });
     }
 }
 // Fresh sections whose design-condition or external-force figure had a
