@@ -264,43 +264,112 @@ void draw_side_soil_labels(DrawingFile& file, const FigureKit& kit, const InputR
         if (!box_is_clear(others, padded)) return std::nullopt;
         return on;
     };
+    auto own_side = [&](const LabelBox& b) { return on_its_side(b) && outside_layers(b); };
+    // A part's box at the corner where it is wanted, that box padded by the
+    // table's blank, and the padded box's clear places in the band.
+    struct PartSearch {
+        LabelBox box;
+        LabelShift at;
+        LabelBox padded;
+        std::vector<LabelShift> clear;
+    };
+    auto search_part = [&](std::size_t begin, std::size_t end) {
+        PartSearch p;
+        p.box = block_box(begin, end);
+        p.at = wanted_at(p.box);
+        p.padded = shifted(
+            {p.box.left - aside, p.box.right + aside, p.box.lower + apart, p.box.upper - apart},
+            p.at);
+        p.clear = clear_band_places(kit, p.padded);
+        return p;
+    };
+    // The part's shift to the nearest of its clear places that fits.
+    auto nearest_fitting =
+        [&](const PartSearch& p,
+            const std::function<bool(const LabelBox&)>& fits) -> std::optional<LabelShift> {
+        const auto it = std::find_if(p.clear.begin(), p.clear.end(), [&](const LabelShift& s) {
+            return fits(shifted(p.padded, s));
+        });
+        if (it == p.clear.end()) return std::nullopt;
+        return LabelShift{p.at.dx + it->dx, p.at.dy + it->dy};
+    };
+    auto put_part = [&](std::size_t begin, std::size_t end, const LabelShift& shift, bool goes_on) {
+        blocks.push_back({begin, end, shift, goes_on});
+        placed_parts.push_back(goes_on ? rows_box_at(begin, end, shift)
+                                       : shifted(block_box(begin, end), shift));
+        note_box(kit, placed_parts.back());
+    };
+    // A table its side's free room does not hold whole, where the other side
+    // has a table too: in two parts on its side, the first as long as a free
+    // place there holds, before it takes the other side's room, which that
+    // side's own table needs (and a table across the wall from its layers
+    // reads the worse for it). False, with nothing placed, where the rest
+    // finds no place on the side either.
+    auto in_two_on_its_side = [&]() {
+        std::vector<std::size_t> cuts; // the layers' first lines, the first layer's left out
+        for (std::size_t i = 2; i < lines.size(); ++i)
+            if (!lines[i].number.empty()) cuts.push_back(i);
+        // A shorter first part has a place wherever a longer one has one:
+        // the longest that has is found by halving, longest first.
+        std::optional<std::pair<std::size_t, LabelShift>> first;
+        std::size_t lo = 0;
+        std::size_t hi = cuts.size();
+        while (lo < hi) {
+            const std::size_t mid = lo + (hi - lo) / 2;
+            const std::size_t cut = cuts[cuts.size() - 1 - mid];
+            if (const std::optional<LabelShift> s =
+                    nearest_fitting(search_part(0, cut), own_side)) {
+                first = {cut, *s};
+                hi = mid;
+            } else {
+                lo = mid + 1;
+            }
+        }
+        if (!first) return false;
+        const std::size_t cut = first->first;
+        put_part(0, cut, first->second, false);
+        if (const std::optional<LabelShift> on = goes_on_place(cut, lines.size())) {
+            put_part(cut, lines.size(), *on, true);
+            return true;
+        }
+        if (const std::optional<LabelShift> s =
+                nearest_fitting(search_part(cut, lines.size()), own_side)) {
+            put_part(cut, lines.size(), *s, false);
+            return true;
+        }
+        std::erase(kit.ink->boxes, placed_parts.back());
+        placed_parts.pop_back();
+        blocks.pop_back();
+        return false;
+    };
     std::function<void(std::size_t, std::size_t)> place_block = [&](std::size_t begin,
                                                                     std::size_t end) {
         const LabelBox box = block_box(begin, end);
         const LabelShift at = wanted_at(box);
         if (const std::optional<LabelShift> on = goes_on_place(begin, end)) {
-            blocks.push_back({begin, end, *on, true});
-            placed_parts.push_back(rows_box_at(begin, end, *on));
-            note_box(kit, placed_parts.back());
+            put_part(begin, end, *on, true);
             return;
         }
         if (kit.ink != nullptr) {
-            const LabelBox padded = shifted(
-                {box.left - aside, box.right + aside, box.lower + apart, box.upper - apart}, at);
-            // The nearest clear place on its side, else anywhere, outside the
-            // section's layers (a table there reads as a layer's label); a
-            // single layer's lines with no such place, the nearest clear one
-            // on its side (on the other side it reads as that side's label).
+            // The nearest clear place on its side (the whole table, where the
+            // other side has a table, else in two parts there), else
+            // anywhere, outside the section's layers (a table there reads as
+            // a layer's label); a single layer's lines with no such place,
+            // the nearest clear one on its side (on the other side it reads
+            // as that side's label).
             const bool single = std::none_of(
                 lines.begin() + static_cast<std::ptrdiff_t>(std::max<std::size_t>(begin, 1) + 1),
                 lines.begin() + static_cast<std::ptrdiff_t>(end),
                 [](const SoilTableLine& l) { return !l.number.empty(); });
-            const std::vector<LabelShift> clear = clear_band_places(kit, padded);
-            std::optional<LabelShift> found;
-            for (const auto& fits : std::vector<std::function<bool(const LabelBox&)>>{
-                     [&](const LabelBox& b) { return on_its_side(b) && outside_layers(b); },
-                     outside_layers, [&](const LabelBox& b) { return single && on_its_side(b); }}) {
-                const auto it = std::find_if(clear.begin(), clear.end(), [&](const LabelShift& s) {
-                    return fits(shifted(padded, s));
-                });
-                if (it == clear.end()) continue;
-                found = *it;
-                break;
-            }
+            const PartSearch part = search_part(begin, end);
+            std::optional<LabelShift> found = nearest_fitting(part, own_side);
+            if (!found && room.other_side_tabled && begin == 0 && end == lines.size() &&
+                in_two_on_its_side())
+                return;
+            if (!found) found = nearest_fitting(part, outside_layers);
+            if (!found && single) found = nearest_fitting(part, on_its_side);
             if (found) {
-                blocks.push_back({begin, end, {at.dx + found->dx, at.dy + found->dy}});
-                placed_parts.push_back(shifted(shifted(box, at), *found));
-                note_box(kit, placed_parts.back());
+                put_part(begin, end, *found, false);
                 return;
             }
             // The layer's first line nearest the middle of the block.

@@ -39,16 +39,20 @@ struct SideSoilLayer {
 // Where a side's table may stand: between x_from and x_to (its side of the
 // wall), wanted in the band's upper right corner (right) or upper left. The
 // nearest clear place to that corner outside keep_out holds it, on its side
-// of the wall, else on either; where none holds it whole, it splits in two
-// at a layer's first line, each part (under the heading again) placed so,
-// in order. A single layer's lines with no place outside keep_out take the
-// nearest clear place of the band.
+// of the wall; where the other side keeps a table of its own, else in two
+// parts on its side (the first as long as a place there holds); else on
+// either side. Where none holds it whole, it splits in two at a layer's
+// first line, each part (under the heading again) placed so, in order. A
+// single layer's lines with no place outside keep_out take the nearest
+// clear place of its side.
 struct SoilTableRoom {
     double x_from = 0.0;
     double x_to = 0.0;
     bool right = true;
     // The section's layers, which the table keeps out of.
     std::vector<LabelBox> keep_out{};
+    // The other side has a table too, which wants its own side's room.
+    bool other_side_tabled = false;
 };
 
 // The printed number of a layer: a circled figure.

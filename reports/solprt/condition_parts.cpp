@@ -470,16 +470,16 @@ SideColumn land_side_column(const EarthPressureReport& report, const FigureInk* 
 // with their leaders, the water mark on the R.W.L.'s line, and where it
 // must raise texts above the ground for want of room under it, the strip
 // their leaders run down through, from the frame's head to the lowest
-// raised text's line.
-void keep_land_column_clear(const EarthPressureReport& report) {
+// raised text's line. Returns the strip noted, if any.
+std::optional<LabelBox> keep_land_column_clear(const EarthPressureReport& report) {
     const FigureKit& kit = report.kit;
-    if (kit.ink == nullptr) return;
+    if (kit.ink == nullptr) return std::nullopt;
     // The column as it stands parted by the ground alone: which texts it
     // raises, where their leaders run and where the texts under the ground
     // stand do not hang on the blocks (only how high the texts above the
     // ground stand does).
     const SideColumn column = land_side_column(report, nullptr);
-    if (!column.beyond_lines) return;
+    if (!column.beyond_lines) return std::nullopt;
     const double none = std::numeric_limits<double>::max();
     LabelBox strip{none, -none, -none,
                    static_cast<double>(std::max(kit.frame.y1, kit.frame.band_y))};
@@ -496,19 +496,25 @@ void keep_land_column_clear(const EarthPressureReport& report) {
         strip.right = std::max({strip.right, l.a.x, l.b.x});
         strip.lower = std::max({strip.lower, l.a.y, l.b.y});
     }
-    if (strip.right > strip.left && strip.lower > strip.upper) note_box(kit, strip);
+    if (strip.right <= strip.left || strip.lower <= strip.upper) return std::nullopt;
+    note_box(kit, strip);
+    return strip;
 }
 
 } // namespace
 
 SideColumn draw_land_layers(DrawingFile& file, const EarthPressureReport& report,
-                            const FigureInk* over_ground) {
+                            const FigureInk* over_ground,
+                            const std::optional<LabelBox>& raised_strip) {
     const InputRecord& input = report.input;
     const FigureKit& kit = report.kit;
     const ConditionFigure& f = report.figures.condition;
     const int n = input.land_layer_count;
     const SideColumn column = land_side_column(report, over_ground);
     note_side_column(kit, column);
+    // The texts and leaders stand noted: the soil table may take the rest
+    // of the strip kept for them.
+    if (raised_strip && kit.ink != nullptr) std::erase(kit.ink->boxes, *raised_strip);
     const auto lines = cut_side_lines(kit, f.land, f.first_land, n, column, LinesRun::right);
     for (int i = f.first_land + 1; i <= n; ++i)
         sheet_line(file, kit, lines[static_cast<std::size_t>(i)]);
@@ -605,7 +611,7 @@ void draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& report)
     // keep clear of them; their labels keep off the R.W.L.'s line.
     note_line(kit, f.rwl.x1, f.rwl.y1, f.rwl.x2, f.rwl.y2);
     // The blocks' ink apart too: the land side's texts stand clear of it.
-    keep_land_column_clear(report);
+    const std::optional<LabelBox> raised_strip = keep_land_column_clear(report);
     const std::size_t lines_before = kit.ink != nullptr ? kit.ink->lines.size() : 0;
     const std::size_t boxes_before = kit.ink != nullptr ? kit.ink->boxes.size() : 0;
     draw_surcharge_blocks(file, report, c);
@@ -616,7 +622,8 @@ void draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& report)
         blocks.boxes.assign(kit.ink->boxes.begin() + static_cast<std::ptrdiff_t>(boxes_before),
                             kit.ink->boxes.end());
     }
-    std::vector<PlacedLevel> placed = placed_levels(kit, draw_land_layers(file, report, &blocks));
+    std::vector<PlacedLevel> placed =
+        placed_levels(kit, draw_land_layers(file, report, &blocks, raised_strip));
     const std::vector<PlacedLevel> sea = placed_levels(kit, draw_sea_layers(file, report));
     placed.insert(placed.end(), sea.begin(), sea.end());
     // The crown's and the ground top's texts by the wall last: they move

@@ -12,6 +12,7 @@
 #include "level_order.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,10 +27,13 @@ void draw_ground_surface(DrawingFile& file, const EarthPressureReport& report);
 // the R.W.L.'s line, mark and text; the sea side the design seabed's line
 // and hatching and the H.W.L.'s and L.W.L.'s lines, marks and texts.
 // over_ground: the ink standing on the ground (the surcharge blocks), which
-// the land side's texts keep clear of. Each returns its side's level texts
-// as placed.
+// the land side's texts keep clear of; raised_strip: the room kept in the
+// ink for their raised texts' leaders, given back once the texts and
+// leaders themselves are noted. Each returns its side's level texts as
+// placed.
 SideColumn draw_land_layers(DrawingFile& file, const EarthPressureReport& report,
-                            const FigureInk* over_ground = nullptr);
+                            const FigureInk* over_ground = nullptr,
+                            const std::optional<LabelBox>& raised_strip = std::nullopt);
 SideColumn draw_sea_layers(DrawingFile& file, const EarthPressureReport& report);
 
 // A level text placed in the figure: its level and its box.

@@ -65,28 +65,41 @@ bool layer_in_soil_table(const EarthPressureReport& report, SoilSide side,
     return !soil_label_fits(kit, input, side, i, place) || width > side_width;
 }
 
+namespace {
+
+// The layers of a side that surely go to its table (layer_in_soil_table),
+// as far as the table's height needs them.
+std::vector<SideSoilLayer> surely_tabled_layers(const EarthPressureReport& report, SoilSide side) {
+    const InputRecord& input = report.input;
+    const ConditionFigure& f = report.figures.condition;
+    const bool land = side == SoilSide::land;
+    const std::array<FigureLine, kBoundaryLineRoom>& lines = land ? f.land : f.sea;
+    const int first = land ? f.first_land : f.first_sea;
+    const int count = land ? input.land_layer_count : input.sea_layer_count;
+    std::vector<SideSoilLayer> tabled;
+    for (int i = first; i < count; ++i) {
+        if (!layer_in_soil_table(report, side, lines, i)) continue;
+        SideSoilLayer l;
+        l.layer = i;
+        l.number = i - first + 1;
+        l.place.y_top = lines[static_cast<std::size_t>(i)].y1;
+        l.place.y_bottom = lines[static_cast<std::size_t>(i + 1)].y1;
+        tabled.push_back(l);
+    }
+    return tabled;
+}
+
+} // namespace
+
 double soil_table_room(const EarthPressureReport& report) {
     const InputRecord& input = report.input;
     const FigureKit& kit = report.kit;
-    const ConditionFigure& f = report.figures.condition;
-    auto side_room = [&](SoilSide side, const std::array<FigureLine, kBoundaryLineRoom>& lines,
-                         int first, int count) {
-        std::vector<SideSoilLayer> tabled;
-        for (int i = first; i < count; ++i) {
-            if (!layer_in_soil_table(report, side, lines, i)) continue;
-            SideSoilLayer l;
-            l.layer = i;
-            l.number = i - first + 1;
-            l.place.y_top = lines[static_cast<std::size_t>(i)].y1;
-            l.place.y_bottom = lines[static_cast<std::size_t>(i + 1)].y1;
-            tabled.push_back(l);
-        }
-        return soil_table_height(kit, input, side, tabled);
+    auto side_room = [&](SoilSide side) {
+        return soil_table_height(kit, input, side, surely_tabled_layers(report, side));
     };
     // The land side's room over the ground is shared with the surcharge
     // blocks: both tables are kept room for, one over the other.
-    return side_room(SoilSide::land, f.land, f.first_land, input.land_layer_count) +
-           side_room(SoilSide::sea, f.sea, f.first_sea, input.sea_layer_count);
+    return side_room(SoilSide::land) + side_room(SoilSide::sea);
 }
 
 void draw_soil_labels(DrawingFile& file, const EarthPressureReport& report, SoilSide side,
@@ -146,6 +159,8 @@ void draw_soil_labels(DrawingFile& file, const EarthPressureReport& report, Soil
     SoilTableRoom room =
         land ? SoilTableRoom{wall_x, kNoBound, true} : SoilTableRoom{-kNoBound, wall_x, false};
     room.keep_out = section_layers(report);
+    room.other_side_tabled =
+        !surely_tabled_layers(report, land ? SoilSide::sea : SoilSide::land).empty();
     draw_side_soil_labels(file, kit, input, side, layers, room, in_layer);
 }
 

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -891,6 +892,59 @@ TEST(RandomSectionFaults, SoilTableStaysOneTableOnItsSide) {
             // The table in the free room over the water, and one part under
             // the tide lines, where the room over it had run out.
             EXPECT_EQ(headings, 2U) << "seed " << k.section.seed << ", was " << k.was;
+        });
+    }
+}
+
+// Condition figures with a soil table on each side of the wall, where one
+// side's table found no room for itself whole on its side: it stood whole
+// across the wall, in the room the other side's table wanted, and that one
+// then split into parts over the figure (six on row-limit 100012), stood
+// across the wall in its turn (row-limit 100032), or on a flat embankment
+// section (row-limit 905030) found no room at all and printed over the
+// first. A table now stays on its side, in two parts where it must; the
+// strip kept for the leaders of the land side's raised level texts is room
+// for it again once those texts and leaders stand.
+TEST(RandomSectionFaults, SoilTablesEachStayOnTheirSideOfTheWall) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    const GlanceSeed kept[] = {
+        {905030, SectionProfile::row_limit},
+        {100012, SectionProfile::row_limit},
+        {100032, SectionProfile::row_limit},
+    };
+    // The X of every heading of a side's table in a figure file: the text
+    // line follows the K command that places it.
+    auto heading_xs = [](const std::string& figure, const char* heading_text) {
+        const std::string heading = "\r\n" + utf8_to_cp932(heading_text) + "\r\n";
+        std::vector<int> xs;
+        for (std::size_t at = figure.find(heading); at != std::string::npos;
+             at = figure.find(heading, at + 1)) {
+            const std::size_t command = figure.rfind("\r\nK", at - 1);
+            int x = 0;
+            if (command != std::string::npos &&
+                std::sscanf(figure.c_str() + command + 3, "%d", &x) == 1)
+                xs.push_back(x);
+        }
+        return xs;
+    };
+    for (const GlanceSeed& k : kept) {
+        expect_read_at_a_glance(k, {"JOKEN_Z"}, [&](const ProgramFolder& folder) {
+            for (const char* name : {"JOKEN_Z0.PZK", "JOKEN_Z1.PZK"}) {
+                if (!folder.exists(name)) continue;
+                SCOPED_TRACE(name);
+                const std::string figure = folder.read(name);
+                const std::vector<int> land = heading_xs(figure, "土質定数（陸側）");
+                const std::vector<int> sea = heading_xs(figure, "土質定数（海側）");
+                ASSERT_FALSE(land.empty());
+                ASSERT_FALSE(sea.empty());
+                // The sea on the left: every part of the land side's table
+                // right of every part of the sea side's.
+                EXPECT_GT(*std::min_element(land.begin(), land.end()),
+                          *std::max_element(sea.begin(), sea.end()));
+                EXPECT_LE(land.size(), 2U);
+                EXPECT_LE(sea.size(), 2U);
+            }
         });
     }
 }
