@@ -259,10 +259,15 @@ void zone_block_label(DrawingFile& file, const ProfileOnPage& on_page, double q,
             moves.free_reach *= 2.0;
             shift = clear_label_shift(*kit.ink, wanted, moves, lines_clear);
         }
-        // Still no clear place: the nearest clear one of the band, tied to
-        // the top of its own block by a leader.
+        // Still no clear place: the nearest clear one of the band over the
+        // top of its own block, tied to that top by a leader. Under it the
+        // label would stand among the soil layers and read as a layer's.
         if (!clear(shift)) {
-            TiedLabelPlace place = place_tied_label(kit, wanted, {centre, highest});
+            std::vector<LabelShift> over_block = clear_band_places(kit, wanted);
+            std::erase_if(over_block, [&](const LabelShift& s) {
+                return shifted(wanted, s).lower > highest;
+            });
+            TiedLabelPlace place = place_tied_label(kit, wanted, {centre, highest}, over_block);
             if (place.placed) {
                 shift = place.shift;
                 if (!place.leader.empty())

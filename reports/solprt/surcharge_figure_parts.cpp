@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace wtn {
@@ -69,6 +70,13 @@ constexpr double kWidthEndFreeLines = 0.25;
 // A text with no clear place within its reach tries again this many times as
 // far.
 constexpr double kFarReach = 2.0;
+// A point's number with no clear place near its point (a level column
+// standing over it) moves on along its line as far as this many half-width
+// cells (twice that on the far try), keeping this many blank cells from any
+// text beside it: a number a cell off a level text's end reads as its last
+// digit ("+3.75 1").
+constexpr double kPointFarAlongCells = 8.0;
+constexpr double kPointFarApartCells = 3.0;
 // Two point numbers sharing more than this part of a text's height stand on
 // one line to a reader.
 constexpr double kPointReadShare = 0.2;
@@ -123,12 +131,20 @@ bool find_clear_place(const FigureInk& ink, const LabelBox& box, const LabelMove
 // side_ink widens the text's box each side, foot_ink and head_ink deepen
 // it under its foot and over its head (a tail hanging under the foot, marks
 // at the top of their cells); a place must also pass also_clear, given the
-// text's own box there. Returns the text's box.
+// text's own box there. Where no leader reaches a clear place either, a
+// place as far along its line as far gives, with its wider blanks beside
+// the text, comes before a place that keeps only the text's body clear.
+// Returns the text's box.
+struct FarAlong {
+    double along_cells = 0.0;
+    double apart_cells = 0.0;
+};
 LabelBox clear_text(DrawingFile& file, const FigureKit& kit, double x, double y,
                     const std::string& text, const LabelMoves& moves, PagePoint anchor,
                     bool other_side = false, double side_ink = 0.0,
                     const std::function<bool(const LabelBox&)>& also_clear = {},
-                    double foot_ink = 0.0, double head_ink = 0.0) {
+                    double foot_ink = 0.0, double head_ink = 0.0,
+                    const std::optional<FarAlong>& far = std::nullopt) {
     LabelShift shift;
     const LabelBox own = text_box(kit, x, y, text);
     LabelBox wanted = own;
@@ -150,6 +166,15 @@ LabelBox clear_text(DrawingFile& file, const FigureKit& kit, double x, double y,
             if (!tied.leader.empty())
                 tied.leader.back() = stopped_short(tied.leader.back(), shifted(own, tied.shift),
                                                    line_text_blank(kit));
+            auto far_along = [&] {
+                if (!far) return false;
+                LabelMoves along = moves;
+                along.along_reach = far->along_cells * label_width(kit, 1);
+                LabelBox apart = wanted;
+                apart.left -= far->apart_cells * label_width(kit, 1);
+                apart.right += far->apart_cells * label_width(kit, 1);
+                return find_clear_place(*kit.ink, apart, along, other_side, shift, place_clear);
+            };
             LabelBox body = own;
             body.left -= side_ink;
             body.right += side_ink;
@@ -157,8 +182,9 @@ LabelBox clear_text(DrawingFile& file, const FigureKit& kit, double x, double y,
             if (tied.placed) {
                 draw_tied_leader(file, kit, tied);
                 shift = tied.shift;
-            } else if (!deepened ||
-                       !find_clear_place(*kit.ink, body, moves, other_side, shift, place_clear)) {
+            } else if (!far_along() &&
+                       (!deepened ||
+                        !find_clear_place(*kit.ink, body, moves, other_side, shift, place_clear))) {
                 shift = {};
             }
         }
@@ -382,7 +408,8 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
             format_text("%d", j + 1),
             label_moves(kit, {1.0, 0.0}, kPointAlongCells, {0.0, 1.0}, kPointFreeLines), point,
             true, point_side_ink(kit), apart, kSurchargeTextLineBlank * kit.text_height,
-            kSurchargeTextLineBlank * kit.text_height));
+            kSurchargeTextLineBlank * kit.text_height,
+            FarAlong{kPointFarAlongCells, kPointFarApartCells}));
     }
 }
 

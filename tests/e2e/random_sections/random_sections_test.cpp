@@ -794,8 +794,10 @@ TEST(RandomSectionFaults, SurchargeFiguresReadAtAGlance) {
 // the level text over its centre, and a level's underline running on into a
 // value's leader (read as tied 4 cm off); a passive side so much wider than
 // the active one that the wall stood by the frame's right side and its level
-// texts ran into the value labels. Read as the eye does, those figures now
-// hold no fault.
+// texts ran into the value labels; a load's label with no room over the
+// blocks taken to the nearest free room, under the ground among the soil
+// layers, where it read as a layer's. Read as the eye does, those figures
+// now hold no fault.
 TEST(RandomSectionFaults, ConditionAndLoadFiguresReadAtAGlance) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
@@ -814,6 +816,7 @@ TEST(RandomSectionFaults, ConditionAndLoadFiguresReadAtAGlance) {
         {613024, SectionProfile::row_limit}, // areas' centres under "-6.800" and "-7.000"
         {613025, SectionProfile::row_limit}, // the active caption by the last value's leader
         {997032, SectionProfile::deep},      // level texts into the values, the wall far right
+        {905032, SectionProfile::row_limit}, // "ｗ5" under the ground, among the layers
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {"JOKEN_Z", "MOMNT_Z"});
@@ -824,9 +827,12 @@ TEST(RandomSectionFaults, ConditionAndLoadFiguresReadAtAGlance) {
 // passing beside the crown's "+3.85", a wedge point's number on the end of
 // its own leader, level texts of the surcharge figure beside the slip line,
 // a load label's leader run down beside the wall, off its own block, to end
-// by the crown's text. The placement now keeps the blank beside a text as the
-// eye wants it, and a load label's leader ends on its own block or is left
-// out.
+// by the crown's text, a wedge point's number under the level column that
+// stood over its point, against a level's underline. The placement now keeps
+// the blank beside a text as the eye wants it, a load label's leader ends on
+// its own block or is left out, and a point's number with no place near its
+// point nor a leader to one moves on along its line, well apart from the
+// level texts.
 TEST(RandomSectionFaults, LinesStopABlankShortOfTexts) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
@@ -838,6 +844,7 @@ TEST(RandomSectionFaults, LinesStopABlankShortOfTexts) {
         {962022, SectionProfile::detailed},  // "3.8731m" beside a line
         {962006, SectionProfile::row_limit}, // point number "3" beside a line
         {998025, SectionProfile::row_limit}, // "ｗ2"'s leader off its block, by "+3.40"
+        {997033, SectionProfile::deep},      // point number "1" under "+3.75"'s underline
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {});
