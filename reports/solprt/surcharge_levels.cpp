@@ -259,10 +259,17 @@ ColumnPlace place_column(const EarthPressureReport& report, const std::vector<Co
         // A level's line that starts past the leaders' feet runs on through
         // the column: its text stands on it or wholly under it, its head
         // clear of the line (the line is taken a blank lower, so that a
-        // text on it stays there).
+        // text on it stays there). The feet stand further back where the
+        // water mark, before its text, takes the upright back with it.
+        double feet = left - reach;
+        if (water != nullptr) {
+            const double water_x = text_x[static_cast<std::size_t>(water - entries.data())];
+            feet = std::min(feet, water_x - kMarkBeforeTextCells * cell - kMarkHalfWidth -
+                                      kLeaderRunCells * cell);
+        }
         for (const ColumnEntry& e : entries) {
             const double y = e.line.y2 + kAcrossLineGap * kit.text_height;
-            if (std::min(e.line.x1, e.line.x2) > left - reach && y < bottom) across.push_back(y);
+            if (std::min(e.line.x1, e.line.x2) > feet && y < bottom) across.push_back(y);
         }
         std::sort(across.begin(), across.end());
     }

@@ -856,7 +856,10 @@ TEST(RandomSectionFaults, LinesStopABlankShortOfTexts) {
 // column was too tall to go under the ground. The text now stands on the
 // ground, or the column goes under it with its rows closed up. And one
 // whose slip line leaves the ground beside "R.W.L.": the column moves on
-// towards the lines' ends, clear of it.
+// towards the lines' ends, clear of it. And fills whose lines start on the
+// ground short of the column, behind leaders' feet taken back by the water
+// mark: the lines ran on through the column's first text; it now stands
+// wholly under them.
 TEST(RandomSectionFaults, LevelColumnKeepsClearOfTheGroundAndTheSlipLine) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
@@ -866,6 +869,8 @@ TEST(RandomSectionFaults, LevelColumnKeepsClearOfTheGroundAndTheSlipLine) {
         {973039, SectionProfile::row_limit}, // 21 levels, "+5.35" under the ground
         {984011, SectionProfile::deep},      // the slip line beside "R.W.L. +2.93"
         {999019, SectionProfile::detailed},  // "+5.09" stays on its line past the ground's end
+        {102008, SectionProfile::detailed},  // "+4.85"'s line over the head of "+5.05"
+        {906007, SectionProfile::row_limit}, // "+4.45"'s line over the head of "+5.25"
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {"JKJUZ"});
