@@ -472,6 +472,15 @@ bool line_touches_box(const InkLine& line, const LabelBox& box, double blank) {
     return line_strikes_box(line, {box.left - beside, box.right + beside, box.lower, box.upper});
 }
 
+bool line_ends_beside_box(const InkLine& line, const LabelBox& box, double blank) {
+    auto beside = [&](PagePoint end) {
+        const bool at_height = end.y >= box.upper && end.y <= box.lower;
+        return at_height && ((end.x >= box.left - blank && end.x <= box.left) ||
+                             (end.x >= box.right && end.x <= box.right + blank));
+    };
+    return beside(line.a) || beside(line.b);
+}
+
 bool line_strikes_any_box(const InkLine& line, const std::vector<LabelBox>& boxes) {
     for (const LabelBox& box : boxes)
         if (line_strikes_box(line, box)) return true;

@@ -344,6 +344,7 @@ void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y
         if (!at.has_leader) return true;
         return std::none_of(kit.ink->boxes.begin(), kit.ink->boxes.end(), [&](const LabelBox& box) {
             return line_touches_box(at.underline, box, kit.ink->line_blank) ||
+                   line_ends_beside_box(at.underline, box, kit.ink->line_blank) ||
                    line_touches_box(at.leader, box, kit.ink->line_blank);
         });
     };

@@ -79,6 +79,29 @@ TEST(FigurePlacement, LinesAlongTheEdgesLeaveALabelClearLinesThroughItStrikeIt) 
         EXPECT_EQ(line_strikes_box(c.line, box), c.strikes) << c.what;
 }
 
+// An underline ending by a text level with its head reads as touching its
+// first character, though a line running on along the head may pass there.
+TEST(FigurePlacement, ALineEndingBesideATextAtAnyHeightTouchesIt) {
+    FigureKit kit = label_kit();
+    const LabelBox box = text_box(kit, 1000, 2000, "+12.50"); // 1000..1225, 1930..2000
+    const double blank = 17.5;
+    struct Case {
+        const char* what;
+        InkLine line;
+        bool beside;
+    };
+    const Case cases[] = {
+        {"an underline ending by its head", {{500, 1932}, {990, 1932}}, true},
+        {"an underline ending by its foot", {{500, 1999}, {990, 1999}}, true},
+        {"a line starting after its last character", {{1235, 1965}, {1700, 1965}}, true},
+        {"an underline ending a blank short", {{500, 1932}, {980, 1932}}, false},
+        {"an underline ending over its head", {{500, 1925}, {990, 1925}}, false},
+        {"a line running on along its head", {{500, 1932}, {1700, 1932}}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(line_ends_beside_box(c.line, box, blank), c.beside) << c.what;
+}
+
 // A text keeps a blank off a line that ends at it or runs beside it: a
 // level line run up to "+12.50" reads as its minus sign ("——-9.40——"), a
 // wall against its first character as a stroke of it. Its own line along

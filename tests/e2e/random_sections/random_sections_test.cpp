@@ -845,6 +845,7 @@ TEST(RandomSectionFaults, LinesStopABlankShortOfTexts) {
         {962006, SectionProfile::row_limit}, // point number "3" beside a line
         {998025, SectionProfile::row_limit}, // "ｗ2"'s leader off its block, by "+3.40"
         {997033, SectionProfile::deep},      // point number "1" under "+3.75"'s underline
+        {103012, SectionProfile::deep},      // a ζ's underline ending by "-10.20"'s head
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {});
