@@ -264,9 +264,8 @@ void zone_block_label(DrawingFile& file, const ProfileOnPage& on_page, double q,
         // label would stand among the soil layers and read as a layer's.
         if (!clear(shift)) {
             std::vector<LabelShift> over_block = clear_band_places(kit, wanted);
-            std::erase_if(over_block, [&](const LabelShift& s) {
-                return shifted(wanted, s).lower > highest;
-            });
+            std::erase_if(over_block,
+                          [&](const LabelShift& s) { return shifted(wanted, s).lower > highest; });
             TiedLabelPlace place = place_tied_label(kit, wanted, {centre, highest}, over_block);
             if (place.placed) {
                 shift = place.shift;

@@ -70,6 +70,15 @@ constexpr double kWidthEndFreeLines = 0.25;
 // A text with no clear place within its reach tries again this many times as
 // far.
 constexpr double kFarReach = 2.0;
+// Page units a text's foot may stand off its level and still be on it (the
+// truncation of a coordinate).
+constexpr double kOnItsLevel = 1.0;
+// A flat line under a text's foot, within this many half-width cells, whose
+// ends stand within this many cells of the text's, reads as its underline
+// (two and a half cells of its ink's ends, which stand up to half a cell
+// inside its box).
+constexpr double kUnderlineDepthCells = 1.5;
+constexpr double kUnderlineEndsCells = 3.0;
 // A point's number with no clear place near its point (a level column
 // standing over it) moves on along its line as far as this many half-width
 // cells (twice that on the far try), keeping this many blank cells from any
@@ -365,10 +374,27 @@ void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y
         // between close levels, or the water level's own text beside it):
         // the nearest place clear of the figure, down or up, without a
         // leader; where the figure holds none near, anywhere in its band,
-        // tied to the middle of the mark's arc.
+        // tied to the middle of the mark's arc. Off its level without a
+        // leader, no line of about its width runs under its foot: it reads
+        // as the text's underline, and a line leaving its end (the slip
+        // line) as a leader to some other point.
         const PagePoint arc = angle_arc_middle(kit, x, y, angle);
-        clear_text(file, kit, text_x, y - lift, text, moves, arc, true, 0.0, {}, lift,
-                   kSurchargeTextLineBlank * kit.text_height);
+        const double own_foot = y - lift;
+        const double cell = label_width(kit, 1);
+        auto reads_as_underline = [&](const LabelBox& box, const InkLine& l) {
+            const double ly = 0.5 * (l.a.y + l.b.y);
+            return std::fabs(l.a.y - l.b.y) <= kOnItsLevel && ly >= box.lower &&
+                   ly <= box.lower + kUnderlineDepthCells * cell &&
+                   std::fabs(std::min(l.a.x, l.b.x) - box.left) <= kUnderlineEndsCells * cell &&
+                   std::fabs(std::max(l.a.x, l.b.x) - box.right) <= kUnderlineEndsCells * cell;
+        };
+        auto no_foreign_underline = [&](const LabelBox& box) {
+            return std::fabs(box.lower - own_foot) <= kOnItsLevel ||
+                   std::none_of(kit.ink->lines.begin(), kit.ink->lines.end(),
+                                [&](const InkLine& l) { return reads_as_underline(box, l); });
+        };
+        clear_text(file, kit, text_x, own_foot, text, moves, arc, true, 0.0, no_foreign_underline,
+                   lift, kSurchargeTextLineBlank * kit.text_height);
         return;
     }
     // Off its level, it stands as high over its own underline: the tail

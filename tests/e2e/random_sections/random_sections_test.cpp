@@ -909,6 +909,23 @@ TEST(RandomSectionFaults, SoilTableStaysOneTableOnItsSide) {
     }
 }
 
+// Surcharge figures whose slip line leaves the ground by the frame's corner,
+// among the level column's texts: an angle text with no place on its level
+// stood off it without a leader, right over a piece of the ground line of
+// its own width, which read as its underline, and the slip line leaving that
+// piece's end as its leader to a point some 6 to 10 cm off. It now stands
+// over no such line.
+TEST(RandomSectionFaults, AngleTextOffItsLevelStandsOnNoOtherLine) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    const GlanceSeed kept[] = {
+        {907027, SectionProfile::deep}, // "ζ= 36°23′39″" over the ground's last piece
+        {906008, SectionProfile::deep}, // "ζ= 39°12′29″" the same
+    };
+    for (const GlanceSeed& k : kept)
+        expect_read_at_a_glance(k, {"JKJUZ"});
+}
+
 // Condition figures with a soil table on each side of the wall, where one
 // side's table found no room for itself whole on its side: it stood whole
 // across the wall, in the room the other side's table wanted, and that one
