@@ -261,12 +261,20 @@ void zone_block_label(DrawingFile& file, const ProfileOnPage& on_page, double q,
         }
         // Still no clear place: the nearest clear one of the band over the
         // top of its own block, tied to that top by a leader. Under it the
-        // label would stand among the soil layers and read as a layer's.
+        // label would stand among the soil layers and read as a layer's: a
+        // figure with no such place counts crowded, so that it is drawn
+        // again smaller, and only at the last size is the label taken to
+        // the nearest clear place left, rather than printed over the ink.
         if (!clear(shift)) {
-            std::vector<LabelShift> over_block = clear_band_places(kit, wanted);
+            const std::vector<LabelShift> clear_places = clear_band_places(kit, wanted);
+            std::vector<LabelShift> over_block = clear_places;
             std::erase_if(over_block,
                           [&](const LabelShift& s) { return shifted(wanted, s).lower > highest; });
             TiedLabelPlace place = place_tied_label(kit, wanted, {centre, highest}, over_block);
+            if (!place.placed) {
+                ++kit.ink->crowded;
+                place = place_tied_label(kit, wanted, {centre, highest}, clear_places);
+            }
             if (place.placed) {
                 shift = place.shift;
                 if (!place.leader.empty())

@@ -70,6 +70,9 @@ constexpr double kWidthEndFreeLines = 0.25;
 // A text with no clear place within its reach tries again this many times as
 // far.
 constexpr double kFarReach = 2.0;
+// Half the width, page units, of the flat stroke a dimension tick's foot is
+// noted as.
+constexpr double kTickFootHalf = 1.0;
 // Page units a text's foot may stand off its level and still be on it (the
 // truncation of a coordinate).
 constexpr double kOnItsLevel = 1.0;
@@ -690,6 +693,14 @@ void draw_surcharge_parts(int c, DrawingFile& file, EarthPressureReport& report,
     // ground top keep clear of it.
     const InkLine width_line = wedge_width_line(report, a);
     note_line(report.kit, width_line.a.x, width_line.a.y, width_line.b.x, width_line.b.y);
+    // And its end ticks, which reach a little under it: a text standing close
+    // under the line stands under their feet too (a tick's foot is taken as
+    // a line across the level texts' column).
+    for (const double tick_x : {width_line.a.x, width_line.b.x}) {
+        const double foot = width_line.a.y + kDimensionTick;
+        note_line(report.kit, tick_x, width_line.a.y - kDimensionTick, tick_x, foot);
+        note_line(report.kit, tick_x - kTickFootHalf, foot, tick_x + kTickFootHalf, foot);
+    }
     draw_surcharge_levels(file, report);
     // The room the zones' dimension line and its texts take at their
     // highest: the blocks' labels keep under it.

@@ -817,6 +817,7 @@ TEST(RandomSectionFaults, ConditionAndLoadFiguresReadAtAGlance) {
         {613025, SectionProfile::row_limit}, // the active caption by the last value's leader
         {997032, SectionProfile::deep},      // level texts into the values, the wall far right
         {905032, SectionProfile::row_limit}, // "ｗ5" under the ground, among the layers
+        {106016, SectionProfile::row_limit}, // "ｗ5" with no room over the blocks at full size
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {"JOKEN_Z", "MOMNT_Z"});
@@ -860,7 +861,9 @@ TEST(RandomSectionFaults, LinesStopABlankShortOfTexts) {
 // towards the lines' ends, clear of it. And fills whose lines start on the
 // ground short of the column, behind leaders' feet taken back by the water
 // mark: the lines ran on through the column's first text; it now stands
-// wholly under them.
+// wholly under them. And a column under the wedge width's dimension line,
+// whose end tick reached down onto its first text: the texts stand under
+// the ticks' feet too.
 TEST(RandomSectionFaults, LevelColumnKeepsClearOfTheGroundAndTheSlipLine) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
@@ -872,6 +875,7 @@ TEST(RandomSectionFaults, LevelColumnKeepsClearOfTheGroundAndTheSlipLine) {
         {999019, SectionProfile::detailed},  // "+5.09" stays on its line past the ground's end
         {102008, SectionProfile::detailed},  // "+4.85"'s line over the head of "+5.05"
         {906007, SectionProfile::row_limit}, // "+4.45"'s line over the head of "+5.25"
+        {909002, SectionProfile::detailed},  // the width dimension's end tick on "+4.45"
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {"JKJUZ"});
