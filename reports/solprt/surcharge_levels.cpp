@@ -221,13 +221,15 @@ std::vector<double> stack_between_lines(const std::vector<double>& wanted, doubl
     return depths;
 }
 
-// The column moved back along the lines by shift: the texts stacked in the
+// The column moved back along the lines by column_shift: the texts stacked in the
 // order of their levels from their lines' ends, above the frame's foot and,
 // where they leave their lines, under the ground; under_ground: the highest
 // level's text too, which otherwise may stay on its line over the ground
-// (a fill's line that meets the ground short of the figure's edge).
+// (a fill's line that meets the ground short of the figure's edge). Where
+// moved is given, only the texts it marks move back.
 ColumnPlace place_column(const EarthPressureReport& report, const std::vector<ColumnEntry>& entries,
-                         double shift, bool under_ground) {
+                         double column_shift, bool under_ground,
+                         const std::vector<bool>& moved = {}) {
     const FigureKit& kit = report.kit;
     const double cell = kit.text_width;
     ColumnPlace c;
@@ -236,8 +238,12 @@ ColumnPlace place_column(const EarthPressureReport& report, const std::vector<Co
     double left = std::numeric_limits<double>::infinity();
     double right = -std::numeric_limits<double>::infinity();
     const ColumnEntry* water = nullptr;
-    for (const ColumnEntry& e : entries) {
-        const double x = e.line.x2 - 2 * cell - printed_width(kit, e.text) - shift;
+    std::vector<double> shifts;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        shifts.push_back(moved.empty() || moved[i] ? column_shift : 0.0);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const ColumnEntry& e = entries[i];
+        const double x = e.line.x2 - 2 * cell - printed_width(kit, e.text) - shifts[i];
         text_x.push_back(x);
         wanted.push_back(e.line.y2);
         left = std::min(left, x);
@@ -281,6 +287,30 @@ ColumnPlace place_column(const EarthPressureReport& report, const std::vector<Co
          pitch -= kPitchStep) {
         column.depths = stack_between_lines(wanted, pitch * kit.text_height, kit.text_height, top,
                                             bottom, across);
+        // Where only some texts move back, those from the first of them on
+        // stand under the ground where they move to; the texts over them
+        // keep their places at the lines' ends.
+        const auto first_moved = std::find(moved.begin(), moved.end(), true);
+        if (first_moved != moved.end() && kit.ink != nullptr) {
+            const auto f = static_cast<std::size_t>(first_moved - moved.begin());
+            double from = std::numeric_limits<double>::infinity();
+            double to = -std::numeric_limits<double>::infinity();
+            for (std::size_t i = f; i < entries.size(); ++i) {
+                if (!moved[i]) continue;
+                from = std::min(from, text_x[i]);
+                to = std::max(to, text_x[i] + printed_width(kit, entries[i].text));
+            }
+            double rest_top =
+                lowest_ground(report, from, to) + line_text_blank(kit) + kit.text_height;
+            if (f > 0)
+                rest_top = std::max(rest_top, column.depths[f - 1] + pitch * kit.text_height);
+            const std::vector<double> rest(wanted.begin() + static_cast<std::ptrdiff_t>(f),
+                                           wanted.end());
+            const std::vector<double> depths = stack_between_lines(
+                rest, pitch * kit.text_height, kit.text_height, rest_top, bottom, across);
+            std::copy(depths.begin(), depths.end(),
+                      column.depths.begin() + static_cast<std::ptrdiff_t>(f));
+        }
         if (column.depths.back() <= last_foot) break;
     }
 
@@ -308,14 +338,14 @@ ColumnPlace place_column(const EarthPressureReport& report, const std::vector<Co
         // at the line's end would run through the feet of its characters:
         // the text stands on the ground instead, its own line just under
         // its foot.
-        if (shift == 0.0 && std::fabs(y - wanted[i]) <= kOnItsLine) {
+        if (shifts[i] == 0.0 && std::fabs(y - wanted[i]) <= kOnItsLine) {
             const LabelBox box = text_box(kit, text_x[i], y, e.text);
             const double ground = ground_extent(report, box.left, box.right, true).highest;
             if (ground < y - kOnItsLine && ground > y - kFootRoomLines * kit.text_height)
                 y = std::floor(ground);
         }
         LevelTextPlace place;
-        place.shift = {-shift, y - wanted[i]};
+        place.shift = {-shifts[i], y - wanted[i]};
         if (std::fabs(column.depths[i] - wanted[i]) > kOnItsLine) {
             place.has_leader = true;
             place.underline = {{upright, y}, {text_x[i] + printed_width(kit, e.text), y}};
@@ -345,7 +375,7 @@ ColumnPlace place_column(const EarthPressureReport& report, const std::vector<Co
         // after the levels.
         const GroundExtent ground = ground_extent(report, box.left, box.right);
         const GroundExtent drawn = ground_extent(report, box.left, box.right, true);
-        if (shift != 0.0 || place.has_leader) {
+        if (shifts[i] != 0.0 || place.has_leader) {
             c.clear = c.clear && box.upper >= ground.lowest + line_text_blank(kit);
         } else {
             // A text on its line at the line's end has the ground wholly a
@@ -391,6 +421,20 @@ ColumnPlace clear_column(const EarthPressureReport& report,
     }
     for (const ColumnPlace& place : tried)
         if (place.clear) return place;
+    // No place for the whole column (a slip line leaving the ground by the
+    // lines' ends crosses the texts pushed off their lines at the top, and
+    // the texts under them meet it further back): those pushed-off texts
+    // alone move back, with their leaders, the rest staying on their lines.
+    std::vector<bool> pushed;
+    for (const LevelTextPlace& p : at_ends.places)
+        pushed.push_back(p.has_leader);
+    const auto count = std::count(pushed.begin(), pushed.end(), true);
+    if (count > 0 && count < static_cast<std::ptrdiff_t>(entries.size())) {
+        for (int k = 1; k <= steps; ++k) {
+            const ColumnPlace part = place_column(report, entries, k * step, false, pushed);
+            if (part.clear) return part;
+        }
+    }
     return at_ends;
 }
 

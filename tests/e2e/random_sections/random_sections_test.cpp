@@ -863,7 +863,9 @@ TEST(RandomSectionFaults, LinesStopABlankShortOfTexts) {
 // mark: the lines ran on through the column's first text; it now stands
 // wholly under them. And a column under the wedge width's dimension line,
 // whose end tick reached down onto its first text: the texts stand under
-// the ticks' feet too.
+// the ticks' feet too. And one whose slip line leaves the ground by the
+// lines' ends, through the texts pushed off their lines, with no place for
+// the whole column clear of it: those texts alone move back.
 TEST(RandomSectionFaults, LevelColumnKeepsClearOfTheGroundAndTheSlipLine) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
@@ -876,6 +878,7 @@ TEST(RandomSectionFaults, LevelColumnKeepsClearOfTheGroundAndTheSlipLine) {
         {102008, SectionProfile::detailed},  // "+4.85"'s line over the head of "+5.05"
         {906007, SectionProfile::row_limit}, // "+4.45"'s line over the head of "+5.25"
         {909002, SectionProfile::detailed},  // the width dimension's end tick on "+4.45"
+        {103006, SectionProfile::deep},      // the slip line through "+2.65" and "R.W.L."
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {"JKJUZ"});
