@@ -34,6 +34,11 @@ constexpr double kMaxArrows = 1e6;
 // from the wall, in half-width cells, and up, in text lines.
 constexpr double kZoneLabelAlongCells = 2.0;
 constexpr double kZoneLabelFreeLines = 3.0;
+// A zone label keeps this many text heights blank under its foot, and a
+// line within this many page units over the foot runs through its
+// characters' feet.
+constexpr double kLabelFootBlank = 0.15;
+constexpr double kFootInside = 2.0;
 // Block tops closer than this on the page are one height.
 constexpr double kSameTop = 1.0;
 
@@ -246,8 +251,22 @@ void zone_block_label(DrawingFile& file, const ProfileOnPage& on_page, double q,
         }
         // A blank off the blocks' sides and the lines about it too: a block's
         // side against its last character reads as a stroke of it.
+        // And no line right under its foot (a block's sloping outline rising
+        // to it): the text stands on no line but its own.
+        auto foot_clear = [&](const LabelBox& box) {
+            const LabelBox under{box.left, box.right, box.lower + kLabelFootBlank * kit.text_height,
+                                 box.lower - kFootInside};
+            return std::none_of(kit.ink->lines.begin(), kit.ink->lines.end(),
+                                [&](const InkLine& l) {
+                                    double t0 = 0.0;
+                                    double t1 = 0.0;
+                                    return segment_part_in_box(l.a, {l.b.x - l.a.x, l.b.y - l.a.y},
+                                                               under, t0, t1) &&
+                                           t0 <= t1;
+                                });
+        };
         auto lines_clear = [&](const LabelShift& s) {
-            return clear_of_ink_about(kit, shifted(wanted, s));
+            return clear_of_ink_about(kit, shifted(wanted, s)) && foot_clear(shifted(wanted, s));
         };
         auto clear = [&](const LabelShift& s) {
             return box_is_clear(*kit.ink, shifted(wanted, s)) && lines_clear(s);
@@ -268,8 +287,9 @@ void zone_block_label(DrawingFile& file, const ProfileOnPage& on_page, double q,
         if (!clear(shift)) {
             const std::vector<LabelShift> clear_places = clear_band_places(kit, wanted);
             std::vector<LabelShift> over_block = clear_places;
-            std::erase_if(over_block,
-                          [&](const LabelShift& s) { return shifted(wanted, s).lower > highest; });
+            std::erase_if(over_block, [&](const LabelShift& s) {
+                return shifted(wanted, s).lower > highest || !foot_clear(shifted(wanted, s));
+            });
             TiedLabelPlace place = place_tied_label(kit, wanted, {centre, highest}, over_block);
             if (!place.placed) {
                 ++kit.ink->crowded;

@@ -164,8 +164,9 @@ struct ColumnPlace {
     std::vector<PagePoint> text_at;
     std::vector<LevelTextPlace> places;
     double mark_x = 0.0;
-    bool clear = true;      // its texts and leaders
-    bool mark_clear = true; // the water mark too
+    bool clear = true;              // its texts and leaders
+    bool mark_clear = true;         // the water mark too
+    std::vector<bool> text_clear{}; // each text with its leader
 };
 
 // The page Y of the flat lines of ink that run across the page X range
@@ -226,10 +227,12 @@ std::vector<double> stack_between_lines(const std::vector<double>& wanted, doubl
 // where they leave their lines, under the ground; under_ground: the highest
 // level's text too, which otherwise may stay on its line over the ground
 // (a fill's line that meets the ground short of the figure's edge). Where
-// moved is given, only the texts it marks move back.
+// moved is given, only the texts it marks move back. Each text is judged
+// (text_clear) where every_text is given; else the judging stops at the
+// first text not clear.
 ColumnPlace place_column(const EarthPressureReport& report, const std::vector<ColumnEntry>& entries,
                          double column_shift, bool under_ground,
-                         const std::vector<bool>& moved = {}) {
+                         const std::vector<bool>& moved = {}, bool every_text = false) {
     const FigureKit& kit = report.kit;
     const double cell = kit.text_width;
     ColumnPlace c;
@@ -363,31 +366,33 @@ ColumnPlace place_column(const EarthPressureReport& report, const std::vector<Co
     std::vector<LabelBox> boxes = ink.boxes;
     for (std::size_t i = 0; i < entries.size(); ++i)
         boxes.push_back(text_box(kit, c.text_at[i].x, c.text_at[i].y, entries[i].text));
-    for (std::size_t i = 0; i < entries.size() && c.clear; ++i) {
+    for (std::size_t i = 0; i < entries.size() && (c.clear || every_text); ++i) {
         const LevelTextPlace& place = c.places[i];
         const LabelBox& box = boxes[ink.boxes.size() + i];
         // A blank cell from a number beside it on its line: two numbers
         // closer than that read as one ("+2.6046.5161m").
-        c.clear = box_is_clear(ink, box) &&
-                  stands_apart(box, ink.boxes, label_width(kit, 1), kSameLineShare);
+        bool clear = box_is_clear(ink, box) &&
+                     stands_apart(box, ink.boxes, label_width(kit, 1), kSameLineShare);
         // A text off its place at its line's end stands under the ground, a
         // blank under it: the surcharge blocks are drawn over the ground
         // after the levels.
         const GroundExtent ground = ground_extent(report, box.left, box.right);
         const GroundExtent drawn = ground_extent(report, box.left, box.right, true);
         if (shifts[i] != 0.0 || place.has_leader) {
-            c.clear = c.clear && box.upper >= ground.lowest + line_text_blank(kit);
+            clear = clear && box.upper >= ground.lowest + line_text_blank(kit);
         } else {
             // A text on its line at the line's end has the ground wholly a
             // blank over its head or none of it over its foot: a far
             // ground a little higher than the level runs along its head or
             // through the feet of its characters and reads as touching it.
-            c.clear = c.clear && (drawn.lowest <= box.upper - ink.line_blank ||
-                                  drawn.highest >= box.lower - kOnItsLine);
+            clear = clear && (drawn.lowest <= box.upper - ink.line_blank ||
+                              drawn.highest >= box.lower - kOnItsLine);
         }
         if (place.has_leader)
-            c.clear = c.clear && !line_strikes_any_box(place.leader, boxes) &&
-                      !line_strikes_any_box(place.underline, boxes);
+            clear = clear && !line_strikes_any_box(place.leader, boxes) &&
+                    !line_strikes_any_box(place.underline, boxes);
+        c.text_clear.push_back(clear);
+        c.clear = c.clear && clear;
     }
     if (water != nullptr)
         c.mark_clear = box_is_clear(ink, water_mark_box(c.mark_x, water->line.y2));
@@ -402,7 +407,7 @@ ColumnPlace place_column(const EarthPressureReport& report, const std::vector<Co
 // at every place. Where no place within reach is clear, at the ends.
 ColumnPlace clear_column(const EarthPressureReport& report,
                          const std::vector<ColumnEntry>& entries) {
-    const ColumnPlace at_ends = place_column(report, entries, 0.0, false);
+    const ColumnPlace at_ends = place_column(report, entries, 0.0, false, {}, true);
     if ((at_ends.clear && at_ends.mark_clear) || report.kit.ink == nullptr) return at_ends;
     const double step = kColumnShiftStepCells * report.kit.text_width;
     const int steps = static_cast<int>(kColumnShiftCells / kColumnShiftStepCells);
@@ -422,12 +427,13 @@ ColumnPlace clear_column(const EarthPressureReport& report,
     for (const ColumnPlace& place : tried)
         if (place.clear) return place;
     // No place for the whole column (a slip line leaving the ground by the
-    // lines' ends crosses the texts pushed off their lines at the top, and
-    // the texts under them meet it further back): those pushed-off texts
-    // alone move back, with their leaders, the rest staying on their lines.
+    // lines' ends crosses the texts at the top, and the texts under them
+    // meet it further back): the texts pushed off their lines or not clear
+    // at the ends alone move back, with leaders, the rest staying on their
+    // lines.
     std::vector<bool> pushed;
-    for (const LevelTextPlace& p : at_ends.places)
-        pushed.push_back(p.has_leader);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        pushed.push_back(at_ends.places[i].has_leader || !at_ends.text_clear[i]);
     const auto count = std::count(pushed.begin(), pushed.end(), true);
     if (count > 0 && count < static_cast<std::ptrdiff_t>(entries.size())) {
         for (int k = 1; k <= steps; ++k) {

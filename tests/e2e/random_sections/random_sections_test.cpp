@@ -796,8 +796,8 @@ TEST(RandomSectionFaults, SurchargeFiguresReadAtAGlance) {
 // the active one that the wall stood by the frame's right side and its level
 // texts ran into the value labels; a load's label with no room over the
 // blocks taken to the nearest free room, under the ground among the soil
-// layers, where it read as a layer's. Read as the eye does, those figures
-// now hold no fault.
+// layers, where it read as a layer's, or on a block's sloping outline that
+// rose to its foot. Read as the eye does, those figures now hold no fault.
 TEST(RandomSectionFaults, ConditionAndLoadFiguresReadAtAGlance) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
@@ -818,6 +818,7 @@ TEST(RandomSectionFaults, ConditionAndLoadFiguresReadAtAGlance) {
         {997032, SectionProfile::deep},      // level texts into the values, the wall far right
         {905032, SectionProfile::row_limit}, // "ｗ5" under the ground, among the layers
         {106016, SectionProfile::row_limit}, // "ｗ5" with no room over the blocks at full size
+        {109013, SectionProfile::row_limit}, // "ｗ5'" on a block's sloping outline
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {"JOKEN_Z", "MOMNT_Z"});
@@ -865,7 +866,8 @@ TEST(RandomSectionFaults, LinesStopABlankShortOfTexts) {
 // whose end tick reached down onto its first text: the texts stand under
 // the ticks' feet too. And one whose slip line leaves the ground by the
 // lines' ends, through the texts pushed off their lines, with no place for
-// the whole column clear of it: those texts alone move back.
+// the whole column clear of it: those texts alone move back, and so do
+// texts on their lines there that it struck.
 TEST(RandomSectionFaults, LevelColumnKeepsClearOfTheGroundAndTheSlipLine) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
@@ -879,6 +881,7 @@ TEST(RandomSectionFaults, LevelColumnKeepsClearOfTheGroundAndTheSlipLine) {
         {906007, SectionProfile::row_limit}, // "+4.45"'s line over the head of "+5.25"
         {909002, SectionProfile::detailed},  // the width dimension's end tick on "+4.45"
         {103006, SectionProfile::deep},      // the slip line through "+2.65" and "R.W.L."
+        {914033, SectionProfile::deep},      // the same through "+2.80", on its line
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {"JKJUZ"});
