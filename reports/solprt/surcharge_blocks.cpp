@@ -12,7 +12,9 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace wtn {
@@ -34,10 +36,8 @@ constexpr double kMaxArrows = 1e6;
 // from the wall, in half-width cells, and up, in text lines.
 constexpr double kZoneLabelAlongCells = 2.0;
 constexpr double kZoneLabelFreeLines = 3.0;
-// A zone label keeps this many text heights blank under its foot, and a
-// line within this many page units over the foot runs through its
-// characters' feet.
-constexpr double kLabelFootBlank = 0.15;
+// A line within this many page units over a zone label's foot runs through
+// its characters' feet.
 constexpr double kFootInside = 2.0;
 // Block tops closer than this on the page are one height.
 constexpr double kSameTop = 1.0;
@@ -254,7 +254,8 @@ void zone_block_label(DrawingFile& file, const ProfileOnPage& on_page, double q,
         // And no line right under its foot (a block's sloping outline rising
         // to it): the text stands on no line but its own.
         auto foot_clear = [&](const LabelBox& box) {
-            const LabelBox under{box.left, box.right, box.lower + kLabelFootBlank * kit.text_height,
+            const LabelBox under{box.left, box.right,
+                                 box.lower + kSurchargeTextLineBlank * kit.text_height,
                                  box.lower - kFootInside};
             return std::none_of(kit.ink->lines.begin(), kit.ink->lines.end(),
                                 [&](const InkLine& l) {
@@ -447,6 +448,29 @@ void draw_surcharge_blocks(DrawingFile& file, EarthPressureReport& report, int c
             : 0.0;
     profile_blocks(file, report.kit, report.figures.profile,
                    report.figures.condition.profile.data(), end, c, false);
+}
+
+std::optional<double> surcharge_figure_block_top(const EarthPressureReport& report, double x1,
+                                                 double x2) {
+    if (std::fabs(report.kit.max_surcharge) < kNoSurcharge) return std::nullopt;
+    const SurchargeProfile& profile = report.figures.profile;
+    const FigurePoint* page = report.figures.surcharge.profile.data();
+    // Every block drawn, past the wedge's reach too (the figure draws them
+    // out to the profile's end).
+    std::optional<double> top;
+    for (int b = 0; b + 1 < profile.count; ++b) {
+        const FigurePoint start = page[b];
+        const FigurePoint end = page[b + 1];
+        if (std::fabs(static_cast<double>(start.x) - end.x) < kVerticalStep) continue;
+        if (std::max(start.x, end.x) < x1 || std::min(start.x, end.x) > x2) continue;
+        for (const int c : {kNormalCase, kSeismicCase}) {
+            const double q = intensity(profile.points[static_cast<std::size_t>(b)], c);
+            if (q == 0.0) continue;
+            const double highest = std::min(start.y, end.y) - q * report.kit.load_scale;
+            top = top ? std::min(*top, highest) : highest;
+        }
+    }
+    return top;
 }
 
 void draw_surcharge_figure_blocks(DrawingFile& file, EarthPressureReport& report, int c) {

@@ -7,6 +7,8 @@
 #include "drawing_file.h"
 #include "earth_pressure_report.h"
 
+#include <optional>
+
 namespace wtn {
 
 // The blank, in text heights, a text of a surcharge figure keeps over its
@@ -23,5 +25,11 @@ void draw_surcharge_blocks(DrawingFile& file, EarthPressureReport& report, int c
 // Surcharge figure of case c: the profile out to where the deepest failure
 // plane reaches the ground.
 void draw_surcharge_figure_blocks(DrawingFile& file, EarthPressureReport& report, int c);
+
+// The highest top (least page Y) of the surcharge figure's blocks of either
+// case over the page X range [x1, x2], or none where no block stands there:
+// the level texts, placed before the blocks, keep clear of them.
+std::optional<double> surcharge_figure_block_top(const EarthPressureReport& report, double x1,
+                                                 double x2);
 
 } // namespace wtn

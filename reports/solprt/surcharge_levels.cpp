@@ -7,6 +7,7 @@
 #include "ground_figure_fits.h"
 #include "level_column.h"
 #include "model_extent.h"
+#include "surcharge_blocks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -388,6 +389,12 @@ ColumnPlace place_column(const EarthPressureReport& report, const std::vector<Co
             clear = clear && (drawn.lowest <= box.upper - ink.line_blank ||
                               drawn.highest >= box.lower - kOnItsLine);
         }
+        // The surcharge blocks, drawn after the column, stand on the ground:
+        // a text over the ground keeps a blank over their tops.
+        if (const std::optional<double> blocks =
+                surcharge_figure_block_top(report, box.left, box.right))
+            clear = clear && (box.lower <= *blocks - ink.line_blank ||
+                              box.upper >= ground.lowest + line_text_blank(kit));
         if (place.has_leader)
             clear = clear && !line_strikes_any_box(place.leader, boxes) &&
                     !line_strikes_any_box(place.underline, boxes);

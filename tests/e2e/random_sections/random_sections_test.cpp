@@ -867,7 +867,9 @@ TEST(RandomSectionFaults, LinesStopABlankShortOfTexts) {
 // the ticks' feet too. And one whose slip line leaves the ground by the
 // lines' ends, through the texts pushed off their lines, with no place for
 // the whole column clear of it: those texts alone move back, and so do
-// texts on their lines there that it struck.
+// texts on their lines there that it struck. And texts on their lines over
+// a ground falling away, where a surcharge block, drawn after them, stood
+// through them: they keep a blank over the blocks' tops.
 TEST(RandomSectionFaults, LevelColumnKeepsClearOfTheGroundAndTheSlipLine) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
@@ -882,6 +884,8 @@ TEST(RandomSectionFaults, LevelColumnKeepsClearOfTheGroundAndTheSlipLine) {
         {909002, SectionProfile::detailed},  // the width dimension's end tick on "+4.45"
         {103006, SectionProfile::deep},      // the slip line through "+2.65" and "R.W.L."
         {914033, SectionProfile::deep},      // the same through "+2.80", on its line
+        {930011, SectionProfile::detailed},  // "+4.93" over the ground, under a block
+        {930002, SectionProfile::detailed},  // "+4.98" the same
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {"JKJUZ"});
