@@ -524,20 +524,28 @@ SideColumn draw_land_layers(DrawingFile& file, const EarthPressureReport& report
     return column;
 }
 
-SideColumn draw_sea_layers(DrawingFile& file, const EarthPressureReport& report) {
+SideColumn sea_side_column(const EarthPressureReport& report) {
+    const FigureKit& kit = report.kit;
+    const ConditionFigure& f = report.figures.condition;
+    std::vector<FigureLine> ends = mapped_lines(f.sea, f.first_sea, report.input.sea_layer_count);
+    ends.insert(ends.end(), {f.hwl, f.lwl, f.seabed});
+    // The crown's and the ground top's texts stand on their marks by the
+    // wall on this side: the column keeps under those above its levels.
+    const std::vector<SideLevel> levels = sea_levels(report);
+    return place_side_levels(kit, levels, side_line_end(ends, LinesRun::left), LinesRun::left,
+                             under_marks(kit, levels, {&f.crown_mark, &f.ground_mark}));
+}
+
+SideColumn draw_sea_layers(DrawingFile& file, const EarthPressureReport& report,
+                           const std::optional<SideColumn>& noted) {
     const InputRecord& input = report.input;
     const FigureKit& kit = report.kit;
     const ConditionFigure& f = report.figures.condition;
     const int m = input.sea_layer_count;
     std::vector<FigureLine> ends = mapped_lines(f.sea, f.first_sea, m);
     ends.insert(ends.end(), {f.hwl, f.lwl, f.seabed});
-    // The crown's and the ground top's texts stand on their marks by the
-    // wall on this side: the column keeps under those above its levels.
-    const std::vector<SideLevel> levels = sea_levels(report);
-    const SideColumn column =
-        place_side_levels(kit, levels, side_line_end(ends, LinesRun::left), LinesRun::left,
-                          under_marks(kit, levels, {&f.crown_mark, &f.ground_mark}));
-    note_side_column(kit, column);
+    const SideColumn column = noted ? *noted : sea_side_column(report);
+    if (!noted) note_side_column(kit, column);
     const auto lines = cut_side_lines(kit, f.sea, f.first_sea, m, column, LinesRun::left);
     const FigureLine seabed = cut_at(kit, f.seabed, column, LinesRun::left);
     const FigureLine hwl = cut_at(kit, f.hwl, column, LinesRun::left);
@@ -622,9 +630,15 @@ void draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& report)
         blocks.boxes.assign(kit.ink->boxes.begin() + static_cast<std::ptrdiff_t>(boxes_before),
                             kit.ink->boxes.end());
     }
+    // The sea side's level texts before the land side's soil labels and
+    // table: a land table with no room on its side crosses the wall clear
+    // of them.
+    const SideColumn sea_column = sea_side_column(report);
+    note_side_column(kit, sea_column);
     std::vector<PlacedLevel> placed =
         placed_levels(kit, draw_land_layers(file, report, &blocks, raised_strip));
-    const std::vector<PlacedLevel> sea = placed_levels(kit, draw_sea_layers(file, report));
+    const std::vector<PlacedLevel> sea =
+        placed_levels(kit, draw_sea_layers(file, report, sea_column));
     placed.insert(placed.end(), sea.begin(), sea.end());
     // The crown's and the ground top's texts by the wall last: they move
     // along their marks clear of the soil labels and tables, in the order of

@@ -34,7 +34,12 @@ void draw_ground_surface(DrawingFile& file, const EarthPressureReport& report);
 SideColumn draw_land_layers(DrawingFile& file, const EarthPressureReport& report,
                             const FigureInk* over_ground = nullptr,
                             const std::optional<LabelBox>& raised_strip = std::nullopt);
-SideColumn draw_sea_layers(DrawingFile& file, const EarthPressureReport& report);
+// noted: the sea side's column as placed and noted ahead (sea_side_column),
+// else it is placed and noted here.
+SideColumn draw_sea_layers(DrawingFile& file, const EarthPressureReport& report,
+                           const std::optional<SideColumn>& noted = std::nullopt);
+// The sea side's level texts as they stand, not yet in the ink.
+SideColumn sea_side_column(const EarthPressureReport& report);
 
 // A level text placed in the figure: its level and its box.
 struct PlacedLevel {

@@ -948,7 +948,10 @@ TEST(RandomSectionFaults, AngleTextOffItsLevelStandsOnNoOtherLine) {
 // section (row-limit 905030) found no room at all and printed over the
 // first. A table now stays on its side, in two parts where it must; the
 // strip kept for the leaders of the land side's raised level texts is room
-// for it again once those texts and leaders stand.
+// for it again once those texts and leaders stand. And where the land table
+// still crossed the wall (detailed 931003), it stood in the water over the
+// sea side's "D.L." text, placed after it: the sea side's level texts now
+// stand before any soil table is placed.
 TEST(RandomSectionFaults, SoilTablesEachStayOnTheirSideOfTheWall) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
@@ -956,6 +959,7 @@ TEST(RandomSectionFaults, SoilTablesEachStayOnTheirSideOfTheWall) {
         {905030, SectionProfile::row_limit},
         {100012, SectionProfile::row_limit},
         {100032, SectionProfile::row_limit},
+        {931003, SectionProfile::detailed},
     };
     // The X of every heading of a side's table in a figure file: the text
     // line follows the K command that places it.
