@@ -524,11 +524,22 @@ SideColumn draw_land_layers(DrawingFile& file, const EarthPressureReport& report
     return column;
 }
 
-SideColumn sea_side_column(const EarthPressureReport& report) {
-    const FigureKit& kit = report.kit;
+namespace {
+
+// The sea side's lines whose ends the side's level texts stand by.
+std::vector<FigureLine> sea_line_ends(const EarthPressureReport& report) {
     const ConditionFigure& f = report.figures.condition;
     std::vector<FigureLine> ends = mapped_lines(f.sea, f.first_sea, report.input.sea_layer_count);
     ends.insert(ends.end(), {f.hwl, f.lwl, f.seabed});
+    return ends;
+}
+
+} // namespace
+
+SideColumn sea_side_column(const EarthPressureReport& report) {
+    const FigureKit& kit = report.kit;
+    const ConditionFigure& f = report.figures.condition;
+    const std::vector<FigureLine> ends = sea_line_ends(report);
     // The crown's and the ground top's texts stand on their marks by the
     // wall on this side: the column keeps under those above its levels.
     const std::vector<SideLevel> levels = sea_levels(report);
@@ -542,8 +553,7 @@ SideColumn draw_sea_layers(DrawingFile& file, const EarthPressureReport& report,
     const FigureKit& kit = report.kit;
     const ConditionFigure& f = report.figures.condition;
     const int m = input.sea_layer_count;
-    std::vector<FigureLine> ends = mapped_lines(f.sea, f.first_sea, m);
-    ends.insert(ends.end(), {f.hwl, f.lwl, f.seabed});
+    const std::vector<FigureLine> ends = sea_line_ends(report);
     const SideColumn column = noted ? *noted : sea_side_column(report);
     if (!noted) note_side_column(kit, column);
     const auto lines = cut_side_lines(kit, f.sea, f.first_sea, m, column, LinesRun::left);

@@ -453,23 +453,16 @@ void draw_surcharge_blocks(DrawingFile& file, EarthPressureReport& report, int c
 std::optional<double> surcharge_figure_block_top(const EarthPressureReport& report, double x1,
                                                  double x2) {
     if (std::fabs(report.kit.max_surcharge) < kNoSurcharge) return std::nullopt;
-    const SurchargeProfile& profile = report.figures.profile;
-    const FigurePoint* page = report.figures.surcharge.profile.data();
     // Every block drawn, past the wedge's reach too (the figure draws them
-    // out to the profile's end).
-    std::optional<double> top;
-    for (int b = 0; b + 1 < profile.count; ++b) {
-        const FigurePoint start = page[b];
-        const FigurePoint end = page[b + 1];
-        if (std::fabs(static_cast<double>(start.x) - end.x) < kVerticalStep) continue;
-        if (std::max(start.x, end.x) < x1 || std::min(start.x, end.x) > x2) continue;
-        for (const int c : {kNormalCase, kSeismicCase}) {
-            const double q = intensity(profile.points[static_cast<std::size_t>(b)], c);
-            if (q == 0.0) continue;
-            const double highest = std::min(start.y, end.y) - q * report.kit.load_scale;
-            top = top ? std::min(*top, highest) : highest;
-        }
-    }
+    // out to the profile's end): no point stands at a negative distance.
+    constexpr double kToProfileEnd = -1.0;
+    constexpr double kNoTop = std::numeric_limits<double>::max();
+    double top = kNoTop;
+    for (const int c : {kNormalCase, kSeismicCase})
+        top = std::min(top, highest_top_under(report.kit, report.figures.profile,
+                                              report.figures.surcharge.profile.data(),
+                                              kToProfileEnd, c, x1, x2, kNoTop));
+    if (top == kNoTop) return std::nullopt;
     return top;
 }
 

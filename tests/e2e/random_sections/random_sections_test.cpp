@@ -891,6 +891,22 @@ TEST(RandomSectionFaults, LevelColumnKeepsClearOfTheGroundAndTheSlipLine) {
         expect_read_at_a_glance(k, {"JKJUZ"});
 }
 
+// The X of every heading of a side's soil table in a figure file (the
+// heading's text line follows the K command that places it).
+std::vector<int> soil_table_heading_xs(const std::string& figure, const char* heading_text) {
+    const std::string heading = "\r\n" + utf8_to_cp932(heading_text) + "\r\n";
+    std::vector<int> xs;
+    for (std::size_t at = figure.find(heading); at != std::string::npos;
+         at = figure.find(heading, at + 1)) {
+        const std::size_t command = figure.rfind("\r\nK", at - 1);
+        int x = 0;
+        if (command != std::string::npos &&
+            std::sscanf(figure.c_str() + command + 3, "%d", &x) == 1)
+            xs.push_back(x);
+    }
+    return xs;
+}
+
 // Condition figures whose sea-side soil table had no room for itself whole:
 // its parts stood with a heading each, one right under the other, one beside
 // the crest and one among the land side's layers, where it read as a land
@@ -908,14 +924,10 @@ TEST(RandomSectionFaults, SoilTableStaysOneTableOnItsSide) {
         {{984001, SectionProfile::detailed}, "JOKEN_Z0.PZK", 3},
         {{984001, SectionProfile::deep}, "JOKEN_Z1.PZK", 4},
     };
-    const std::string heading = utf8_to_cp932("土質定数（海側）");
     for (const Kept& k : kept) {
         expect_read_at_a_glance(k.section, {"JOKEN_Z"}, [&](const ProgramFolder& folder) {
-            const std::string figure = folder.read(k.figure);
-            std::size_t headings = 0;
-            for (std::size_t at = figure.find(heading); at != std::string::npos;
-                 at = figure.find(heading, at + 1))
-                ++headings;
+            const std::size_t headings =
+                soil_table_heading_xs(folder.read(k.figure), "土質定数（海側）").size();
             // The table in the free room over the water, and one part under
             // the tide lines, where the room over it had run out.
             EXPECT_EQ(headings, 2U) << "seed " << k.section.seed << ", was " << k.was;
@@ -961,29 +973,14 @@ TEST(RandomSectionFaults, SoilTablesEachStayOnTheirSideOfTheWall) {
         {100032, SectionProfile::row_limit},
         {931003, SectionProfile::detailed},
     };
-    // The X of every heading of a side's table in a figure file: the text
-    // line follows the K command that places it.
-    auto heading_xs = [](const std::string& figure, const char* heading_text) {
-        const std::string heading = "\r\n" + utf8_to_cp932(heading_text) + "\r\n";
-        std::vector<int> xs;
-        for (std::size_t at = figure.find(heading); at != std::string::npos;
-             at = figure.find(heading, at + 1)) {
-            const std::size_t command = figure.rfind("\r\nK", at - 1);
-            int x = 0;
-            if (command != std::string::npos &&
-                std::sscanf(figure.c_str() + command + 3, "%d", &x) == 1)
-                xs.push_back(x);
-        }
-        return xs;
-    };
     for (const GlanceSeed& k : kept) {
         expect_read_at_a_glance(k, {"JOKEN_Z"}, [&](const ProgramFolder& folder) {
             for (const char* name : {"JOKEN_Z0.PZK", "JOKEN_Z1.PZK"}) {
                 if (!folder.exists(name)) continue;
                 SCOPED_TRACE(name);
                 const std::string figure = folder.read(name);
-                const std::vector<int> land = heading_xs(figure, "土質定数（陸側）");
-                const std::vector<int> sea = heading_xs(figure, "土質定数（海側）");
+                const std::vector<int> land = soil_table_heading_xs(figure, "土質定数（陸側）");
+                const std::vector<int> sea = soil_table_heading_xs(figure, "土質定数（海側）");
                 ASSERT_FALSE(land.empty());
                 ASSERT_FALSE(sea.empty());
                 // The sea on the left: every part of the land side's table
