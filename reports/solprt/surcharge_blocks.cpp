@@ -5,6 +5,7 @@
 #include "figure_placement.h"
 #include "format_values.h"
 #include "ground_figure_fits.h"
+#include "ink_index.h"
 #include "report_switches.h"
 #include "tied_labels.h"
 
@@ -253,18 +254,19 @@ void zone_block_label(DrawingFile& file, const ProfileOnPage& on_page, double q,
         // side against its last character reads as a stroke of it.
         // And no line right under its foot (a block's sloping outline rising
         // to it): the text stands on no line but its own.
+        // The ink stands as it is for every place tried: indexed once, each
+        // place asks only the lines about its foot.
+        const InkIndex index(*kit.ink, kit.text_height);
         auto foot_clear = [&](const LabelBox& box) {
             const LabelBox under{box.left, box.right,
                                  box.lower + kSurchargeTextLineBlank * kit.text_height,
                                  box.lower - kFootInside};
-            return std::none_of(kit.ink->lines.begin(), kit.ink->lines.end(),
-                                [&](const InkLine& l) {
-                                    double t0 = 0.0;
-                                    double t1 = 0.0;
-                                    return segment_part_in_box(l.a, {l.b.x - l.a.x, l.b.y - l.a.y},
-                                                               under, t0, t1) &&
-                                           t0 <= t1;
-                                });
+            return !index.any_line_near(under, [&](const InkLine& l) {
+                double t0 = 0.0;
+                double t1 = 0.0;
+                return segment_part_in_box(l.a, {l.b.x - l.a.x, l.b.y - l.a.y}, under, t0, t1) &&
+                       t0 <= t1;
+            });
         };
         auto lines_clear = [&](const LabelShift& s) {
             return clear_of_ink_about(kit, shifted(wanted, s)) && foot_clear(shifted(wanted, s));
