@@ -41,6 +41,11 @@ constexpr double kLineOverrunCells = 0.5;
 // The span of a side's column beyond its widest text, in full-width cells
 // (the blank, the upright and the leaders' run to the lines).
 constexpr double kColumnReachCells = 3.0;
+// Capitals and digits reach the top of a text's box, and the box test leaves
+// a few page units at its edges for lines along them: a level's text on its
+// own line keeps another line this many units more off its head, so that a
+// line close above (the ground over a water level) does not run along it.
+constexpr double kHeadKeptUnits = 3.0;
 
 // X of a level text that ends two characters short of a line's end.
 double before_line_end(const FigureKit& kit, double x_end, const std::string& text) {
@@ -317,7 +322,8 @@ SideColumn place_side_levels(const FigureKit& kit, const std::vector<SideLevel>&
         const bool clear =
             kit.ink == nullptr ||
             std::all_of(plain.texts.begin(), plain.texts.end(), [&](const ColumnPlace& p) {
-                const LabelBox box = text_box(kit, p.x, p.y, p.text);
+                LabelBox box = text_box(kit, p.x, p.y, p.text);
+                box.upper -= kHeadKeptUnits;
                 return box_is_clear(*kit.ink, box) &&
                        std::none_of(marks.begin(), marks.end(),
                                     [&](const LabelBox& mark) { return boxes_overlap(box, mark); });

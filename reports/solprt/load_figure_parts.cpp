@@ -232,6 +232,69 @@ FigurePoint area_point_clear_of_levels(const FigureKit& kit, FigurePoint centre,
     return centre;
 }
 
+// A cut spike's value: where it is wanted and its text.
+struct SpikeValue {
+    PagePoint at;
+    std::string text;
+};
+
+bool spike_value_clear(const FigureKit& kit, const SpikeValue& v, const LabelShift& s) {
+    const LabelBox box = shifted(text_box(kit, v.at.x, v.at.y, v.text), s);
+    return kit.ink == nullptr || (box_is_clear(*kit.ink, box) && clear_of_ink_about(kit, box));
+}
+
+// Each value moved alone, in turn, clear of the ink (a copy of the
+// figure's) and of the values placed before it, which are noted in it;
+// all_clear says whether every value found a clear place.
+std::vector<LabelShift> spike_value_shifts(const FigureKit& kit,
+                                           const std::vector<SpikeValue>& values, FigureInk& ink,
+                                           bool& all_clear) {
+    std::vector<LabelShift> shifts;
+    FigureKit k = kit;
+    k.ink = &ink;
+    all_clear = true;
+    for (const SpikeValue& v : values) {
+        const LabelBox wanted = text_box(k, v.at.x, v.at.y, v.text);
+        const LabelShift shift = clear_label_shift(
+            ink, wanted,
+            label_moves(k, {1.0, 0.0}, kSpikeValueAlongCells, {0.0, -1.0}, kSpikeValueFreeLines),
+            [&](const LabelShift& s) { return clear_of_ink_about(k, shifted(wanted, s)); });
+        all_clear = all_clear && spike_value_clear(k, v, shift);
+        add_ink_box(ink, text_box(k, v.at.x + shift.dx, v.at.y + shift.dy, v.text));
+        shifts.push_back(shift);
+    }
+    return shifts;
+}
+
+// The values a line pitch apart, the last where the first was wanted, the
+// stack moved as one until every value is clear; shifts are left as they
+// are when no move clears it.
+void stack_spike_values(const FigureKit& kit, std::vector<SpikeValue>& values,
+                        std::vector<LabelShift>& shifts) {
+    const double pitch = kValueLabelPitchLines * kit.text_height;
+    std::vector<SpikeValue> stack = values;
+    const std::size_t n = stack.size();
+    for (std::size_t k = 0; k < n; ++k)
+        stack[k].at = {values.front().at.x,
+                       values.front().at.y - static_cast<double>(n - 1 - k) * pitch};
+    LabelBox whole = text_box(kit, stack.front().at.x, stack.front().at.y, stack.front().text);
+    for (const SpikeValue& v : stack) {
+        const LabelBox b = text_box(kit, v.at.x, v.at.y, v.text);
+        whole = {std::min(whole.left, b.left), std::max(whole.right, b.right),
+                 std::max(whole.lower, b.lower), std::min(whole.upper, b.upper)};
+    }
+    auto all_clear = [&](const LabelShift& s) {
+        return std::all_of(stack.begin(), stack.end(),
+                           [&](const SpikeValue& v) { return spike_value_clear(kit, v, s); });
+    };
+    const LabelShift shift = clear_label_shift(
+        *kit.ink, whole,
+        label_moves(kit, {1.0, 0.0}, kSpikeValueAlongCells, {0.0, -1.0}, kSpikeValueFreeLines),
+        all_clear);
+    if (!all_clear(shift)) return;
+    values = stack;
+    shifts.assign(n, shift);
+}
 } // namespace
 
 std::string hydrodynamic_label_text(double p) {
@@ -312,27 +375,31 @@ void draw_passive_spike_values(DrawingFile& file, const EarthPressureReport& rep
     const double w = kit.text_width;
     const double h = kit.text_height;
     const double cut_x = diagram_page_point(kit, -cut, virtual_seabed(report, c)).x;
+    // Each value over its spike's top line, from just inside its cut towards
+    // the wall.
+    std::vector<SpikeValue> values;
     rows_down_to(rows, virtual_seabed(report, c), [&](int i) {
         if (std::max(rows[i].top, rows[i].bottom) <= cut) return;
         const std::string text =
             rows[i].top == rows[i].bottom
                 ? format_text("%.3lfkN/m\\U2", rows[i].top)
                 : format_text("%.3lf～%.3lfkN/m\\U2", rows[i].top, rows[i].bottom);
-        // Over the spike's top line, from just inside its cut towards the
-        // wall, clear of the figure.
-        const double x = cut_x + 0.5 * w;
-        const double y = f.passive[at(i)].y1 - 0.25 * h;
-        LabelShift shift;
-        if (kit.ink != nullptr) {
-            const LabelBox wanted = text_box(kit, x, y, text);
-            shift = clear_label_shift(
-                *kit.ink, wanted,
-                label_moves(kit, {1.0, 0.0}, kSpikeValueAlongCells, {0.0, -1.0},
-                            kSpikeValueFreeLines),
-                [&](const LabelShift& s) { return clear_of_ink_about(kit, shifted(wanted, s)); });
-        }
-        sheet_text(file, kit, x + shift.dx, y + shift.dy, text);
+        values.push_back({{cut_x + 0.5 * w, f.passive[at(i)].y1 - 0.25 * h}, text});
     });
+    std::vector<LabelShift> shifts(values.size());
+    if (kit.ink != nullptr) {
+        FigureInk trial = *kit.ink;
+        bool all_clear = true;
+        shifts = spike_value_shifts(kit, values, trial, all_clear);
+        // Spikes of thin layers next to one another leave no room between
+        // their lines for a value each: where one stays on ink, the values
+        // stand as one stack in the spikes' order over the first spike,
+        // moved together.
+        if (!all_clear && values.size() > 1) stack_spike_values(kit, values, shifts);
+    }
+    for (std::size_t k = 0; k < values.size(); ++k)
+        sheet_text(file, kit, values[k].at.x + shifts[k].dx, values[k].at.y + shifts[k].dy,
+                   values[k].text);
 }
 
 void draw_load_passive_caption(DrawingFile& file, const EarthPressureReport& report, int c) {
@@ -442,6 +509,9 @@ void draw_net_labels(DrawingFile& file, EarthPressureReport& report, int c,
         edge = std::min(edge, xs.back() - 0.5 * w);
         widest = std::max(widest, l.anchor.x + 0.5 * w);
     }
+    // Where the diagram is narrower than the level column beside the wall,
+    // the leaders bend past the level texts' ends: slanting inside the
+    // column they would cross its texts.
     const ColumnLeader leader{std::min(widest, edge - w), edge};
     const std::vector<double> depths =
         value_column_depths(kit, labels, kit.frame.band_y + kColumnTopLines * h,
@@ -485,6 +555,27 @@ void draw_hydrodynamic_pressure(DrawingFile& file, EarthPressureReport& report, 
     hydrodynamic_label(file, kit, p, input.joken.design_seabed);
 }
 
+namespace {
+
+// The value labels' leaders run level from the active diagram's corners
+// out past its widest point. Where the whole diagram stands inside the level
+// column beside the wall (small active pressures beside a wide passive
+// diagram), every leader would cross the column's texts: the column then
+// stands left of the wall, over the water and in the passive diagram, where
+// the hydrodynamic curve does not take that side.
+bool level_column_left_of_wall(const EarthPressureReport& report, int c, double column_end) {
+    if (hydrodynamic_condition(report.input, c)) return false;
+    const LoadFigure& f = report.figures.load;
+    double widest = f.wall.x1;
+    rows_down_to(report.tables.net.active_split, virtual_seabed(report, c), [&](int i) {
+        widest = std::max({widest, static_cast<double>(f.active[at(i)].x1),
+                           static_cast<double>(f.active[at(i)].x2)});
+    });
+    return widest + 0.5 * report.kit.text_width < column_end;
+}
+
+} // namespace
+
 LoadLevelColumn load_level_column(const EarthPressureReport& report, int c) {
     const FigureKit& kit = report.kit;
     const LoadFigure& f = report.figures.load;
@@ -506,8 +597,14 @@ LoadLevelColumn load_level_column(const EarthPressureReport& report, int c) {
     const double caption_top = f.wall.y2 + (kCaptionLines - 1.0) * kCaptionSize;
     column.depths = value_column_depths(kit, column.labels, kit.frame.band_y + kColumnTopLines * h,
                                         caption_top - kCaptionClearLines * h);
+    const double width = label_width(kit, label_cells(t));
     column.x = f.wall.x1 + 1.5 * w;
     column.leader = {f.wall.x1 + 0.5 * w, column.x - 0.5 * w};
+    if (level_column_left_of_wall(report, c, column.x + width + line_text_blank(kit))) {
+        column.side = LabelSide::left;
+        column.x = f.wall.x1 - 1.5 * w - width;
+        column.leader = {f.wall.x1 - 0.5 * w, f.wall.x1 - w};
+    }
     for (std::size_t i = 0; i < column.labels.size(); ++i) {
         LabelBox box = text_box(kit, column.x, column.depths[i] - 0.25 * h, column.labels[i].text1);
         // The underline runs the text's whole width, its blanks too: a line
@@ -528,7 +625,7 @@ void draw_load_level_labels(DrawingFile& file, const EarthPressureReport& report
                             const LoadLevelColumn& column) {
     for (std::size_t i = 0; i < column.labels.size(); ++i)
         draw_column_value_label(file, report.kit, column.labels[i], column.leader, column.x,
-                                column.depths[i], LabelSide::right);
+                                column.depths[i], column.side);
 }
 
 void draw_model_figure(DrawingFile& file, const EarthPressureReport& report, int c) {
@@ -572,6 +669,11 @@ void draw_load_parts(int c, DrawingFile& file, EarthPressureReport& report) {
     // reaches down into the caption's line, and the caption moves clear.
     draw_active_water_caption(file, report, c);
     draw_hydrodynamic_pressure(file, report, c);
+    // A column left of the wall stands among the passive diagram's rows,
+    // where a cut spike's values are placed clear of the ink.
+    if (levels.side == LabelSide::left)
+        for (const LabelBox& gap : levels.gaps)
+            note_box(report.kit, gap);
     draw_passive_spike_values(file, report, c);
     draw_load_level_labels(file, report, levels);
     // The passive caption after the level labels: the lowest level's text,

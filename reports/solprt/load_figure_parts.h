@@ -38,11 +38,14 @@ double hydrodynamic_label_reach(const FigureKit& kit, double p);
 void draw_hydrodynamic_pressure(DrawingFile& file, EarthPressureReport& report, int c);
 // The level of each row in one column beside the wall, in the order of
 // the rows, each as near its row as its neighbours allow, tied to its row at
-// the wall by a leader; gaps are the boxes of their texts.
+// the wall by a leader; gaps are the boxes of their texts. The column stands
+// right of the wall, in the active diagram, unless that diagram is narrower
+// than the column (side left: x is then the texts' left end).
 struct LoadLevelColumn {
     std::vector<ColumnValueLabel> labels;
     std::vector<double> depths;
     double x = 0.0;
+    LabelSide side = LabelSide::right;
     ColumnLeader leader;
     std::vector<LabelBox> gaps;
 };

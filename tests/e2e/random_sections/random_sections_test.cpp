@@ -797,7 +797,13 @@ TEST(RandomSectionFaults, SurchargeFiguresReadAtAGlance) {
 // texts ran into the value labels; a load's label with no room over the
 // blocks taken to the nearest free room, under the ground among the soil
 // layers, where it read as a layer's, or on a block's sloping outline that
-// rose to its foot. Read as the eye does, those figures now hold no fault.
+// rose to its foot; an active diagram narrower than the level column over
+// it, the values' leaders slanting through the level texts (the column now
+// stands over the water, left of the wall); a cut spike of three thin
+// layers whose values stood each on the next one's line (they now stand
+// stacked over the spike); a water level's text on its line with the
+// ground along its capitals' heads. Read as the eye does, those figures now
+// hold no fault.
 TEST(RandomSectionFaults, ConditionAndLoadFiguresReadAtAGlance) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
@@ -819,6 +825,10 @@ TEST(RandomSectionFaults, ConditionAndLoadFiguresReadAtAGlance) {
         {905032, SectionProfile::row_limit}, // "ｗ5" under the ground, among the layers
         {106016, SectionProfile::row_limit}, // "ｗ5" with no room over the blocks at full size
         {109013, SectionProfile::row_limit}, // "ｗ5'" on a block's sloping outline
+        {112033, SectionProfile::deep},      // level texts over a narrow active diagram
+        {933005, SectionProfile::deep},      // the same, at +1.600 to +1.200
+        {934032, SectionProfile::row_limit}, // "123.750～126.250kN/m2" on a spike's line
+        {934026, SectionProfile::deep},      // the ground along "R.W.L. +0.90"'s head
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {"JOKEN_Z", "MOMNT_Z"});
