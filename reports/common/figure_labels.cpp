@@ -446,6 +446,18 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         const LabelBox headed{wanted.left, wanted.right, wanted.lower + head_blank,
                               wanted.upper - head_blank};
         const LabelBox padded{wanted.left - cell, wanted.right + cell, headed.lower, headed.upper};
+        // The nearest place of the band tied to the area's centre with a
+        // blank cell clear on either side, else one with less room beside
+        // it but still not right after another text on its line, where the
+        // two would read as one number.
+        auto tied_reading_apart = [&]() {
+            TiedLabelPlace tied = place_tied_label(kit, padded, target);
+            if (tied.placed) return tied;
+            std::vector<LabelShift> places = clear_band_places(kit, headed);
+            std::erase_if(places,
+                          [&](const LabelShift& s) { return !reads_apart(shifted(wanted, s)); });
+            return place_tied_label(kit, headed, target, places);
+        };
         LabelShift shift = clear_label_shift_on(index, wanted, moves, no_end_inside);
         // Where no place within reach is legible (a thin area crowded with
         // level texts and their leaders), or the legible one stands right
@@ -474,7 +486,8 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
             // leader from the area's centre telling which it numbers.
             // A blank cell clear on either side where the band has such
             // a place, so that it reads apart from the texts beside it.
-            TiedLabelPlace tied = place_tied_label(kit, padded, target);
+            // Where none reads apart, the nearest clear one all the same.
+            TiedLabelPlace tied = tied_reading_apart();
             if (!tied.placed) tied = place_tied_label(kit, headed, target);
             if (tied.placed) {
                 draw_number_leader(tied);
@@ -516,11 +529,28 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         // place of the band with a blank cell clear on either side, tied to
         // its area's centre by a leader.
         if (!reads_apart(shifted(wanted, shift))) {
-            const TiedLabelPlace tied = place_tied_label(kit, padded, target);
+            const TiedLabelPlace tied = tied_reading_apart();
             if (tied.placed) {
                 draw_number_leader(tied);
                 sheet_text(file, kit, x + tied.shift.dx, y + tied.shift.dy, number);
                 return;
+            }
+            // No tied place either: the nearest legible place within the
+            // far reach that reads apart, its leader (where it left its
+            // area) from the centre.
+            LabelMoves far = moves;
+            far.along_reach *= kNumberFarReach.back();
+            far.free_reach *= kNumberFarReach.back();
+            for (const double side : {away_x, -away_x}) {
+                far.free_side = {side, 0.0};
+                const LabelShift apart_shift =
+                    clear_label_shift_on(index, wanted, far, [&](const LabelShift& s) {
+                        return reads_apart(shifted(wanted, s)) && no_end_inside(s);
+                    });
+                if (legible(apart_shift) && reads_apart(shifted(wanted, apart_shift))) {
+                    shift = apart_shift;
+                    break;
+                }
             }
         }
         x += shift.dx;

@@ -473,10 +473,11 @@ bool line_touches_box(const InkLine& line, const LabelBox& box, double blank) {
 }
 
 bool line_ends_beside_box(const InkLine& line, const LabelBox& box, double blank) {
+    // An end over the text's own span at its height (a line run into its
+    // head, within the clearance the box test leaves there) touches it too.
     auto beside = [&](PagePoint end) {
         const bool at_height = end.y >= box.upper && end.y <= box.lower;
-        return at_height && ((end.x >= box.left - blank && end.x <= box.left) ||
-                             (end.x >= box.right && end.x <= box.right + blank));
+        return at_height && end.x >= box.left - blank && end.x <= box.right + blank;
     };
     return beside(line.a) || beside(line.b);
 }

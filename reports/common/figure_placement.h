@@ -108,10 +108,11 @@ bool line_strikes_box(const InkLine& line, const LabelBox& box);
 // ends (its head and foot as line_strikes_box).
 bool line_touches_box(const InkLine& line, const LabelBox& box, double blank);
 
-// True when an end of the line stands within blank beside the box, at any
-// height of it: at the height of the text's head or foot too, where a line
-// running on along them may pass (an underline ending by the first
-// character of a text whose head it is level with reads as touching it).
+// True when an end of the line stands within blank beside the box, or over
+// its span, at any height of it: at the height of the text's head or foot
+// too, where a line running on along them may pass (an underline ending by
+// the first character of a text whose head it is level with reads as
+// touching it).
 bool line_ends_beside_box(const InkLine& line, const LabelBox& box, double blank);
 
 // True when the line strikes any of the boxes.

@@ -97,6 +97,9 @@ TEST(FigurePlacement, ALineEndingBesideATextAtAnyHeightTouchesIt) {
         {"an underline ending a blank short", {{500, 1932}, {980, 1932}}, false},
         {"an underline ending over its head", {{500, 1925}, {990, 1925}}, false},
         {"a line running on along its head", {{500, 1932}, {1700, 1932}}, false},
+        {"an underline run into its head, ending over its first digit",
+         {{500, 1932}, {1002, 1932}},
+         true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(line_ends_beside_box(c.line, box, blank), c.beside) << c.what;

@@ -802,8 +802,9 @@ TEST(RandomSectionFaults, SurchargeFiguresReadAtAGlance) {
 // stands over the water, left of the wall); a cut spike of three thin
 // layers whose values stood each on the next one's line (they now stand
 // stacked over the spike); a water level's text on its line with the
-// ground along its capitals' heads. Read as the eye does, those figures now
-// hold no fault.
+// ground along its capitals' heads; two areas' numbers half a line off each
+// other, side by side ("39" and "46" read as "3946"). Read as the eye does,
+// those figures now hold no fault.
 TEST(RandomSectionFaults, ConditionAndLoadFiguresReadAtAGlance) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
@@ -829,6 +830,7 @@ TEST(RandomSectionFaults, ConditionAndLoadFiguresReadAtAGlance) {
         {933005, SectionProfile::deep},      // the same, at +1.600 to +1.200
         {934032, SectionProfile::row_limit}, // "123.750～126.250kN/m2" on a spike's line
         {934026, SectionProfile::deep},      // the ground along "R.W.L. +0.90"'s head
+        {940015, SectionProfile::row_limit}, // "39" and "46" half a line apart
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {"JOKEN_Z", "MOMNT_Z"});
@@ -858,6 +860,7 @@ TEST(RandomSectionFaults, LinesStopABlankShortOfTexts) {
         {998025, SectionProfile::row_limit}, // "ｗ2"'s leader off its block, by "+3.40"
         {997033, SectionProfile::deep},      // point number "1" under "+3.75"'s underline
         {103012, SectionProfile::deep},      // a ζ's underline ending by "-10.20"'s head
+        {942020, SectionProfile::deep},      // a ζ's underline ending over "-2.70"'s "-"
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {});
