@@ -419,10 +419,19 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         // it: the number keeps a blank from every line on every side.
         const double blank = line_text_blank(kit);
         auto line_near = [&](const LabelBox& b) { return any_line_near_box(index, b, blank); };
+        // Its leader, where it has one, crosses no other leader where a
+        // place allows (strict): leaders crossing in a thin strip of areas
+        // cannot be followed to their numbers.
+        bool strict = true;
+        auto leader_fits = [&](const LabelBox& b) {
+            const InkLine leader = leader_to(b);
+            return leader_is_clear(leader, index, blank) &&
+                   !(strict && crosses_a_leader(index.leaders(), leader));
+        };
         auto no_end_inside = [&](const LabelShift& s) {
             const LabelBox b = shifted(wanted, s);
             return !any_line_ends_in_box(index, b) && !line_near(b) && !on_another_centre(b) &&
-                   (!outside_area(b) || leader_is_clear(leader_to(b), index, blank));
+                   (!outside_area(b) || leader_fits(b));
         };
         auto legible = [&](const LabelShift& s) {
             return index.box_is_clear(shifted(wanted, s)) && no_end_inside(s);
@@ -458,107 +467,128 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
                           [&](const LabelShift& s) { return !reads_apart(shifted(wanted, s)); });
             return place_tied_label(kit, headed, target, places);
         };
-        LabelShift shift = clear_label_shift_on(index, wanted, moves, no_end_inside);
-        // Where no place within reach is legible (a thin area crowded with
-        // level texts and their leaders), or the legible one stands right
-        // beside a text on its line (a level, another number), whose number
-        // it would read on, it looks further, on either side since its
-        // leader tells its area, keeping a blank cell from the texts beside
-        // it where it can, else half of one, which still reads apart.
-        for (const double cells : kNumberApartCells)
-            for (const double side : {away_x, -away_x})
-                for (const double reach : kNumberFarReach) {
-                    const double gap = cells * label_width(kit, 1);
-                    if (legible(shift) && apart(shift, gap)) break;
-                    LabelMoves far = moves;
-                    far.free_side = {side, 0.0};
-                    far.along_reach *= reach;
-                    far.free_reach *= reach;
-                    shift = clear_label_shift_on(index, wanted, far, [&](const LabelShift& s) {
-                        return apart(s, gap) && no_end_inside(s);
-                    });
-                }
-        if (!legible(shift)) shift = clear_label_shift_on(index, wanted, moves);
-        if (!legible(shift)) {
-            // Nothing legible within any reach (a thin area under a column
-            // of level texts and their leaders, its centre under one of
-            // them): the nearest clear place of the figure's band, its
-            // leader from the area's centre telling which it numbers.
-            // A blank cell clear on either side where the band has such
-            // a place, so that it reads apart from the texts beside it.
-            // Where none reads apart, the nearest clear one all the same.
-            TiedLabelPlace tied = tied_reading_apart();
-            if (!tied.placed) tied = place_tied_label(kit, headed, target);
-            if (tied.placed) {
-                draw_number_leader(tied);
-                sheet_text(file, kit, x + tied.shift.dx, y + tied.shift.dy, number);
-                return;
+        // Where the number stands: at a tied place of the band, or moved by
+        // shift (with a leader from the centre where that leaves its area).
+        struct NumberPlace {
+            bool tied = false;
+            TiedLabelPlace tied_place;
+            LabelShift shift;
+        };
+        auto decide = [&]() {
+            LabelShift shift = clear_label_shift_on(index, wanted, moves, no_end_inside);
+            // Where no place within reach is legible (a thin area crowded with
+            // level texts and their leaders), or the legible one stands right
+            // beside a text on its line (a level, another number), whose number
+            // it would read on, it looks further, on either side since its
+            // leader tells its area, keeping a blank cell from the texts beside
+            // it where it can, else half of one, which still reads apart.
+            for (const double cells : kNumberApartCells)
+                for (const double side : {away_x, -away_x})
+                    for (const double reach : kNumberFarReach) {
+                        const double gap = cells * label_width(kit, 1);
+                        if (legible(shift) && apart(shift, gap)) break;
+                        LabelMoves far = moves;
+                        far.free_side = {side, 0.0};
+                        far.along_reach *= reach;
+                        far.free_reach *= reach;
+                        shift = clear_label_shift_on(index, wanted, far, [&](const LabelShift& s) {
+                            return apart(s, gap) && no_end_inside(s);
+                        });
+                    }
+            if (!legible(shift)) shift = clear_label_shift_on(index, wanted, moves);
+            if (!legible(shift)) {
+                // Nothing legible within any reach (a thin area under a column
+                // of level texts and their leaders, its centre under one of
+                // them): the nearest clear place of the figure's band, its
+                // leader from the area's centre telling which it numbers.
+                // A blank cell clear on either side where the band has such
+                // a place, so that it reads apart from the texts beside it.
+                // Where none reads apart, the nearest clear one all the same.
+                TiedLabelPlace tied = tied_reading_apart();
+                if (!tied.placed) tied = place_tied_label(kit, headed, target);
+                if (tied.placed) return NumberPlace{true, tied, {}};
             }
-        }
-        // A number right after a level's text or another number on its line
-        // reads as one more digit of it ("+2.100" and "5" as "+2.1005", "5"
-        // and "4" as "54"): from its clear place it moves on, the least, to
-        // keep a full-width cell from the texts beside it (else one blank),
-        // crossing no level line on the way, so it stays between the same
-        // levels; where no such place is within reach it stays.
-        const LabelBox placed = shifted(wanted, shift);
-        const PagePoint centre{0.5 * (placed.left + placed.right),
-                               0.5 * (placed.lower + placed.upper)};
-        for (const double cells : kNumberGapCells) {
-            const double gap = cells * label_width(kit, 1);
-            auto apart = [&](const LabelShift& s) {
-                const LabelBox b = shifted(placed, s);
-                const LabelBox beside{b.left - gap, b.right + gap, b.lower, b.upper};
-                for (const LabelBox& other : ink.boxes)
-                    if (boxes_overlap(beside, other)) return false;
-                if (!no_end_inside({shift.dx + s.dx, shift.dy + s.dy})) return false;
-                const InkLine path{centre, {centre.x + s.dx, centre.y + s.dy}};
-                for (const InkLine& line : ink.lines)
-                    if (line.a.y == line.b.y && segments_cross(path, line)) return false;
-                return true;
-            };
-            const LabelShift more = clear_label_shift_on(index, placed, moves, apart);
-            if (box_is_clear(ink, shifted(placed, more)) && apart(more)) {
-                shift = {shift.dx + more.dx, shift.dy + more.dy};
-                break;
-            }
-        }
-        // A number that still stands closer than a blank cell to a text
-        // beside it, or half a line off it (two numbers so placed read as
-        // one, "7" over "5" as "7⁵"), reads with it: it takes the nearest
-        // place of the band with a blank cell clear on either side, tied to
-        // its area's centre by a leader.
-        if (!reads_apart(shifted(wanted, shift))) {
-            const TiedLabelPlace tied = tied_reading_apart();
-            if (tied.placed) {
-                draw_number_leader(tied);
-                sheet_text(file, kit, x + tied.shift.dx, y + tied.shift.dy, number);
-                return;
-            }
-            // No tied place either: the nearest legible place within the
-            // far reach that reads apart, its leader (where it left its
-            // area) from the centre.
-            LabelMoves far = moves;
-            far.along_reach *= kNumberFarReach.back();
-            far.free_reach *= kNumberFarReach.back();
-            for (const double side : {away_x, -away_x}) {
-                far.free_side = {side, 0.0};
-                const LabelShift apart_shift =
-                    clear_label_shift_on(index, wanted, far, [&](const LabelShift& s) {
-                        return reads_apart(shifted(wanted, s)) && no_end_inside(s);
-                    });
-                if (legible(apart_shift) && reads_apart(shifted(wanted, apart_shift))) {
-                    shift = apart_shift;
+            // A number right after a level's text or another number on its line
+            // reads as one more digit of it ("+2.100" and "5" as "+2.1005", "5"
+            // and "4" as "54"): from its clear place it moves on, the least, to
+            // keep a full-width cell from the texts beside it (else one blank),
+            // crossing no level line on the way, so it stays between the same
+            // levels; where no such place is within reach it stays.
+            const LabelBox placed = shifted(wanted, shift);
+            const PagePoint centre{0.5 * (placed.left + placed.right),
+                                   0.5 * (placed.lower + placed.upper)};
+            for (const double cells : kNumberGapCells) {
+                const double gap = cells * label_width(kit, 1);
+                auto apart = [&](const LabelShift& s) {
+                    const LabelBox b = shifted(placed, s);
+                    const LabelBox beside{b.left - gap, b.right + gap, b.lower, b.upper};
+                    for (const LabelBox& other : ink.boxes)
+                        if (boxes_overlap(beside, other)) return false;
+                    if (!no_end_inside({shift.dx + s.dx, shift.dy + s.dy})) return false;
+                    const InkLine path{centre, {centre.x + s.dx, centre.y + s.dy}};
+                    for (const InkLine& line : ink.lines)
+                        if (line.a.y == line.b.y && segments_cross(path, line)) return false;
+                    return true;
+                };
+                const LabelShift more = clear_label_shift_on(index, placed, moves, apart);
+                if (box_is_clear(ink, shifted(placed, more)) && apart(more)) {
+                    shift = {shift.dx + more.dx, shift.dy + more.dy};
                     break;
                 }
             }
+            // A number that still stands closer than a blank cell to a text
+            // beside it, or half a line off it (two numbers so placed read as
+            // one, "7" over "5" as "7⁵"), reads with it: it takes the nearest
+            // place of the band with a blank cell clear on either side, tied to
+            // its area's centre by a leader.
+            if (!reads_apart(shifted(wanted, shift))) {
+                const TiedLabelPlace tied = tied_reading_apart();
+                if (tied.placed) return NumberPlace{true, tied, {}};
+                // No tied place either: the nearest legible place within the
+                // far reach that reads apart, its leader (where it left its
+                // area) from the centre.
+                LabelMoves far = moves;
+                far.along_reach *= kNumberFarReach.back();
+                far.free_reach *= kNumberFarReach.back();
+                for (const double side : {away_x, -away_x}) {
+                    far.free_side = {side, 0.0};
+                    const LabelShift apart_shift =
+                        clear_label_shift_on(index, wanted, far, [&](const LabelShift& s) {
+                            return reads_apart(shifted(wanted, s)) && no_end_inside(s);
+                        });
+                    if (legible(apart_shift) && reads_apart(shifted(wanted, apart_shift))) {
+                        shift = apart_shift;
+                        break;
+                    }
+                }
+            }
+            return NumberPlace{false, {}, shift};
+        };
+        // Where no strict place reads as its own, the same search with
+        // leaders that may cross.
+        auto reads = [&](const NumberPlace& p) {
+            return p.tied || (legible(p.shift) && reads_apart(shifted(wanted, p.shift)));
+        };
+        NumberPlace place = decide();
+        if (!reads(place)) {
+            strict = false;
+            place = decide();
         }
+        if (place.tied) {
+            draw_number_leader(place.tied_place);
+            sheet_text(file, kit, x + place.tied_place.shift.dx, y + place.tied_place.shift.dy,
+                       number);
+            return;
+        }
+        const LabelShift shift = place.shift;
         x += shift.dx;
         y += shift.dy;
         const LabelBox at = shifted(wanted, shift);
         if (outside_area(at) && leader_is_clear(leader_to(at), index, blank)) {
             const InkLine leader = leader_to(at);
             sheet_line(file, kit, leader.a.x, leader.a.y, leader.b.x, leader.b.y);
+            // The numbers placed after it keep their leaders off it.
+            note_leader_stroke(kit, leader);
         }
     }
     sheet_text(file, kit, x, y, number);
