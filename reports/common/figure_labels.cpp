@@ -343,7 +343,8 @@ bool soil_label_fits(const FigureKit& kit, const InputRecord& input, SoilSide si
 
 void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centroid,
                       std::string_view number, double away_x,
-                      const std::vector<FigurePoint>& centroids) {
+                      const std::vector<FigurePoint>& centroids,
+                      std::vector<InkLine>* number_leaders) {
     double x = centroid.x - 0.25 * kit.text_width;
     double y = centroid.y + 0.5 * kit.text_width;
     if (kit.ink != nullptr) {
@@ -423,10 +424,13 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         // place allows (strict): leaders crossing in a thin strip of areas
         // cannot be followed to their numbers.
         bool strict = true;
+        auto crosses = [&](const InkLine& leader) {
+            return crosses_a_leader(index.leaders(), leader) ||
+                   (number_leaders != nullptr && crosses_a_leader(*number_leaders, leader));
+        };
         auto leader_fits = [&](const LabelBox& b) {
             const InkLine leader = leader_to(b);
-            return leader_is_clear(leader, index, blank) &&
-                   !(strict && crosses_a_leader(index.leaders(), leader));
+            return leader_is_clear(leader, index, blank) && !(strict && crosses(leader));
         };
         auto no_end_inside = [&](const LabelShift& s) {
             const LabelBox b = shifted(wanted, s);
@@ -567,14 +571,27 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         // Where no strict place reads as its own, the same search with
         // leaders that may cross.
         auto reads = [&](const NumberPlace& p) {
-            return p.tied || (legible(p.shift) && reads_apart(shifted(wanted, p.shift)));
+            if (p.tied)
+                return std::none_of(p.tied_place.leader.begin(), p.tied_place.leader.end(),
+                                    crosses);
+            return legible(p.shift) && reads_apart(shifted(wanted, p.shift));
         };
+        // The strict search's tied places keep their leaders off the earlier
+        // numbers' leaders too, which stand in the ink's leaders meanwhile.
+        std::vector<InkLine>& ink_leaders = kit.ink->leaders;
+        const std::size_t figure_leaders = ink_leaders.size();
+        if (number_leaders != nullptr)
+            ink_leaders.insert(ink_leaders.end(), number_leaders->begin(), number_leaders->end());
         NumberPlace place = decide();
+        ink_leaders.resize(figure_leaders);
         if (!reads(place)) {
             strict = false;
             place = decide();
         }
         if (place.tied) {
+            if (number_leaders != nullptr)
+                number_leaders->insert(number_leaders->end(), place.tied_place.leader.begin(),
+                                       place.tied_place.leader.end());
             draw_number_leader(place.tied_place);
             sheet_text(file, kit, x + place.tied_place.shift.dx, y + place.tied_place.shift.dy,
                        number);
@@ -587,8 +604,7 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         if (outside_area(at) && leader_is_clear(leader_to(at), index, blank)) {
             const InkLine leader = leader_to(at);
             sheet_line(file, kit, leader.a.x, leader.a.y, leader.b.x, leader.b.y);
-            // The numbers placed after it keep their leaders off it.
-            note_leader_stroke(kit, leader);
+            if (number_leaders != nullptr) number_leaders->push_back(leader);
         }
     }
     sheet_text(file, kit, x, y, number);

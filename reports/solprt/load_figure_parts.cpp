@@ -446,8 +446,10 @@ void draw_load_force_numbers(DrawingFile& file, const EarthPressureReport& repor
     for (int k = 0; k < std::max(0, pieces); ++k)
         anchors.push_back(area_point_clear_of_levels(report.kit, forces[at(k)], gaps, areas));
     // The net diagram stands right of the wall.
+    std::vector<InkLine> leaders;
     for (int k = 0; k < pieces; ++k)
-        draw_area_number(file, report.kit, anchors[at(k)], format_text("%d", k + 1), 1.0, anchors);
+        draw_area_number(file, report.kit, anchors[at(k)], format_text("%d", k + 1), 1.0, anchors,
+                         &leaders);
 }
 
 void draw_net_labels(DrawingFile& file, EarthPressureReport& report, int c,

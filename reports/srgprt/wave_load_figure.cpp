@@ -241,9 +241,11 @@ void draw_force_numbers(DrawingFile& file, const FigureKit& kit, const WaveLoadR
     std::vector<FigurePoint> centroids(rec.force_number.begin(),
                                        rec.force_number.begin() + b.forces.count);
     if (still) centroids.push_back(rec.still_number);
+    std::vector<InkLine> leaders;
     for (int f = 0; f < b.forces.count; ++f)
-        draw_area_number(file, kit, rec.force_number[f], format_text("%d", f + 1), -1.0, centroids);
-    if (still) draw_area_number(file, kit, rec.still_number, "1", -1.0, centroids);
+        draw_area_number(file, kit, rec.force_number[f], format_text("%d", f + 1), -1.0, centroids,
+                         &leaders);
+    if (still) draw_area_number(file, kit, rec.still_number, "1", -1.0, centroids, &leaders);
 }
 
 void draw_level_labels(DrawingFile& file, FigureKit& kit, const WaveLoadRecord& rec,

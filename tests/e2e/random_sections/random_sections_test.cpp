@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -831,9 +832,70 @@ TEST(RandomSectionFaults, ConditionAndLoadFiguresReadAtAGlance) {
         {934032, SectionProfile::row_limit}, // "123.750～126.250kN/m2" on a spike's line
         {934026, SectionProfile::deep},      // the ground along "R.W.L. +0.90"'s head
         {940015, SectionProfile::row_limit}, // "39" and "46" half a line apart
+        {948014, SectionProfile::row_limit}, // "6" boxed in by earlier numbers' leaders
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {"JOKEN_Z", "MOMNT_Z"});
+}
+
+// The leaders of an external-force figure's area numbers: the line drawn
+// just before each number (its K command), as page points.
+std::vector<std::array<double, 4>> area_number_leaders(const std::string& figure) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    while (from < figure.size()) {
+        const std::size_t end = figure.find("\r\n", from);
+        lines.push_back(figure.substr(from, end == std::string::npos ? end : end - from));
+        if (end == std::string::npos) break;
+        from = end + 2;
+    }
+    std::vector<std::array<double, 4>> leaders;
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+        const std::string& number = lines[i + 1];
+        const bool whole = !number.empty() && std::all_of(number.begin(), number.end(), [](char c) {
+            return c >= '0' && c <= '9';
+        });
+        if (!whole || !lines[i].starts_with("K ") || !lines[i - 1].starts_with("L ")) continue;
+        std::array<double, 4> l{};
+        if (std::sscanf(lines[i - 1].c_str(), "L %lf %lf %lf %lf", &l[0], &l[1], &l[2], &l[3]) == 4)
+            leaders.push_back(l);
+    }
+    return leaders;
+}
+
+bool segments_cross(const std::array<double, 4>& p, const std::array<double, 4>& q) {
+    auto side = [](double ax, double ay, double bx, double by, double x, double y) {
+        return (bx - ax) * (y - ay) - (by - ay) * (x - ax);
+    };
+    const double d1 = side(q[0], q[1], q[2], q[3], p[0], p[1]);
+    const double d2 = side(q[0], q[1], q[2], q[3], p[2], p[3]);
+    const double d3 = side(p[0], p[1], p[2], p[3], q[0], q[1]);
+    const double d4 = side(p[0], p[1], p[2], p[3], q[2], q[3]);
+    return d1 * d2 < 0.0 && d3 * d4 < 0.0;
+}
+
+// Fresh sections whose external-force figure tied area numbers of thin
+// triangles by leaders that crossed one another ("17"'s running up through
+// "18"'s), so that neither could be followed to its number. A number's
+// leader now crosses no other where a legible place allows.
+TEST(RandomSectionFaults, AreaNumbersLeadersDoNotCross) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    const GlanceSeed kept[] = {
+        {945011, SectionProfile::detailed},  // "17" and "18" under "-5.100"
+        {945013, SectionProfile::row_limit}, // "29", "31" and "32" by "-4.650"
+        {945023, SectionProfile::row_limit}, // "3" to "7" at the crown
+    };
+    for (const GlanceSeed& k : kept)
+        expect_read_at_a_glance(k, {"MOMNT_Z"}, [&](const ProgramFolder& folder) {
+            for (const char* name : {"MOMNT_Z0.PZK", "MOMNT_Z1.PZK"}) {
+                const auto leaders = area_number_leaders(folder.read(name));
+                for (std::size_t i = 0; i < leaders.size(); ++i)
+                    for (std::size_t j = i + 1; j < leaders.size(); ++j)
+                        EXPECT_FALSE(segments_cross(leaders[i], leaders[j]))
+                            << name << ": leaders " << i << " and " << j;
+            }
+        });
 }
 
 // Fresh sections where a line stopped less than a blank from a text: a
