@@ -66,6 +66,11 @@ constexpr double kNumberReadShare = 0.25;
 // A number with no legible place within that reach, or none a blank cell
 // away from the texts beside it, looks twice, three and five times as far.
 constexpr std::array<double, 3> kNumberFarReach = {2.0, 3.0, 5.0};
+// A number's leader that keeps off the other leaders may be this many text
+// heights longer than one that crosses them, or this many times as long,
+// and no more.
+constexpr double kUncrossedLeaderSlackLines = 2.0;
+constexpr double kUncrossedLeaderShare = 2.0;
 // The leader of a value label from its anchor to the underline's near end
 // at (x, y): from half a cell beside the anchor to half a cell before the
 // underline.
@@ -568,7 +573,7 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
             }
             return NumberPlace{false, {}, shift};
         };
-        // Where no strict place reads as its own, the same search with
+        // The search done twice: with leaders that cross no other, and with
         // leaders that may cross.
         auto reads = [&](const NumberPlace& p) {
             if (p.tied)
@@ -582,12 +587,38 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         const std::size_t figure_leaders = ink_leaders.size();
         if (number_leaders != nullptr)
             ink_leaders.insert(ink_leaders.end(), number_leaders->begin(), number_leaders->end());
-        NumberPlace place = decide();
+        const NumberPlace uncrossed = decide();
         ink_leaders.resize(figure_leaders);
-        if (!reads(place)) {
-            strict = false;
-            place = decide();
-        }
+        strict = false;
+        NumberPlace place = decide();
+        // The place whose leader crosses none where it reads as its own,
+        // unless the search that may cross found one crossing none as well,
+        // or a legible one whose leader is much shorter: a leader run down a
+        // strip of thin areas to keep off a crossing is harder to follow
+        // than the crossing.
+        auto leader_length = [&](const NumberPlace& p) {
+            double length = 0.0;
+            if (p.tied) {
+                for (const InkLine& l : p.tied_place.leader)
+                    length += std::hypot(l.b.x - l.a.x, l.b.y - l.a.y);
+            } else if (const LabelBox b = shifted(wanted, p.shift); outside_area(b)) {
+                const InkLine l = leader_to(b);
+                length = std::hypot(l.b.x - l.a.x, l.b.y - l.a.y);
+            }
+            return length;
+        };
+        auto crossing = [&](const NumberPlace& p) {
+            if (p.tied)
+                return std::any_of(p.tied_place.leader.begin(), p.tied_place.leader.end(), crosses);
+            const LabelBox b = shifted(wanted, p.shift);
+            return outside_area(b) && crosses(leader_to(b));
+        };
+        const double crossing_length = leader_length(place);
+        const bool shorter_crossing =
+            reads(place) &&
+            std::max(crossing_length + kUncrossedLeaderSlackLines * kit.text_height,
+                     kUncrossedLeaderShare * crossing_length) < leader_length(uncrossed);
+        if (reads(uncrossed) && crossing(place) && !shorter_crossing) place = uncrossed;
         if (place.tied) {
             if (number_leaders != nullptr)
                 number_leaders->insert(number_leaders->end(), place.tied_place.leader.begin(),
