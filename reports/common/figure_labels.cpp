@@ -618,7 +618,10 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
             reads(place) &&
             std::max(crossing_length + kUncrossedLeaderSlackLines * kit.text_height,
                      kUncrossedLeaderShare * crossing_length) < leader_length(uncrossed);
-        if (reads(uncrossed) && crossing(place) && !shorter_crossing) place = uncrossed;
+        // (The strict search's last resort, where nothing read, may still
+        // cross.)
+        if (reads(uncrossed) && !crossing(uncrossed) && crossing(place) && !shorter_crossing)
+            place = uncrossed;
         if (place.tied) {
             if (number_leaders != nullptr)
                 number_leaders->insert(number_leaders->end(), place.tied_place.leader.begin(),

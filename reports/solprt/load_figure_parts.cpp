@@ -295,6 +295,7 @@ void stack_spike_values(const FigureKit& kit, std::vector<SpikeValue>& values,
     values = stack;
     shifts.assign(n, shift);
 }
+
 } // namespace
 
 std::string hydrodynamic_label_text(double p) {
@@ -511,9 +512,6 @@ void draw_net_labels(DrawingFile& file, EarthPressureReport& report, int c,
         edge = std::min(edge, xs.back() - 0.5 * w);
         widest = std::max(widest, l.anchor.x + 0.5 * w);
     }
-    // Where the diagram is narrower than the level column beside the wall,
-    // the leaders bend past the level texts' ends: slanting inside the
-    // column they would cross its texts.
     const ColumnLeader leader{std::min(widest, edge - w), edge};
     const std::vector<double> depths =
         value_column_depths(kit, labels, kit.frame.band_y + kColumnTopLines * h,
