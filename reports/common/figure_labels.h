@@ -95,19 +95,6 @@ PagePoint avoid_label_overlap(FigureKit& kit, double x, double y, int cells, boo
 void draw_label_leader(DrawingFile& file, const FigureKit& kit, int anchor_x, int anchor_y,
                        double x, double y, int cells, LabelSide side);
 
-// An area's number, centred on its centroid: a thin area's sides (or a
-// dashed diagonal) would strike it, so it moves the least that clears it, up
-// or down first, then toward the diagram's open side (away_x +1 right, -1
-// left). The number that finds no clear place stays centred. centroids, the
-// centres of all the diagram's areas, keep each area's centre free of the
-// other areas' numbers. number_leaders, when given, holds the leaders of the
-// numbers placed before it: its own leader crosses none of them, nor another
-// leader of the figure, where a legible place allows, and is added to them.
-void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centroid,
-                      std::string_view number, double away_x,
-                      const std::vector<FigurePoint>& centroids = {},
-                      std::vector<InkLine>* number_leaders = nullptr);
-
 // A value label for the anchor point: at pos, or beside the anchor when pos
 // is the anchor itself; text2, when it differs from text1, goes below the
 // underline as a second line.

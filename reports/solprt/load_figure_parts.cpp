@@ -1,5 +1,6 @@
 #include "load_figure_parts.h"
 
+#include "area_numbers.h"
 #include "diagram_figure_fits.h"
 #include "figure_drawing.h"
 #include "figure_labels.h"

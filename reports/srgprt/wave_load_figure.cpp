@@ -1,5 +1,6 @@
 #include "wave_load_figure.h"
 
+#include "area_numbers.h"
 #include "drawing_primitives.h"
 #include "error_messages.h"
 #include "figure_drawing.h"

@@ -1,3 +1,4 @@
+#include "area_numbers.h"
 #include "drawing_file.h"
 #include "figure_drawing.h"
 #include "figure_kit.h"

@@ -1,0 +1,389 @@
+#include "area_numbers.h"
+
+#include "figure_drawing.h"
+#include "figure_placement.h"
+#include "ink_index.h"
+#include "tied_labels.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace wtn {
+
+namespace {
+
+// How far an area's number may move to stay clear of the area's sides in a
+// thin area: up or down, in text lines, and toward the diagram's open side,
+// in half-width cells.
+constexpr double kNumberUpDownLines = 3.0;
+constexpr double kNumberAsideCells = 8.0;
+// A line ending this close above a number's foot ends under its
+// characters.
+constexpr double kNumberFootClearance = 1.0;
+// A number's leader stops this part of a line's cut blank short of it, and
+// another text keeps as far off the leader: a leader run up to a digit
+// reads as a stroke of it.
+constexpr double kNumberLeaderGapShare = 0.75;
+// A number tied by a leader keeps this part of that blank over its head and
+// under its foot.
+constexpr double kNumberHeadBlankShare = 0.5;
+// Half-width cells an area's number keeps clear of a text beside it, the
+// wider gap first.
+constexpr std::array<double, 2> kNumberGapCells = {2.0, 1.0};
+// Half-width cells an area's number looking further keeps from the texts
+// beside it on its line, the wider gap first; none as the last resort.
+constexpr std::array<double, 3> kNumberApartCells = {1.0, 0.5, 0.0};
+// A number sharing more than this part of the lower height with a text
+// beside it, as one a half line off it, still reads with it.
+constexpr double kNumberReadShare = 0.25;
+// A number with no legible place within that reach, or none a blank cell
+// away from the texts beside it, looks twice, three and five times as far.
+constexpr std::array<double, 3> kNumberFarReach = {2.0, 3.0, 5.0};
+// A number's leader that keeps off the other leaders may be this many text
+// heights longer than one that crosses them, or this many times as long,
+// and no more.
+constexpr double kUncrossedLeaderSlackLines = 2.0;
+constexpr double kUncrossedLeaderShare = 2.0;
+// True when an end of the line lies inside the box, above its foot.
+bool line_ends_in_box(const InkLine& line, const LabelBox& box) {
+    auto inside = [&](PagePoint p) {
+        return p.x > box.left && p.x < box.right && p.y > box.upper &&
+               p.y < box.lower - kNumberFootClearance;
+    };
+    return inside(line.a) || inside(line.b);
+}
+
+// True when an end of a line of the indexed ink lies inside the box (only
+// the lines about the box are looked at: such a line meets it).
+bool any_line_ends_in_box(const InkIndex& index, const LabelBox& box) {
+    return index.any_line_near(box,
+                               [&](const InkLine& line) { return line_ends_in_box(line, box); });
+}
+
+// True when a line of the indexed ink passes within part of blank of the
+// box (only the lines about the box are looked at).
+bool any_line_near_box(const InkIndex& index, const LabelBox& box, double blank) {
+    const double r = line_near_reach(blank);
+    const LabelBox reach{box.left - r, box.right + r, box.lower + r, box.upper - r};
+    return index.any_line_near(
+        reach, [&](const InkLine& line) { return line_near_box(line, box, blank); });
+}
+
+// True when the leader runs through none of the texts of the indexed ink
+// nor within part of blank of one (a stroke in or against a character's side
+// reads as part of it); only the texts along the leader are looked at.
+bool leader_is_clear(const InkLine& leader, const InkIndex& index, double blank) {
+    return !index.any_box_along(leader, line_near_reach(blank), [&](const LabelBox& box) {
+        return line_near_box(leader, box, blank);
+    });
+}
+
+// The point of the box nearest to p.
+PagePoint nearest_in_box(const LabelBox& box, PagePoint p) {
+    return {std::clamp(p.x, box.left, box.right), std::clamp(p.y, box.upper, box.lower)};
+}
+
+} // namespace
+
+void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centroid,
+                      std::string_view number, double away_x,
+                      const std::vector<FigurePoint>& centroids,
+                      std::vector<InkLine>* number_leaders) {
+    double x = centroid.x - 0.25 * kit.text_width;
+    double y = centroid.y + 0.5 * kit.text_width;
+    if (kit.ink != nullptr) {
+        const FigureInk& ink = *kit.ink;
+        LabelMoves moves;
+        moves.along = {0.0, 1.0};
+        moves.along_reach = kNumberUpDownLines * kit.text_height;
+        moves.free_side = {away_x, 0.0};
+        moves.free_reach = label_width(kit, 1) * kNumberAsideCells;
+        moves.step = 0.25 * kit.text_height;
+        const LabelBox wanted = text_box(kit, x, y, number);
+        // A number that crossed a line to find its place stands outside its
+        // area and keeps a leader from the area's centre, through no text.
+        const PagePoint target{static_cast<double>(centroid.x), static_cast<double>(centroid.y)};
+        const double leader_gap = kNumberLeaderGapShare * line_text_blank(kit);
+        auto leader_to = [&](const LabelBox& b) {
+            return stopped_short({target, nearest_in_box(b, target)}, b, leader_gap);
+        };
+        // A tied number's leader, its last stroke stopped short of it. A
+        // centre under a text (a thin area beneath a level's text beside
+        // the wall) has its leader start a blank outside that text, not in
+        // its characters.
+        auto draw_number_leader = [&](TiedLabelPlace tied) {
+            if (!tied.leader.empty())
+                tied.leader.back() =
+                    stopped_short(tied.leader.back(), shifted(wanted, tied.shift), leader_gap);
+            if (!tied.leader.empty()) {
+                InkLine& first = tied.leader.front();
+                for (const LabelBox& b : ink.boxes) {
+                    const LabelBox grown{b.left - leader_gap, b.right + leader_gap,
+                                         b.lower + leader_gap, b.upper - leader_gap};
+                    const bool holds = first.a.x > grown.left && first.a.x < grown.right &&
+                                       first.a.y < grown.lower && first.a.y > grown.upper;
+                    double t0 = 0.0;
+                    double t1 = 0.0;
+                    const PagePoint delta{first.b.x - first.a.x, first.b.y - first.a.y};
+                    if (!holds || !segment_part_in_box(first.a, delta, grown, t0, t1) || t1 >= 1.0)
+                        continue;
+                    first.a = {first.a.x + t1 * delta.x, first.a.y + t1 * delta.y};
+                }
+            }
+            draw_tied_leader(file, kit, tied);
+        };
+        // The ink as it stands while the number's place is sought, indexed
+        // once: every test below looks at the ink about the place alone.
+        const InkIndex index(ink, kit.text_height);
+        auto outside_area = [&](const LabelBox& b) {
+            const InkLine path{target, {0.5 * (b.left + b.right), 0.5 * (b.lower + b.upper)}};
+            const LabelBox reach{std::min(path.a.x, path.b.x), std::max(path.a.x, path.b.x),
+                                 std::max(path.a.y, path.b.y), std::min(path.a.y, path.b.y)};
+            return index.any_line_near(
+                reach, [&](const InkLine& line) { return segments_cross(path, line); });
+        };
+        // A line ending inside a number (a label's leader starting beside a
+        // diagram's corner) runs into its strokes, where the test of a line
+        // through a box, shrunk by its clearance along the edges, misses it.
+        // A line just inside a digit's side strikes it as well: an area
+        // thinner than its number holds it nowhere.
+        // Another area's centre is where its number (a digit's box about
+        // it) or the start of its leader goes: a number standing there
+        // would name that area.
+        auto on_another_centre = [&](const LabelBox& b) {
+            const double half_w = 0.25 * kit.text_width;
+            const double half_h = 0.5 * kit.text_width;
+            for (const FigurePoint& p : centroids) {
+                if (p.x == centroid.x && p.y == centroid.y) continue;
+                if (boxes_overlap(b, {p.x - half_w, p.x + half_w, p.y + half_h, p.y - half_h}))
+                    return true;
+            }
+            return false;
+        };
+        // A line passing right beside or over the number reads as touching
+        // it: the number keeps a blank from every line on every side.
+        const double blank = line_text_blank(kit);
+        auto line_near = [&](const LabelBox& b) { return any_line_near_box(index, b, blank); };
+        // Its leader, where it has one, crosses no other leader where a
+        // place allows (strict): leaders crossing in a thin strip of areas
+        // cannot be followed to their numbers.
+        bool strict = true;
+        auto crosses = [&](const InkLine& leader) {
+            return crosses_a_leader(index.leaders(), leader) ||
+                   (number_leaders != nullptr && crosses_a_leader(*number_leaders, leader));
+        };
+        auto leader_fits = [&](const LabelBox& b) {
+            const InkLine leader = leader_to(b);
+            return leader_is_clear(leader, index, blank) && !(strict && crosses(leader));
+        };
+        auto no_end_inside = [&](const LabelShift& s) {
+            const LabelBox b = shifted(wanted, s);
+            return !any_line_ends_in_box(index, b) && !line_near(b) && !on_another_centre(b) &&
+                   (!outside_area(b) || leader_fits(b));
+        };
+        auto legible = [&](const LabelShift& s) {
+            return index.box_is_clear(shifted(wanted, s)) && no_end_inside(s);
+        };
+        // Clear by gap of the texts beside it on its line: a text sharing
+        // less than kSameLineShare of the lower one's height with it
+        // stands on another line and reads apart.
+        auto apart = [&](const LabelShift& s, double gap) {
+            return stands_apart(shifted(wanted, s), ink.boxes, gap, kSameLineShare);
+        };
+        // The final test of a place: no text beside it within a blank cell
+        // on any line it shares a quarter of its height with.
+        auto reads_apart = [&](const LabelBox& b) {
+            return stands_apart(b, ink.boxes, label_width(kit, 1), kNumberReadShare);
+        };
+        const double cell = label_width(kit, 1);
+        // The places of the band a number is tied to keep a blank from a line
+        // over its head or under its foot as well, which the band's test of a
+        // clear place lets run along a text's edge.
+        const double head_blank = kNumberHeadBlankShare * blank;
+        const LabelBox headed{wanted.left, wanted.right, wanted.lower + head_blank,
+                              wanted.upper - head_blank};
+        const LabelBox padded{wanted.left - cell, wanted.right + cell, headed.lower, headed.upper};
+        // The nearest place of the band tied to the area's centre with a
+        // blank cell clear on either side, else one with less room beside
+        // it but still not right after another text on its line, where the
+        // two would read as one number.
+        auto tied_reading_apart = [&]() {
+            TiedLabelPlace tied = place_tied_label(kit, padded, target);
+            if (tied.placed) return tied;
+            std::vector<LabelShift> places = clear_band_places(kit, headed);
+            std::erase_if(places,
+                          [&](const LabelShift& s) { return !reads_apart(shifted(wanted, s)); });
+            return place_tied_label(kit, headed, target, places);
+        };
+        // Where the number stands: at a tied place of the band, or moved by
+        // shift (with a leader from the centre where that leaves its area).
+        struct NumberPlace {
+            bool tied = false;
+            TiedLabelPlace tied_place;
+            LabelShift shift;
+        };
+        auto decide = [&]() {
+            LabelShift shift = clear_label_shift_on(index, wanted, moves, no_end_inside);
+            // Where no place within reach is legible (a thin area crowded with
+            // level texts and their leaders), or the legible one stands right
+            // beside a text on its line (a level, another number), whose number
+            // it would read on, it looks further, on either side since its
+            // leader tells its area, keeping a blank cell from the texts beside
+            // it where it can, else half of one, which still reads apart.
+            for (const double cells : kNumberApartCells)
+                for (const double side : {away_x, -away_x})
+                    for (const double reach : kNumberFarReach) {
+                        const double gap = cells * label_width(kit, 1);
+                        if (legible(shift) && apart(shift, gap)) break;
+                        LabelMoves far = moves;
+                        far.free_side = {side, 0.0};
+                        far.along_reach *= reach;
+                        far.free_reach *= reach;
+                        shift = clear_label_shift_on(index, wanted, far, [&](const LabelShift& s) {
+                            return apart(s, gap) && no_end_inside(s);
+                        });
+                    }
+            if (!legible(shift)) shift = clear_label_shift_on(index, wanted, moves);
+            if (!legible(shift)) {
+                // Nothing legible within any reach (a thin area under a column
+                // of level texts and their leaders, its centre under one of
+                // them): the nearest clear place of the figure's band, its
+                // leader from the area's centre telling which it numbers.
+                // A blank cell clear on either side where the band has such
+                // a place, so that it reads apart from the texts beside it.
+                // Where none reads apart, the nearest clear one all the same.
+                TiedLabelPlace tied = tied_reading_apart();
+                if (!tied.placed) tied = place_tied_label(kit, headed, target);
+                if (tied.placed) return NumberPlace{true, tied, {}};
+            }
+            // A number right after a level's text or another number on its line
+            // reads as one more digit of it ("+2.100" and "5" as "+2.1005", "5"
+            // and "4" as "54"): from its clear place it moves on, the least, to
+            // keep a full-width cell from the texts beside it (else one blank),
+            // crossing no level line on the way, so it stays between the same
+            // levels; where no such place is within reach it stays.
+            const LabelBox placed = shifted(wanted, shift);
+            const PagePoint centre{0.5 * (placed.left + placed.right),
+                                   0.5 * (placed.lower + placed.upper)};
+            for (const double cells : kNumberGapCells) {
+                const double gap = cells * label_width(kit, 1);
+                auto apart = [&](const LabelShift& s) {
+                    const LabelBox b = shifted(placed, s);
+                    const LabelBox beside{b.left - gap, b.right + gap, b.lower, b.upper};
+                    for (const LabelBox& other : ink.boxes)
+                        if (boxes_overlap(beside, other)) return false;
+                    if (!no_end_inside({shift.dx + s.dx, shift.dy + s.dy})) return false;
+                    const InkLine path{centre, {centre.x + s.dx, centre.y + s.dy}};
+                    for (const InkLine& line : ink.lines)
+                        if (line.a.y == line.b.y && segments_cross(path, line)) return false;
+                    return true;
+                };
+                const LabelShift more = clear_label_shift_on(index, placed, moves, apart);
+                if (box_is_clear(ink, shifted(placed, more)) && apart(more)) {
+                    shift = {shift.dx + more.dx, shift.dy + more.dy};
+                    break;
+                }
+            }
+            // A number that still stands closer than a blank cell to a text
+            // beside it, or half a line off it (two numbers so placed read as
+            // one, "7" over "5" as "7⁵"), reads with it: it takes the nearest
+            // place of the band with a blank cell clear on either side, tied to
+            // its area's centre by a leader.
+            if (!reads_apart(shifted(wanted, shift))) {
+                const TiedLabelPlace tied = tied_reading_apart();
+                if (tied.placed) return NumberPlace{true, tied, {}};
+                // No tied place either: the nearest legible place within the
+                // far reach that reads apart, its leader (where it left its
+                // area) from the centre.
+                LabelMoves far = moves;
+                far.along_reach *= kNumberFarReach.back();
+                far.free_reach *= kNumberFarReach.back();
+                for (const double side : {away_x, -away_x}) {
+                    far.free_side = {side, 0.0};
+                    const LabelShift apart_shift =
+                        clear_label_shift_on(index, wanted, far, [&](const LabelShift& s) {
+                            return reads_apart(shifted(wanted, s)) && no_end_inside(s);
+                        });
+                    if (legible(apart_shift) && reads_apart(shifted(wanted, apart_shift))) {
+                        shift = apart_shift;
+                        break;
+                    }
+                }
+            }
+            return NumberPlace{false, {}, shift};
+        };
+        // The search done twice: with leaders that cross no other, and with
+        // leaders that may cross.
+        auto reads = [&](const NumberPlace& p) {
+            if (p.tied)
+                return std::none_of(p.tied_place.leader.begin(), p.tied_place.leader.end(),
+                                    crosses);
+            return legible(p.shift) && reads_apart(shifted(wanted, p.shift));
+        };
+        // The strict search's tied places keep their leaders off the earlier
+        // numbers' leaders too, which stand in the ink's leaders meanwhile.
+        std::vector<InkLine>& ink_leaders = kit.ink->leaders;
+        const std::size_t figure_leaders = ink_leaders.size();
+        if (number_leaders != nullptr)
+            ink_leaders.insert(ink_leaders.end(), number_leaders->begin(), number_leaders->end());
+        const NumberPlace uncrossed = decide();
+        ink_leaders.resize(figure_leaders);
+        strict = false;
+        NumberPlace place = decide();
+        // The place whose leader crosses none where it reads as its own,
+        // unless the search that may cross found one crossing none as well,
+        // or a legible one whose leader is much shorter: a leader run down a
+        // strip of thin areas to keep off a crossing is harder to follow
+        // than the crossing.
+        auto leader_length = [&](const NumberPlace& p) {
+            double length = 0.0;
+            if (p.tied) {
+                for (const InkLine& l : p.tied_place.leader)
+                    length += std::hypot(l.b.x - l.a.x, l.b.y - l.a.y);
+            } else if (const LabelBox b = shifted(wanted, p.shift); outside_area(b)) {
+                const InkLine l = leader_to(b);
+                length = std::hypot(l.b.x - l.a.x, l.b.y - l.a.y);
+            }
+            return length;
+        };
+        auto crossing = [&](const NumberPlace& p) {
+            if (p.tied)
+                return std::any_of(p.tied_place.leader.begin(), p.tied_place.leader.end(), crosses);
+            const LabelBox b = shifted(wanted, p.shift);
+            return outside_area(b) && crosses(leader_to(b));
+        };
+        const double crossing_length = leader_length(place);
+        const bool shorter_crossing =
+            reads(place) &&
+            std::max(crossing_length + kUncrossedLeaderSlackLines * kit.text_height,
+                     kUncrossedLeaderShare * crossing_length) < leader_length(uncrossed);
+        // (The strict search's last resort, where nothing read, may still
+        // cross.)
+        if (reads(uncrossed) && !crossing(uncrossed) && crossing(place) && !shorter_crossing)
+            place = uncrossed;
+        if (place.tied) {
+            if (number_leaders != nullptr)
+                number_leaders->insert(number_leaders->end(), place.tied_place.leader.begin(),
+                                       place.tied_place.leader.end());
+            draw_number_leader(place.tied_place);
+            sheet_text(file, kit, x + place.tied_place.shift.dx, y + place.tied_place.shift.dy,
+                       number);
+            return;
+        }
+        const LabelShift shift = place.shift;
+        x += shift.dx;
+        y += shift.dy;
+        const LabelBox at = shifted(wanted, shift);
+        if (outside_area(at) && leader_is_clear(leader_to(at), index, blank)) {
+            const InkLine leader = leader_to(at);
+            sheet_line(file, kit, leader.a.x, leader.a.y, leader.b.x, leader.b.y);
+            if (number_leaders != nullptr) number_leaders->push_back(leader);
+        }
+    }
+    sheet_text(file, kit, x, y, number);
+}
+
+} // namespace wtn
