@@ -452,19 +452,26 @@ void draw_surcharge_blocks(DrawingFile& file, EarthPressureReport& report, int c
                    report.figures.condition.profile.data(), end, c, false);
 }
 
-std::optional<double> surcharge_figure_block_top(const EarthPressureReport& report, double x1,
-                                                 double x2) {
+std::optional<double> surcharge_figure_case_block_top(const EarthPressureReport& report, int c,
+                                                      double x1, double x2) {
     if (std::fabs(report.kit.max_surcharge) < kNoSurcharge) return std::nullopt;
     // Every block drawn, past the wedge's reach too (the figure draws them
     // out to the profile's end): no point stands at a negative distance.
     constexpr double kToProfileEnd = -1.0;
     constexpr double kNoTop = std::numeric_limits<double>::max();
-    double top = kNoTop;
-    for (const int c : {kNormalCase, kSeismicCase})
-        top = std::min(top, highest_top_under(report.kit, report.figures.profile,
-                                              report.figures.surcharge.profile.data(),
-                                              kToProfileEnd, c, x1, x2, kNoTop));
+    const double top = highest_top_under(report.kit, report.figures.profile,
+                                         report.figures.surcharge.profile.data(), kToProfileEnd, c,
+                                         x1, x2, kNoTop);
     if (top == kNoTop) return std::nullopt;
+    return top;
+}
+
+std::optional<double> surcharge_figure_block_top(const EarthPressureReport& report, double x1,
+                                                 double x2) {
+    std::optional<double> top;
+    for (const int c : {kNormalCase, kSeismicCase})
+        if (const std::optional<double> t = surcharge_figure_case_block_top(report, c, x1, x2))
+            top = top ? std::min(*top, *t) : *t;
     return top;
 }
 

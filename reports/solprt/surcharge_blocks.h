@@ -31,5 +31,8 @@ void draw_surcharge_figure_blocks(DrawingFile& file, EarthPressureReport& report
 // the level texts, placed before the blocks, keep clear of them.
 std::optional<double> surcharge_figure_block_top(const EarthPressureReport& report, double x1,
                                                  double x2);
+// The same of case c's blocks alone.
+std::optional<double> surcharge_figure_case_block_top(const EarthPressureReport& report, int c,
+                                                      double x1, double x2);
 
 } // namespace wtn

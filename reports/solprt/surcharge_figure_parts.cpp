@@ -287,7 +287,7 @@ void draw_failure_wedge(DrawingFile& file, const EarthPressureReport& report, in
     sheet_line(file, kit, p[k].x, p[k].y, p[k + 1].x, p[k + 1].y, 0, kWedgePen);
 }
 
-void draw_wedge_angles(DrawingFile& file, const EarthPressureReport& report, int a) {
+void draw_wedge_angles(DrawingFile& file, const EarthPressureReport& report, int a, int c) {
     const LoadModel& model = report.model;
     const std::vector<PagePoint> p = failure_wedge_points(report, a);
     std::vector<WedgeAngleMark> marks;
@@ -321,9 +321,18 @@ void draw_wedge_angles(DrawingFile& file, const EarthPressureReport& report, int
         }
         from = to;
     }
+    // A leader down from over the surcharge blocks through one of them
+    // reads as one more of its arrows, and its top line as crossing the
+    // block's label's underline.
+    auto through_block = [&](const InkLine& l) {
+        const std::optional<double> top = surcharge_figure_case_block_top(
+            report, c, std::min(l.a.x, l.b.x), std::max(l.a.x, l.b.x));
+        return top && std::min(l.a.y, l.b.y) < *top && std::max(l.a.y, l.b.y) > *top;
+    };
     for (std::size_t m = 0; m < marks.size(); ++m)
         if (!written[m])
-            draw_angle_text(file, report.kit, marks[m].point.x, marks[m].level_y, marks[m].angle);
+            draw_angle_text(file, report.kit, marks[m].point.x, marks[m].level_y, marks[m].angle,
+                            through_block);
 }
 
 void draw_angle_mark(DrawingFile& file, const FigureKit& kit, double x, double y, double angle) {
@@ -335,7 +344,8 @@ void draw_angle_mark(DrawingFile& file, const FigureKit& kit, double x, double y
     note_angle_mark(kit, x, y, angle);
 }
 
-void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y, double angle) {
+void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y, double angle,
+                     const std::function<bool(const InkLine&)>& through_block) {
     // On its level beside the mark; struck there, on along its level away
     // from the wedge, or off it (down first) with a leader back to it.
     LabelMoves moves = label_moves(kit, {1.0, 0.0}, kAngleAlongCells, {0.0, 1.0}, kAngleFreeLines);
@@ -354,6 +364,7 @@ void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y
     auto leader_clear = [&](const LabelShift& s) {
         const LevelTextPlace at = level_text_at(kit, wanted, y, s);
         if (!at.has_leader) return true;
+        if (through_block && through_block(at.leader)) return false;
         return std::none_of(kit.ink->boxes.begin(), kit.ink->boxes.end(), [&](const LabelBox& box) {
             return line_touches_box(at.underline, box, kit.ink->line_blank) ||
                    line_ends_beside_box(at.underline, box, kit.ink->line_blank) ||
@@ -711,7 +722,7 @@ void draw_surcharge_parts(int c, DrawingFile& file, EarthPressureReport& report,
     // one row and the end of its dimension line to stand in, they move along
     // their levels or to their free sides.
     draw_wedge_width(file, report, a);
-    draw_wedge_angles(file, report, a);
+    draw_wedge_angles(file, report, a, c);
     draw_wedge_points(file, report, a);
     draw_zone_dimensions(file, report, a);
 }

@@ -8,9 +8,11 @@
 
 #include "drawing_file.h"
 #include "earth_pressure_report.h"
+#include "figure_placement.h"
 #include "input_record.h"
 
 #include <array>
+#include <functional>
 #include <limits>
 #include <string_view>
 
@@ -18,13 +20,16 @@ namespace wtn {
 
 void draw_profile_line(DrawingFile& file, const EarthPressureReport& report);
 // The slip line of layer a's wedge with the angle mark at each of its
-// points; the angles' texts are written by draw_wedge_angles.
+// points; the angles' texts are written by draw_wedge_angles, on case c's
+// figure.
 void draw_failure_wedge(DrawingFile& file, const EarthPressureReport& report, int a);
-void draw_wedge_angles(DrawingFile& file, const EarthPressureReport& report, int a);
+void draw_wedge_angles(DrawingFile& file, const EarthPressureReport& report, int a, int c);
 void draw_angle_mark(DrawingFile& file, const FigureKit& kit, double x, double y, double angle);
 // The failure angle of the wedge point at page X x, on the line of its level
-// at page Y y.
-void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y, double angle);
+// at page Y y. through_block, when given, tells a leader that passes through
+// a surcharge block, which the text's leader may not do.
+void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y, double angle,
+                     const std::function<bool(const InkLine&)>& through_block = {});
 void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int a);
 void draw_zone_dimensions(DrawingFile& file, const EarthPressureReport& report, int a);
 void draw_wedge_width(DrawingFile& file, const EarthPressureReport& report, int a);

@@ -1015,13 +1015,17 @@ TEST(RandomSectionFaults, SoilTableStaysOneTableOnItsSide) {
 // stood off it without a leader, right over a piece of the ground line of
 // its own width, which read as its underline, and the slip line leaving that
 // piece's end as its leader to a point some 6 to 10 cm off. It now stands
-// over no such line.
+// over no such line. And one whose angle text stood over a surcharge block,
+// its leader down through the block among the arrows and across the top
+// line that the block's label stands on: no leader of an angle text passes
+// through a block of its figure's case now.
 TEST(RandomSectionFaults, AngleTextOffItsLevelStandsOnNoOtherLine) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
     const GlanceSeed kept[] = {
         {907027, SectionProfile::deep}, // "ζ= 36°23′39″" over the ground's last piece
         {906008, SectionProfile::deep}, // "ζ= 39°12′29″" the same
+        {943014, SectionProfile::deep}, // "ζ= 53°25′23″"'s leader through "ｗ2'"'s block
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {"JKJUZ"});
