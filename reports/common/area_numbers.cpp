@@ -317,10 +317,20 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         };
         // The search done twice: with leaders that cross no other, and with
         // leaders that may cross.
+        // The strokes of a place's leader: a tied place's, or the straight one
+        // from the centre where the number stands outside its area.
+        auto leader_strokes = [&](const NumberPlace& p) -> std::vector<InkLine> {
+            if (p.tied) return p.tied_place.leader;
+            const LabelBox b = shifted(wanted, p.shift);
+            if (outside_area(b)) return {leader_to(b)};
+            return {};
+        };
+        auto crossing = [&](const NumberPlace& p) {
+            const std::vector<InkLine> strokes = leader_strokes(p);
+            return std::any_of(strokes.begin(), strokes.end(), crosses);
+        };
         auto reads = [&](const NumberPlace& p) {
-            if (p.tied)
-                return std::none_of(p.tied_place.leader.begin(), p.tied_place.leader.end(),
-                                    crosses);
+            if (p.tied) return !crossing(p);
             return legible(p.shift) && reads_apart(shifted(wanted, p.shift));
         };
         // The strict search's tied places keep their leaders off the earlier
@@ -340,20 +350,9 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         // than the crossing.
         auto leader_length = [&](const NumberPlace& p) {
             double length = 0.0;
-            if (p.tied) {
-                for (const InkLine& l : p.tied_place.leader)
-                    length += std::hypot(l.b.x - l.a.x, l.b.y - l.a.y);
-            } else if (const LabelBox b = shifted(wanted, p.shift); outside_area(b)) {
-                const InkLine l = leader_to(b);
-                length = std::hypot(l.b.x - l.a.x, l.b.y - l.a.y);
-            }
+            for (const InkLine& l : leader_strokes(p))
+                length += std::hypot(l.b.x - l.a.x, l.b.y - l.a.y);
             return length;
-        };
-        auto crossing = [&](const NumberPlace& p) {
-            if (p.tied)
-                return std::any_of(p.tied_place.leader.begin(), p.tied_place.leader.end(), crosses);
-            const LabelBox b = shifted(wanted, p.shift);
-            return outside_area(b) && crosses(leader_to(b));
         };
         const double crossing_length = leader_length(place);
         const bool shorter_crossing =

@@ -239,6 +239,12 @@ struct SpikeValue {
     std::string text;
 };
 
+// How a spike's value may move: along the spike's line towards the wall, and
+// up off it.
+LabelMoves spike_value_moves(const FigureKit& kit) {
+    return label_moves(kit, {1.0, 0.0}, kSpikeValueAlongCells, {0.0, -1.0}, kSpikeValueFreeLines);
+}
+
 bool spike_value_clear(const FigureKit& kit, const SpikeValue& v, const LabelShift& s) {
     const LabelBox box = shifted(text_box(kit, v.at.x, v.at.y, v.text), s);
     return kit.ink == nullptr || (box_is_clear(*kit.ink, box) && clear_of_ink_about(kit, box));
@@ -256,10 +262,10 @@ std::vector<LabelShift> spike_value_shifts(const FigureKit& kit,
     all_clear = true;
     for (const SpikeValue& v : values) {
         const LabelBox wanted = text_box(k, v.at.x, v.at.y, v.text);
-        const LabelShift shift = clear_label_shift(
-            ink, wanted,
-            label_moves(k, {1.0, 0.0}, kSpikeValueAlongCells, {0.0, -1.0}, kSpikeValueFreeLines),
-            [&](const LabelShift& s) { return clear_of_ink_about(k, shifted(wanted, s)); });
+        const LabelShift shift =
+            clear_label_shift(ink, wanted, spike_value_moves(k), [&](const LabelShift& s) {
+                return clear_of_ink_about(k, shifted(wanted, s));
+            });
         all_clear = all_clear && spike_value_clear(k, v, shift);
         add_ink_box(ink, text_box(k, v.at.x + shift.dx, v.at.y + shift.dy, v.text));
         shifts.push_back(shift);
@@ -288,10 +294,7 @@ void stack_spike_values(const FigureKit& kit, std::vector<SpikeValue>& values,
         return std::all_of(stack.begin(), stack.end(),
                            [&](const SpikeValue& v) { return spike_value_clear(kit, v, s); });
     };
-    const LabelShift shift = clear_label_shift(
-        *kit.ink, whole,
-        label_moves(kit, {1.0, 0.0}, kSpikeValueAlongCells, {0.0, -1.0}, kSpikeValueFreeLines),
-        all_clear);
+    const LabelShift shift = clear_label_shift(*kit.ink, whole, spike_value_moves(kit), all_clear);
     if (!all_clear(shift)) return;
     values = stack;
     shifts.assign(n, shift);
