@@ -88,12 +88,14 @@ PagePoint nearest_in_box(const LabelBox& box, PagePoint p) {
 
 } // namespace
 
-void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centroid,
-                      std::string_view number, double away_x,
-                      const std::vector<FigurePoint>& centroids,
-                      std::vector<InkLine>* number_leaders) {
-    double x = centroid.x - 0.25 * kit.text_width;
-    double y = centroid.y + 0.5 * kit.text_width;
+AreaNumberPlace place_area_number(const FigureKit& kit, FigurePoint centroid,
+                                  std::string_view number, double away_x,
+                                  const std::vector<FigurePoint>& centroids,
+                                  const std::vector<InkLine>* number_leaders,
+                                  bool keep_off_leaders) {
+    AreaNumberPlace result;
+    result.x = centroid.x - 0.25 * kit.text_width;
+    result.y = centroid.y + 0.5 * kit.text_width;
     if (kit.ink != nullptr) {
         const FigureInk& ink = *kit.ink;
         LabelMoves moves;
@@ -102,7 +104,7 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         moves.free_side = {away_x, 0.0};
         moves.free_reach = label_width(kit, 1) * kNumberAsideCells;
         moves.step = 0.25 * kit.text_height;
-        const LabelBox wanted = text_box(kit, x, y, number);
+        const LabelBox wanted = text_box(kit, result.x, result.y, number);
         // A number that crossed a line to find its place stands outside its
         // area and keeps a leader from the area's centre, through no text.
         const PagePoint target{static_cast<double>(centroid.x), static_cast<double>(centroid.y)};
@@ -110,11 +112,11 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
         auto leader_to = [&](const LabelBox& b) {
             return stopped_short({target, nearest_in_box(b, target)}, b, leader_gap);
         };
-        // A tied number's leader, its last stroke stopped short of it. A
-        // centre under a text (a thin area beneath a level's text beside
-        // the wall) has its leader start a blank outside that text, not in
-        // its characters.
-        auto draw_number_leader = [&](TiedLabelPlace tied) {
+        // A tied number's leader as drawn, its last stroke stopped short of
+        // it. A centre under a text (a thin area beneath a level's text
+        // beside the wall) has its leader start a blank outside that text,
+        // not in its characters.
+        auto drawn_leader = [&](TiedLabelPlace tied) {
             if (!tied.leader.empty())
                 tied.leader.back() =
                     stopped_short(tied.leader.back(), shifted(wanted, tied.shift), leader_gap);
@@ -133,7 +135,7 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
                     first.a = {first.a.x + t1 * delta.x, first.a.y + t1 * delta.y};
                 }
             }
-            draw_tied_leader(file, kit, tied);
+            return tied.leader;
         };
         // The ink as it stands while the number's place is sought, indexed
         // once: every test below looks at the ink about the place alone.
@@ -333,56 +335,147 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
             if (p.tied) return !crossing(p);
             return legible(p.shift) && reads_apart(shifted(wanted, p.shift));
         };
-        // The strict search's tied places keep their leaders off the earlier
-        // numbers' leaders too, which stand in the ink's leaders meanwhile.
-        std::vector<InkLine>& ink_leaders = kit.ink->leaders;
-        const std::size_t figure_leaders = ink_leaders.size();
-        if (number_leaders != nullptr)
-            ink_leaders.insert(ink_leaders.end(), number_leaders->begin(), number_leaders->end());
-        const NumberPlace uncrossed = decide();
-        ink_leaders.resize(figure_leaders);
-        strict = false;
-        NumberPlace place = decide();
-        // The place whose leader crosses none where it reads as its own,
-        // unless the search that may cross found one crossing none as well,
-        // or a legible one whose leader is much shorter: a leader run down a
-        // strip of thin areas to keep off a crossing is harder to follow
-        // than the crossing.
-        auto leader_length = [&](const NumberPlace& p) {
-            double length = 0.0;
-            for (const InkLine& l : leader_strokes(p))
-                length += std::hypot(l.b.x - l.a.x, l.b.y - l.a.y);
-            return length;
-        };
-        const double crossing_length = leader_length(place);
-        const bool shorter_crossing =
-            reads(place) &&
-            std::max(crossing_length + kUncrossedLeaderSlackLines * kit.text_height,
-                     kUncrossedLeaderShare * crossing_length) < leader_length(uncrossed);
-        // (The strict search's last resort, where nothing read, may still
-        // cross.)
-        if (reads(uncrossed) && !crossing(uncrossed) && crossing(place) && !shorter_crossing)
-            place = uncrossed;
-        if (place.tied) {
+        NumberPlace place;
+        if (keep_off_leaders) {
+            // The strict search's tied places keep their leaders off the
+            // earlier numbers' leaders too, which stand in the ink's leaders
+            // meanwhile.
+            std::vector<InkLine>& ink_leaders = kit.ink->leaders;
+            const std::size_t figure_leaders = ink_leaders.size();
             if (number_leaders != nullptr)
-                number_leaders->insert(number_leaders->end(), place.tied_place.leader.begin(),
-                                       place.tied_place.leader.end());
-            draw_number_leader(place.tied_place);
-            sheet_text(file, kit, x + place.tied_place.shift.dx, y + place.tied_place.shift.dy,
-                       number);
-            return;
+                ink_leaders.insert(ink_leaders.end(), number_leaders->begin(),
+                                   number_leaders->end());
+            const NumberPlace uncrossed = decide();
+            ink_leaders.resize(figure_leaders);
+            strict = false;
+            place = decide();
+            // The place whose leader crosses none where it reads as its own,
+            // unless the search that may cross found one crossing none as
+            // well, or a legible one whose leader is much shorter: a leader
+            // run down a strip of thin areas to keep off a crossing is harder
+            // to follow than the crossing.
+            auto leader_length = [&](const NumberPlace& p) {
+                double length = 0.0;
+                for (const InkLine& l : leader_strokes(p))
+                    length += std::hypot(l.b.x - l.a.x, l.b.y - l.a.y);
+                return length;
+            };
+            const double crossing_length = leader_length(place);
+            const bool shorter_crossing =
+                reads(place) &&
+                std::max(crossing_length + kUncrossedLeaderSlackLines * kit.text_height,
+                         kUncrossedLeaderShare * crossing_length) < leader_length(uncrossed);
+            // (The strict search's last resort, where nothing read, may still
+            // cross.)
+            if (reads(uncrossed) && !crossing(uncrossed) && crossing(place) && !shorter_crossing)
+                place = uncrossed;
+        } else {
+            strict = false;
+            place = decide();
         }
-        const LabelShift shift = place.shift;
-        x += shift.dx;
-        y += shift.dy;
-        const LabelBox at = shifted(wanted, shift);
+        if (place.tied) {
+            result.tied = true;
+            result.leader = place.tied_place.leader;
+            result.drawn = drawn_leader(place.tied_place);
+            result.x += place.tied_place.shift.dx;
+            result.y += place.tied_place.shift.dy;
+            return result;
+        }
+        result.x += place.shift.dx;
+        result.y += place.shift.dy;
+        const LabelBox at = shifted(wanted, place.shift);
+        result.reads = legible(place.shift) && reads_apart(at);
         if (outside_area(at) && leader_is_clear(leader_to(at), index, blank)) {
-            const InkLine leader = leader_to(at);
-            sheet_line(file, kit, leader.a.x, leader.a.y, leader.b.x, leader.b.y);
-            if (number_leaders != nullptr) number_leaders->push_back(leader);
+            result.leader = {leader_to(at)};
+            result.drawn = result.leader;
         }
     }
-    sheet_text(file, kit, x, y, number);
+    return result;
+}
+
+namespace {
+
+// The number noted into the ink as draw_placed_area_number notes it, with
+// nothing written.
+void note_area_number(const FigureKit& kit, const AreaNumberPlace& place, std::string_view number) {
+    if (kit.ink == nullptr) return;
+    if (place.tied)
+        note_tied_leader(kit, {{}, true, place.drawn});
+    else
+        for (const InkLine& l : place.drawn)
+            note_line(kit, l.a.x, l.a.y, l.b.x, l.b.y);
+    note_box(kit, text_box(kit, place.x, place.y, number));
+}
+
+} // namespace
+
+void draw_placed_area_number(DrawingFile& file, const FigureKit& kit, const AreaNumberPlace& place,
+                             std::string_view number) {
+    if (place.tied)
+        draw_tied_leader(file, kit, {{}, true, place.drawn});
+    else
+        for (const InkLine& l : place.drawn)
+            sheet_line(file, kit, l.a.x, l.a.y, l.b.x, l.b.y);
+    sheet_text(file, kit, place.x, place.y, number);
+}
+
+void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centroid,
+                      std::string_view number, double away_x,
+                      const std::vector<FigurePoint>& centroids,
+                      std::vector<InkLine>* number_leaders) {
+    const AreaNumberPlace place =
+        place_area_number(kit, centroid, number, away_x, centroids, number_leaders, true);
+    if (number_leaders != nullptr)
+        number_leaders->insert(number_leaders->end(), place.leader.begin(), place.leader.end());
+    draw_placed_area_number(file, kit, place, number);
+}
+
+namespace {
+
+// The figure's numbers placed in order, each noted into the ink as it
+// would be drawn so that the next keeps clear of it, the ink then put back
+// as it stood.
+std::vector<AreaNumberPlace> arrange_area_numbers(const FigureKit& kit,
+                                                  const std::vector<FigurePoint>& centroids,
+                                                  const std::vector<std::string>& numbers,
+                                                  double away_x, bool keep_off_leaders) {
+    const FigureInk before = *kit.ink;
+    std::vector<InkLine> leaders;
+    std::vector<AreaNumberPlace> places;
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+        places.push_back(place_area_number(kit, centroids[k], numbers[k], away_x, centroids,
+                                           &leaders, keep_off_leaders));
+        leaders.insert(leaders.end(), places.back().leader.begin(), places.back().leader.end());
+        note_area_number(kit, places.back(), numbers[k]);
+    }
+    *kit.ink = before;
+    return places;
+}
+
+std::ptrdiff_t struck_numbers(const std::vector<AreaNumberPlace>& places) {
+    return std::count_if(places.begin(), places.end(),
+                         [](const AreaNumberPlace& p) { return !p.reads; });
+}
+
+} // namespace
+
+void draw_area_numbers(DrawingFile& file, const FigureKit& kit,
+                       const std::vector<FigurePoint>& centroids,
+                       const std::vector<std::string>& numbers, double away_x) {
+    if (kit.ink == nullptr) {
+        for (std::size_t k = 0; k < numbers.size(); ++k)
+            draw_area_number(file, kit, centroids[k], numbers[k], away_x, centroids);
+        return;
+    }
+    std::vector<AreaNumberPlace> places =
+        arrange_area_numbers(kit, centroids, numbers, away_x, true);
+    if (struck_numbers(places) > 0) {
+        std::vector<AreaNumberPlace> crossing =
+            arrange_area_numbers(kit, centroids, numbers, away_x, false);
+        if (struck_numbers(crossing) < struck_numbers(places)) places = std::move(crossing);
+    }
+    for (std::size_t k = 0; k < numbers.size(); ++k)
+        draw_placed_area_number(file, kit, places[k], numbers[k]);
 }
 
 } // namespace wtn

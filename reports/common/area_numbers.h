@@ -8,10 +8,26 @@
 #include "figure_placement.h"
 #include "figure_points.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace wtn {
+
+// Where an area's number stands: its text's place and, where it stands
+// outside its area, its leader from the area's centre, as searched (leader)
+// and as drawn (drawn: stopped short of the number and of the texts over
+// the centre). tied: placed in the figure's band by place_tied_label. reads
+// is false for the number that found no legible place and stands where a
+// line or a text beside it strikes it.
+struct AreaNumberPlace {
+    double x = 0.0;
+    double y = 0.0;
+    bool tied = false;
+    std::vector<InkLine> leader;
+    std::vector<InkLine> drawn;
+    bool reads = true;
+};
 
 // An area's number, centred on its centroid: a thin area's sides (or a
 // dashed diagonal) would strike it, so it moves the least that clears it, up
@@ -19,11 +35,34 @@ namespace wtn {
 // left). The number that finds no clear place stays centred. centroids, the
 // centres of all the diagram's areas, keep each area's centre free of the
 // other areas' numbers. number_leaders, when given, holds the leaders of the
-// numbers placed before it: its own leader crosses none of them, nor another
-// leader of the figure, where a legible place allows, and is added to them.
+// numbers placed before it: with keep_off_leaders its own leader crosses
+// none of them, nor another leader of the figure, where a legible place
+// allows. Nothing is written nor noted into the ink.
+AreaNumberPlace place_area_number(const FigureKit& kit, FigurePoint centroid,
+                                  std::string_view number, double away_x,
+                                  const std::vector<FigurePoint>& centroids,
+                                  const std::vector<InkLine>* number_leaders,
+                                  bool keep_off_leaders);
+
+// The number drawn at its place, with its leader, and noted into the ink.
+void draw_placed_area_number(DrawingFile& file, const FigureKit& kit, const AreaNumberPlace& place,
+                             std::string_view number);
+
+// One number placed and drawn, keeping its leader off number_leaders, to
+// which it is added.
 void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centroid,
                       std::string_view number, double away_x,
                       const std::vector<FigurePoint>& centroids = {},
                       std::vector<InkLine>* number_leaders = nullptr);
+
+// Every area number of a diagram (numbers[k] at centroids[k]), placed in
+// order, each keeping its leader off the leaders before it. Where that
+// leaves a number with no legible place (the earlier numbers took the
+// places it had), the figure's numbers are placed again with leaders that
+// may cross, and that arrangement is drawn when it leaves fewer numbers
+// struck: a crossing can still be followed, a struck number cannot be read.
+void draw_area_numbers(DrawingFile& file, const FigureKit& kit,
+                       const std::vector<FigurePoint>& centroids,
+                       const std::vector<std::string>& numbers, double away_x);
 
 } // namespace wtn

@@ -251,15 +251,24 @@ TiedLabelPlace place_tied_label(const FigureKit& kit, const LabelBox& wanted, Pa
     return search.bent();
 }
 
+std::vector<InkLine> tied_leader_pieces(const FigureKit& kit, const InkLine& stroke) {
+    if (kit.ink == nullptr) return {stroke};
+    return line_pieces_outside(stroke, kit.ink->boxes, line_text_blank(kit));
+}
+
 void draw_tied_leader(DrawingFile& file, const FigureKit& kit, const TiedLabelPlace& place) {
     for (const InkLine& stroke : place.leader) {
-        // Only its pieces outside the texts and marks drawn over the anchor.
-        std::vector<InkLine> pieces{stroke};
-        if (kit.ink != nullptr)
-            pieces = line_pieces_outside(stroke, kit.ink->boxes, line_text_blank(kit));
-        for (const InkLine& piece : pieces)
+        for (const InkLine& piece : tied_leader_pieces(kit, stroke))
             sheet_line(file, kit, piece.a.x, piece.a.y, piece.b.x, piece.b.y, kLeaderType,
                        kLeaderPen);
+        note_leader_stroke(kit, stroke);
+    }
+}
+
+void note_tied_leader(const FigureKit& kit, const TiedLabelPlace& place) {
+    for (const InkLine& stroke : place.leader) {
+        for (const InkLine& piece : tied_leader_pieces(kit, stroke))
+            note_line(kit, piece.a.x, piece.a.y, piece.b.x, piece.b.y);
         note_leader_stroke(kit, stroke);
     }
 }

@@ -54,4 +54,12 @@ TiedLabelPlace place_tied_label(const FigureKit& kit, const LabelBox& wanted, Pa
 // outside the texts and marks it passes (those over its anchor).
 void draw_tied_leader(DrawingFile& file, const FigureKit& kit, const TiedLabelPlace& place);
 
+// The pieces of a leader's stroke that are drawn: those outside the texts
+// and marks it passes (those over its anchor).
+std::vector<InkLine> tied_leader_pieces(const FigureKit& kit, const InkLine& stroke);
+
+// The leader noted into the kit's ink as draw_tied_leader notes it, with
+// nothing written: for a placement tried before it is drawn.
+void note_tied_leader(const FigureKit& kit, const TiedLabelPlace& place);
+
 } // namespace wtn

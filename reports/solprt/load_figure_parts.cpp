@@ -450,21 +450,22 @@ void draw_load_force_numbers(DrawingFile& file, const EarthPressureReport& repor
     std::vector<FigurePoint> anchors;
     for (int k = 0; k < std::max(0, pieces); ++k)
         anchors.push_back(area_point_clear_of_levels(report.kit, forces[at(k)], gaps, areas));
-    // The net diagram stands right of the wall.
-    std::vector<InkLine> leaders;
+    std::vector<std::string> numbers;
     for (int k = 0; k < pieces; ++k)
-        draw_area_number(file, report.kit, anchors[at(k)], format_text("%d", k + 1), 1.0, anchors,
-                         &leaders);
+        numbers.push_back(format_text("%d", k + 1));
+    // The net diagram stands right of the wall.
+    draw_area_numbers(file, report.kit, anchors, numbers, 1.0);
 }
 
-void draw_net_labels(DrawingFile& file, EarthPressureReport& report, int c,
-                     const LoadLevelColumn& levels) {
-    const std::vector<LabelBox>& gaps = levels.gaps;
-    FigureKit& kit = report.kit;
+namespace {
+
+// The net diagram's value labels, from the top down, each at the active
+// diagram's corner whose value it gives: a row's top value and the value
+// over it, where either is not nil, and the virtual seabed's where the
+// diagram ends on a layer boundary.
+std::vector<ColumnValueLabel> net_value_labels(const EarthPressureReport& report, int c) {
     const LoadFigure& f = report.figures.load;
     const DiagramTable& net = report.tables.net.net;
-    kit.last_label_box = {};
-    if (net.count < 2) return;
     auto text_of = [](double v) { return format_text(" %8.3lfkN/m\\U2 ", v); };
     std::vector<ColumnValueLabel> labels;
     auto add = [&](const std::string& t1, const std::string& t2, FigurePoint anchor) {
@@ -488,6 +489,19 @@ void draw_net_labels(DrawingFile& file, EarthPressureReport& report, int c,
         const std::string t = text_of(net[last].bottom);
         add(t, t, {f.active[at(last)].x2, f.active[at(last)].y2});
     }
+    return labels;
+}
+
+} // namespace
+
+void draw_net_labels(DrawingFile& file, EarthPressureReport& report, int c,
+                     const LoadLevelColumn& levels) {
+    const std::vector<LabelBox>& gaps = levels.gaps;
+    FigureKit& kit = report.kit;
+    const DiagramTable& net = report.tables.net.net;
+    kit.last_label_box = {};
+    if (net.count < 2) return;
+    std::vector<ColumnValueLabel> labels = net_value_labels(report, c);
     if (labels.empty()) return;
     // The labels end inside the frame's right side, over the model figure's
     // room; their leaders run level out past the diagram's widest point.
@@ -562,20 +576,28 @@ void draw_hydrodynamic_pressure(DrawingFile& file, EarthPressureReport& report, 
 namespace {
 
 // The value labels' leaders run level from the active diagram's corners
-// out past its widest point. Where the whole diagram stands inside the level
-// column beside the wall (small active pressures beside a wide passive
-// diagram), every leader would cross the column's texts: the column then
-// stands left of the wall, over the water and in the passive diagram, where
-// the hydrodynamic curve does not take that side.
+// out past the widest of them. Where the whole diagram stands inside the
+// level column beside the wall (small active pressures beside a wide
+// passive diagram), or every corner that has a value does (the values stop
+// at the top rows, the diagram widening only below them), every leader
+// would cross the column's texts: the column then stands left of the wall,
+// over the water and in the passive diagram, where the hydrodynamic curve
+// does not take that side.
 bool level_column_left_of_wall(const EarthPressureReport& report, int c, double column_end) {
     if (hydrodynamic_condition(report.input, c)) return false;
     const LoadFigure& f = report.figures.load;
+    const double reach = column_end - 0.5 * report.kit.text_width;
     double widest = f.wall.x1;
     rows_down_to(report.tables.net.active_split, virtual_seabed(report, c), [&](int i) {
         widest = std::max({widest, static_cast<double>(f.active[at(i)].x1),
                            static_cast<double>(f.active[at(i)].x2)});
     });
-    return widest + 0.5 * report.kit.text_width < column_end;
+    if (widest < reach) return true;
+    if (report.tables.net.net.count < 2) return false;
+    const std::vector<ColumnValueLabel> labels = net_value_labels(report, c);
+    return !labels.empty() &&
+           std::all_of(labels.begin(), labels.end(),
+                       [&](const ColumnValueLabel& l) { return l.anchor.x < reach; });
 }
 
 } // namespace

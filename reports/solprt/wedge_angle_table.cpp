@@ -32,6 +32,13 @@ constexpr double kRowFootBlankLines = 0.3;
 // its middle at the marks' middle level.
 constexpr double kTableOffsetCells = 3.0;
 
+// A level line just under a row, at most this many half-width cells under
+// its foot, its ends within the other count of cells of the row's ends,
+// reads as the row's underline: the row would name that line (the ground's,
+// run from the wall to the figure's side under a table as wide).
+constexpr double kUnderlineDepthCells = 1.5;
+constexpr double kUnderlineEndCells = 2.5;
+
 // A row's text: the level its bend stands on, padded to the longest of the
 // table's, then the angle.
 std::vector<std::string> row_texts(const std::vector<WedgeAngleMark>& marks) {
@@ -63,6 +70,22 @@ std::vector<LabelBox> row_boxes(const FigureKit& kit, const std::vector<std::str
         boxes.push_back(box);
     }
     return boxes;
+}
+
+// True when a level line of the ink runs under the text's box as its
+// underline would.
+bool reads_as_underlined(const FigureKit& kit, const LabelBox& text) {
+    const double cell = label_width(kit, 1);
+    for (const InkLine& line : kit.ink->lines) {
+        if (line.a.y != line.b.y) continue;
+        if (line.a.y < text.lower || line.a.y > text.lower + kUnderlineDepthCells * cell) continue;
+        const double low = std::min(line.a.x, line.b.x);
+        const double high = std::max(line.a.x, line.b.x);
+        if (std::fabs(low - text.left) <= kUnderlineEndCells * cell &&
+            std::fabs(high - text.right) <= kUnderlineEndCells * cell)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -122,9 +145,15 @@ bool draw_angle_table(DrawingFile& file, const FigureKit& kit,
             return index.box_is_clear(shifted(b, s));
         });
         if (!clear) continue;
+        auto row_y = [&](std::size_t r) {
+            return top + s.dy + (static_cast<double>(r) + 1.0) * kRowPitchLines * h;
+        };
+        bool underlined = false;
+        for (std::size_t r = 0; r < texts.size() && !underlined; ++r)
+            underlined = reads_as_underlined(kit, text_box(kit, left + s.dx, row_y(r), texts[r]));
+        if (underlined) continue;
         for (std::size_t r = 0; r < texts.size(); ++r)
-            sheet_text(file, kit, left + s.dx,
-                       top + s.dy + (static_cast<double>(r) + 1.0) * kRowPitchLines * h, texts[r]);
+            sheet_text(file, kit, left + s.dx, row_y(r), texts[r]);
         return true;
     }
     return false;

@@ -242,11 +242,11 @@ void draw_force_numbers(DrawingFile& file, const FigureKit& kit, const WaveLoadR
     std::vector<FigurePoint> centroids(rec.force_number.begin(),
                                        rec.force_number.begin() + b.forces.count);
     if (still) centroids.push_back(rec.still_number);
-    std::vector<InkLine> leaders;
+    std::vector<std::string> numbers;
     for (int f = 0; f < b.forces.count; ++f)
-        draw_area_number(file, kit, rec.force_number[f], format_text("%d", f + 1), -1.0, centroids,
-                         &leaders);
-    if (still) draw_area_number(file, kit, rec.still_number, "1", -1.0, centroids, &leaders);
+        numbers.push_back(format_text("%d", f + 1));
+    if (still) numbers.push_back("1");
+    draw_area_numbers(file, kit, centroids, numbers, -1.0);
 }
 
 void draw_level_labels(DrawingFile& file, FigureKit& kit, const WaveLoadRecord& rec,

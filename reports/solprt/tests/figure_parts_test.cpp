@@ -532,5 +532,42 @@ TEST(WedgeAngleTable, OnlyRunsOfThreeCloseBendsOnDrawnLevels) {
     }
 }
 
+// A table of three crowded bends' angles in a surcharge figure's frame. A
+// level line half a text height under its last row, from the row's start
+// to a cell past its end (the ground's line run from the wall to the
+// figure's side under a table as wide), reads as that row's underline, the
+// row naming the line: the table stands where no row has it under its
+// foot. A level line running on well past the row at both ends is no
+// underline and leaves the table where it stood.
+TEST(WedgeAngleTable, NoRowStandsOnALineAsLongAsItself) {
+    ReportFixture f;
+    FigureKit& kit = f.report->kit;
+    set_surcharge_layout(kit);
+    const double x = 0.5 * (kit.frame.x1 + kit.frame.x2);
+    const double y = 0.5 * (kit.frame.y1 + kit.frame.y2);
+    std::vector<WedgeAngleMark> marks;
+    for (int k = 0; k < 3; ++k)
+        marks.push_back({{x, y - 40.0 * k}, y - 40.0 * k, true, -2.0 + 0.4 * k, 0.7});
+    auto last_row = [&](const std::vector<InkLine>& lines) {
+        const FigureInkScope ink(kit, false);
+        for (const InkLine& l : lines)
+            note_line(kit, l.a.x, l.a.y, l.b.x, l.b.y);
+        DrawingFile file("T.PZK", "test", 46, 67);
+        EXPECT_TRUE(draw_angle_table(file, kit, marks));
+        file.close();
+        return kit.ink->boxes.back();
+    };
+    const LabelBox free = last_row({});
+    const double under = free.lower + 0.5 * kit.text_height;
+    const double cell = label_width(kit, 1);
+    const LabelBox moved = last_row({{{free.left, under}, {free.right + cell, under}}});
+    EXPECT_FALSE(under >= moved.lower && under <= moved.lower + 1.5 * cell)
+        << moved.lower << " over the line at " << under;
+    const LabelBox kept =
+        last_row({{{free.left - 10.0 * cell, under}, {free.right + 10.0 * cell, under}}});
+    EXPECT_EQ(kept.lower, free.lower);
+    EXPECT_EQ(kept.left, free.left);
+}
+
 } // namespace
 } // namespace wtn

@@ -744,7 +744,8 @@ TEST(RandomSectionFaults, WaveConditionFigureReadsAtAGlance) {
 // the zones' dimension line, a wedge point's number under a load arrow; and
 // wedges through a run of thin layers, whose failure angles were stacked
 // over each other near the wall and struck by the level lines: they now
-// stand in a table of the levels their marks stand on. Read as the eye
+// stand in a table of the levels their marks stand on, or a table whose
+// last row stood on the ground line as if it named it. Read as the eye
 // does, the figures hold no fault.
 TEST(RandomSectionFaults, SurchargeFiguresReadAtAGlance) {
     if (!kept_sections_can_run())
@@ -776,6 +777,7 @@ TEST(RandomSectionFaults, SurchargeFiguresReadAtAGlance) {
         {613024, SectionProfile::row_limit, "-6.10  ζ= 50°23′24″"},
         {613015, SectionProfile::row_limit},
         {563102, SectionProfile::row_limit},
+        {948020, SectionProfile::detailed}, // the table's last row over the ground line
     };
     for (const Kept& k : kept) {
         expect_read_at_a_glance({k.seed, k.profile}, {"JKJUZ"}, [&](const ProgramFolder& folder) {
@@ -786,27 +788,17 @@ TEST(RandomSectionFaults, SurchargeFiguresReadAtAGlance) {
         });
     }
 }
-// Fresh sections whose design-condition or external-force figure had a
-// line against a text: a layer's number or soil label grazed by a layer line,
-// the seabed's hatching or a level's leader, a number standing over a
-// sloping seabed in the water; a load's label touched by the next one's
-// leader or by its own stub of a leader; a level text's underline against a
-// load's label; on the external-force figure, an area's leader starting in
-// the level text over its centre, and a level's underline running on into a
-// value's leader (read as tied 4 cm off); a passive side so much wider than
-// the active one that the wall stood by the frame's right side and its level
-// texts ran into the value labels; a load's label with no room over the
-// blocks taken to the nearest free room, under the ground among the soil
-// layers, where it read as a layer's, or on a block's sloping outline that
-// rose to its foot; an active diagram narrower than the level column over
-// it, the values' leaders slanting through the level texts (the column now
-// stands over the water, left of the wall); a cut spike of three thin
-// layers whose values stood each on the next one's line (they now stand
-// stacked over the spike); a water level's text on its line with the
-// ground along its capitals' heads; two areas' numbers half a line off each
-// other, side by side ("39" and "46" read as "3946"). Read as the eye does,
-// those figures now hold no fault.
-TEST(RandomSectionFaults, ConditionAndLoadFiguresReadAtAGlance) {
+// Fresh sections whose design-condition figure had a line against a text:
+// a layer's number or soil label grazed by a layer line, the seabed's
+// hatching or a level's leader, a number standing over a sloping seabed in
+// the water; a load's label touched by the next one's leader or by its own
+// stub of a leader; a level text's underline against a load's label; a
+// load's label with no room over the blocks taken to the nearest free room,
+// under the ground among the soil layers, where it read as a layer's, or on
+// a block's sloping outline that rose to its foot; a water level's text on
+// its line with the ground along its capitals' heads. Read as the eye does,
+// those figures (and their external-force figures) now hold no fault.
+TEST(RandomSectionFaults, ConditionFiguresReadAtAGlance) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
     const GlanceSeed kept[] = {
@@ -818,21 +810,46 @@ TEST(RandomSectionFaults, ConditionAndLoadFiguresReadAtAGlance) {
         {241004, SectionProfile::deep},      // "ｗ4" against the next label's leader
         {241002, SectionProfile::detailed},  // a load label's own stub of a leader
         {517306, SectionProfile::row_limit}, // the crown's underline against "ｗ1'"
+        {905032, SectionProfile::row_limit}, // "ｗ5" under the ground, among the layers
+        {106016, SectionProfile::row_limit}, // "ｗ5" with no room over the blocks at full size
+        {109013, SectionProfile::row_limit}, // "ｗ5'" on a block's sloping outline
+        {934026, SectionProfile::deep},      // the ground along "R.W.L. +0.90"'s head
+    };
+    for (const GlanceSeed& k : kept)
+        expect_read_at_a_glance(k, {"JOKEN_Z", "MOMNT_Z"});
+}
+
+// Fresh sections whose external-force figure had a line against a text: an
+// area's leader starting in the level text over its centre, and a level's
+// underline running on into a value's leader (read as tied 4 cm off); a
+// passive side so much wider than the active one that the wall stood by the
+// frame's right side and its level texts ran into the value labels; an
+// active diagram narrower than the level column over it, or narrower only
+// where it has values, the values' leaders slanting through the level texts
+// (the column now stands over the water, left of the wall); a cut spike of
+// three thin layers whose values stood each on the next one's line (they
+// now stand stacked over the spike); two areas' numbers half a line off
+// each other, side by side ("39" and "46" read as "3946"); a number that
+// found no legible place once the numbers before it had kept their leaders
+// off one another. Read as the eye does, those figures (and their
+// design-condition figures) now hold no fault.
+TEST(RandomSectionFaults, LoadFiguresReadAtAGlance) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    const GlanceSeed kept[] = {
         {241008, SectionProfile::row_limit}, // an area's leader from under "+0.800"
         {241013, SectionProfile::detailed},  // the same under "+1.300"
         {241007, SectionProfile::deep},      // "-9.800"'s underline run on
         {613024, SectionProfile::row_limit}, // areas' centres under "-6.800" and "-7.000"
         {613025, SectionProfile::row_limit}, // the active caption by the last value's leader
         {997032, SectionProfile::deep},      // level texts into the values, the wall far right
-        {905032, SectionProfile::row_limit}, // "ｗ5" under the ground, among the layers
-        {106016, SectionProfile::row_limit}, // "ｗ5" with no room over the blocks at full size
-        {109013, SectionProfile::row_limit}, // "ｗ5'" on a block's sloping outline
         {112033, SectionProfile::deep},      // level texts over a narrow active diagram
         {933005, SectionProfile::deep},      // the same, at +1.600 to +1.200
+        {957022, SectionProfile::deep},      // the same where only the valued rows are narrow
         {934032, SectionProfile::row_limit}, // "123.750～126.250kN/m2" on a spike's line
-        {934026, SectionProfile::deep},      // the ground along "R.W.L. +0.90"'s head
         {940015, SectionProfile::row_limit}, // "39" and "46" half a line apart
         {948014, SectionProfile::row_limit}, // "6" boxed in by earlier numbers' leaders
+        {955022, SectionProfile::row_limit}, // "7" left no place by "1" and "2"
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {"JOKEN_Z", "MOMNT_Z"});
