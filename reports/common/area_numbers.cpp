@@ -47,6 +47,8 @@ constexpr std::array<double, 3> kNumberFarReach = {2.0, 3.0, 5.0};
 // and no more.
 constexpr double kUncrossedLeaderSlackLines = 2.0;
 constexpr double kUncrossedLeaderShare = 2.0;
+// Rounds of placing again the numbers whose leaders cross others'.
+constexpr int kUncrossRounds = 3;
 // True when an end of the line lies inside the box, above its foot.
 bool line_ends_in_box(const InkLine& line, const LabelBox& box) {
     auto inside = [&](PagePoint p) {
@@ -389,6 +391,8 @@ AreaNumberPlace place_area_number(const FigureKit& kit, FigurePoint centroid,
             result.leader = {leader_to(at)};
             result.drawn = result.leader;
         }
+        result.stray = result.leader.empty() && (std::fabs(place.shift.dx) > moves.free_reach ||
+                                                 std::fabs(place.shift.dy) > moves.along_reach);
     }
     return result;
 }
@@ -432,9 +436,58 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
 
 namespace {
 
+// How many other numbers' leaders the leader of places[k] crosses.
+int leader_crossings(const std::vector<AreaNumberPlace>& places, std::size_t k,
+                     const std::vector<InkLine>& leader) {
+    int count = 0;
+    for (std::size_t j = 0; j < places.size(); ++j) {
+        if (j == k) continue;
+        const bool crosses = std::any_of(leader.begin(), leader.end(), [&](const InkLine& a) {
+            return crosses_a_leader(places[j].leader, a);
+        });
+        if (crosses) ++count;
+    }
+    return count;
+}
+
+// A number placed early, with no leader yet to keep off, may take a place
+// that the later numbers' leaders then had to cross. Each number whose
+// leader crosses others' is placed again with every other number standing,
+// and moves where its new place reads and its leader crosses fewer of them.
+// Every move lowers the figure's crossings, so the rounds end.
+void uncross_area_numbers(const FigureKit& kit, const FigureInk& before,
+                          const std::vector<FigurePoint>& centroids,
+                          const std::vector<std::string>& numbers, double away_x,
+                          std::vector<AreaNumberPlace>& places) {
+    for (int round = 0; round < kUncrossRounds; ++round) {
+        bool moved = false;
+        for (std::size_t k = 0; k < places.size(); ++k) {
+            const int crossings = leader_crossings(places, k, places[k].leader);
+            if (crossings == 0) continue;
+            *kit.ink = before;
+            std::vector<InkLine> others;
+            for (std::size_t j = 0; j < places.size(); ++j) {
+                if (j == k) continue;
+                note_area_number(kit, places[j], numbers[j]);
+                others.insert(others.end(), places[j].leader.begin(), places[j].leader.end());
+            }
+            const AreaNumberPlace again =
+                place_area_number(kit, centroids[k], numbers[k], away_x, centroids, &others, true);
+            if (again.reads && !again.stray &&
+                leader_crossings(places, k, again.leader) < crossings) {
+                places[k] = again;
+                moved = true;
+            }
+        }
+        if (!moved) break;
+    }
+    *kit.ink = before;
+}
+
 // The figure's numbers placed in order, each noted into the ink as it
 // would be drawn so that the next keeps clear of it, the ink then put back
-// as it stood.
+// as it stood. Keeping leaders off one another, the numbers whose leaders
+// still cross are placed again among all the others.
 std::vector<AreaNumberPlace> arrange_area_numbers(const FigureKit& kit,
                                                   const std::vector<FigurePoint>& centroids,
                                                   const std::vector<std::string>& numbers,
@@ -449,6 +502,7 @@ std::vector<AreaNumberPlace> arrange_area_numbers(const FigureKit& kit,
         note_area_number(kit, places.back(), numbers[k]);
     }
     *kit.ink = before;
+    if (keep_off_leaders) uncross_area_numbers(kit, before, centroids, numbers, away_x, places);
     return places;
 }
 

@@ -19,7 +19,10 @@ namespace wtn {
 // and as drawn (drawn: stopped short of the number and of the texts over
 // the centre). tied: placed in the figure's band by place_tied_label. reads
 // is false for the number that found no legible place and stands where a
-// line or a text beside it strikes it.
+// line or a text beside it strikes it; stray is true for one that stands
+// farther off its centre than its own moves reach, with no leader (the path
+// to it slipped through a gap in the diagram's lines, a row line broken
+// behind a level's text): nothing tells which area it numbers.
 struct AreaNumberPlace {
     double x = 0.0;
     double y = 0.0;
@@ -27,6 +30,7 @@ struct AreaNumberPlace {
     std::vector<InkLine> leader;
     std::vector<InkLine> drawn;
     bool reads = true;
+    bool stray = false;
 };
 
 // An area's number, centred on its centroid: a thin area's sides (or a

@@ -894,7 +894,9 @@ bool segments_cross(const std::array<double, 4>& p, const std::array<double, 4>&
 // Fresh sections whose external-force figure tied area numbers of thin
 // triangles by leaders that crossed one another ("17"'s running up through
 // "18"'s), so that neither could be followed to its number. A number's
-// leader now crosses no other where a legible place allows.
+// leader now crosses no other where a legible place allows; a number placed
+// early, whose leader the later ones then had to cross, is placed again
+// among them all.
 TEST(RandomSectionFaults, AreaNumbersLeadersDoNotCross) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
@@ -902,6 +904,8 @@ TEST(RandomSectionFaults, AreaNumbersLeadersDoNotCross) {
         {945011, SectionProfile::detailed},  // "17" and "18" under "-5.100"
         {945013, SectionProfile::row_limit}, // "29", "31" and "32" by "-4.650"
         {945023, SectionProfile::row_limit}, // "3" to "7" at the crown
+        {958031, SectionProfile::row_limit}, // "4"'s leader across those of "5", "6" and "8"
+        {958036, SectionProfile::deep},      // "17"'s across those of "14" and "15"
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {"MOMNT_Z"}, [&](const ProgramFolder& folder) {
