@@ -88,6 +88,16 @@ PagePoint nearest_in_box(const LabelBox& box, PagePoint p) {
     return {std::clamp(p.x, box.left, box.right), std::clamp(p.y, box.upper, box.lower)};
 }
 
+// The straight leader of a number standing in box outside its area: from
+// the area's centre to the box's nearest point, stopped part of a line's
+// cut blank short of it (a leader run up to a digit reads as a stroke of
+// it).
+InkLine straight_number_leader(const FigureKit& kit, FigurePoint centroid, const LabelBox& box) {
+    const PagePoint target{static_cast<double>(centroid.x), static_cast<double>(centroid.y)};
+    return stopped_short({target, nearest_in_box(box, target)}, box,
+                         kNumberLeaderGapShare * line_text_blank(kit));
+}
+
 } // namespace
 
 AreaNumberPlace place_area_number(const FigureKit& kit, FigurePoint centroid,
@@ -112,7 +122,7 @@ AreaNumberPlace place_area_number(const FigureKit& kit, FigurePoint centroid,
         const PagePoint target{static_cast<double>(centroid.x), static_cast<double>(centroid.y)};
         const double leader_gap = kNumberLeaderGapShare * line_text_blank(kit);
         auto leader_to = [&](const LabelBox& b) {
-            return stopped_short({target, nearest_in_box(b, target)}, b, leader_gap);
+            return straight_number_leader(kit, centroid, b);
         };
         // A tied number's leader as drawn, its last stroke stopped short of
         // it. A centre under a text (a thin area beneath a level's text
@@ -450,11 +460,83 @@ int leader_crossings(const std::vector<AreaNumberPlace>& places, std::size_t k,
     return count;
 }
 
+// The figure's crossings of number leaders, each pair counted once.
+int figure_leader_crossings(const std::vector<AreaNumberPlace>& places) {
+    int count = 0;
+    for (std::size_t k = 0; k < places.size(); ++k)
+        count += leader_crossings(places, k, places[k].leader);
+    return count / 2;
+}
+
+// Two numbers of as many digits whose straight leaders cross trade places:
+// leaders from their centres to each other's places are shorter together
+// and do not cross each other, and the texts stand where texts stood, as
+// clear as they were. Taken where neither new leader runs through a text
+// nor crosses a leader of the figure's other labels.
+bool trade_crossing_places(const FigureKit& kit, const FigureInk& before,
+                           const std::vector<FigurePoint>& centroids,
+                           const std::vector<std::string>& numbers,
+                           std::vector<AreaNumberPlace>& places, std::size_t i, std::size_t j) {
+    const AreaNumberPlace& a = places[i];
+    const AreaNumberPlace& b = places[j];
+    if (a.tied || b.tied || a.leader.size() != 1 || b.leader.size() != 1 ||
+        numbers[i].size() != numbers[j].size() || !segments_cross(a.leader[0], b.leader[0]))
+        return false;
+    *kit.ink = before;
+    for (std::size_t k = 0; k < places.size(); ++k)
+        if (k != i && k != j) note_area_number(kit, places[k], numbers[k]);
+    const InkIndex index(*kit.ink, kit.text_height);
+    const double blank = line_text_blank(kit);
+    const LabelBox at_b = text_box(kit, b.x, b.y, numbers[i]);
+    const LabelBox at_a = text_box(kit, a.x, a.y, numbers[j]);
+    const InkLine to_b = straight_number_leader(kit, centroids[i], at_b);
+    const InkLine to_a = straight_number_leader(kit, centroids[j], at_a);
+    if (!leader_is_clear(to_b, index, blank) || !leader_is_clear(to_a, index, blank) ||
+        line_near_box(to_b, at_a, blank) || line_near_box(to_a, at_b, blank) ||
+        crosses_a_leader(kit.ink->leaders, to_b) || crosses_a_leader(kit.ink->leaders, to_a))
+        return false;
+    const AreaNumberPlace first = a;
+    places[i] = b;
+    places[i].leader = places[i].drawn = {to_b};
+    places[j] = first;
+    places[j].leader = places[j].drawn = {to_a};
+    return true;
+}
+
+// Numbers of as many digits whose leaders fan out from a strip of thin
+// areas to a row of places cross where the places stand in another order
+// than the centres: trading crossing pairs' places, each trade shortening
+// the leaders, sorts them. The trades are kept where the figure's crossings
+// fall (a trade can cross a leader that may not trade, a tied one).
+bool trade_places_apart(const FigureKit& kit, const FigureInk& before,
+                        const std::vector<FigurePoint>& centroids,
+                        const std::vector<std::string>& numbers,
+                        std::vector<AreaNumberPlace>& places) {
+    std::vector<AreaNumberPlace> traded = places;
+    const std::size_t most = places.size() * places.size();
+    std::size_t trades = 0;
+    for (bool again = true; again && trades < most;) {
+        again = false;
+        for (std::size_t i = 0; i < traded.size() && trades < most; ++i)
+            for (std::size_t j = i + 1; j < traded.size() && trades < most; ++j)
+                if (trade_crossing_places(kit, before, centroids, numbers, traded, i, j)) {
+                    again = true;
+                    ++trades;
+                }
+    }
+    *kit.ink = before;
+    if (trades == 0 || figure_leader_crossings(traded) >= figure_leader_crossings(places))
+        return false;
+    places = std::move(traded);
+    return true;
+}
+
 // A number placed early, with no leader yet to keep off, may take a place
 // that the later numbers' leaders then had to cross. Each number whose
 // leader crosses others' is placed again with every other number standing,
-// and moves where its new place reads and its leader crosses fewer of them.
-// Every move lowers the figure's crossings, so the rounds end.
+// and moves where its new place reads and its leader crosses fewer of them;
+// then numbers whose leaders cross trade places. Every move lowers the
+// figure's crossings, so the rounds end.
 void uncross_area_numbers(const FigureKit& kit, const FigureInk& before,
                           const std::vector<FigurePoint>& centroids,
                           const std::vector<std::string>& numbers, double away_x,
@@ -479,6 +561,7 @@ void uncross_area_numbers(const FigureKit& kit, const FigureInk& before,
                 moved = true;
             }
         }
+        if (trade_places_apart(kit, before, centroids, numbers, places)) moved = true;
         if (!moved) break;
     }
     *kit.ink = before;

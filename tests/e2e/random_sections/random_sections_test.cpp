@@ -896,7 +896,8 @@ bool segments_cross(const std::array<double, 4>& p, const std::array<double, 4>&
 // "18"'s), so that neither could be followed to its number. A number's
 // leader now crosses no other where a legible place allows; a number placed
 // early, whose leader the later ones then had to cross, is placed again
-// among them all.
+// among them all, and numbers standing in a row in another order than
+// their areas trade places.
 TEST(RandomSectionFaults, AreaNumbersLeadersDoNotCross) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
@@ -906,6 +907,8 @@ TEST(RandomSectionFaults, AreaNumbersLeadersDoNotCross) {
         {945023, SectionProfile::row_limit}, // "3" to "7" at the crown
         {958031, SectionProfile::row_limit}, // "4"'s leader across those of "5", "6" and "8"
         {958036, SectionProfile::deep},      // "17"'s across those of "14" and "15"
+        {960022, SectionProfile::row_limit}, // "37" and "42" in the other order than their areas
+        {960022, SectionProfile::detailed},  // "14" and "15" the same
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {"MOMNT_Z"}, [&](const ProgramFolder& folder) {
