@@ -418,6 +418,40 @@ TEST(RandomSectionFaults, CrowdedConditionFigureLabelsStayClear) {
          13131,
          {"R.W.L.+0.20", "γ=17.000,γ'=7.000"},
          SectionProfile::crowded},
+        // With the room over the raised texts' leaders kept, a block's text
+        // found its place under the ground, where the side's column then
+        // stacked a level text over it.
+        {"surcharge text in the level column's room",
+         85038,
+         {"17.00kN/m", "-9.60"},
+         SectionProfile::detailed},
+        // A surcharge block's label with no room over the ground stood under
+        // the land side's lines, where the column of the thin layers'
+        // labels, stacked after it, printed over it.
+        {"block label in the soil labels' column",
+         88002,
+         {"5.00kN/m", "γ=18.000,γ'=10.000,φ=36.0ﾟ"},
+         SectionProfile::detailed},
+        // The crown's text, moved up off its mark, stood under the raised
+        // R.W.L. text of the land side, a lower level.
+        {"crown's text under a raised R.W.L.",
+         85049,
+         {"+3.35", "R.W.L.+2.12"},
+         SectionProfile::detailed},
+    };
+    for (const KeptSection& k : kept)
+        expect_kept_section(k);
+}
+
+// Crowded design-condition figures whose labels' leaders or underlines ran
+// through a text or across the water levels' leaders: stacked labels'
+// leaders past the crown's or a surcharge block's text, raised level
+// texts' leaders down through a block's text, a moved label's underline
+// through the label above.
+TEST(RandomSectionFaults, CrowdedConditionFigureLeadersPassNoText) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    const KeptSection kept[] = {
         // Soil labels stacked over the figure for deep layers: their leaders
         // ran down past the higher layers' labels, crossing their leaders and
         // striking the crown's text.
@@ -438,13 +472,6 @@ TEST(RandomSectionFaults, CrowdedConditionFigureLabelsStayClear) {
          84008,
          {"28.00kN/m", "+1.45"},
          SectionProfile::detailed},
-        // With the room over the raised texts' leaders kept, a block's text
-        // found its place under the ground, where the side's column then
-        // stacked a level text over it.
-        {"surcharge text in the level column's room",
-         85038,
-         {"17.00kN/m", "-9.60"},
-         SectionProfile::detailed},
         // A sea label placed over the figure at the nearest legible place of
         // the band: its leader crossed the H.W.L.'s and L.W.L.'s leaders (on
         // the wave figure, a land label kept from crossing found no place
@@ -453,25 +480,12 @@ TEST(RandomSectionFaults, CrowdedConditionFigureLabelsStayClear) {
          82039,
          {"H.W.L.+2.15", "γ=18.500,γ'=10.500,φ=33.0ﾟ"},
          SectionProfile::detailed},
-        // A surcharge block's label with no room over the ground stood under
-        // the land side's lines, where the column of the thin layers'
-        // labels, stacked after it, printed over it.
-        {"block label in the soil labels' column",
-         88002,
-         {"5.00kN/m", "γ=18.000,γ'=10.000,φ=36.0ﾟ"},
-         SectionProfile::detailed},
         // A thin sea layer's label moved along its layer's middle, across
         // it: the underline over its head, never judged, ran through the
         // label of the layer above.
         {"label's underline through the label above",
          86050,
          {"γ=17.500,γ'=9.000,φ=34.0ﾟ"},
-         SectionProfile::detailed},
-        // The crown's text, moved up off its mark, stood under the raised
-        // R.W.L. text of the land side, a lower level.
-        {"crown's text under a raised R.W.L.",
-         85049,
-         {"+3.35", "R.W.L.+2.12"},
          SectionProfile::detailed},
     };
     for (const KeptSection& k : kept)
@@ -511,7 +525,7 @@ TEST(RandomSectionFaults, CrowdedConditionFigureLabelsFarFromTheirLayers) {
         expect_kept_section(k);
 }
 
-TEST(RandomSectionFaults, SurchargeFigureTextsStandClearOfTheWedgeAndTheBlocks) {
+TEST(RandomSectionFaults, SurchargeFigureTextsStandClearOfTheWedge) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
     const KeptSection kept[] = {
@@ -524,14 +538,9 @@ TEST(RandomSectionFaults, SurchargeFigureTextsStandClearOfTheWedgeAndTheBlocks) 
         {"R.W.L. under the ground top, wedge at the frame",
          1139,
          {"R.W.L.+0.55", "ζ=43°46′44″", "39.6347m"}},
-        // Close zones: each zone's label struck by the next block's side.
-        {"zone labels beside the next block", 1141, {"5.00kN/m", "9.00kN/m", "15.00kN/m"}},
         // A wedge narrower than its width's text, close layers under the
         // ground top: the text reached across the wall.
         {"narrow wedge's width", 1202, {"2.2313m"}},
-        // A zone's width printed wider than its dimension line, over the
-        // zone label beside it.
-        {"zone width over the next zone's label", 1372, {"0.4872m", "24.00kN/m"}},
         // Steep ground, a wedge narrower than its width's text between close
         // layers, the top layer's angle text beside it: no clear place under
         // the dimension line, so the text stayed where the slip line struck
@@ -547,25 +556,39 @@ TEST(RandomSectionFaults, SurchargeFigureTextsStandClearOfTheWedgeAndTheBlocks) 
         // With no room under its dimension, the width's text moved up onto
         // the dimension's own arrow, which ran along its foot.
         {"wedge width's text on its own dimension", 33489, {"3.9893m"}, SectionProfile::crowded},
-        // A narrow zone at the wall: its width centred on its dimension
-        // reached past the frame.
-        {"narrow zone's width at the wall", 8462, {"0.3980m", "0.4515m"}},
-        // A large zone's label stacked over its neighbour's stood higher
-        // than the zone dimension line's highest place, which ran through it.
-        {"zone dimension line over a stacked zone label", 8458, {"25.00kN/m", "1.5000m"}},
         // Four thin layers under the ground top: a level text placed before
         // the angle marks at the slip line's bends, one of whose arcs ran
         // through it.
         {"level text beside an angle mark's arc", 8653, {"+1.40", "35.9652m"}},
-        // A zone label struck by the leader of the label before it, with no
-        // clear place within its first reach (design-condition figure).
-        {"zone label under a neighbour's leader", 8700, {"11.00kN/m", "14.00kN/m"}},
         // Two wedge points' numbers half a line apart: "2" and "3" read as
         // "2" with a raised "3".
         {"wedge point numbers half a line apart", 83102, {"2.5000m"}, SectionProfile::crowded},
         // The wedge width's text, placed after the level texts, stood half a
         // blank from the "+2.60" on its line: "+2.6046.5161m".
         {"wedge width beside a level text", 87255, {"46.5161m", "+2.60"}, SectionProfile::crowded},
+    };
+    for (const KeptSection& k : kept)
+        expect_kept_section(k);
+}
+
+TEST(RandomSectionFaults, SurchargeFigureTextsStandClearOfTheBlocks) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    const KeptSection kept[] = {
+        // Close zones: each zone's label struck by the next block's side.
+        {"zone labels beside the next block", 1141, {"5.00kN/m", "9.00kN/m", "15.00kN/m"}},
+        // A zone's width printed wider than its dimension line, over the
+        // zone label beside it.
+        {"zone width over the next zone's label", 1372, {"0.4872m", "24.00kN/m"}},
+        // A narrow zone at the wall: its width centred on its dimension
+        // reached past the frame.
+        {"narrow zone's width at the wall", 8462, {"0.3980m", "0.4515m"}},
+        // A large zone's label stacked over its neighbour's stood higher
+        // than the zone dimension line's highest place, which ran through it.
+        {"zone dimension line over a stacked zone label", 8458, {"25.00kN/m", "1.5000m"}},
+        // A zone label struck by the leader of the label before it, with no
+        // clear place within its first reach (design-condition figure).
+        {"zone label under a neighbour's leader", 8700, {"11.00kN/m", "14.00kN/m"}},
         // Four narrow zones at the wall: their labels stacked up to the
         // title band, and the zones' dimension line, kept under the band
         // with its texts, ran through them.
@@ -738,30 +761,52 @@ TEST(RandomSectionFaults, WaveConditionFigureReadsAtAGlance) {
     }
 }
 
+// A fresh section kept for its surcharge figures, and where given a row
+// of the angle table the seismic case's first figure holds.
+struct SurchargeSeed {
+    std::uint32_t seed;
+    SectionProfile profile;
+    const char* row = nullptr;
+};
+
+void expect_surcharge_read_at_a_glance(const SurchargeSeed& k) {
+    expect_read_at_a_glance({k.seed, k.profile}, {"JKJUZ"}, [&](const ProgramFolder& folder) {
+        if (k.row != nullptr) {
+            EXPECT_NE(folder.read("JKJUZ100.PZK").find(utf8_to_cp932(k.row)), std::string::npos);
+        }
+    });
+}
+
 // Surcharge figures of fresh sections whose texts a line ran along or
 // stopped at: the wedge width under a level line close under the ground
 // top, a zone label over the leg of an angle mark or just past the end of
-// the zones' dimension line, a wedge point's number under a load arrow; and
-// wedges through a run of thin layers, whose failure angles were stacked
-// over each other near the wall and struck by the level lines: they now
-// stand in a table of the levels their marks stand on, or a table whose
-// last row stood on the ground line as if it named it. Read as the eye
-// does, the figures hold no fault.
+// the zones' dimension line, a wedge point's number under a load arrow.
+// Read as the eye does, the figures hold no fault.
 TEST(RandomSectionFaults, SurchargeFiguresReadAtAGlance) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
-    struct Kept {
-        std::uint32_t seed;
-        SectionProfile profile;
-        const char* row = nullptr; // a row of the angle table the seismic case's first figure holds
-    };
-    const Kept kept[] = {
+    const SurchargeSeed kept[] = {
         {241001, SectionProfile::deep},      // "7.7487m" under the ground top's level line
         {241017, SectionProfile::deep},      // the wedge width on every figure of a side
         {241003, SectionProfile::row_limit}, // "ｗ1 =  6.00 kN/m2" over an angle mark's leg
         {241023, SectionProfile::detailed},  // "ｗ2'= 10.50 kN/m2" at a dimension line's end
         {241011, SectionProfile::detailed},  // a wedge point's number under a load arrow
         {241013, SectionProfile::detailed},  // point numbers against the arrows and the slip line
+    };
+    for (const SurchargeSeed& k : kept)
+        expect_surcharge_read_at_a_glance(k);
+}
+
+// Surcharge figures of wedges through a run of thin layers, whose failure
+// angles were stacked over each other near the wall and struck by the level
+// lines: they now stand in a table of the levels their marks stand on, or a
+// table whose last row stood on the ground line as if it named it; level
+// texts pushed under the ground only just, or with their own line across
+// their heads. Read as the eye does, the figures hold no fault.
+TEST(RandomSectionFaults, SurchargeFigureAngleTablesReadAtAGlance) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    const SurchargeSeed kept[] = {
         {241001, SectionProfile::row_limit, "-6.80  ζ= 36°36′51″"},
         {241019, SectionProfile::row_limit},
         {170004, SectionProfile::row_limit},
@@ -779,15 +824,10 @@ TEST(RandomSectionFaults, SurchargeFiguresReadAtAGlance) {
         {563102, SectionProfile::row_limit},
         {948020, SectionProfile::detailed}, // the table's last row over the ground line
     };
-    for (const Kept& k : kept) {
-        expect_read_at_a_glance({k.seed, k.profile}, {"JKJUZ"}, [&](const ProgramFolder& folder) {
-            if (k.row != nullptr) {
-                EXPECT_NE(folder.read("JKJUZ100.PZK").find(utf8_to_cp932(k.row)),
-                          std::string::npos);
-            }
-        });
-    }
+    for (const SurchargeSeed& k : kept)
+        expect_surcharge_read_at_a_glance(k);
 }
+
 // Fresh sections whose design-condition figure had a line against a text:
 // a layer's number or soil label grazed by a layer line, the seabed's
 // hatching or a level's leader, a number standing over a sloping seabed in
