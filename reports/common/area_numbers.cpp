@@ -47,8 +47,8 @@ constexpr std::array<double, 3> kNumberFarReach = {2.0, 3.0, 5.0};
 // and no more.
 constexpr double kUncrossedLeaderSlackLines = 2.0;
 constexpr double kUncrossedLeaderShare = 2.0;
-// Rounds of placing again the numbers whose leaders cross others'.
-constexpr int kUncrossRounds = 3;
+// Numbers of a figure placed again to keep their leaders off the others'.
+constexpr std::size_t kUncrossPlacements = 3;
 // True when an end of the line lies inside the box, above its foot.
 bool line_ends_in_box(const InkLine& line, const LabelBox& box) {
     auto inside = [&](PagePoint p) {
@@ -104,7 +104,7 @@ AreaNumberPlace place_area_number(const FigureKit& kit, FigurePoint centroid,
                                   std::string_view number, double away_x,
                                   const std::vector<FigurePoint>& centroids,
                                   const std::vector<InkLine>* number_leaders,
-                                  bool keep_off_leaders) {
+                                  NumberLeaders leaders) {
     AreaNumberPlace result;
     result.x = centroid.x - 0.25 * kit.text_width;
     result.y = centroid.y + 0.5 * kit.text_width;
@@ -347,8 +347,31 @@ AreaNumberPlace place_area_number(const FigureKit& kit, FigurePoint centroid,
             if (p.tied) return !crossing(p);
             return legible(p.shift) && reads_apart(shifted(wanted, p.shift));
         };
+        // The result at a place found: the text moved there, with its
+        // leader as searched and as drawn.
+        auto placed = [&](const NumberPlace& place) {
+            if (place.tied) {
+                result.tied = true;
+                result.leader = place.tied_place.leader;
+                result.drawn = drawn_leader(place.tied_place);
+                result.x += place.tied_place.shift.dx;
+                result.y += place.tied_place.shift.dy;
+                return result;
+            }
+            result.x += place.shift.dx;
+            result.y += place.shift.dy;
+            const LabelBox at = shifted(wanted, place.shift);
+            result.reads = legible(place.shift) && reads_apart(at);
+            if (outside_area(at) && leader_is_clear(leader_to(at), index, blank)) {
+                result.leader = {leader_to(at)};
+                result.drawn = result.leader;
+            }
+            result.stray = result.leader.empty() && (std::fabs(place.shift.dx) > moves.free_reach ||
+                                                     std::fabs(place.shift.dy) > moves.along_reach);
+            return result;
+        };
         NumberPlace place;
-        if (keep_off_leaders) {
+        if (leaders != NumberLeaders::may_cross) {
             // The strict search's tied places keep their leaders off the
             // earlier numbers' leaders too, which stand in the ink's leaders
             // meanwhile.
@@ -359,6 +382,7 @@ AreaNumberPlace place_area_number(const FigureKit& kit, FigurePoint centroid,
                                    number_leaders->end());
             const NumberPlace uncrossed = decide();
             ink_leaders.resize(figure_leaders);
+            if (leaders == NumberLeaders::apart_only) return placed(uncrossed);
             strict = false;
             place = decide();
             // The place whose leader crosses none where it reads as its own,
@@ -385,24 +409,7 @@ AreaNumberPlace place_area_number(const FigureKit& kit, FigurePoint centroid,
             strict = false;
             place = decide();
         }
-        if (place.tied) {
-            result.tied = true;
-            result.leader = place.tied_place.leader;
-            result.drawn = drawn_leader(place.tied_place);
-            result.x += place.tied_place.shift.dx;
-            result.y += place.tied_place.shift.dy;
-            return result;
-        }
-        result.x += place.shift.dx;
-        result.y += place.shift.dy;
-        const LabelBox at = shifted(wanted, place.shift);
-        result.reads = legible(place.shift) && reads_apart(at);
-        if (outside_area(at) && leader_is_clear(leader_to(at), index, blank)) {
-            result.leader = {leader_to(at)};
-            result.drawn = result.leader;
-        }
-        result.stray = result.leader.empty() && (std::fabs(place.shift.dx) > moves.free_reach ||
-                                                 std::fabs(place.shift.dy) > moves.along_reach);
+        return placed(place);
     }
     return result;
 }
@@ -437,14 +444,30 @@ void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centr
                       std::string_view number, double away_x,
                       const std::vector<FigurePoint>& centroids,
                       std::vector<InkLine>* number_leaders) {
-    const AreaNumberPlace place =
-        place_area_number(kit, centroid, number, away_x, centroids, number_leaders, true);
+    const AreaNumberPlace place = place_area_number(kit, centroid, number, away_x, centroids,
+                                                    number_leaders, NumberLeaders::kept_apart);
     if (number_leaders != nullptr)
         number_leaders->insert(number_leaders->end(), place.leader.begin(), place.leader.end());
     draw_placed_area_number(file, kit, place, number);
 }
 
 namespace {
+
+// The ink as it stood before the figure's numbers, with every number but
+// those skipped noted into it as drawn; the leaders of those noted.
+std::vector<InkLine> note_numbers_but(const FigureKit& kit, const FigureInk& before,
+                                      const std::vector<AreaNumberPlace>& places,
+                                      const std::vector<std::string>& numbers, std::size_t skip,
+                                      std::size_t skip_too) {
+    *kit.ink = before;
+    std::vector<InkLine> leaders;
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        if (k == skip || k == skip_too) continue;
+        note_area_number(kit, places[k], numbers[k]);
+        leaders.insert(leaders.end(), places[k].leader.begin(), places[k].leader.end());
+    }
+    return leaders;
+}
 
 // How many other numbers' leaders the leader of places[k] crosses.
 int leader_crossings(const std::vector<AreaNumberPlace>& places, std::size_t k,
@@ -482,9 +505,7 @@ bool trade_crossing_places(const FigureKit& kit, const FigureInk& before,
     if (a.tied || b.tied || a.leader.size() != 1 || b.leader.size() != 1 ||
         numbers[i].size() != numbers[j].size() || !segments_cross(a.leader[0], b.leader[0]))
         return false;
-    *kit.ink = before;
-    for (std::size_t k = 0; k < places.size(); ++k)
-        if (k != i && k != j) note_area_number(kit, places[k], numbers[k]);
+    note_numbers_but(kit, before, places, numbers, i, j);
     const InkIndex index(*kit.ink, kit.text_height);
     const double blank = line_text_blank(kit);
     const LabelBox at_b = text_box(kit, b.x, b.y, numbers[i]);
@@ -532,60 +553,60 @@ bool trade_places_apart(const FigureKit& kit, const FigureInk& before,
 }
 
 // A number placed early, with no leader yet to keep off, may take a place
-// that the later numbers' leaders then had to cross. Each number whose
-// leader crosses others' is placed again with every other number standing,
-// and moves where its new place reads and its leader crosses fewer of them;
-// then numbers whose leaders cross trade places. Every move lowers the
-// figure's crossings, so the rounds end.
+// that the later numbers' leaders then had to cross. Numbers whose leaders
+// cross trade places first, which costs no search. Then each number whose
+// leader still crosses others', the most crossing first, is placed again
+// with every other number standing, and moves where its new place reads and
+// its leader crosses none of theirs; a few at most, as a number hemmed in by
+// leaders searches the whole figure's band before it finds nothing. The
+// trades are tried again after the moves.
 void uncross_area_numbers(const FigureKit& kit, const FigureInk& before,
                           const std::vector<FigurePoint>& centroids,
                           const std::vector<std::string>& numbers, double away_x,
                           std::vector<AreaNumberPlace>& places) {
-    for (int round = 0; round < kUncrossRounds; ++round) {
-        bool moved = false;
-        for (std::size_t k = 0; k < places.size(); ++k) {
-            const int crossings = leader_crossings(places, k, places[k].leader);
-            if (crossings == 0) continue;
-            *kit.ink = before;
-            std::vector<InkLine> others;
-            for (std::size_t j = 0; j < places.size(); ++j) {
-                if (j == k) continue;
-                note_area_number(kit, places[j], numbers[j]);
-                others.insert(others.end(), places[j].leader.begin(), places[j].leader.end());
-            }
-            const AreaNumberPlace again =
-                place_area_number(kit, centroids[k], numbers[k], away_x, centroids, &others, true);
-            if (again.reads && !again.stray &&
-                leader_crossings(places, k, again.leader) < crossings) {
-                places[k] = again;
-                moved = true;
-            }
+    trade_places_apart(kit, before, centroids, numbers, places);
+    std::vector<std::pair<int, std::size_t>> crossing;
+    for (std::size_t k = 0; k < places.size(); ++k)
+        if (const int c = leader_crossings(places, k, places[k].leader); c > 0)
+            crossing.push_back({-c, k});
+    std::sort(crossing.begin(), crossing.end());
+    if (crossing.size() > kUncrossPlacements) crossing.resize(kUncrossPlacements);
+    bool moved = false;
+    for (const auto& [minus_crossings, k] : crossing) {
+        if (leader_crossings(places, k, places[k].leader) == 0) continue;
+        const std::vector<InkLine> others = note_numbers_but(kit, before, places, numbers, k, k);
+        const AreaNumberPlace again = place_area_number(
+            kit, centroids[k], numbers[k], away_x, centroids, &others, NumberLeaders::apart_only);
+        if (again.reads && !again.stray && leader_crossings(places, k, again.leader) == 0) {
+            places[k] = again;
+            moved = true;
         }
-        if (trade_places_apart(kit, before, centroids, numbers, places)) moved = true;
-        if (!moved) break;
     }
+    if (moved) trade_places_apart(kit, before, centroids, numbers, places);
     *kit.ink = before;
 }
 
 // The figure's numbers placed in order, each noted into the ink as it
 // would be drawn so that the next keeps clear of it, the ink then put back
 // as it stood. Keeping leaders off one another, the numbers whose leaders
-// still cross are placed again among all the others.
+// still cross then trade places or are placed again among the others.
 std::vector<AreaNumberPlace> arrange_area_numbers(const FigureKit& kit,
                                                   const std::vector<FigurePoint>& centroids,
                                                   const std::vector<std::string>& numbers,
-                                                  double away_x, bool keep_off_leaders) {
+                                                  double away_x, NumberLeaders leaders) {
     const FigureInk before = *kit.ink;
-    std::vector<InkLine> leaders;
+    std::vector<InkLine> placed_leaders;
     std::vector<AreaNumberPlace> places;
     for (std::size_t k = 0; k < numbers.size(); ++k) {
         places.push_back(place_area_number(kit, centroids[k], numbers[k], away_x, centroids,
-                                           &leaders, keep_off_leaders));
-        leaders.insert(leaders.end(), places.back().leader.begin(), places.back().leader.end());
+                                           &placed_leaders, leaders));
+        placed_leaders.insert(placed_leaders.end(), places.back().leader.begin(),
+                              places.back().leader.end());
         note_area_number(kit, places.back(), numbers[k]);
     }
     *kit.ink = before;
-    if (keep_off_leaders) uncross_area_numbers(kit, before, centroids, numbers, away_x, places);
+    if (leaders == NumberLeaders::kept_apart)
+        uncross_area_numbers(kit, before, centroids, numbers, away_x, places);
     return places;
 }
 
@@ -605,10 +626,10 @@ void draw_area_numbers(DrawingFile& file, const FigureKit& kit,
         return;
     }
     std::vector<AreaNumberPlace> places =
-        arrange_area_numbers(kit, centroids, numbers, away_x, true);
+        arrange_area_numbers(kit, centroids, numbers, away_x, NumberLeaders::kept_apart);
     if (struck_numbers(places) > 0) {
         std::vector<AreaNumberPlace> crossing =
-            arrange_area_numbers(kit, centroids, numbers, away_x, false);
+            arrange_area_numbers(kit, centroids, numbers, away_x, NumberLeaders::may_cross);
         if (struck_numbers(crossing) < struck_numbers(places)) places = std::move(crossing);
     }
     for (std::size_t k = 0; k < numbers.size(); ++k)

@@ -33,20 +33,27 @@ struct AreaNumberPlace {
     bool stray = false;
 };
 
+// How a number's leader stands to the leaders of the numbers before it:
+// free to cross them; kept off them where a legible place allows, else
+// crossing; or kept off them only, the search that may cross not made (a
+// number placed again to mend a crossing, which only an uncrossed place
+// mends).
+enum class NumberLeaders { may_cross, kept_apart, apart_only };
+
 // An area's number, centred on its centroid: a thin area's sides (or a
 // dashed diagonal) would strike it, so it moves the least that clears it, up
 // or down first, then toward the diagram's open side (away_x +1 right, -1
 // left). The number that finds no clear place stays centred. centroids, the
 // centres of all the diagram's areas, keep each area's centre free of the
 // other areas' numbers. number_leaders, when given, holds the leaders of the
-// numbers placed before it: with keep_off_leaders its own leader crosses
-// none of them, nor another leader of the figure, where a legible place
-// allows. Nothing is written nor noted into the ink.
+// numbers placed before it, which its own leader crosses or keeps off as
+// leaders says, as it does every other leader of the figure. Nothing is
+// written nor noted into the ink.
 AreaNumberPlace place_area_number(const FigureKit& kit, FigurePoint centroid,
                                   std::string_view number, double away_x,
                                   const std::vector<FigurePoint>& centroids,
                                   const std::vector<InkLine>* number_leaders,
-                                  bool keep_off_leaders);
+                                  NumberLeaders leaders);
 
 // The number drawn at its place, with its leader, and noted into the ink.
 void draw_placed_area_number(DrawingFile& file, const FigureKit& kit, const AreaNumberPlace& place,
