@@ -88,6 +88,22 @@ PagePoint nearest_in_box(const LabelBox& box, PagePoint p) {
     return {std::clamp(p.x, box.left, box.right), std::clamp(p.y, box.upper, box.lower)};
 }
 
+// The length of a leader's strokes.
+double strokes_length(const std::vector<InkLine>& strokes) {
+    double length = 0.0;
+    for (const InkLine& l : strokes)
+        length += std::hypot(l.b.x - l.a.x, l.b.y - l.a.y);
+    return length;
+}
+
+// True when a leader kept off a crossing is so much longer than one that
+// crosses (by more than kUncrossedLeaderSlackLines text heights and
+// kUncrossedLeaderShare times its length) that the crossing reads better.
+bool much_longer(const FigureKit& kit, double uncrossed, double crossing) {
+    return std::max(crossing + kUncrossedLeaderSlackLines * kit.text_height,
+                    kUncrossedLeaderShare * crossing) < uncrossed;
+}
+
 // The straight leader of a number standing in box outside its area: from
 // the area's centre to the box's nearest point, stopped part of a line's
 // cut blank short of it (a leader run up to a digit reads as a stroke of
@@ -390,17 +406,9 @@ AreaNumberPlace place_area_number(const FigureKit& kit, FigurePoint centroid,
             // well, or a legible one whose leader is much shorter: a leader
             // run down a strip of thin areas to keep off a crossing is harder
             // to follow than the crossing.
-            auto leader_length = [&](const NumberPlace& p) {
-                double length = 0.0;
-                for (const InkLine& l : leader_strokes(p))
-                    length += std::hypot(l.b.x - l.a.x, l.b.y - l.a.y);
-                return length;
-            };
-            const double crossing_length = leader_length(place);
             const bool shorter_crossing =
-                reads(place) &&
-                std::max(crossing_length + kUncrossedLeaderSlackLines * kit.text_height,
-                         kUncrossedLeaderShare * crossing_length) < leader_length(uncrossed);
+                reads(place) && much_longer(kit, strokes_length(leader_strokes(uncrossed)),
+                                            strokes_length(leader_strokes(place)));
             // (The strict search's last resort, where nothing read, may still
             // cross.)
             if (reads(uncrossed) && !crossing(uncrossed) && crossing(place) && !shorter_crossing)
@@ -557,7 +565,7 @@ bool trade_places_apart(const FigureKit& kit, const FigureInk& before,
 // cross trade places first, which costs no search. Then each number whose
 // leader still crosses others', the most crossing first, is placed again
 // with every other number standing, and moves where its new place reads and
-// its leader crosses none of theirs; a few at most, as a number hemmed in by
+// its leader crosses none of theirs and is not much longer; a few at most, as a number hemmed in by
 // leaders searches the whole figure's band before it finds nothing. The
 // trades are tried again after the moves.
 void uncross_area_numbers(const FigureKit& kit, const FigureInk& before,
@@ -577,7 +585,8 @@ void uncross_area_numbers(const FigureKit& kit, const FigureInk& before,
         const std::vector<InkLine> others = note_numbers_but(kit, before, places, numbers, k, k);
         const AreaNumberPlace again = place_area_number(
             kit, centroids[k], numbers[k], away_x, centroids, &others, NumberLeaders::apart_only);
-        if (again.reads && !again.stray && leader_crossings(places, k, again.leader) == 0) {
+        if (again.reads && !again.stray && leader_crossings(places, k, again.leader) == 0 &&
+            !much_longer(kit, strokes_length(again.drawn), strokes_length(places[k].drawn))) {
             places[k] = again;
             moved = true;
         }
