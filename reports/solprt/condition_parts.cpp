@@ -628,6 +628,11 @@ void draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& report)
     note_side_layer_lines(kit, f.sea, f.first_sea, input.sea_layer_count);
     note_line(kit, f.hwl.x1, f.hwl.y1, f.hwl.x2, f.hwl.y2);
     note_line(kit, f.lwl.x1, f.lwl.y1, f.lwl.x2, f.lwl.y2);
+    // The sea side's water marks stand at fixed places on those lines,
+    // whatever its column does: the surcharge blocks' labels, which may
+    // stack out over the sea, keep clear of them too.
+    note_water_mark(kit, water_mark_x(kit, f.hwl), f.hwl.y2);
+    note_water_mark(kit, water_mark_x(kit, f.lwl), f.lwl.y2);
     note_line(kit, f.crown_mark.x1, f.crown_mark.y1, f.crown_mark.x2, f.crown_mark.y2);
     note_line(kit, f.ground_mark.x1, f.ground_mark.y1, f.ground_mark.x2, f.ground_mark.y2);
     note_seabed_strokes(report, input.joken.design_seabed, input.joken.seabed_angle, f.seabed);

@@ -26,9 +26,12 @@ void draw_failure_wedge(DrawingFile& file, const EarthPressureReport& report, in
 void draw_wedge_angles(DrawingFile& file, const EarthPressureReport& report, int a, int c);
 void draw_angle_mark(DrawingFile& file, const FigureKit& kit, double x, double y, double angle);
 // The failure angle of the wedge point at page X x, on the line of its level
-// at page Y y. through_block, when given, tells a leader that passes through
-// a surcharge block, which the text's leader may not do.
+// at page Y y, which runs out from the wall at page X line_start: the text
+// and its leader's foot stand over that line. through_block, when given,
+// tells a leader that passes through a surcharge block, which the text's
+// leader may not do.
 void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y, double angle,
+                     double line_start,
                      const std::function<bool(const InkLine&)>& through_block = {});
 void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int a);
 void draw_zone_dimensions(DrawingFile& file, const EarthPressureReport& report, int a);

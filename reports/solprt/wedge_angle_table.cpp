@@ -120,6 +120,23 @@ std::vector<bool> crowded_angle_marks(const FigureKit& kit,
     return crowded;
 }
 
+std::vector<bool>
+crowded_angle_pairs(const FigureKit& kit, const std::vector<WedgeAngleMark>& marks,
+                    const std::vector<bool>& written,
+                    const std::function<bool(const WedgeAngleMark&)>& stands_on_level) {
+    std::vector<bool> paired(marks.size(), false);
+    const double close = kCrowdedLevelLines * kit.text_height;
+    for (std::size_t k = 0; k + 1 < marks.size(); ++k) {
+        const WedgeAngleMark& lower = marks[k];
+        const WedgeAngleMark& upper = marks[k + 1];
+        if (written[k] || written[k + 1] || !lower.has_level || !upper.has_level) continue;
+        if (std::fabs(lower.level_y - upper.level_y) >= close) continue;
+        if (k > 0 && paired[k - 1]) continue;
+        paired[k] = !stands_on_level(upper);
+    }
+    return paired;
+}
+
 bool draw_angle_table(DrawingFile& file, const FigureKit& kit,
                       const std::vector<WedgeAngleMark>& marks) {
     if (kit.ink == nullptr || marks.empty()) return false;

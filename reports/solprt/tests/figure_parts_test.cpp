@@ -532,6 +532,49 @@ TEST(WedgeAngleTable, OnlyRunsOfThreeCloseBendsOnDrawnLevels) {
     }
 }
 
+// Which two close bends give their angles to a table of two rows: a pair
+// closer than a text line and its blanks, each on a drawn level, neither in
+// a table yet, whose upper angle has no place on its own level ('h': hemmed
+// in). Lowest bend first; the table's row is marked at the lower bend.
+TEST(WedgeAngleTable, ClosePairsWhoseUpperAngleIsHemmedIn) {
+    struct Case {
+        const char* name;
+        std::vector<double> level_y;
+        std::string marks;    // 'h' hemmed in, 'w' already in a table, 'n' on no level
+        std::string expected; // 'p' at the lower bend of a pair
+    };
+    const Case cases[] = {
+        {"a close pair, upper hemmed in", {1000, 970}, ".h", "p."},
+        {"the upper one stands on its level", {1000, 970}, "..", ".."},
+        {"only the lower one hemmed in", {1000, 970}, "h.", ".."},
+        {"a text line apart", {1000, 850}, ".h", ".."},
+        {"the lower one already in a table", {1000, 970}, "wh", ".."},
+        {"the upper one on no drawn level", {1000, 970}, ".n", ".."},
+        {"three hemmed in a row make one pair", {1000, 970, 940}, ".hh", "p.."},
+        {"two pairs", {1000, 970, 700, 680}, ".h.h", "p.p."},
+    };
+    FigureKit kit;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<WedgeAngleMark> marks;
+        std::vector<bool> written;
+        for (std::size_t k = 0; k < c.level_y.size(); ++k) {
+            marks.push_back({{100.0, c.level_y[k]}, c.level_y[k], c.marks[k] != 'n', 0.0, 0.7});
+            written.push_back(c.marks[k] == 'w');
+        }
+        const std::vector<bool> paired =
+            crowded_angle_pairs(kit, marks, written, [&](const WedgeAngleMark& m) {
+                for (std::size_t k = 0; k < marks.size(); ++k)
+                    if (marks[k].level_y == m.level_y) return c.marks[k] != 'h';
+                return true;
+            });
+        std::string got;
+        for (const bool p : paired)
+            got += p ? 'p' : '.';
+        EXPECT_EQ(got, c.expected);
+    }
+}
+
 // A table of three crowded bends' angles in a surcharge figure's frame. A
 // level line half a text height under its last row, from the row's start
 // to a cell past its end (the ground's line run from the wall to the

@@ -972,7 +972,10 @@ TEST(RandomSectionFaults, AreaNumbersLeadersDoNotCross) {
 // the blank beside a text as the eye wants it, a load label's leader ends on
 // its own block or is left out, and a point's number with no place near its
 // point nor a leader to one moves on along its line, well apart from the
-// level texts.
+// level texts. And a failure angle pushed down onto its own level's line by
+// the leader of the angle under it, a layer thinner than a text apart (the
+// two now stand in a table of their levels), and a load label's lowered
+// digit on the sea side's water mark ("ｗ1'").
 TEST(RandomSectionFaults, LinesStopABlankShortOfTexts) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
@@ -987,6 +990,8 @@ TEST(RandomSectionFaults, LinesStopABlankShortOfTexts) {
         {997033, SectionProfile::deep},      // point number "1" under "+3.75"'s underline
         {103012, SectionProfile::deep},      // a ζ's underline ending by "-10.20"'s head
         {942020, SectionProfile::deep},      // a ζ's underline ending over "-2.70"'s "-"
+        {964013, SectionProfile::deep},      // "ζ= 57°41′47″" on its own level's line
+        {964028, SectionProfile::row_limit}, // "ｗ1'"'s "1" on the sea side's water mark
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {});
