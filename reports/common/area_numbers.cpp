@@ -372,6 +372,9 @@ AreaNumberPlace place_area_number(const FigureKit& kit, FigurePoint centroid,
                 result.drawn = drawn_leader(place.tied_place);
                 result.x += place.tied_place.shift.dx;
                 result.y += place.tied_place.shift.dy;
+                // The band's last resort may stand right after another text
+                // on its line, whose number it would read on.
+                result.reads = reads_apart(shifted(wanted, place.tied_place.shift));
                 return result;
             }
             result.x += place.shift.dx;

@@ -871,7 +871,8 @@ TEST(RandomSectionFaults, ConditionFiguresReadAtAGlance) {
 // now stand stacked over the spike); two areas' numbers half a line off
 // each other, side by side ("39" and "46" read as "3946"); a number that
 // found no legible place once the numbers before it had kept their leaders
-// off one another. Read as the eye does, those figures (and their
+// off one another, or whose last resort stood right before a level's text
+// ("7+0.400"). Read as the eye does, those figures (and their
 // design-condition figures) now hold no fault.
 TEST(RandomSectionFaults, LoadFiguresReadAtAGlance) {
     if (!kept_sections_can_run())
@@ -890,6 +891,7 @@ TEST(RandomSectionFaults, LoadFiguresReadAtAGlance) {
         {940015, SectionProfile::row_limit}, // "39" and "46" half a line apart
         {948014, SectionProfile::row_limit}, // "6" boxed in by earlier numbers' leaders
         {955022, SectionProfile::row_limit}, // "7" left no place by "1" and "2"
+        {967035, SectionProfile::detailed},  // "7" tied right before "+0.400"
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {"JOKEN_Z", "MOMNT_Z"});
