@@ -26,9 +26,6 @@ constexpr double kFootClearance = 1.0;
 // A raised character (a unit's exponent) stands this part of a text height
 // above the line's other characters.
 constexpr double kRaisedHeadroom = 0.15;
-// A lowered character (a subscript) reaches this part of a text height
-// under the line's foot.
-constexpr double kLoweredFootroom = 0.15;
 // Extent of the water-level mark about its tip: the triangle above (its
 // head 50 over the tip) with a blank over it, so that a text over the mark
 // does not stand on its head, and the three lines below.
@@ -436,9 +433,7 @@ LabelBox text_box(const FigureKit& kit, double x, double y, std::string_view tex
     const double cell = label_width(kit, 1);
     const double left = x + cell * static_cast<double>(first);
     const bool raised = text.find("\\U") != std::string_view::npos;
-    const bool lowered = text.find("\\D") != std::string_view::npos;
-    return {left, left + cell * label_cells(text.substr(first, end - first)),
-            y + (lowered ? kLoweredFootroom : 0.0) * kit.text_height,
+    return {left, left + cell * label_cells(text.substr(first, end - first)), y,
             y - (1.0 + (raised ? kRaisedHeadroom : 0.0)) * kit.text_height};
 }
 

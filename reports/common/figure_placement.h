@@ -89,8 +89,7 @@ bool crosses_a_leader(const std::vector<InkLine>& leaders, const InkLine& stroke
 
 // The box of the printed characters of text written at (x, y): from its
 // first to its last character that is not a blank, from y up by one text
-// height and the rise of a raised character ("\\U2"), and down by the drop
-// of a lowered one ("\\D1").
+// height and the rise of a raised character ("\\U2").
 LabelBox text_box(const FigureKit& kit, double x, double y, std::string_view text);
 
 // The part [t0, t1] of the segment from start to start + delta (t from 0

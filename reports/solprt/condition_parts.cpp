@@ -31,6 +31,9 @@ constexpr double kLevelSeabed = 0.0001;
 constexpr double kMarkHalfWidth = 75.0;
 constexpr double kMarkStrokesDepth = 30.0;
 constexpr double kMarkFootBlank = 15.0;
+// Text heights a load label's foot keeps over a water mark's box: a lowered
+// digit ("ｗ1'") hangs under the foot.
+constexpr double kMarkHeadBlankLines = 0.15;
 // How far a level's text may move to stay clear, in half-width cells along
 // its line and in text lines to its free side.
 constexpr double kLevelAlongCells = 16.0;
@@ -614,6 +617,22 @@ void draw_ground_top_mark(DrawingFile& file, const EarthPressureReport& report,
     level_mark(file, report, f.ground_mark, ground, placed);
 }
 
+namespace {
+
+void note_sea_water_marks(const EarthPressureReport& report) {
+    const FigureKit& kit = report.kit;
+    if (kit.ink == nullptr) return;
+    for (const ColumnPlace& p : sea_side_column(report).texts) {
+        if (!p.water) continue;
+        note_water_mark(kit, p.mark_x, p.line_y);
+        const LabelBox mark = water_mark_box(p.mark_x, p.line_y);
+        kit.ink->reserved.push_back({mark.left, mark.right, mark.upper,
+                                     mark.upper - kMarkHeadBlankLines * kit.text_height});
+    }
+}
+
+} // namespace
+
 void draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& report) {
     const InputRecord& input = report.input;
     const ConditionFigure& f = report.figures.condition;
@@ -628,11 +647,11 @@ void draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& report)
     note_side_layer_lines(kit, f.sea, f.first_sea, input.sea_layer_count);
     note_line(kit, f.hwl.x1, f.hwl.y1, f.hwl.x2, f.hwl.y2);
     note_line(kit, f.lwl.x1, f.lwl.y1, f.lwl.x2, f.lwl.y2);
-    // The sea side's water marks stand at fixed places on those lines,
-    // whatever its column does: the surcharge blocks' labels, which may
-    // stack out over the sea, keep clear of them too.
-    note_water_mark(kit, water_mark_x(kit, f.hwl), f.hwl.y2);
-    note_water_mark(kit, water_mark_x(kit, f.lwl), f.lwl.y2);
+    // The sea side's water marks where its column draws them as the figure
+    // stands: the surcharge blocks' labels, which may stack out over the
+    // sea, keep clear of them, by a lowered digit's drop and a blank over
+    // their tops.
+    note_sea_water_marks(report);
     note_line(kit, f.crown_mark.x1, f.crown_mark.y1, f.crown_mark.x2, f.crown_mark.y2);
     note_line(kit, f.ground_mark.x1, f.ground_mark.y1, f.ground_mark.x2, f.ground_mark.y2);
     note_seabed_strokes(report, input.joken.design_seabed, input.joken.seabed_angle, f.seabed);

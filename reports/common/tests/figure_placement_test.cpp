@@ -58,10 +58,6 @@ TEST(FigurePlacement, LinesAlongTheEdgesLeaveALabelClearLinesThroughItStrikeIt) 
     const FigureKit kit = label_kit();
     const LabelBox box = text_box(kit, 1000, 2000, "+12.50"); // 1000..1225, 1930..2000
     EXPECT_DOUBLE_EQ(text_box(kit, 1000, 2000, "1kN/m\\U2").upper, 1919.5);
-    // A lowered digit hangs under the foot: a line just under it strikes it.
-    const InkLine under_foot{{800, 2005}, {1400, 2005}};
-    EXPECT_TRUE(line_strikes_box(under_foot, text_box(kit, 1000, 2000, "w\\D1'")));
-    EXPECT_FALSE(line_strikes_box(under_foot, box));
     struct Case {
         const char* what;
         InkLine line;
