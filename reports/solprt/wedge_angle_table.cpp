@@ -31,6 +31,9 @@ constexpr double kRowFootBlankLines = 0.3;
 // The table is wanted this many full-width cells past the rightmost mark,
 // its middle at the marks' middle level.
 constexpr double kTableOffsetCells = 3.0;
+// Full-width cells beside a drawn table, past its rows' own blanks, that
+// the figure's later texts keep clear of.
+constexpr double kTableKeptCells = 3.0;
 
 // A level line just under a row, at most this many half-width cells under
 // its foot, its ends within the other count of cells of the row's ends,
@@ -171,6 +174,12 @@ bool draw_angle_table(DrawingFile& file, const FigureKit& kit,
         if (underlined) continue;
         for (std::size_t r = 0; r < texts.size(); ++r)
             sheet_text(file, kit, left + s.dx, row_y(r), texts[r]);
+        // A text placed later on one of its rows' lines, close beside it,
+        // would read as one more column of the row.
+        LabelBox room = shifted(whole, s);
+        room.left -= kTableKeptCells * kit.text_width;
+        room.right += kTableKeptCells * kit.text_width;
+        kit.ink->reserved.push_back(room);
         return true;
     }
     return false;
