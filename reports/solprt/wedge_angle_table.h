@@ -50,8 +50,9 @@ crowded_angle_pairs(const FigureKit& kit, const std::vector<WedgeAngleMark>& mar
 
 // Writes the angles of the bends (in slip-line order, from the lowest up)
 // as a table of rows, the highest bend's first, at the clear place of the
-// figure's band nearest the bends; false, with nothing drawn, when the band
-// holds none.
+// figure's band nearest the bends, keeping a few cells beside it clear of
+// the figure's later texts; false, with nothing drawn, when the band holds
+// none.
 bool draw_angle_table(DrawingFile& file, const FigureKit& kit,
                       const std::vector<WedgeAngleMark>& marks);
 
