@@ -287,42 +287,6 @@ void draw_failure_wedge(DrawingFile& file, const EarthPressureReport& report, in
     sheet_line(file, kit, p[k].x, p[k].y, p[k + 1].x, p[k + 1].y, 0, kWedgePen);
 }
 
-namespace {
-
-// An angle's text starts a cell and a half right of its mark's point.
-double angle_text_x(const FigureKit& kit, double x) {
-    return x + 1.5 * kit.text_width;
-}
-
-// The box an angle's text wants on its level at page Y y. The ζ hangs under
-// the text's foot: the text is written that much and a blank over its level,
-// so that the level's line passes under the tail (its box reaches down to
-// the level).
-LabelBox angle_text_box(const FigureKit& kit, double x, double y, double angle) {
-    LabelBox wanted = text_box(kit, angle_text_x(kit, x), y, failure_angle_text(angle));
-    wanted.upper -= (kZetaTailLines + kSurchargeTextLineBlank) * kit.text_height;
-    return wanted;
-}
-
-// The nearest place of an angle's text on its own level, moved along it
-// away from the wedge as far as the text's reach; none where no such place
-// is clear and legible.
-std::optional<LabelShift> angle_text_along_level(const FigureKit& kit, double x, double y,
-                                                 double angle) {
-    if (kit.ink == nullptr) return LabelShift{};
-    LabelMoves moves = label_moves(kit, {1.0, 0.0}, kAngleAlongCells, {0.0, 1.0}, 0.0);
-    moves.one_way = true;
-    const LabelBox wanted = angle_text_box(kit, x, y, angle);
-    const LevelTextPlace place = place_level_text(kit, wanted, y, moves, {});
-    const InkIndex index(*kit.ink, kit.text_height);
-    if (place.has_leader || place.shift.dy != 0.0 ||
-        !level_text_legible_at(kit, index, wanted, y, place.shift))
-        return std::nullopt;
-    return place.shift;
-}
-
-} // namespace
-
 void draw_wedge_angles(DrawingFile& file, const EarthPressureReport& report, int a, int c) {
     const LoadModel& model = report.model;
     const std::vector<PagePoint> p = failure_wedge_points(report, a);
@@ -365,18 +329,6 @@ void draw_wedge_angles(DrawingFile& file, const EarthPressureReport& report, int
             report, c, std::min(l.a.x, l.b.x), std::max(l.a.x, l.b.x));
         return top && std::min(l.a.y, l.b.y) < *top && std::max(l.a.y, l.b.y) > *top;
     };
-    // Two bends closer than a text line where the upper angle finds no
-    // place on its own level (its mark's arc and a water mark hemming it
-    // in) leave neither text a place that reads as its layer's: the lower
-    // one's level is the upper's line, and a text pushed off its level
-    // stands in another layer. The pair goes into a table of two rows.
-    const std::vector<bool> paired =
-        crowded_angle_pairs(report.kit, marks, written, [&](const WedgeAngleMark& m) {
-            return angle_text_along_level(report.kit, m.point.x, m.level_y, m.angle).has_value();
-        });
-    for (std::size_t m = 0; m + 1 < marks.size(); ++m)
-        if (paired[m] && draw_angle_table(file, report.kit, {marks[m], marks[m + 1]}))
-            written[m] = written[m + 1] = true;
     for (std::size_t m = 0; m < marks.size(); ++m)
         if (!written[m])
             draw_angle_text(file, report.kit, marks[m].point.x, marks[m].level_y, marks[m].angle,
@@ -399,9 +351,13 @@ void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y
     LabelMoves moves = label_moves(kit, {1.0, 0.0}, kAngleAlongCells, {0.0, 1.0}, kAngleFreeLines);
     moves.one_way = true;
     const std::string text = failure_angle_text(angle);
-    const double text_x = angle_text_x(kit, x);
+    const double text_x = x + 1.5 * kit.text_width;
+    // The ζ hangs under the text's foot: the text is written that much and a
+    // blank over its level, so that the level's line passes under the tail
+    // (its box reaches down to the level).
     const double lift = kZetaTailLines * kit.text_height;
-    const LabelBox wanted = angle_text_box(kit, x, y, angle);
+    LabelBox wanted = text_box(kit, text_x, y, text);
+    wanted.upper -= lift + kSurchargeTextLineBlank * kit.text_height;
     // Off its level, its underline and leader stop a blank short of the
     // texts beside them, as any line does: an underline run up to a zone
     // label's first character reads as part of it.

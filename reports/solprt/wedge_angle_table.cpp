@@ -17,9 +17,10 @@ namespace {
 // Bends whose levels stand closer than this many text heights leave no room
 // for an angle on each level between the next level's line and its own.
 constexpr double kCrowdedLevelLines = 1.5;
-// A run of this many crowded bends or more goes into a table; two are
-// still placed each on its own level or beside it.
-constexpr std::size_t kAngleTableMarks = 3;
+// A run of this many crowded bends or more goes into a table: a text on the
+// lower level of two has the upper one's line through it, and wherever else
+// it stands it reads as another layer's or hangs on a long leader.
+constexpr std::size_t kAngleTableMarks = 2;
 // From one row to the next, in text heights, and the blanks a row keeps
 // over its head and under its foot, where the ζ's tail hangs, and beside
 // its ends, in full-width cells (a number beside it on its line would read
@@ -121,23 +122,6 @@ std::vector<bool> crowded_angle_marks(const FigureKit& kit,
         from = k < marks.size() && marks[k].has_level ? k : k + 1;
     }
     return crowded;
-}
-
-std::vector<bool>
-crowded_angle_pairs(const FigureKit& kit, const std::vector<WedgeAngleMark>& marks,
-                    const std::vector<bool>& written,
-                    const std::function<bool(const WedgeAngleMark&)>& stands_on_level) {
-    std::vector<bool> paired(marks.size(), false);
-    const double close = kCrowdedLevelLines * kit.text_height;
-    for (std::size_t k = 0; k + 1 < marks.size(); ++k) {
-        const WedgeAngleMark& lower = marks[k];
-        const WedgeAngleMark& upper = marks[k + 1];
-        if (written[k] || written[k + 1] || !lower.has_level || !upper.has_level) continue;
-        if (std::fabs(lower.level_y - upper.level_y) >= close) continue;
-        if (k > 0 && paired[k - 1]) continue;
-        paired[k] = !stands_on_level(upper);
-    }
-    return paired;
 }
 
 bool draw_angle_table(DrawingFile& file, const FigureKit& kit,

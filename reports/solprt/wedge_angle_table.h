@@ -8,7 +8,6 @@
 #include "drawing_file.h"
 #include "figure_kit.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,21 +31,12 @@ struct WedgeAngleMark {
     double angle = 0.0;
 };
 
-// The bends whose angles go into a table: each run of three bends or more,
+// The bends whose angles go into a table: each run of two bends or more,
 // in slip-line order, whose levels stand less than a text line and its
 // blanks apart, each on a drawn level. Returns, for each bend, whether it
 // is in such a run.
 std::vector<bool> crowded_angle_marks(const FigureKit& kit,
                                       const std::vector<WedgeAngleMark>& marks);
-
-// The pairs of bends, in slip-line order, whose levels stand less than a
-// text line and its blanks apart, each on a drawn level, neither in a table
-// yet (written), where the upper bend's angle finds no place on its own
-// level (stands_on_level false): true at the lower bend of each.
-std::vector<bool>
-crowded_angle_pairs(const FigureKit& kit, const std::vector<WedgeAngleMark>& marks,
-                    const std::vector<bool>& written,
-                    const std::function<bool(const WedgeAngleMark&)>& stands_on_level);
 
 // Writes the angles of the bends (in slip-line order, from the lowest up)
 // as a table of rows, the highest bend's first, at the clear place of the

@@ -498,11 +498,11 @@ TEST(LoadFigure, HydrodynamicLabelStandsBesideItsValueClearOfTheCurve) {
         }
     }
 }
-// Which bends of a slip line give their angles to a table: runs of three or
+// Which bends of a slip line give their angles to a table: runs of two or
 // more whose levels stand closer than a text line and its blanks (70-unit
 // texts: 105 units), each on a drawn level. Levels are page Y, lowest bend
 // first; 'n' marks a bend on no drawn level.
-TEST(WedgeAngleTable, OnlyRunsOfThreeCloseBendsOnDrawnLevels) {
+TEST(WedgeAngleTable, OnlyRunsOfCloseBendsOnDrawnLevels) {
     struct Case {
         const char* name;
         std::vector<double> level_y;
@@ -511,11 +511,13 @@ TEST(WedgeAngleTable, OnlyRunsOfThreeCloseBendsOnDrawnLevels) {
     };
     const Case cases[] = {
         {"levels a text line apart", {1000, 850, 700, 550}, "....", "...."},
-        {"two close bends stay on their levels", {1000, 950, 700}, "...", "..."},
+        {"two close bends", {1000, 950, 700}, "...", "tt."},
+        {"a lone bend stays on its level", {1000, 850, 835, 600}, "....", ".tt."},
         {"three close bends", {1000, 950, 900, 600}, "....", "ttt."},
         {"a run just under the limit", {1000, 896, 792}, "...", "ttt"},
         {"a run just over it", {1000, 895, 790}, "...", "..."},
-        {"a bend on no drawn level splits a run", {1000, 960, 920, 880, 840}, "..n..", "....."},
+        {"a bend on no drawn level splits a run", {1000, 960, 920, 880, 840}, "..n..", "tt.tt"},
+        {"a bend on no drawn level leaves one alone", {1000, 960, 920}, ".n.", "..."},
         {"two runs", {1000, 960, 920, 600, 560, 520, 480}, ".......", "ttttttt"},
     };
     FigureKit kit;
@@ -528,49 +530,6 @@ TEST(WedgeAngleTable, OnlyRunsOfThreeCloseBendsOnDrawnLevels) {
         std::string got;
         for (const bool t : crowded)
             got += t ? 't' : '.';
-        EXPECT_EQ(got, c.expected);
-    }
-}
-
-// Which two close bends give their angles to a table of two rows: a pair
-// closer than a text line and its blanks, each on a drawn level, neither in
-// a table yet, whose upper angle has no place on its own level ('h': hemmed
-// in). Lowest bend first; the table's row is marked at the lower bend.
-TEST(WedgeAngleTable, ClosePairsWhoseUpperAngleIsHemmedIn) {
-    struct Case {
-        const char* name;
-        std::vector<double> level_y;
-        std::string marks;    // 'h' hemmed in, 'w' already in a table, 'n' on no level
-        std::string expected; // 'p' at the lower bend of a pair
-    };
-    const Case cases[] = {
-        {"a close pair, upper hemmed in", {1000, 970}, ".h", "p."},
-        {"the upper one stands on its level", {1000, 970}, "..", ".."},
-        {"only the lower one hemmed in", {1000, 970}, "h.", ".."},
-        {"a text line apart", {1000, 850}, ".h", ".."},
-        {"the lower one already in a table", {1000, 970}, "wh", ".."},
-        {"the upper one on no drawn level", {1000, 970}, ".n", ".."},
-        {"three hemmed in a row make one pair", {1000, 970, 940}, ".hh", "p.."},
-        {"two pairs", {1000, 970, 700, 680}, ".h.h", "p.p."},
-    };
-    FigureKit kit;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::vector<WedgeAngleMark> marks;
-        std::vector<bool> written;
-        for (std::size_t k = 0; k < c.level_y.size(); ++k) {
-            marks.push_back({{100.0, c.level_y[k]}, c.level_y[k], c.marks[k] != 'n', 0.0, 0.7});
-            written.push_back(c.marks[k] == 'w');
-        }
-        const std::vector<bool> paired =
-            crowded_angle_pairs(kit, marks, written, [&](const WedgeAngleMark& m) {
-                for (std::size_t k = 0; k < marks.size(); ++k)
-                    if (marks[k].level_y == m.level_y) return c.marks[k] != 'h';
-                return true;
-            });
-        std::string got;
-        for (const bool p : paired)
-            got += p ? 'p' : '.';
         EXPECT_EQ(got, c.expected);
     }
 }
