@@ -309,6 +309,7 @@ void draw_wedge_angles(DrawingFile& file, const EarthPressureReport& report, int
     // own level.
     const std::vector<bool> crowded = crowded_angle_marks(report.kit, marks);
     std::vector<bool> written(marks.size(), false);
+    std::vector<LabelBox> beside_rows;
     for (std::size_t from = 0; from < marks.size();) {
         std::size_t to = from;
         while (to < marks.size() && crowded[to] == crowded[from])
@@ -316,7 +317,7 @@ void draw_wedge_angles(DrawingFile& file, const EarthPressureReport& report, int
         if (crowded[from]) {
             const std::vector<WedgeAngleMark> run(marks.begin() + static_cast<long>(from),
                                                   marks.begin() + static_cast<long>(to));
-            const std::vector<bool> tabled = draw_angle_tables(file, report.kit, run);
+            const std::vector<bool> tabled = draw_angle_tables(file, report.kit, run, &beside_rows);
             std::copy(tabled.begin(), tabled.end(), written.begin() + static_cast<long>(from));
         }
         from = to;
@@ -329,10 +330,18 @@ void draw_wedge_angles(DrawingFile& file, const EarthPressureReport& report, int
             report, c, std::min(l.a.x, l.b.x), std::max(l.a.x, l.b.x));
         return top && std::min(l.a.y, l.b.y) < *top && std::max(l.a.y, l.b.y) > *top;
     };
+    // An angle beside a table's row, on its line, would read as one more
+    // column of it: the other angles keep off the room beside the rows.
+    std::vector<LabelBox>* reserved =
+        report.kit.ink != nullptr ? &report.kit.ink->reserved : nullptr;
+    const std::size_t reserved_before = reserved != nullptr ? reserved->size() : 0;
+    if (reserved != nullptr)
+        reserved->insert(reserved->end(), beside_rows.begin(), beside_rows.end());
     for (std::size_t m = 0; m < marks.size(); ++m)
         if (!written[m])
             draw_angle_text(file, report.kit, marks[m].point.x, marks[m].level_y, marks[m].angle,
                             report.figures.surcharge.wall.x1, through_block);
+    if (reserved != nullptr) reserved->resize(reserved_before);
 }
 
 void draw_angle_mark(DrawingFile& file, const FigureKit& kit, double x, double y, double angle) {
