@@ -588,7 +588,19 @@ void uncross_area_numbers(const FigureKit& kit, const FigureInk& before,
         const std::vector<InkLine> others = note_numbers_but(kit, before, places, numbers, k, k);
         const AreaNumberPlace again = place_area_number(
             kit, centroids[k], numbers[k], away_x, centroids, &others, NumberLeaders::apart_only);
-        if (again.reads && !again.stray && leader_crossings(places, k, again.leader) == 0 &&
+        // Its leader keeps the blank off the other numbers that they kept
+        // off the leader it had.
+        const bool clear_of_numbers =
+            std::all_of(again.drawn.begin(), again.drawn.end(), [&](const InkLine& l) {
+                for (std::size_t j = 0; j < places.size(); ++j)
+                    if (j != k &&
+                        line_near_box(l, text_box(kit, places[j].x, places[j].y, numbers[j]),
+                                      line_text_blank(kit)))
+                        return false;
+                return true;
+            });
+        if (again.reads && !again.stray && clear_of_numbers &&
+            leader_crossings(places, k, again.leader) == 0 &&
             !much_longer(kit, strokes_length(again.drawn), strokes_length(places[k].drawn))) {
             places[k] = again;
             moved = true;

@@ -976,8 +976,9 @@ TEST(RandomSectionFaults, AreaNumbersLeadersDoNotCross) {
 // point nor a leader to one moves on along its line, well apart from the
 // level texts. And a failure angle pushed down onto its own level's line by
 // the leader of the angle under it, a layer thinner than a text apart (the
-// two now stand in a table of their levels), and a load label's lowered
-// digit on the sea side's water mark ("ｗ1'").
+// two now stand in a table of their levels), a load label's lowered digit
+// on the sea side's water mark ("ｗ1'"), and an area's number beside the
+// leader of one placed again to mend a crossing.
 TEST(RandomSectionFaults, LinesStopABlankShortOfTexts) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
@@ -994,6 +995,7 @@ TEST(RandomSectionFaults, LinesStopABlankShortOfTexts) {
         {942020, SectionProfile::deep},      // a ζ's underline ending over "-2.70"'s "-"
         {964013, SectionProfile::deep},      // "ζ= 57°41′47″" on its own level's line
         {964028, SectionProfile::row_limit}, // "ｗ1'"'s "1" on the sea side's water mark
+        {974025, SectionProfile::row_limit}, // "5" beside "4"'s leader, "4" placed again
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {});
