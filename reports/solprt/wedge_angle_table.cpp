@@ -159,10 +159,10 @@ bool draw_angle_table(DrawingFile& file, const FigureKit& kit,
         if (underlined) continue;
         for (std::size_t r = 0; r < texts.size(); ++r)
             sheet_text(file, kit, left + s.dx, row_y(r), texts[r]);
+        const double beside = (kRowSideBlankCells + kTableKeptCells) * kit.text_width;
         if (beside_rows != nullptr)
             for (std::size_t r = 0; r < texts.size(); ++r) {
                 const LabelBox row = text_box(kit, left + s.dx, row_y(r), texts[r]);
-                const double beside = (kRowSideBlankCells + kTableKeptCells) * kit.text_width;
                 beside_rows->push_back({row.left - beside, row.left, row.lower, row.upper});
                 beside_rows->push_back({row.right, row.right + beside, row.lower, row.upper});
             }
