@@ -18,6 +18,9 @@ namespace {
 
 constexpr const char* kFolderBusy =
     "(ERROR)-このフォルダでは別の計算が実行中です.その計算が終わってからもう一度計算してください.";
+constexpr const char* kOtherRunBegan =
+    "(ERROR)-このフォルダで別の計算が始まったため,この計算の結果は使えません.もう一度計算して"
+    "ください.";
 
 } // namespace
 
@@ -34,8 +37,9 @@ int run_batch_program(const char* program, const char* title, BatchDriver driver
         return kExitStop;
     }
     int exit_code = kExitGoOn;
+    std::string run_id;
     try {
-        mark_program_start(program, place);
+        run_id = mark_program_start(program, place);
         driver();
     } catch (const ProgramStop& stop) {
         exit_code = stop.exit_code;
@@ -52,6 +56,11 @@ int run_batch_program(const char* program, const char* title, BatchDriver driver
         exit_code = kExitStop;
     }
     std::fflush(nullptr);
+    // A record that is another run's now is left to that run.
+    if (!in_same_run(run_id)) {
+        if (exit_code == kExitGoOn) show_error(kOtherRunBegan);
+        return kExitStop;
+    }
     // Every way out above has shown its message: a stop is the program's
     // own, and what the programs before it finished is still the report.
     if (exit_code != kExitGoOn) {

@@ -17,7 +17,9 @@ using BatchDriver = void (*)();
 // well. The run record holds the program's start before the driver runs,
 // and its end when the driver returns or its stop after any of these
 // messages; a program killed leaves its start alone (program: the
-// program's file name; place: whether it begins the run). The program holds
+// program's file name; place: whether it begins the run, and its stage).
+// A program whose run was followed by another one meanwhile (the record is
+// that run's) stops with a message and leaves the record alone. The program holds
 // the current folder while it runs: one started while another program holds
 // it is refused with a message and exit code 1, touching nothing. A write
 // past the file-size limit fails as any other write, with its message.

@@ -14,7 +14,6 @@
 #include "text_lines.h"
 #include "text_trim.h"
 #include "wall_codes.h"
-#include "whole_file_read.h"
 
 #include <cmath>
 #include <cstdio>
@@ -440,15 +439,6 @@ struct FileLines {
     std::vector<NumberedLine> comments;
 };
 
-// Every byte of the open input, which is left at its start again; stops the
-// program when the file cannot be read.
-std::string whole_input_bytes(std::FILE* file, const std::string& file_name) {
-    std::optional<std::string> bytes = read_rest(file);
-    if (!bytes || std::fseek(file, 0, SEEK_SET) != 0)
-        stop_with_error("(ERROR)-データファイル(" + file_name + ")が読み込めません.");
-    return *bytes;
-}
-
 // Stops the program when the bytes of the file are not a text as the front
 // end writes it: a file saved in another encoding (an
 // editor's UTF-8) would be read with its titles as other characters, and a
@@ -574,7 +564,6 @@ void read_input(InputRecord& input, const std::string& name) {
         stop_with_error(ErrorCode::NoDataFile);
     }
     reset_input_counters(input);
-    tie_run_input(file_name, whole_input_bytes(file.get(), file_name));
 
     const FileLines all_lines = file_lines(file.get(), file_name);
     const std::vector<NumberedLine>& lines = all_lines.data;
@@ -636,6 +625,7 @@ void read_input(InputRecord& input, const std::string& name) {
     }
     if (!was_met(kAddedConditionsKey)) fill_added_conditions(input);
     check_read_input(input, line_of, row_line_of, shown_name);
+    tie_run_studies(to_file_value(input.swdat.studies));
 }
 
 static_assert(kTideLevelKeys.size() == kTideLevelCount);

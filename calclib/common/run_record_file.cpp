@@ -50,6 +50,12 @@ bool read_recorded_file(const std::vector<std::string>& fields, RecordedFile& fi
     return read_size(fields[2], file.size) && read_sum(fields[3], file.sum);
 }
 
+// Whether files lists name.
+bool is_listed(const std::vector<RecordedFile>& files, std::string_view name) {
+    return std::any_of(files.begin(), files.end(),
+                       [&](const RecordedFile& file) { return file.name == name; });
+}
+
 // Lists file in files, or updates the listing of its name; its index.
 std::size_t list_file(std::vector<RecordedFile>& files, RecordedFile file) {
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -62,12 +68,25 @@ std::size_t list_file(std::vector<RecordedFile>& files, RecordedFile file) {
     return files.size() - 1;
 }
 
-// The count of a closing line "lines,N", or nothing for another line.
-std::optional<long> closing_count(const std::vector<std::string>& fields) {
+// The count and the sum of a closing line "lines,N,SUM", or nothing for
+// another line.
+struct Closing {
     long count = 0;
-    if (fields.size() != 2 || fields[0] != kRecordLinesKey || !read_size(fields[1], count))
+    std::uint64_t sum = 0;
+};
+
+std::optional<Closing> closing_of(const std::vector<std::string>& fields) {
+    Closing closing;
+    if (fields.size() != 3 || fields[0] != kRecordLinesKey || !read_size(fields[1], closing.count) ||
+        !read_sum(fields[2], closing.sum))
         return std::nullopt;
-    return count;
+    return closing;
+}
+
+std::string sum_digits(std::uint64_t sum) {
+    char digits[kSumDigits + 1];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(sum));
+    return digits;
 }
 
 // The record as it is read: the program running, and for each file listed
@@ -79,19 +98,31 @@ struct RecordReading {
     std::vector<std::size_t> file_run;
 };
 
-// Adds one line to the reading; false when it is not understood.
-bool add_line(const std::vector<std::string>& fields, RecordReading& reading) {
+// Adds one line to the reading; false when it is not understood. The run
+// line comes first and once; the earlier files before the first start; the
+// inputs and the studies within a program's lines, each once.
+bool add_line(const std::vector<std::string>& fields, RecordReading& reading, int line_no) {
     RunRecord& record = reading.record;
     const std::string& key = fields[0];
+    if (key == kRecordRunKey) {
+        std::uint64_t id = 0;
+        if (line_no != 1 || fields.size() != 2 || !read_sum(fields[1], id)) return false;
+        record.run_id = fields[1];
+        return true;
+    }
+    if (record.run_id.empty()) return false;
     if (key == kRecordEarlierKey) {
-        // Listed when the record is written anew, before its first start.
         if (fields.size() != 2 || !is_bare_file_name(fields[1]) || record.starts != 0) return false;
         record.earlier.push_back(fields[1]);
         return true;
     }
-    if (key == kRecordStartKey && fields.size() == 2 && !fields[1].empty()) {
+    if (key == kRecordStartKey) {
+        const std::optional<RunStage> stage =
+            fields.size() == 3 ? stage_of_word(fields[2]) : std::nullopt;
+        if (!stage || !is_bare_file_name(fields[1])) return false;
         if (!reading.running.empty()) record.unfinished.push_back(reading.running);
         reading.running = fields[1];
+        record.running_stage = *stage;
         reading.run_stopped.push_back(false);
         ++record.starts;
         return true;
@@ -101,18 +132,31 @@ bool add_line(const std::vector<std::string>& fields, RecordReading& reading) {
         if (key == kRecordStopKey) {
             record.stopped.push_back(reading.running);
             reading.run_stopped.back() = true;
+        } else {
+            record.ended.push_back({reading.running, record.running_stage});
         }
         reading.running.clear();
+        record.running_stage = RunStage::none;
+        return true;
+    }
+    if (reading.running.empty()) return false;
+    if (key == kRecordStudiesKey) {
+        long studies = 0;
+        if (fields.size() != 2 || record.studies || !read_size(fields[1], studies) ||
+            studies > kStudiesBoth)
+            return false;
+        record.studies = static_cast<int>(studies);
         return true;
     }
     RecordedFile file;
-    if ((key != kRecordFileKey && key != kRecordInputKey) || reading.running.empty() ||
-        !read_recorded_file(fields, file))
+    if ((key != kRecordFileKey && key != kRecordInputKey) || !read_recorded_file(fields, file))
         return false;
     if (key == kRecordInputKey) {
-        list_file(record.inputs, std::move(file));
+        if (is_listed(record.inputs, file.name)) return false;
+        record.inputs.push_back(std::move(file));
         return true;
     }
+    file.stage = record.running_stage;
     const std::size_t run = reading.run_stopped.size() - 1;
     const std::size_t at = list_file(record.files, std::move(file));
     if (at == reading.file_run.size())
@@ -139,7 +183,39 @@ bool is_recorded_file_name(std::string_view name) {
 }
 
 bool is_bare_file_name(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos;
+    return !name.empty() && name != "." && name != ".." &&
+           std::all_of(name.begin(), name.end(),
+                       [](char c) { return c > ' ' && c < '\x7f' && c != '/' && c != ','; });
+}
+
+const char* stage_word(RunStage stage) {
+    switch (stage) {
+    case RunStage::completed:
+        return "completed";
+    case RunStage::construction:
+        return "construction";
+    case RunStage::none:
+        break;
+    }
+    return "-";
+}
+
+std::optional<RunStage> stage_of_word(std::string_view word) {
+    for (const RunStage stage : {RunStage::none, RunStage::completed, RunStage::construction})
+        if (word == stage_word(stage)) return stage;
+    return std::nullopt;
+}
+
+bool studies_stage(int studies, RunStage stage) {
+    switch (stage) {
+    case RunStage::completed:
+        return studies == 1 || studies == kStudiesBoth;
+    case RunStage::construction:
+        return studies == 2 || studies == kStudiesBoth;
+    case RunStage::none:
+        break;
+    }
+    return true;
 }
 
 std::string record_mark_line(const char* key, std::string_view program) {
@@ -157,11 +233,14 @@ std::uint64_t content_sum(std::string_view bytes) {
     return sum;
 }
 
+std::string record_start_line(std::string_view program, RunStage stage) {
+    return std::string(kRecordStartKey) + "," + std::string(program) + "," + stage_word(stage) +
+           "\r\n";
+}
+
 std::string record_file_line(const char* key, std::string_view name, std::string_view bytes) {
-    char sum[kSumDigits + 1];
-    std::snprintf(sum, sizeof sum, "%016llx", static_cast<unsigned long long>(content_sum(bytes)));
     return std::string(key) + "," + std::string(name) + "," + std::to_string(bytes.size()) + "," +
-           sum + "\r\n";
+           sum_digits(content_sum(bytes)) + "\r\n";
 }
 
 bool matches_record(const RecordedFile& recorded, std::string_view bytes) {
@@ -171,7 +250,8 @@ bool matches_record(const RecordedFile& recorded, std::string_view bytes) {
 
 std::string closed_record(std::string_view lines) {
     const auto count = std::count(lines.begin(), lines.end(), '\n');
-    return std::string(lines) + kRecordLinesKey + "," + std::to_string(count) + "\r\n";
+    return std::string(lines) + kRecordLinesKey + "," + std::to_string(count) + "," +
+           sum_digits(content_sum(lines)) + "\r\n";
 }
 
 std::optional<std::size_t> closed_record_length(std::string_view bytes) {
@@ -182,9 +262,11 @@ std::optional<std::size_t> closed_record_length(std::string_view bytes) {
         before == std::string_view::npos || before >= last_end ? 0 : before + 1;
     std::string last(bytes.substr(last_start, last_end - last_start));
     if (!last.empty() && last.back() == '\r') last.pop_back();
-    const std::optional<long> count = closing_count(fields_of(last));
+    const std::optional<Closing> closing = closing_of(fields_of(last));
     const std::string_view lines = bytes.substr(0, last_start);
-    if (!count || *count != std::count(lines.begin(), lines.end(), '\n')) return std::nullopt;
+    if (!closing || closing->count != std::count(lines.begin(), lines.end(), '\n') ||
+        closing->sum != content_sum(lines))
+        return std::nullopt;
     return last_start;
 }
 
@@ -201,21 +283,28 @@ RunRecord parse_run_record(const std::string& bytes) {
             return record;
         }
         std::string line = bytes.substr(at, end - at);
+        const std::size_t line_start = at;
         at = end + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const std::vector<std::string> fields = fields_of(line);
-        if (const std::optional<long> count = closing_count(fields)) {
-            // The closing line is the last and counts every line before it.
-            if (at != bytes.size() || *count != line_no - 1) {
+        if (const std::optional<Closing> closing = closing_of(fields)) {
+            // The closing line is the last, counts every line before it and
+            // sums their bytes.
+            if (at != bytes.size() || closing->count != line_no - 1) {
                 record.damaged_line = line_no;
                 record.damage = "the run record's closing line does not count the lines before "
                                 "it: a line was lost or added";
+            } else if (closing->sum != content_sum(std::string_view(bytes).substr(0, line_start))) {
+                record.damaged_line = line_no;
+                record.damage = "the run record's lines do not have the sum of its closing "
+                                "line: a byte of it was changed";
             }
             if (!reading.running.empty()) record.unfinished.push_back(reading.running);
+            record.running = reading.running;
             leave_out_stopped_files(reading);
             return record;
         }
-        if (!add_line(fields, reading)) {
+        if (!add_line(fields, reading, line_no)) {
             record.damaged_line = line_no;
             record.damage = "the run record has a line not understood";
             return record;

@@ -20,6 +20,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace wtn {
 namespace {
@@ -133,7 +134,8 @@ TEST_F(FileRewrite, TheRunRecordListsEveryFilePutInPlaceWithItsSum) {
     write("JD102DAT.PDT", "PAGE\r\n");
     EXPECT_FALSE(folder_.exists("CAL_LOG.DAT"));
 
-    folder_.write("CAL_LOG.DAT", "start,SOLPRT\r\nlines,1\r\n");
+    const std::string began = "run,0123456789abcdef\r\nstart,SOLPRT,completed\r\n";
+    folder_.write("CAL_LOG.DAT", closed_record(began));
     write("JD102DAT.PDT", "PAGE\r\n");
     write("DSKLST0.PFM", std::string(300, 'T'));
     write("JOKEN_Z0.PZK", "");
@@ -145,7 +147,7 @@ TEST_F(FileRewrite, TheRunRecordListsEveryFilePutInPlaceWithItsSum) {
         std::fputs("PAGE AGAIN\r\n", file.get());
     }
     EXPECT_EQ(folder_.read("CAL_LOG.DAT"),
-              closed_record("start,SOLPRT\r\n" +
+              closed_record(began +
                             record_file_line(kRecordFileKey, "JD102DAT.PDT", "PAGE\r\n") +
                             record_file_line(kRecordFileKey, "DSKLST0.PFM", std::string(300, 'T')) +
                             record_file_line(kRecordFileKey, "JOKEN_Z0.PZK", "") +
@@ -185,50 +187,72 @@ TEST_F(FileRewrite, AWritePastTheFileSizeLimitFailsAndLeavesNoTemporaryFile) {
     EXPECT_FALSE(folder_.exists("out.pdf.tmp~"));
 }
 
-// A run computes one input: the program that began it lists the input it
-// read, and a later one computes only that input. A file an earlier run
-// wrote is not there for this run until a program of the run writes it
-// again, and a file this run wrote is read only as it was written.
+// A run computes one input: the program that began it lists the input files
+// and the stages the input studies, and a later one computes only those
+// files and a stage they study. A file an earlier run wrote is not there for
+// this run until a program of the run writes it again, a file this run wrote
+// is read only as it was written, and only by the check list's readers or
+// those of the stage it was written in.
 TEST_F(FileRewrite, ALaterProgramReadsOnlyTheRunsInputAndFiles) {
     const std::string input = "swdat,1,1\r\n";
-    const std::string began = "earlier,GAIRYOK.DAT\r\nearlier,NEIRE.PRN\r\nstart,AUDSHEET\r\n";
-    const std::string tied = began + record_file_line(kRecordInputKey, "CAL_FILE.DAT", input);
+    const std::string began = "run,0123456789abcdef\r\nearlier,GAIRYOK.DAT\r\n"
+                              "earlier,NEIRE.PRN\r\nstart,AUDSHEET,-\r\n" +
+                              record_file_line(kRecordInputKey, "CAL_FILE.DAT", input) +
+                              record_file_line(kRecordInputKey, "TVNCSTM.DAT", "OPTIONS");
+    const std::string tied = began + "studies,1\r\n";
 
     // Where no run began, nothing is tied or refused.
-    tie_run_input("CAL_FILE.DAT", input);
+    tie_run_studies(2);
     EXPECT_FALSE(folder_.exists("CAL_LOG.DAT"));
 
     folder_.write("CAL_LOG.DAT", closed_record(began));
-    tie_run_input("CAL_FILE.DAT", input);
+    tie_run_studies(1);
     EXPECT_EQ(folder_.read("CAL_LOG.DAT"), closed_record(tied));
 
     struct Case {
         const char* what;
         std::string record_lines;
-        std::string input;
+        int studies;
         bool refused;
     };
     const Case cases[] = {
-        {"the input the run began with", tied + "start,TVNDAT\r\n", input, false},
-        {"an input written after the run began", tied + "start,TVNDAT\r\n", "swdat,1,2\r\n", true},
-        {"the first program killed before it read the input", began + "start,TVNDAT\r\n", input,
-         true},
+        {"a stage the input studies", tied + "start,TVNDAT,completed\r\n", 1, false},
+        {"a stage the input does not study", tied + "start,TVNWAV,construction\r\n", 1, true},
+        {"the first program killed before it listed the studies",
+         began + "start,TVNDAT,completed\r\n", 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         folder_.write("CAL_LOG.DAT", closed_record(c.record_lines));
-        const std::string stop = test::stop_text([&] { tie_run_input("CAL_FILE.DAT", c.input); });
+        const std::string stop = test::stop_text([&] { tie_run_studies(c.studies); });
         EXPECT_EQ(stop.empty(), !c.refused) << stop;
         if (c.refused) {
-            EXPECT_NE(stop.find("CAL_FILE.DAT"), std::string::npos) << stop;
+            EXPECT_TRUE(stop.find("CAL_LOG.DAT") != std::string::npos ||
+                        stop.find("TVNWAV") != std::string::npos)
+                << stop;
         }
     }
 
+    // The inputs: as listed, changed since, and one not there when the run
+    // began.
+    folder_.write("CAL_LOG.DAT", closed_record(tied + "start,TVNDAT,completed\r\n"));
+    folder_.write("CAL_FILE.DAT", input);
+    folder_.write("TVNCSTM.DAT", "OPTIONS");
+    EXPECT_TRUE(open_file("CAL_FILE.DAT", "rt"));
+    EXPECT_TRUE(open_file("TVNCSTM.DAT", "rt"));
+    for (const auto& [name, bytes] : {std::pair<const char*, const char*>{"TVNCSTM.DAT", "OPTIONZ"},
+                                      {"CAL_FILE.DAT", "swdat,1,2\r\n"},
+                                      {"PRG_SW.DAT", "0\r\n"}}) {
+        SCOPED_TRACE(name);
+        folder_.write(name, bytes);
+        const std::string stop = test::stop_text([&] { open_file(name, "rt"); });
+        EXPECT_NE(stop.find(name), std::string::npos) << stop;
+    }
+    folder_.write("TVNCSTM.DAT", "OPTIONS");
+
     // The files: one of an earlier run, one this run wrote, one changed since.
-    folder_.write("CAL_LOG.DAT", closed_record(tied + "start,TVNDAT\r\n"));
     folder_.write("GAIRYOK.DAT", "OLD");
     folder_.write("NEIRE.PRN", "OLD");
-    folder_.write("TVNCSTM.DAT", "OPTIONS");
     {
         CFile file = open_file("NEIRE.PRN", "wb");
         std::fputs("NEW", file.get());
@@ -239,7 +263,19 @@ TEST_F(FileRewrite, ALaterProgramReadsOnlyTheRunsInputAndFiles) {
     char read[4] = {};
     EXPECT_EQ(std::fread(read, 1, 3, current.get()), 3u);
     EXPECT_STREQ(read, "NEW");
-    EXPECT_TRUE(open_file("TVNCSTM.DAT", "rt"));
+    const std::string written = folder_.read("CAL_LOG.DAT");
+    // Read by a program of the other stage, it is refused.
+    folder_.write("CAL_LOG.DAT",
+                  closed_record(written.substr(0, *closed_record_length(written)) +
+                                "end,TVNDAT\r\nstart,SRGPRT,construction\r\n"));
+    const std::string other_stage = test::stop_text([] { open_file("NEIRE.PRN", "rb"); });
+    EXPECT_NE(other_stage.find("NEIRE.PRN"), std::string::npos) << other_stage;
+    EXPECT_NE(other_stage.find("完成時"), std::string::npos) << other_stage;
+    // By a later program of its stage, it is read.
+    folder_.write("CAL_LOG.DAT",
+                  closed_record(written.substr(0, *closed_record_length(written)) +
+                                "end,TVNDAT\r\nstart,TVNCAL,completed\r\n"));
+    EXPECT_TRUE(open_file("NEIRE.PRN", "rb"));
     folder_.write("NEIRE.PRN", "NEX");
     const std::string stop = test::stop_text([] { open_file("NEIRE.PRN", "rb"); });
     EXPECT_NE(stop.find("NEIRE.PRN"), std::string::npos) << stop;

@@ -6,7 +6,9 @@
 #include "file_io.h"
 #include "format_values.h"
 #include "message_box.h"
+#include "run_record_file.h"
 #include "text_lines.h"
+#include "whole_file_write.h"
 
 #include <stdexcept>
 #include <string>
@@ -28,6 +30,15 @@ void driver() {
     if (g_action == "line-feed-error") wtn::stop_with_error(wtn::ErrorCode::NoDataFile);
     if (g_action == "open-fail") wtn::open_or_stop("no/such/folder/x.PDT", "wt");
     if (g_action == "throw") throw std::runtime_error("unexpected");
+    // Another run begun after this program wrote its file (the folder lock
+    // kept out of the play): the record written anew as its first program
+    // writes it.
+    if (g_action == "other-run") {
+        out.reset();
+        wtn::replace_file_whole("CAL_LOG.DAT",
+                                wtn::closed_record(g_value + "start,AUDSHEET,-\r\n"));
+        return;
+    }
     if (g_action == "non-finite") {
         const double computed = std::stod(g_value);
         wtn::write_values_line(out.get(), "%10.3lf", computed);

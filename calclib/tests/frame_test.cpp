@@ -46,18 +46,20 @@ TEST(BatchFrame, ErrorBoxGoesToStandardErrorWithoutTheFrontEnd) {
 // The run record holds the program's start before its driver runs, its end
 // only when the driver returned and its stop after its message (its own, a
 // No, or the frame's for an unexpected failure); a program killed leaves its
-// start alone. Each line
-// is added with the closing line counted anew. A record that is not whole is
-// left as it is, and without a record (no run began here) the program
-// writes none.
+// start alone. Each line is added with the closing line counted and summed
+// anew. A record that is not whole refuses the program, which leaves it as
+// it is; without a record (no run began here) the program writes none,
+// unless the check list of a run is there: its record was lost. A run begun
+// by another chain while the program ran keeps its record.
 TEST(BatchFrame, TheRunRecordHoldsTheStartAndHowTheProgramEnded) {
-    const std::string begun = "start,AUDSHEET\r\nend,AUDSHEET\r\n";
-    const std::string started = begun + "start,FRAME_PROBE\r\n" +
+    const std::string run = "run,0123456789abcdef\r\n";
+    const std::string begun = run + "start,AUDSHEET,-\r\nend,AUDSHEET\r\n";
+    const std::string started = begun + "start,FRAME_PROBE,-\r\n" +
                                 record_file_line(kRecordFileKey, "probe.txt", "started\r\n");
     struct Case {
         const char* action;
         std::string lines;
-    } cases[] = {{"", begun + "start,FRAME_PROBE\r\n" +
+    } cases[] = {{"", begun + "start,FRAME_PROBE,-\r\n" +
                           record_file_line(kRecordFileKey, "probe.txt", "started\r\ndone\r\n") +
                           "end,FRAME_PROBE\r\n"},
                  {"error", started + "stop,FRAME_PROBE\r\n"},
@@ -66,20 +68,42 @@ TEST(BatchFrame, TheRunRecordHoldsTheStartAndHowTheProgramEnded) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action);
         ProgramFolder folder(false);
-        folder.write("CAL_LOG.DAT", begun + "lines,2\r\n");
+        folder.write("CAL_LOG.DAT", closed_record(begun));
         run_probe(folder, c.action, false, "", {{"WTN_ANSWER", "no"}});
         EXPECT_EQ(folder.read("CAL_LOG.DAT"), closed_record(c.lines));
         EXPECT_FALSE(folder.exists("CAL_LOG.DAT.TMP~"));
     }
-    for (const std::string& damaged : {begun, begun + "lines,3\r\n"}) {
+    std::string changed = closed_record(begun);
+    changed[changed.find("AUDSHEET")] = 'B';
+    for (const std::string& damaged : {begun, begun + "lines,3\r\n", changed}) {
         ProgramFolder folder(false);
         folder.write("CAL_LOG.DAT", damaged);
-        EXPECT_EQ(run_probe(folder, "", false).exit_code, 0);
+        const ChildResult r = run_probe(folder, "", false);
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_NE(r.err.find("実行記録ファイル(CAL_LOG.DAT)が壊れています"), std::string::npos)
+            << r.err;
         EXPECT_EQ(folder.read("CAL_LOG.DAT"), damaged);
     }
     ProgramFolder none(false);
     EXPECT_EQ(run_probe(none, "", false).exit_code, 0);
     EXPECT_FALSE(none.exists("CAL_LOG.DAT"));
+
+    ProgramFolder lost(false);
+    lost.write("AUDSHEET.PDT", "check list\r\n");
+    const ChildResult refused = run_probe(lost, "", false);
+    EXPECT_EQ(refused.exit_code, 1);
+    EXPECT_NE(refused.err.find("実行記録ファイル(CAL_LOG.DAT)がありません"), std::string::npos)
+        << refused.err;
+    EXPECT_FALSE(lost.exists("CAL_LOG.DAT"));
+    EXPECT_FALSE(lost.exists("probe.txt"));
+
+    ProgramFolder raced(false);
+    raced.write("CAL_LOG.DAT", closed_record(begun));
+    const std::string other_run = "run,fedcba9876543210\r\n";
+    const ChildResult overtaken = run_probe(raced, "other-run", false, "", {}, other_run);
+    EXPECT_EQ(overtaken.exit_code, 1);
+    EXPECT_NE(overtaken.err.find("別の計算が始まった"), std::string::npos) << overtaken.err;
+    EXPECT_EQ(raced.read("CAL_LOG.DAT"), closed_record(other_run + "start,AUDSHEET,-\r\n"));
 }
 
 TEST(BatchFrame, ErrorBoxIsOnePipeLineForTheFrontEnd) {

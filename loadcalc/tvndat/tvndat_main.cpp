@@ -4,5 +4,5 @@
 
 int main() {
     return wtn::run_batch_program("TVNDAT", wtn::kEarthPressureTitle, wtn::earth_pressure_main,
-                                  wtn::RunPlace::later);
+                                  wtn::RunPlace::completed);
 }

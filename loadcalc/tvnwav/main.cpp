@@ -3,5 +3,5 @@
 
 int main() {
     return wtn::run_batch_program("TVNWAV", wtn::kWaveProgramTitle, wtn::wave_pressure_main,
-                                  wtn::RunPlace::later);
+                                  wtn::RunPlace::construction);
 }

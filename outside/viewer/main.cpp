@@ -97,6 +97,9 @@ int run_pdf(const char* path) {
         std::fprintf(stderr, "VIEWKSO: %s\n", kNoPages);
         return 1;
     }
+    // A run stopped short exports what it wrote, and says what it lacks.
+    const std::string missing = missing_chapters_message(loaded);
+    if (!missing.empty()) std::fprintf(stderr, "VIEWKSO: %s", missing.c_str());
     const QString title =
         QString::fromStdString(report_caption(read_report_name(current_folder())));
     if (!export_pdf(loaded.report, QString::fromLocal8Bit(path), title)) {
@@ -109,18 +112,26 @@ int run_pdf(const char* path) {
 int run_window(QApplication& app) {
     const bool autoclose = std::getenv("WTN_VIEWKSO_AUTOCLOSE") != nullptr;
     LoadedReport loaded = load_report(current_folder(), installed_templates_folder());
+    // The window opens with what --pdf would say (a damaged record leaves no
+    // page to show, and the window does not open).
+    const std::string notice = opening_notice(loaded);
     if (loaded.report.pages.empty()) {
-        std::fprintf(stderr, "VIEWKSO: %s\n", kNoPages);
-        if (!autoclose) QMessageBox::information(nullptr, "VIEWKSO", kNoPages);
+        const std::string text = notice.empty() ? std::string(kNoPages) : notice;
+        std::fprintf(stderr, "VIEWKSO: %s\n", text.c_str());
+        if (!autoclose)
+            QMessageBox::warning(nullptr, "VIEWKSO", QString::fromStdString(text));
         return 1;
     }
     ViewerWindow window(std::move(loaded.report));
     if (output_refused(loaded))
         window.refuse_output(QString::fromStdString(refusal_message(loaded)));
+    if (!notice.empty()) std::fprintf(stderr, "VIEWKSO: %s\n", notice.c_str());
     window.set_report_name(read_report_name(current_folder()));
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, kSettingsName);
     window.set_last_export_folder(settings.value(kLastExportFolderKey).toString());
     window.show();
+    if (!notice.empty() && !autoclose)
+        QMessageBox::warning(&window, "VIEWKSO", QString::fromStdString(notice));
     if (autoclose) QTimer::singleShot(0, &window, [&window] { window.close(); });
     app.exec();
     if (!window.last_export_folder().isEmpty())

@@ -150,8 +150,35 @@ void read_value_line(const std::string& line, int number, PageDocument& doc, Pro
 
 } // namespace
 
+std::string shown_file_name(const std::string& name) {
+    std::string shown;
+    for (std::size_t i = 0; i < name.size();) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        // The bytes of one UTF-8 character: 1 for ASCII, else by its lead.
+        const std::size_t length = byte < 0x80             ? 1
+                                   : (byte & 0xE0) == 0xC0 ? 2
+                                   : (byte & 0xF0) == 0xE0 ? 3
+                                   : (byte & 0xF8) == 0xF0 ? 4
+                                                           : 0;
+        bool whole = length != 0 && i + length <= name.size() && byte >= 0x20 && byte != 0x7F &&
+                     byte != 0xC0 && byte != 0xC1 && byte < 0xF5;
+        for (std::size_t k = 1; whole && k < length; ++k)
+            whole = (static_cast<unsigned char>(name[i + k]) & 0xC0) == 0x80;
+        if (whole) {
+            shown.append(name, i, length);
+            i += length;
+            continue;
+        }
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+        shown += escaped;
+        ++i;
+    }
+    return shown;
+}
+
 std::string problem_text(const Problem& problem) {
-    return problem.file + ":" + std::to_string(problem.line) + ": " +
+    return shown_file_name(problem.file) + ":" + std::to_string(problem.line) + ": " +
            (problem.error ? "error: " : "warning: ") + problem.message;
 }
 

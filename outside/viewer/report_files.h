@@ -19,8 +19,14 @@ struct Problem {
 };
 using Problems = std::vector<Problem>;
 
-// "FILE:LINE: error: message" or "...: warning: ...".
+// "FILE:LINE: error: message" or "...: warning: ..." (the name as
+// shown_file_name shows it).
 std::string problem_text(const Problem& problem);
+
+// A file name as a message shows it: its UTF-8 characters as they are, and
+// a control byte or a byte of no UTF-8 character as \xNN, so a damaged name
+// never puts raw bytes into a message.
+std::string shown_file_name(const std::string& name);
 
 // Reads a template or drawing at path, named name in problems, as lines.
 // False when it cannot be read; a last line without its line end is an

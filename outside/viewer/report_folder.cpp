@@ -179,9 +179,45 @@ void check_recorded_files(const std::string& folder, const RunRecord& record,
     }
 }
 
+// The programs of a run that studies a stage, in their order.
+struct ChainProgram {
+    const char* program;
+    RunStage stage;
+};
+constexpr ChainProgram kRunChain[] = {
+    {"AUDSHEET", RunStage::none},         {"TVNDAT", RunStage::completed},
+    {"TVNCAL", RunStage::completed},      {"SOLPRT", RunStage::completed},
+    {"TVNPRN", RunStage::completed},      {"TVNWAV", RunStage::construction},
+    {"TVNCAL", RunStage::construction},   {"SRGPRT", RunStage::construction},
+    {"TVNPRN", RunStage::construction},
+};
+
+// The programs of the stages the run's input studies that did not end in
+// the run: their chapters are not in the report. Nothing is known of a run
+// whose first program did not list what its input studies.
+void note_missing_chapters(const RunRecord& record, LoadedReport& loaded) {
+    if (!record.studies) return;
+    for (const ChainProgram& chain : kRunChain) {
+        if (!studies_stage(*record.studies, chain.stage)) continue;
+        const bool ended =
+            std::any_of(record.ended.begin(), record.ended.end(), [&](const EndedProgram& p) {
+                return p.program == chain.program && p.stage == chain.stage;
+            });
+        if (ended) continue;
+        loaded.missing.push_back({chain.program, chain.stage});
+        loaded.problems.push_back(
+            {kRunRecordFileName, 0, false,
+             std::string(chain.program) +
+                 (chain.stage == RunStage::none ? std::string()
+                                                : std::string(" of the ") + stage_word(chain.stage) +
+                                                      " stage") +
+                 " did not end in the run: its chapter is not in the report"});
+    }
+}
+
 // The page files of the report: those the run record lists, checked against
-// it, or every page file of the folder when it has no record (or a damaged
-// one, which refuses output).
+// it, or every page file of the folder when it has no record. A damaged
+// record vouches for no file: its report has no page, and refuses output.
 std::vector<std::string> report_page_names(const std::string& folder, LoadedReport& loaded) {
     const std::optional<std::string> bytes = run_record_bytes(folder);
     if (!bytes) return page_file_names(folder);
@@ -189,8 +225,9 @@ std::vector<std::string> report_page_names(const std::string& folder, LoadedRepo
     if (record.damaged_line != 0) {
         loaded.record_damaged = true;
         loaded.problems.push_back({kRunRecordFileName, record.damaged_line, true, record.damage});
-        return page_file_names(folder);
+        return {};
     }
+    note_missing_chapters(record, loaded);
     for (const std::string& program : record.unfinished) {
         loaded.unfinished.push_back(program);
         loaded.problems.push_back(
@@ -293,18 +330,31 @@ bool output_refused(const LoadedReport& loaded) {
                        [](const Problem& p) { return p.error; });
 }
 
+std::string missing_chapters_message(const LoadedReport& loaded) {
+    std::string text;
+    for (const MissingChapter& missing : loaded.missing) {
+        const char* stage = missing.stage == RunStage::completed      ? "完成時の"
+                            : missing.stage == RunStage::construction ? "施工時の"
+                                                                      : "";
+        text += std::string(stage) + "プログラム(" + missing.program +
+                ")が最後まで実行されていないため、その帳票はありません。\n";
+    }
+    return text;
+}
+
 std::string refusal_message(const LoadedReport& loaded) {
     if (!output_refused(loaded)) return {};
     std::string text;
     if (loaded.record_damaged)
         text += std::string("実行記録(") + kRunRecordFileName + ")が壊れています。\n";
     for (const std::string& program : loaded.unfinished)
-        text += "プログラム(" + program + ")が最後まで実行されていません。\n";
+        text += "プログラム(" + shown_file_name(program) + ")が最後まで実行されていません。\n";
+    text += missing_chapters_message(loaded);
     std::set<std::string> named;
     for (const BrokenPageFile& page : loaded.broken) {
         named.insert(page.file);
-        text +=
-            (is_recorded_file_name(page.file) ? "帳票ファイル(" : "ファイル(") + page.file + ")";
+        text += (is_recorded_file_name(page.file) ? "帳票ファイル(" : "ファイル(") +
+                shown_file_name(page.file) + ")";
         switch (page.fault) {
         case PageFileFault::missing:
             text += "がありません。\n";
@@ -328,10 +378,15 @@ std::string refusal_message(const LoadedReport& loaded) {
     }
     for (const Problem& p : loaded.problems) {
         if (p.error && p.file != kRunRecordFileName && named.insert(p.file).second)
-            text += "帳票ファイル(" + p.file + ")に誤りがあります。\n";
+            text += "帳票ファイル(" + shown_file_name(p.file) + ")に誤りがあります。\n";
     }
     text += "帳票が欠けているため出力できません。もう一度計算してください。";
     return text;
+}
+
+std::string opening_notice(const LoadedReport& loaded) {
+    if (output_refused(loaded)) return refusal_message(loaded);
+    return missing_chapters_message(loaded);
 }
 
 Problems lint_report(const std::string& folder, const std::string& templates_folder,

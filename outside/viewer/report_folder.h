@@ -9,6 +9,7 @@
 
 #include "page_layout.h"
 #include "page_overlaps.h"
+#include "run_record_file.h"
 
 #include <string>
 #include <vector>
@@ -35,6 +36,13 @@ struct BrokenPageFile {
     PageFileFault fault;
 };
 
+// A program of the run's studied stages that did not end in it: the
+// chapter it writes is not in the report.
+struct MissingChapter {
+    std::string program;
+    RunStage stage = RunStage::none;
+};
+
 struct LoadedReport {
     Report report;
     Problems problems;
@@ -44,8 +52,13 @@ struct LoadedReport {
     // Programs of the run record that started and neither ended nor stopped
     // (killed).
     std::vector<std::string> unfinished;
-    // The run record itself lost a line or its end, or is damaged.
+    // The run record itself lost a line or its end, or is damaged: no page
+    // of the folder is vouched for, so the report has none.
     bool record_damaged = false;
+    // The programs of the studied stages that did not end in the run (a
+    // chain stopped on purpose or by a program's message): told, and the
+    // pages the run wrote are still the report.
+    std::vector<MissingChapter> missing;
 };
 
 // True when the report may not be printed or exported: a broken file, an
@@ -54,9 +67,18 @@ struct LoadedReport {
 bool output_refused(const LoadedReport& loaded);
 
 // The message refusing to print or export (UTF-8): one line for the record,
-// each unfinished program, each broken file and each other file with an
-// error, then what to do. Empty when output is not refused.
+// each unfinished program, each missing chapter, each broken file and each
+// other file with an error (names as shown_file_name shows them), then what
+// to do. Empty when output is not refused.
 std::string refusal_message(const LoadedReport& loaded);
+
+// The lines telling each missing chapter (UTF-8); empty when none is.
+std::string missing_chapters_message(const LoadedReport& loaded);
+
+// What the window says in a box when it opens, in the words --pdf uses: the
+// refusal of output, or else the missing chapters; empty when the report is
+// whole.
+std::string opening_notice(const LoadedReport& loaded);
 
 // Lays out the page files of folder (those of its run record when it has
 // one); templates_folder is searched after it. Its problems are the lint's

@@ -2,6 +2,7 @@
 
 #include "cp932_codec.h"
 #include "page_file.h"
+#include "run_record.h"
 #include "text_lines.h"
 
 namespace wtn {
@@ -57,7 +58,7 @@ ListTemplateFiles wave_condition_list_files(std::string_view index_title) {
 }
 
 ListTemplateFiles check_list_files() {
-    return {"CHKLIST.TMP", "CHKCNT.TMP", "CHKLST", "AUDSHEET.PDT", "入力データチェックリスト", {}};
+    return {"CHKLIST.TMP", "CHKCNT.TMP", "CHKLST", kCheckListPageFile, "入力データチェックリスト", {}};
 }
 
 std::string list_template_name(const ListTemplateFiles& files, int number) {

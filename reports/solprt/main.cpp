@@ -5,5 +5,5 @@
 int main() {
     wtn::keep_freed_memory_for_reuse();
     return wtn::run_batch_program("SOLPRT", wtn::kEarthPressureReportTitle,
-                                  wtn::earth_pressure_report_main, wtn::RunPlace::later);
+                                  wtn::earth_pressure_report_main, wtn::RunPlace::completed);
 }

@@ -5,5 +5,5 @@
 int main() {
     wtn::keep_freed_memory_for_reuse();
     return wtn::run_batch_program("SRGPRT", wtn::kWaveReportTitle, wtn::wave_report_main,
-                                  wtn::RunPlace::later);
+                                  wtn::RunPlace::construction);
 }

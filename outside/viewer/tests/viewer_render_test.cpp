@@ -419,7 +419,7 @@ TEST_F(SampleReport, ABrokenPageFileIsNamedAndTheReportNeitherExportedNorPrinted
 // is not the recorded one and the file one bit of which changed, and the
 // status bar says the report cannot be output. The pages are still shown.
 TEST_F(SampleReport, TheWindowSaysWhatTheRunRecordRefuses) {
-    std::string record = "start,SAMPLE\r\n";
+    std::string record = "run,0123456789abcdef\r\nstart,SAMPLE,-\r\n";
     const std::vector<std::string> names = page_file_names(folder.path());
     ASSERT_GE(names.size(), 2u);
     for (const std::string& name : names) {
@@ -445,6 +445,58 @@ TEST_F(SampleReport, TheWindowSaysWhatTheRunRecordRefuses) {
     EXPECT_EQ(message_of(tool_action(window, "印刷")), refusal);
     EXPECT_EQ(message_of(tool_action(window, "PDF出力")), refusal);
     EXPECT_TRUE(window.statusBar()->currentMessage().contains("出力できません"));
+    EXPECT_EQ(opening_notice(load_report(folder.path(), kTemplates)), refusal.toStdString());
+}
+
+// A damaged record vouches for no page of the folder: the window has no
+// page to show and opens with the words --pdf refuses with, never a byte
+// of the damaged record; a run stopped short is told what it lacks.
+TEST_F(SampleReport, TheWindowRefusesADamagedRecordAsTheExportDoes) {
+    std::string record = "run,0123456789abcdef\r\nstart,SAMPLE,-\r\nstudies,1\r\n";
+    for (const std::string& name : page_file_names(folder.path()))
+        record += record_file_line(kRecordFileKey, name, folder.read(name));
+    record += "end,SAMPLE\r\n";
+    folder.write("CAL_LOG.DAT", closed_record(record));
+    const LoadedReport whole = load_report(folder.path(), kTemplates);
+    EXPECT_FALSE(output_refused(whole));
+    const std::string missing = opening_notice(whole);
+    for (const char* program : {"AUDSHEET", "TVNDAT", "TVNCAL", "SOLPRT", "TVNPRN"})
+        EXPECT_NE(missing.find(std::string("(") + program + ")"), std::string::npos) << missing;
+    EXPECT_EQ(missing.find("TVNWAV"), std::string::npos) << missing;
+
+    std::string damaged = closed_record(record);
+    damaged[damaged.find("file,") + 6] = '\x01';
+    folder.write("CAL_LOG.DAT", damaged);
+    const LoadedReport loaded = load_report(folder.path(), kTemplates);
+    EXPECT_TRUE(loaded.report.pages.empty());
+    const std::string notice = opening_notice(loaded);
+    EXPECT_EQ(notice, refusal_message(loaded));
+    EXPECT_NE(notice.find("実行記録(CAL_LOG.DAT)が壊れています。"), std::string::npos) << notice;
+    EXPECT_EQ(notice.find('\x01'), std::string::npos);
+    const test::ChildResult window = run(test::program_path("VIEWKSO"), {}, folder.path(),
+                                         {{"WTN_VIEWKSO_AUTOCLOSE", "1"}});
+    EXPECT_EQ(window.exit_code, 1);
+    const test::ChildResult pdf =
+        run(test::program_path("VIEWKSO"), {"--pdf", "report.pdf"}, folder.path());
+    EXPECT_EQ(pdf.exit_code, 1);
+    EXPECT_EQ(window.err, pdf.err);
+    EXPECT_NE(pdf.err.find(notice), std::string::npos) << pdf.err;
+}
+
+TEST(Viewer, AFileNameIsShownWithoutItsRawBytes) {
+    const struct {
+        std::string name;
+        const char* shown;
+    } cases[] = {
+        {"JD102DAT.PDT", "JD102DAT.PDT"},
+        {"JD1\x01" "2DAT.PDT", "JD1\\x012DAT.PDT"},
+        {"A\x7f.PDT", "A\\x7F.PDT"},
+        {"\xe5\xa0\xb1.PDT", "\xe5\xa0\xb1.PDT"}, // 報, UTF-8
+        {"\x95\xf1.PDT", "\\x95\\xF1.PDT"},      // 報 in CP932: no UTF-8
+        {"\xe5\xa0.PDT", "\\xE5\\xA0.PDT"},       // cut in a character
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shown_file_name(c.name), c.shown);
 }
 
 TEST(Viewer, NoPageFilesOrAnUnwritablePdfEndWithOneAndAMessage) {

@@ -116,7 +116,8 @@ const ReportDamage kReportDamages[] = {
          const std::string bytes = f.read(name);
          f.write(name,
                  closed_record(
-                     bytes.substr(0, closed_record_length(bytes).value_or(0)) + "start,SOLPRT\r\n" +
+                     bytes.substr(0, closed_record_length(bytes).value_or(0)) +
+                     "start,SOLPRT,completed\r\n" +
                      record_file_line(kRecordFileKey, "JD000JKN.PDT", std::string(10, '0'))));
      },
      "CAL_LOG.DAT:0: error: SOLPRT started and did not finish",
@@ -132,6 +133,23 @@ const ReportDamage kReportDamages[] = {
          std::string bytes = f.read(name);
          const std::size_t line = bytes.find("file,JD102DAT.PDT,");
          f.write(name, bytes.erase(line, bytes.find('\n', line) + 1 - line));
+     },
+     "CAL_LOG.DAT:", "実行記録(CAL_LOG.DAT)が壊れています。"},
+    // One byte changed: a listed name turned into another page's name, the
+    // later line of which would stand for it; a control byte in a name,
+    // which no message echoes.
+    {"a listed name turned into another listed name", "CAL_LOG.DAT",
+     [](const ProgramFolder& f, const std::string& name) {
+         std::string bytes = f.read(name);
+         bytes[bytes.find("file,JD102DAT.PDT,") + 7] = '2';
+         f.write(name, bytes);
+     },
+     "CAL_LOG.DAT:", "実行記録(CAL_LOG.DAT)が壊れています。"},
+    {"a control byte in a listed name", "CAL_LOG.DAT",
+     [](const ProgramFolder& f, const std::string& name) {
+         std::string bytes = f.read(name);
+         bytes[bytes.find("file,JD102DAT.PDT,") + 9] = '\x01';
+         f.write(name, bytes);
      },
      "CAL_LOG.DAT:", "実行記録(CAL_LOG.DAT)が壊れています。"},
     {"the run record cut just after a program's end", "CAL_LOG.DAT",
@@ -178,7 +196,14 @@ TEST(DamagedReport, TheViewerRefusesWhatTheRunRecordDoesNotVouchFor) {
         EXPECT_EQ(pdf.exit_code, 1);
         EXPECT_NE(pdf.err.find(d.refusal), std::string::npos) << pdf.err;
         EXPECT_NE(pdf.err.find("出力できません"), std::string::npos) << pdf.err;
+        EXPECT_EQ(pdf.err.find('\x01'), std::string::npos);
         EXPECT_FALSE(folder.exists("report.pdf"));
+        // The window says the same words as it opens.
+        const ChildResult window =
+            run_offscreen(program_path("VIEWKSO"), {}, folder.path(),
+                          {{"WTN_VIEWKSO_AUTOCLOSE", "1"}});
+        EXPECT_NE(window.err.find(d.refusal), std::string::npos) << window.err;
+        EXPECT_EQ(window.err.find('\x01'), std::string::npos);
     }
 }
 
@@ -219,7 +244,7 @@ TEST(DamagedReport, AProgramStoppedByItsOwnMessageLeavesTheEarlierPagesToExport)
     const ChildResult stopped = run_batch_in(folder, "TVNCAL");
     ASSERT_EQ(stopped.exit_code, 1);
     ASSERT_NE(stopped.err.find("TVNCSTM.DAT"), std::string::npos) << stopped.err;
-    EXPECT_NE(folder.read("CAL_LOG.DAT").find("start,TVNCAL\r\nstop,TVNCAL\r\n"),
+    EXPECT_NE(folder.read("CAL_LOG.DAT").find("start,TVNCAL,completed\r\nstop,TVNCAL\r\n"),
               std::string::npos);
     const ChildResult lint = viewer(folder, {"--lint"});
     EXPECT_EQ(lint.exit_code, 0) << lint.out;
