@@ -290,8 +290,11 @@ bool readable_in_run(const std::string& name, std::FILE* file) {
         stop_with_error("(ERROR)-ファイル(" + name +
                         ")がこの計算で書かれた後に変わっています.もう一度計算してください.");
     }
-    if (listed->stage != RunStage::none && record.running_stage != RunStage::none &&
-        listed->stage != record.running_stage) {
+    // The construction stage follows the completed state in a run and checks
+    // its pile: a program reads the files of its stage and of the stages
+    // before it, never those of a stage after it (the completed state's
+    // report run again after the construction stage's calculation).
+    if (record.running_stage != RunStage::none && listed->stage > record.running_stage) {
         stop_with_error("(ERROR)-ファイル(" + name + ")はこの計算の" + stage_name(listed->stage) +
                         "の検討で書かれたもので," + stage_name(record.running_stage) +
                         "の検討には使えません.もう一度計算してください.");

@@ -6,8 +6,9 @@
 // The record also ties a run to one input: the first program lists the
 // input files as it found them and the stages the input studies, and every
 // later program of the run computes only those files, only a stage they
-// study, and reads only files this run wrote for the check list or for its
-// own stage.
+// study, and reads only files this run wrote for the check list, for its
+// own stage or for the stage before it (the construction stage checks the
+// completed state's pile).
 #pragma once
 
 #include "run_record_file.h"
@@ -63,8 +64,8 @@ void tie_run_studies(int studies);
 // read by the program: false for a file an earlier run wrote and no
 // program of this run wrote again (for this run it is not there). An input
 // file whose bytes are not those the run began with, a file this run wrote
-// whose bytes are no longer the ones listed, and a file a program of the
-// other stage wrote stop the program with a message. Leaves file at its
+// whose bytes are no longer the ones listed, and a file a program of a
+// later stage wrote stop the program with a message. Leaves file at its
 // start.
 bool readable_in_run(const std::string& name, std::FILE* file);
 

@@ -264,18 +264,28 @@ TEST_F(FileRewrite, ALaterProgramReadsOnlyTheRunsInputAndFiles) {
     EXPECT_EQ(std::fread(read, 1, 3, current.get()), 3u);
     EXPECT_STREQ(read, "NEW");
     const std::string written = folder_.read("CAL_LOG.DAT");
-    // Read by a program of the other stage, it is refused.
+    // By a later program of its stage or of the stage after it, it is read.
+    const std::string tvndat = written.substr(0, *closed_record_length(written)) + "end,TVNDAT\r\n";
+    for (const char* later : {"start,TVNCAL,completed\r\n", "start,TVNCAL,construction\r\n"}) {
+        folder_.write("CAL_LOG.DAT", closed_record(tvndat + later));
+        EXPECT_TRUE(open_file("NEIRE.PRN", "rb")) << later;
+    }
+    // Written by the construction stage, the completed state's reader
+    // refuses it.
+    folder_.write("CAL_LOG.DAT", closed_record(tvndat + "start,TVNWAV,construction\r\n"));
+    {
+        CFile file = open_file("NEIRE.PRN", "wb");
+        std::fputs("NEW", file.get());
+    }
+    const std::string rewritten = folder_.read("CAL_LOG.DAT");
     folder_.write("CAL_LOG.DAT",
-                  closed_record(written.substr(0, *closed_record_length(written)) +
-                                "end,TVNDAT\r\nstart,SRGPRT,construction\r\n"));
-    const std::string other_stage = test::stop_text([] { open_file("NEIRE.PRN", "rb"); });
-    EXPECT_NE(other_stage.find("NEIRE.PRN"), std::string::npos) << other_stage;
-    EXPECT_NE(other_stage.find("完成時"), std::string::npos) << other_stage;
-    // By a later program of its stage, it is read.
-    folder_.write("CAL_LOG.DAT",
-                  closed_record(written.substr(0, *closed_record_length(written)) +
-                                "end,TVNDAT\r\nstart,TVNCAL,completed\r\n"));
-    EXPECT_TRUE(open_file("NEIRE.PRN", "rb"));
+                  closed_record(rewritten.substr(0, *closed_record_length(rewritten)) +
+                                "end,TVNWAV\r\nstart,SOLPRT,completed\r\n"));
+    const std::string later_stage = test::stop_text([] { open_file("NEIRE.PRN", "rb"); });
+    EXPECT_NE(later_stage.find("NEIRE.PRN"), std::string::npos) << later_stage;
+    EXPECT_NE(later_stage.find("施工時の検討で書かれたもので,完成時の検討には使えません"),
+              std::string::npos)
+        << later_stage;
     folder_.write("NEIRE.PRN", "NEX");
     const std::string stop = test::stop_text([] { open_file("NEIRE.PRN", "rb"); });
     EXPECT_NE(stop.find("NEIRE.PRN"), std::string::npos) << stop;

@@ -47,8 +47,8 @@ inline constexpr const char* kRecordEarlierKey = "earlier";
 inline constexpr const char* kRecordRunKey = "run";
 inline constexpr const char* kRecordStudiesKey = "studies";
 
-// The stage a program computes or reports; none for the check list, which
-// serves both.
+// The stage a program computes or reports, in the order a run computes
+// them; none for the check list, which serves both.
 enum class RunStage { none, completed, construction };
 
 // The stage's word in a start line, and the stage of a word (nothing for

@@ -197,8 +197,10 @@ TEST(DamagedFiles, EveryProgramStopsWithItsMessage) {
         const ChildResult guarded = run_batch_in(folder, kChain[d.step]);
         EXPECT_EQ(guarded.exit_code, 1) << kChain[d.step];
         EXPECT_FALSE(guarded.err.empty());
-        // The reader's own message, where no run is under way.
+        // The reader's own message, where no run is under way (no record,
+        // nor the check list of a run whose record was lost).
         fs::remove(folder.file("CAL_LOG.DAT"));
+        fs::remove(folder.file("AUDSHEET.PDT"));
         const ChildResult stop = run_batch_in(folder, kChain[d.step]);
         EXPECT_EQ(stop.exit_code, 1) << kChain[d.step];
         EXPECT_EQ(stop.signal, 0);

@@ -30,10 +30,16 @@ namespace fs = std::filesystem;
 const std::vector<std::string> kEarthPressureChain = {"AUDSHEET", "TVNDAT", "TVNCAL", "SOLPRT",
                                                       "TVNPRN"};
 
-// The front end's writing before a run: the input and the run information.
-void write_section(const ProgramFolder& folder, const std::string& example) {
+// The front end's writing before a run: the input and the run information;
+// construction_only: the example's construction stage studied alone.
+void write_section(const ProgramFolder& folder, const std::string& example,
+                   bool construction_only = false) {
     DesignData data;
     read_data_file(data, example_path(example));
+    if (construction_only) {
+        data.sekkei_dat.kanseiji_sw = CheckBox::Clear;
+        data.sekkei_dat.sekouji_sw = CheckBox::Checked;
+    }
     write_cal_file(data, folder.file("CAL_FILE.DAT"));
     folder.write("CAL_FILE.INF", example + "\r\nTITLE\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
 }
@@ -66,7 +72,7 @@ TEST(OneInputRuns, AChainOnAnInputTheCheckListNeverReadIsRefused) {
     };
     const Case cases[] = {
         {"the input written anew", false,
-         "データファイル(CAL_FILE.DAT)が計算の初め(AUDSHEET)に読み込まれたものと違います"},
+         "ファイル(CAL_FILE.DAT)が計算の初め(AUDSHEET)に読み込まれたものと違います"},
         {"the input and the run information written anew, as by the front end", true,
          "ファイル(CAL_FILE.INF)がこの計算で書かれた後に変わっています"},
     };
@@ -143,6 +149,141 @@ TEST(OneInputRuns, AProgramStartedWhileAnotherHoldsTheFolderIsRefused) {
     }
     EXPECT_TRUE(files_of(folder) == before);
     run_programs(folder, {"TVNDAT"});
+}
+
+// A second chain's check list entering the folder after any program of a
+// first chain (its input studying the other stage alone): every later
+// program of the first chain stops with its message, touching no page; the
+// second chain then runs whole and its report is clean. (Were both inputs
+// to study both stages, the first chain's later programs would compute the
+// second input, as programs of its run: one run of one input still.)
+TEST(OneInputRuns, ASecondCheckListBetweenTwoProgramsOfAChainStopsTheRestOfIt) {
+    const std::vector<std::string> first = {"AUDSHEET", "TVNDAT", "TVNCAL", "SOLPRT", "TVNPRN"};
+    const std::vector<std::string> second = {"TVNWAV", "TVNCAL", "SRGPRT", "TVNPRN"};
+    for (std::size_t entered = 1; entered < first.size(); ++entered) {
+        SCOPED_TRACE("the second check list after " + first[entered - 1]);
+        ProgramFolder folder;
+        write_section(folder, "uniform_sand.tn2");
+        run_programs(folder, {first.begin(), first.begin() + static_cast<long>(entered)});
+        write_section(folder, "kuroda_hiroi_waves.tn2", true);
+        run_programs(folder, {"AUDSHEET"});
+        for (std::size_t i = entered; i < first.size(); ++i) {
+            std::map<std::string, std::string> before = files_of(folder);
+            const ChildResult overtaken = run_batch_in(folder, first[i]);
+            EXPECT_EQ(overtaken.exit_code, 1) << first[i] << ": " << overtaken.err;
+            EXPECT_FALSE(overtaken.err.empty()) << first[i];
+            std::map<std::string, std::string> after = files_of(folder);
+            before.erase("CAL_LOG.DAT");
+            after.erase("CAL_LOG.DAT");
+            EXPECT_TRUE(before == after) << first[i];
+        }
+        run_programs(folder, second);
+        if (viewer_built()) expect_clean_lint(folder.path());
+    }
+}
+
+// A run of one study: the programs of the other stage are refused, saying
+// the input does not study it; out of order (a stability calculation
+// without its loads, a report before its calculation) a program finds the
+// files it needs are no files of this run.
+TEST(OneInputRuns, AProgramOfAStageNotStudiedOrOutOfOrderIsRefused) {
+    ProgramFolder folder;
+    write_section(folder, "uniform_sand.tn2");
+    run_programs(folder, {"AUDSHEET"});
+    for (const char* program : {"TVNWAV", "SRGPRT"}) {
+        const ChildResult refused = run_batch_in(folder, program);
+        EXPECT_EQ(refused.exit_code, 1) << program;
+        EXPECT_NE(refused.err.find("施工時を検討しない設定です"), std::string::npos)
+            << program << ": " << refused.err;
+    }
+    for (const char* program : {"TVNCAL", "SOLPRT", "TVNPRN"}) {
+        const ChildResult refused = run_batch_in(folder, program);
+        EXPECT_EQ(refused.exit_code, 1) << program << ": " << refused.err;
+    }
+    run_programs(folder, {"TVNDAT", "TVNCAL", "SOLPRT", "TVNPRN"});
+    if (viewer_built()) expect_clean_lint(folder.path());
+}
+
+// After a run of both studies the construction stage's calculation holds
+// the work files: the completed state's report run again would print the
+// construction stage's values under the completed state's titles, so it is
+// refused naming the file, and no page changes. The programs of the last
+// stage run again write what they wrote.
+TEST(OneInputRuns, AReportProgramRunAgainReadsOnlyItsOwnStagesFiles) {
+    ProgramFolder folder;
+    write_section(folder, "both_studies.tn2");
+    run_programs(folder, {"AUDSHEET", "TVNDAT", "TVNCAL", "SOLPRT", "TVNPRN", "TVNWAV", "TVNCAL",
+                          "SRGPRT", "TVNPRN"});
+    std::map<std::string, std::string> before = files_of(folder);
+    const ChildResult again = run_batch_in(folder, "SOLPRT");
+    EXPECT_EQ(again.exit_code, 1);
+    EXPECT_NE(again.err.find("施工時の検討で書かれたもので,完成時の検討には使えません"),
+              std::string::npos)
+        << again.err;
+    std::map<std::string, std::string> after = files_of(folder);
+    before.erase("CAL_LOG.DAT");
+    after.erase("CAL_LOG.DAT");
+    EXPECT_TRUE(before == after);
+    run_programs(folder, {"SRGPRT", "TVNPRN"});
+    std::map<std::string, std::string> rerun = files_of(folder);
+    rerun.erase("CAL_LOG.DAT");
+    EXPECT_TRUE(rerun == before);
+    if (viewer_built()) expect_clean_lint(folder.path());
+}
+
+// Every input file the run computes from, written anew between two
+// programs, stops the next program that reads it, naming the file.
+TEST(OneInputRuns, AnInputFileChangedBetweenTwoProgramsStopsTheNextReader) {
+    struct Case {
+        const char* file;
+        std::vector<std::string> before; // the programs run before the change
+        const char* reader;
+    };
+    const Case cases[] = {
+        {"CAL_FILE.DAT", {"AUDSHEET", "TVNDAT"}, "TVNCAL"},
+        {"CAL_FILE.INF", {"AUDSHEET", "TVNDAT"}, "TVNCAL"},
+        {"TVNCSTM.DAT", {"AUDSHEET", "TVNDAT"}, "TVNCAL"},
+        {"PRG_SW.DAT",
+         {"AUDSHEET", "TVNDAT", "TVNCAL", "SOLPRT", "TVNPRN", "TVNWAV", "TVNCAL"},
+         "SRGPRT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ProgramFolder folder;
+        write_section(folder, "both_studies.tn2");
+        run_programs(folder, c.before);
+        std::string bytes = folder.read(c.file);
+        // A digit changed for another, the length kept.
+        const std::size_t digit = bytes.find_first_of("0123456789");
+        ASSERT_NE(digit, std::string::npos);
+        bytes[digit] = bytes[digit] == '1' ? '0' : '1';
+        folder.write(c.file, bytes);
+        const ChildResult refused = run_batch_in(folder, c.reader);
+        EXPECT_EQ(refused.exit_code, 1);
+        EXPECT_NE(refused.err.find(std::string("ファイル(") + c.file + ")"), std::string::npos)
+            << refused.err;
+    }
+}
+
+// The record deleted by hand after a run: a program of a chain begun
+// without the check list is refused, so the earlier check list is never
+// exported over another input's pages.
+TEST(OneInputRuns, AProgramAfterTheCheckListRefusesAFolderWhoseRecordWasDeleted) {
+    ProgramFolder folder;
+    write_section(folder, "uniform_sand.tn2");
+    run_programs(folder, kEarthPressureChain);
+    fs::remove(folder.file("CAL_LOG.DAT"));
+    write_section(folder, "sand_over_clay.tn2");
+    const std::map<std::string, std::string> before = files_of(folder);
+    for (std::size_t i = 1; i < kEarthPressureChain.size(); ++i) {
+        const ChildResult refused = run_batch_in(folder, kEarthPressureChain[i]);
+        EXPECT_EQ(refused.exit_code, 1);
+        EXPECT_NE(refused.err.find("実行記録ファイル(CAL_LOG.DAT)がありません"), std::string::npos)
+            << kEarthPressureChain[i] << ": " << refused.err;
+    }
+    EXPECT_TRUE(files_of(folder) == before);
+    run_programs(folder, kEarthPressureChain);
+    if (viewer_built()) expect_clean_lint(folder.path());
 }
 
 } // namespace
