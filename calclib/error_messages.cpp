@@ -1,5 +1,6 @@
 #include "error_messages.h"
 
+#include "cp932_codec.h"
 #include "item_captions.h"
 #include "message_box.h"
 #include "program_stop.h"
@@ -251,6 +252,27 @@ std::string not_finite_text(double value) {
     const std::string_view mark = "%VALUE";
     text.replace(text.find(mark), mark.size(), shown);
     return text;
+}
+
+std::string shown_file_text(std::string_view bytes) {
+    constexpr unsigned char kFirstHalfWidthKana = 0xA1;
+    constexpr unsigned char kLastHalfWidthKana = 0xDF;
+    std::string shown;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if ((byte >= 0x20 && byte < 0x7F) ||
+            (byte >= kFirstHalfWidthKana && byte <= kLastHalfWidthKana)) {
+            shown += bytes[i];
+        } else if (is_cp932_double_byte(bytes, i)) {
+            shown.append(bytes.substr(i, 2));
+            ++i;
+        } else {
+            char code[8];
+            std::snprintf(code, sizeof code, "[0x%02X]", byte);
+            shown += code;
+        }
+    }
+    return shown;
 }
 
 int show_error(std::string_view text) {

@@ -185,6 +185,11 @@ std::string repeated_key_text(std::string_view key, std::size_t first_line, std:
 // where the table text holds "%VALUE".
 std::string not_finite_text(double value);
 
+// Bytes read from a file as a message shows them: printable ASCII and code
+// page 932 characters as they are, every other byte (a control byte, a byte
+// of no character) as [0xNN], so a damaged file's bytes never reach the box.
+std::string shown_file_text(std::string_view bytes);
+
 // Show a text in the error box. Return 0; the caller stops.
 int show_error(std::string_view text);
 

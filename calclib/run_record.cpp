@@ -8,11 +8,11 @@
 
 #include <algorithm>
 #include <array>
-#include <ctime>
 #include <cstdio>
-#include <random>
+#include <ctime>
 #include <fcntl.h>
 #include <optional>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -159,11 +159,11 @@ std::string earlier_lines() {
 // the time and the process, so two runs begun in one folder never share it.
 std::string new_run_id() {
     std::random_device source;
-    timespec now {};
+    timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
     const std::string seed = std::to_string(source()) + "," + std::to_string(source()) + "," +
-                             std::to_string(now.tv_sec) + "." + std::to_string(now.tv_nsec) +
-                             "," + std::to_string(::getpid());
+                             std::to_string(now.tv_sec) + "." + std::to_string(now.tv_nsec) + "," +
+                             std::to_string(::getpid());
     char digits[17];
     std::snprintf(digits, sizeof digits, "%016llx",
                   static_cast<unsigned long long>(content_sum(seed)));
@@ -251,8 +251,8 @@ void tie_run_studies(int studies) {
     if (!record.studies) {
         // The program that began the run: what its input studies is the run's.
         if (record.starts != 1) stop_with_error(kRecordDamaged);
-        if (!write_record(current->lines + record_mark_line(kRecordStudiesKey,
-                                                            std::to_string(studies))))
+        if (!write_record(current->lines +
+                          record_mark_line(kRecordStudiesKey, std::to_string(studies))))
             stop_with_error(kRecordNotWritten);
         return;
     }

@@ -77,8 +77,8 @@ struct Closing {
 
 std::optional<Closing> closing_of(const std::vector<std::string>& fields) {
     Closing closing;
-    if (fields.size() != 3 || fields[0] != kRecordLinesKey || !read_size(fields[1], closing.count) ||
-        !read_sum(fields[2], closing.sum))
+    if (fields.size() != 3 || fields[0] != kRecordLinesKey ||
+        !read_size(fields[1], closing.count) || !read_sum(fields[2], closing.sum))
         return std::nullopt;
     return closing;
 }

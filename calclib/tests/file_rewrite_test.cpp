@@ -147,8 +147,7 @@ TEST_F(FileRewrite, TheRunRecordListsEveryFilePutInPlaceWithItsSum) {
         std::fputs("PAGE AGAIN\r\n", file.get());
     }
     EXPECT_EQ(folder_.read("CAL_LOG.DAT"),
-              closed_record(began +
-                            record_file_line(kRecordFileKey, "JD102DAT.PDT", "PAGE\r\n") +
+              closed_record(began + record_file_line(kRecordFileKey, "JD102DAT.PDT", "PAGE\r\n") +
                             record_file_line(kRecordFileKey, "DSKLST0.PFM", std::string(300, 'T')) +
                             record_file_line(kRecordFileKey, "JOKEN_Z0.PZK", "") +
                             record_file_line(kRecordFileKey, "GAI_JYO.PRN", "TABLE") +

@@ -35,8 +35,9 @@ std::string joined_stopped(const RunRecord& record) {
 const std::string kRun = "run,0123456789abcdef\r\n";
 
 TEST(RunRecord, ReadsUnfinishedAndStoppedProgramsListedFilesAndDamage) {
-    const std::string audsheet = kRun + "start,AUDSHEET,-\r\nfile,CHKLST0.PFM,120,00000000000000ff\r\nfile,"
-                                 "AUDSHEET.PDT,900,00000000000000ff\r\nend,AUDSHEET\r\n";
+    const std::string audsheet =
+        kRun + "start,AUDSHEET,-\r\nfile,CHKLST0.PFM,120,00000000000000ff\r\nfile,"
+               "AUDSHEET.PDT,900,00000000000000ff\r\nend,AUDSHEET\r\n";
     const std::string tvndat = kRun + "start,TVNDAT,completed\r\n";
     const std::string tvncal = kRun + "start,TVNCAL,completed\r\n";
     struct Case {
@@ -48,18 +49,20 @@ TEST(RunRecord, ReadsUnfinishedAndStoppedProgramsListedFilesAndDamage) {
         int damaged_line;
     };
     const Case cases[] = {
-        {"a whole run",
-         closed_record(audsheet + "start,TVNDAT,completed\r\nend,TVNDAT\r\n"), "", "",
-         "CHKLST0.PFM=120;AUDSHEET.PDT=900;", 0},
+        {"a whole run", closed_record(audsheet + "start,TVNDAT,completed\r\nend,TVNDAT\r\n"), "",
+         "", "CHKLST0.PFM=120;AUDSHEET.PDT=900;", 0},
         {"killed after its start",
-         closed_record(audsheet + "start,SOLPRT,completed\r\nfile,JD000JKN.PDT,77,00000000000000ff\r\n"),
+         closed_record(audsheet +
+                       "start,SOLPRT,completed\r\nfile,JD000JKN.PDT,77,00000000000000ff\r\n"),
          "SOLPRT;", "", "CHKLST0.PFM=120;AUDSHEET.PDT=900;JD000JKN.PDT=77;", 0},
         {"killed, then the next program run by hand",
-         closed_record(audsheet + "start,TVNDAT,completed\r\nstart,TVNCAL,completed\r\nend,TVNCAL\r\n"),
+         closed_record(audsheet +
+                       "start,TVNDAT,completed\r\nstart,TVNCAL,completed\r\nend,TVNCAL\r\n"),
          "TVNDAT;", "", "CHKLST0.PFM=120;AUDSHEET.PDT=900;", 0},
         {"stopped with its message: what it wrote is left out",
-         closed_record(audsheet +
-                       "start,TVNCAL,-\r\nfile,CTRAIAL0.PDT,50,00000000000000ff\r\nstop,TVNCAL\r\n"),
+         closed_record(
+             audsheet +
+             "start,TVNCAL,-\r\nfile,CTRAIAL0.PDT,50,00000000000000ff\r\nstop,TVNCAL\r\n"),
          "", "TVNCAL;", "CHKLST0.PFM=120;AUDSHEET.PDT=900;", 0},
         {"a file a stopped program wrote again is left out",
          closed_record(
@@ -80,8 +83,8 @@ TEST(RunRecord, ReadsUnfinishedAndStoppedProgramsListedFilesAndDamage) {
          "", 5},
         {"a line after the closing line", closed_record(audsheet) + "start,TVNDAT,completed\r\n",
          "", "", "", 6},
-        {"a closing line counting more", closed_record(audsheet + "end,AUDSHEET\r\n").erase(
-             audsheet.size(), 14), "", "", "", 6},
+        {"a closing line counting more",
+         closed_record(audsheet + "end,AUDSHEET\r\n").erase(audsheet.size(), 14), "", "", "", 6},
         {"LF line ends: other bytes than those summed",
          [] {
              std::string lf = closed_record(kRun + "start,TVNCAL,-\r\nend,TVNCAL\r\n");
@@ -138,18 +141,18 @@ TEST(RunRecord, ReadsUnfinishedAndStoppedProgramsListedFilesAndDamage) {
          closed_record(tvncal + "file,CTRAIAL0.PDT,10\r\n"), "", "", "", 3},
         {"a sum one digit short",
          closed_record(tvncal + "file,CTRAIAL0.PDT,10,00000000000000f\r\n"), "", "", "", 3},
-        {"a sum in capitals",
-         closed_record(tvncal + "file,CTRAIAL0.PDT,10,00000000000000FF\r\n"), "", "", "", 3},
+        {"a sum in capitals", closed_record(tvncal + "file,CTRAIAL0.PDT,10,00000000000000FF\r\n"),
+         "", "", "", 3},
         {"an input outside any program",
          closed_record(kRun + "input,CAL_FILE.DAT,10,00000000000000ff\r\n"), "", "", "", 2},
         {"an earlier file after a start", closed_record(audsheet + "earlier,NEIRE.PRN\r\n"), "", "",
          "", 6},
         {"a file outside the folder",
          closed_record(tvndat + "file,../OTHER/A.PDT,10,00000000000000ff\r\n"), "", "", "", 3},
-        {"a size no number",
-         closed_record(tvncal + "file,CTRAIAL0.PDT,1x,00000000000000ff\r\n"), "", "", "", 3},
-        {"a negative size",
-         closed_record(tvncal + "file,CTRAIAL0.PDT,-1,00000000000000ff\r\n"), "", "", "", 3},
+        {"a size no number", closed_record(tvncal + "file,CTRAIAL0.PDT,1x,00000000000000ff\r\n"),
+         "", "", "", 3},
+        {"a negative size", closed_record(tvncal + "file,CTRAIAL0.PDT,-1,00000000000000ff\r\n"), "",
+         "", "", 3},
         {"a field too many", closed_record(kRun + "start,TVNCAL,-,1\r\n"), "", "", "", 2},
         {"an unknown key", closed_record(tvncal + "begin,TVNPRN\r\n"), "", "", "", 3},
     };
@@ -165,14 +168,14 @@ TEST(RunRecord, ReadsUnfinishedAndStoppedProgramsListedFilesAndDamage) {
     // What the writers write reads back.
     const std::string drawing(4321, 'L');
     const std::string input = "swdat,1,1\r\n";
-    const RunRecord written = parse_run_record(closed_record(
-        record_mark_line(kRecordRunKey, "fedcba9876543210") +
-        record_mark_line(kRecordEarlierKey, "NEIRE.PRN") +
-        record_start_line("TVNPRN", RunStage::construction) +
-        record_file_line(kRecordInputKey, "CAL_FILE.DAT", input) +
-        record_mark_line(kRecordStudiesKey, "2") +
-        record_file_line(kRecordFileKey, "MOMNT_Z0.PZK", drawing) +
-        record_mark_line(kRecordEndKey, "TVNPRN")));
+    const RunRecord written =
+        parse_run_record(closed_record(record_mark_line(kRecordRunKey, "fedcba9876543210") +
+                                       record_mark_line(kRecordEarlierKey, "NEIRE.PRN") +
+                                       record_start_line("TVNPRN", RunStage::construction) +
+                                       record_file_line(kRecordInputKey, "CAL_FILE.DAT", input) +
+                                       record_mark_line(kRecordStudiesKey, "2") +
+                                       record_file_line(kRecordFileKey, "MOMNT_Z0.PZK", drawing) +
+                                       record_mark_line(kRecordEndKey, "TVNPRN")));
     EXPECT_EQ(written.damaged_line, 0);
     EXPECT_EQ(written.run_id, "fedcba9876543210");
     EXPECT_TRUE(written.unfinished.empty());
@@ -195,9 +198,9 @@ TEST(RunRecord, ReadsUnfinishedAndStoppedProgramsListedFilesAndDamage) {
 // damaged: its closing line sums every byte before it, and the closing line
 // itself is read as digits.
 TEST(RunRecord, EveryOneByteChangeDamagesTheRecord) {
-    const std::string record = closed_record(
-        kRun + "start,AUDSHEET,-\r\nfile,JD102DAT.PDT,10,00000000000000ff\r\n"
-               "file,JD202DAT.PDT,10,00000000000000ff\r\nend,AUDSHEET\r\n");
+    const std::string record =
+        closed_record(kRun + "start,AUDSHEET,-\r\nfile,JD102DAT.PDT,10,00000000000000ff\r\n"
+                             "file,JD202DAT.PDT,10,00000000000000ff\r\nend,AUDSHEET\r\n");
     ASSERT_EQ(parse_run_record(record).damaged_line, 0);
     int whole = 0;
     for (std::size_t at = 0; at < record.size(); ++at) {

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace wtn {
 namespace {
 
@@ -174,6 +176,18 @@ TEST(SwitchFile, OnlyZeroAndOneAreAccepted) {
         testing::internal::CaptureStderr();
         EXPECT_THROW(read_prg_sw(), ProgramStop);
         EXPECT_NE(testing::internal::GetCapturedStderr().find("prg_sw.dat"), std::string::npos);
+    }
+    // A damaged switch's bytes are shown by their codes, never echoed.
+    for (const auto& [text, shown] :
+         {std::pair<const char*, const char*>{"1\x01\r\n", "の値(1[0x01])"},
+          {"\x82\r\n", "の値([0x82])"},
+          {"\x82\xA0\r\n", "の値(あ)"}}) {
+        ProgramFolder damaged(false);
+        CurrentFolder in_damaged(damaged);
+        damaged.write("PRG_SW.DAT", text);
+        testing::internal::CaptureStderr();
+        EXPECT_THROW(read_prg_sw(), ProgramStop);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find(shown), std::string::npos) << shown;
     }
     ProgramFolder folder(false);
     CurrentFolder here(folder);

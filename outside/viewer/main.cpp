@@ -118,8 +118,7 @@ int run_window(QApplication& app) {
     if (loaded.report.pages.empty()) {
         const std::string text = notice.empty() ? std::string(kNoPages) : notice;
         std::fprintf(stderr, "VIEWKSO: %s\n", text.c_str());
-        if (!autoclose)
-            QMessageBox::warning(nullptr, "VIEWKSO", QString::fromStdString(text));
+        if (!autoclose) QMessageBox::warning(nullptr, "VIEWKSO", QString::fromStdString(text));
         return 1;
     }
     ViewerWindow window(std::move(loaded.report));

@@ -185,10 +185,10 @@ struct ChainProgram {
     RunStage stage;
 };
 constexpr ChainProgram kRunChain[] = {
-    {"AUDSHEET", RunStage::none},         {"TVNDAT", RunStage::completed},
-    {"TVNCAL", RunStage::completed},      {"SOLPRT", RunStage::completed},
-    {"TVNPRN", RunStage::completed},      {"TVNWAV", RunStage::construction},
-    {"TVNCAL", RunStage::construction},   {"SRGPRT", RunStage::construction},
+    {"AUDSHEET", RunStage::none},       {"TVNDAT", RunStage::completed},
+    {"TVNCAL", RunStage::completed},    {"SOLPRT", RunStage::completed},
+    {"TVNPRN", RunStage::completed},    {"TVNWAV", RunStage::construction},
+    {"TVNCAL", RunStage::construction}, {"SRGPRT", RunStage::construction},
     {"TVNPRN", RunStage::construction},
 };
 
@@ -208,9 +208,9 @@ void note_missing_chapters(const RunRecord& record, LoadedReport& loaded) {
         loaded.problems.push_back(
             {kRunRecordFileName, 0, false,
              std::string(chain.program) +
-                 (chain.stage == RunStage::none ? std::string()
-                                                : std::string(" of the ") + stage_word(chain.stage) +
-                                                      " stage") +
+                 (chain.stage == RunStage::none
+                      ? std::string()
+                      : std::string(" of the ") + stage_word(chain.stage) + " stage") +
                  " did not end in the run: its chapter is not in the report"});
     }
 }

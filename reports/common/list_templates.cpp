@@ -58,7 +58,8 @@ ListTemplateFiles wave_condition_list_files(std::string_view index_title) {
 }
 
 ListTemplateFiles check_list_files() {
-    return {"CHKLIST.TMP", "CHKCNT.TMP", "CHKLST", kCheckListPageFile, "入力データチェックリスト", {}};
+    return {
+        "CHKLIST.TMP", "CHKCNT.TMP", "CHKLST", kCheckListPageFile, "入力データチェックリスト", {}};
 }
 
 std::string list_template_name(const ListTemplateFiles& files, int number) {

@@ -473,8 +473,8 @@ TEST_F(SampleReport, TheWindowRefusesADamagedRecordAsTheExportDoes) {
     EXPECT_EQ(notice, refusal_message(loaded));
     EXPECT_NE(notice.find("実行記録(CAL_LOG.DAT)が壊れています。"), std::string::npos) << notice;
     EXPECT_EQ(notice.find('\x01'), std::string::npos);
-    const test::ChildResult window = run(test::program_path("VIEWKSO"), {}, folder.path(),
-                                         {{"WTN_VIEWKSO_AUTOCLOSE", "1"}});
+    const test::ChildResult window =
+        run(test::program_path("VIEWKSO"), {}, folder.path(), {{"WTN_VIEWKSO_AUTOCLOSE", "1"}});
     EXPECT_EQ(window.exit_code, 1);
     const test::ChildResult pdf =
         run(test::program_path("VIEWKSO"), {"--pdf", "report.pdf"}, folder.path());
@@ -489,10 +489,12 @@ TEST(Viewer, AFileNameIsShownWithoutItsRawBytes) {
         const char* shown;
     } cases[] = {
         {"JD102DAT.PDT", "JD102DAT.PDT"},
-        {"JD1\x01" "2DAT.PDT", "JD1\\x012DAT.PDT"},
+        {"JD1\x01"
+         "2DAT.PDT",
+         "JD1\\x012DAT.PDT"},
         {"A\x7f.PDT", "A\\x7F.PDT"},
         {"\xe5\xa0\xb1.PDT", "\xe5\xa0\xb1.PDT"}, // 報, UTF-8
-        {"\x95\xf1.PDT", "\\x95\\xF1.PDT"},      // 報 in CP932: no UTF-8
+        {"\x95\xf1.PDT", "\\x95\\xF1.PDT"},       // 報 in CP932: no UTF-8
         {"\xe5\xa0.PDT", "\\xE5\\xA0.PDT"},       // cut in a character
     };
     for (const auto& c : cases)

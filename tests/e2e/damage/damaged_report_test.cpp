@@ -114,11 +114,10 @@ const ReportDamage kReportDamages[] = {
     {"a report program started and not finished (killed)", "CAL_LOG.DAT",
      [](const ProgramFolder& f, const std::string& name) {
          const std::string bytes = f.read(name);
-         f.write(name,
-                 closed_record(
-                     bytes.substr(0, closed_record_length(bytes).value_or(0)) +
-                     "start,SOLPRT,completed\r\n" +
-                     record_file_line(kRecordFileKey, "JD000JKN.PDT", std::string(10, '0'))));
+         f.write(name, closed_record(
+                           bytes.substr(0, closed_record_length(bytes).value_or(0)) +
+                           "start,SOLPRT,completed\r\n" +
+                           record_file_line(kRecordFileKey, "JD000JKN.PDT", std::string(10, '0'))));
      },
      "CAL_LOG.DAT:0: error: SOLPRT started and did not finish",
      "プログラム(SOLPRT)が最後まで実行されていません。"},
@@ -199,17 +198,17 @@ TEST(DamagedReport, TheViewerRefusesWhatTheRunRecordDoesNotVouchFor) {
         EXPECT_EQ(pdf.err.find('\x01'), std::string::npos);
         EXPECT_FALSE(folder.exists("report.pdf"));
         // The window says the same words as it opens.
-        const ChildResult window =
-            run_offscreen(program_path("VIEWKSO"), {}, folder.path(),
-                          {{"WTN_VIEWKSO_AUTOCLOSE", "1"}});
+        const ChildResult window = run_offscreen(program_path("VIEWKSO"), {}, folder.path(),
+                                                 {{"WTN_VIEWKSO_AUTOCLOSE", "1"}});
         EXPECT_NE(window.err.find(d.refusal), std::string::npos) << window.err;
         EXPECT_EQ(window.err.find('\x01'), std::string::npos);
     }
 }
 
 // The README's run by hand stops after the stability calculation: the check
-// list and the trial pages are exported. The pages an earlier run left in
-// the folder are no part of this run's report.
+// list and the trial pages are exported, and the chapters the run lacks
+// told. The pages an earlier run left in the folder are no part of this
+// run's report.
 TEST(DamagedReport, AChainStoppedOnPurposeExportsWhatItWroteAndNoEarlierRunsPages) {
     if (!viewer_built()) return;
     ProgramFolder folder;
@@ -230,6 +229,12 @@ TEST(DamagedReport, AChainStoppedOnPurposeExportsWhatItWroteAndNoEarlierRunsPage
     EXPECT_TRUE(contains(text, title_of("AUDSHEET.PDT")));
     EXPECT_TRUE(contains(text, title_of("CTRAIAL0.PDT")));
     EXPECT_FALSE(contains(text, title_of("JD102DAT.PDT")));
+    // What the run lacks is told, not dropped.
+    for (const char* program : {"SOLPRT", "TVNPRN"})
+        EXPECT_NE(pdf.err.find(std::string("完成時のプログラム(") + program +
+                               ")が最後まで実行されていないため"),
+                  std::string::npos)
+            << pdf.err;
 }
 
 // A program that stops after its own message ends the run on purpose: the
