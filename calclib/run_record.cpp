@@ -26,6 +26,9 @@ constexpr const char* kRecordNotWritten = "(ERROR)-ファイル(CAL_LOG.DAT)の�
 constexpr const char* kRecordMissing =
     "(ERROR)-実行記録ファイル(CAL_LOG.DAT)がありません.計算の初め(AUDSHEET)からもう一度計算し"
     "てください.";
+constexpr const char* kRunNotBegun =
+    "(ERROR)-計算の初め(AUDSHEET)が入力データを読み終えていません.計算の初め(AUDSHEET)からもう"
+    "一度計算してください.";
 
 // The files a run computes from, as the front end and the installation
 // leave them: the first program lists each, and every program reads them
@@ -250,7 +253,7 @@ void tie_run_studies(int studies) {
     const RunRecord& record = current->record;
     if (!record.studies) {
         // The program that began the run: what its input studies is the run's.
-        if (record.starts != 1) stop_with_error(kRecordDamaged);
+        if (record.starts != 1) stop_with_error(kRunNotBegun);
         if (!write_record(current->lines +
                           record_mark_line(kRecordStudiesKey, std::to_string(studies))))
             stop_with_error(kRecordNotWritten);

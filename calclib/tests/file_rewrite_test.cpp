@@ -226,7 +226,7 @@ TEST_F(FileRewrite, ALaterProgramReadsOnlyTheRunsInputAndFiles) {
         const std::string stop = test::stop_text([&] { tie_run_studies(c.studies); });
         EXPECT_EQ(stop.empty(), !c.refused) << stop;
         if (c.refused) {
-            EXPECT_TRUE(stop.find("CAL_LOG.DAT") != std::string::npos ||
+            EXPECT_TRUE(stop.find("AUDSHEET") != std::string::npos ||
                         stop.find("TVNWAV") != std::string::npos)
                 << stop;
         }

@@ -79,13 +79,16 @@ std::string page_stamp(const ProgramFolder& folder) {
 }
 
 // The run record's lines without the files of earlier runs (a run after a
-// killed one has them) and without the sums, which hold the time stamps;
-// the run information's size varies with the stamp too.
+// killed one has them), the run's identity, drawn anew for every run, and
+// the sums, which hold the time stamps; the run information's size varies
+// with the stamp too.
 std::string record_without_sums(const std::string& bytes) {
     std::istringstream in(bytes);
     std::string out;
     for (std::string line; std::getline(in, line);) {
-        if (line.rfind("earlier,", 0) == 0 || line.rfind("lines,", 0) == 0) continue;
+        if (line.rfind("earlier,", 0) == 0 || line.rfind("lines,", 0) == 0 ||
+            line.rfind("run,", 0) == 0)
+            continue;
         if (line.rfind("file,", 0) == 0 || line.rfind("input,", 0) == 0)
             line = line.substr(0, line.rfind(','));
         if (line.rfind("file,CAL_FILE.INF,", 0) == 0) line = "file,CAL_FILE.INF";
