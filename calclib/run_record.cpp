@@ -230,8 +230,11 @@ std::string mark_program_start(const char* program, RunPlace place) {
 
 bool in_same_run(const std::string& run_id) {
     if (run_id.empty()) return true;
+    if (!exists(kRunRecordFileName) && !exists(temporary_name_of(kRunRecordFileName))) return false;
+    // A record spoilt by a failed write is this run's still: its end mark
+    // fails with the write's message.
     const std::optional<CurrentRecord> current = whole_record();
-    return current && current->record.run_id == run_id;
+    return !current || current->record.run_id == run_id;
 }
 
 bool mark_program_end(const char* program) {

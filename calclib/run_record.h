@@ -39,7 +39,7 @@ std::string mark_program_start(const char* program, RunPlace place);
 
 // Whether the record is still that of the run run_id (always where no run
 // began): false when another run began since the program started, whose
-// record the program then leaves alone.
+// record the program then leaves alone, or the record was deleted.
 bool in_same_run(const std::string& run_id);
 
 // The program's end with exit code 0; false when the record could not be

@@ -57,7 +57,6 @@ const char* stage_word(RunStage stage);
 std::optional<RunStage> stage_of_word(std::string_view word);
 
 // The studies code of an input ("swdat" item 13): whether it studies stage.
-inline constexpr int kStudiesNone = 0;
 inline constexpr int kStudiesBoth = 3;
 bool studies_stage(int studies, RunStage stage);
 
