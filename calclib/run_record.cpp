@@ -284,8 +284,10 @@ bool readable_in_run(const std::string& name, std::FILE* file) {
     const std::optional<std::string> bytes = read_rest(file);
     std::rewind(file);
     if (listed == record.files.end()) {
-        // An input: as the run found it when it began.
-        if (input == record.inputs.end() || !bytes || !matches_record(*input, *bytes)) {
+        // An input: as the run found it when it began. One that cannot be
+        // read (a folder of that name) is left to its reader's message.
+        if (!bytes) return true;
+        if (input == record.inputs.end() || !matches_record(*input, *bytes)) {
             stop_with_error("(ERROR)-ファイル(" + name +
                             ")が計算の初め(AUDSHEET)に読み込まれたものと違います."
                             "もう一度計算してください.");

@@ -1,9 +1,10 @@
 #include "switch_file.h"
 
-#include "csv_line.h"
 #include "error_messages.h"
 #include "file_io.h"
+#include "number_field.h"
 #include "text_lines.h"
+#include "text_trim.h"
 
 #include <string>
 
@@ -15,8 +16,11 @@ int read_prg_sw() {
     LineReader reader(file.get());
     std::string line;
     const bool has_line = reader.next(line);
-    const int value = text_to_integer(line);
-    if (!has_line || (value != 0 && value != 1)) {
+    // The whole line is the value: a damaged one ("1" and a stray byte, a
+    // byte of no digit) is no switch, not a 0.
+    const std::string value_text = trim_blanks(line);
+    const int value = text_to_integer(value_text);
+    if (!has_line || (value_text != "0" && value_text != "1")) {
         stop_with_error("(ERROR)-システムSWファイル(prg_sw.dat)の値(" + shown_file_text(line) +
                         ")は 0 か 1 にして下さい.");
     }

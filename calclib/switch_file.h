@@ -12,8 +12,8 @@ inline constexpr int kSystemSwitchPlain = 0;
 inline constexpr int kSystemSwitchCrownTopsWaves = 1;
 
 // Reads the switch from the current folder. Stops the program with exit
-// code 1 when the file cannot be opened, is empty, or holds anything but
-// 0 or 1.
+// code 1 when the file cannot be opened, is empty, or its first line holds
+// anything but 0 or 1 between blanks.
 int read_prg_sw();
 
 } // namespace wtn

@@ -193,8 +193,9 @@ constexpr ChainProgram kRunChain[] = {
 };
 
 // The programs of the stages the run's input studies that did not end in
-// the run: their chapters are not in the report. Nothing is known of a run
-// whose first program did not list what its input studies.
+// the run: their chapters are not in the report, which the window and the
+// export tell (the lint judges the files there are). Nothing is known of a
+// run whose first program did not list what its input studies.
 void note_missing_chapters(const RunRecord& record, LoadedReport& loaded) {
     if (!record.studies) return;
     for (const ChainProgram& chain : kRunChain) {
@@ -205,13 +206,6 @@ void note_missing_chapters(const RunRecord& record, LoadedReport& loaded) {
             });
         if (ended) continue;
         loaded.missing.push_back({chain.program, chain.stage});
-        loaded.problems.push_back(
-            {kRunRecordFileName, 0, false,
-             std::string(chain.program) +
-                 (chain.stage == RunStage::none
-                      ? std::string()
-                      : std::string(" of the ") + stage_word(chain.stage) + " stage") +
-                 " did not end in the run: its chapter is not in the report"});
     }
 }
 
