@@ -35,6 +35,22 @@ std::string read_version(const std::string& folder) {
 
 } // namespace
 
+std::string already_running_message(const std::string& folder, int holder) {
+    std::string text = std::string(kAlreadyRunningMessage) + "\n";
+    text += "一つのプログラムフォルダ（" + folder + "）で起動できるのは一つだけです。";
+    text += "起動しているウィンドウで作業を続けてください。\n";
+    text += "ウィンドウが見当たらないときは、仮想の画面（xvfb-run）や別のセッションで起動したものが"
+            "動いたままです。";
+    if (holder > 0) {
+        const std::string pid = std::to_string(holder);
+        text += "それ（プロセス番号 " + pid + "。端末から kill " + pid +
+                " で終了できます）を終了させてから、起動し直してください。";
+    } else {
+        text += "それを終了させてから、起動し直してください。";
+    }
+    return text;
+}
+
 std::string program_folder() {
     if (const char* dir = std::getenv("WTN_WORK_DIR"); dir != nullptr && *dir != '\0') {
         return dir;
@@ -70,7 +86,8 @@ StartResult hold_single_instance(StartContext& c) {
         return stop_for_file(c.w, "プログラムフォルダ「" + c.folder +
                                       "」に作業ファイルを作成できません。");
     }
-    show_note(*c.w.services.boxes, kLoadErrorTitle, kAlreadyRunningMessage, wtn::BoxIcon::Critical);
+    show_note(*c.w.services.boxes, kLoadErrorTitle,
+              already_running_message(c.folder, c.lock.holder()), wtn::BoxIcon::Critical);
     return StartResult::second_instance;
 }
 
