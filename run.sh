@@ -22,14 +22,17 @@ mkdir -p "$build"
 log=$(cd "$build" && pwd)/build.log
 : >"$log"
 failed() {
-  echo "$1"
-  echo "ビルドの記録: $log"
-  if grep -q '^FAILED: ' "$log"; then
-    echo "最初のエラー(記録から):"
-    grep -m 1 -A 20 '^FAILED: ' "$log"
-  else
-    tail -n 20 "$log"
-  fi
+  {
+    echo "$1"
+    echo "ビルドの記録: $log"
+    if grep -q '^FAILED: ' "$log"; then
+      echo "最初のエラー(記録から):"
+      grep -m 1 -A 20 '^FAILED: ' "$log"
+    else
+      echo "記録の終わり:"
+      tail -n 20 "$log"
+    fi
+  } >&2
   exit 1
 }
 if [ ! -f "$build/build.ninja" ]; then

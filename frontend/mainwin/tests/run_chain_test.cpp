@@ -107,6 +107,11 @@ TEST_F(RunChainTest, ProgramsAndDialogsFollowTheStudiesInOrder) {
     // The dialog adopted the computed values of KEKKA2.DAT for the report.
     EXPECT_EQ(f.folder.read("CAL_NEI.DAT"), "-15.500\r\n18.500\r\n");
     EXPECT_EQ(f.data.caldt_vals, (std::array<double, 2>{-15.5, 18.5}));
+    // Another project loaded (New, without saving the adopted values): the
+    // line of the run is gone with its report.
+    f.boxes.answers = {BoxAnswer::No};
+    f.window->file_commands().file_new();
+    EXPECT_EQ(f.window->stv_gm.panel_text(1), "");
 }
 
 TEST_F(RunChainTest, StoppedProgramEndsTheChainQuietlyAndOtherEndsAreTold) {
