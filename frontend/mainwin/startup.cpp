@@ -8,6 +8,7 @@
 #include "project_reader.h"
 #include "text_file.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -86,8 +87,11 @@ StartResult hold_single_instance(StartContext& c) {
         return stop_for_file(c.w, "プログラムフォルダ「" + c.folder +
                                       "」に作業ファイルを作成できません。");
     }
-    show_note(*c.w.services.boxes, kLoadErrorTitle,
-              already_running_message(c.folder, c.lock.holder()), wtn::BoxIcon::Critical);
+    const std::string message = already_running_message(c.folder, c.lock.holder());
+    // Also on the terminal: started on a display no one sees (a virtual
+    // one), the box alone would wait unseen.
+    std::fprintf(stderr, "%s: %s\n", kLoadErrorTitle, message.c_str());
+    show_note(*c.w.services.boxes, kLoadErrorTitle, message, wtn::BoxIcon::Critical);
     return StartResult::second_instance;
 }
 
