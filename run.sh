@@ -16,16 +16,43 @@ program=${WTN_PROGRAM_FOLDER:-$PWD/program}
 ./scripts/install-deps.sh "$build/.packages-checked"
 # Work trees of one repository share compiled objects through ccache.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+# What CMake, the compiler and the install print goes to the build log; the
+# user reads a line of progress, and the log's path when a step fails.
+mkdir -p "$build"
+log=$(cd "$build" && pwd)/build.log
+: >"$log"
+failed() {
+  {
+    echo "$1"
+    echo "ビルドの記録: $log"
+    if grep -q '^FAILED: ' "$log"; then
+      echo "最初のエラー(記録から):"
+      grep -m 1 -A 20 '^FAILED: ' "$log"
+    else
+      echo "記録の終わり:"
+      tail -n 20 "$log"
+    fi
+  } >&2
+  exit 1
+}
+if [ ! -f "$build/build.ninja" ]; then
+  echo "初めてのビルドです。プログラムをビルドしてから起動します(数分から十数分かかります)。"
+fi
 cache="$build/CMakeCache.txt"
 if [ ! -f "$build/build.ninja" ] || [ ! -f "$cache" ] ||
   [ "$(grep -cxF -e "CMAKE_BUILD_TYPE:STRING=Release" \
     -e "CMAKE_HOME_DIRECTORY:INTERNAL=$PWD" "$cache")" != 2 ]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  echo "ビルドの準備をしています(CMake)。"
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >>"$log" 2>&1 ||
+    failed "ビルドの準備(CMake)に失敗しました。"
 fi
 # Only what the user runs: the programs (the tests and fuzz harnesses are
-# ./test.sh's business).
-cmake --build "$build" --parallel "$(nproc)" --target programs
-cmake --install "$build" --prefix "$program" >/dev/null
+# ./test.sh's business). Ninja's status lines in a fixed form, whatever the
+# user's NINJA_STATUS, for the progress line.
+NINJA_STATUS='[%f/%t] ' cmake --build "$build" --parallel "$(nproc)" --target programs 2>&1 |
+  ./scripts/build-progress.sh "$log" || failed "ビルドに失敗しました。"
+cmake --install "$build" --prefix "$program" >>"$log" 2>&1 ||
+  failed "プログラムフォルダ $program へのインストールに失敗しました。"
 if [ ! -x "$program/WTN_WIN" ]; then
   echo "フロントエンド(WTN_WIN)はまだビルドされていません。$program にあるプログラム:"
   find "$program" -maxdepth 1 -type f -executable -printf '  %f\n' | sort
@@ -52,6 +79,15 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
 この実行は Ctrl+C で終わります。
 プログラムとデータ: $program
 MSG
-  exec xvfb-run -a "$program/WTN_WIN" "$@"
+  # xvfb-run keeps the display's key in a folder of /tmp that it removes only
+  # when it ends by itself, not when Ctrl+C ends it. The key file here is this
+  # script's, removed however the run ends.
+  auth=$(mktemp "$XDG_RUNTIME_DIR/Xauthority.XXXXXX" 2>/dev/null || mktemp -t wtn-xauth.XXXXXX)
+  trap 'rm -f "$auth"' EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+  trap 'exit 129' HUP
+  xvfb-run -a -f "$auth" "$program/WTN_WIN" "$@"
+  exit
 fi
 exec "$program/WTN_WIN" "$@"

@@ -29,8 +29,22 @@ if [ ${#missing[@]} -gt 0 ]; then
     echo "足りないパッケージのインストールには root の権限が要ります。root で実行するか、次のパッケージをインストールしてください: ${missing[*]}" >&2
     exit 1
   fi
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+  # What apt-get prints goes to a log beside the stamp (the build folder);
+  # the user reads its path, and its end when the installation fails.
+  if [ -n "$stamp" ]; then
+    mkdir -p "$(dirname "$stamp")"
+    apt_log=$(cd "$(dirname "$stamp")" && pwd)/packages.log
+    echo "インストールの記録: $apt_log"
+  else
+    apt_log=/dev/stdout
+  fi
+  if ! {
+    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+  } >>"$apt_log" 2>&1; then
+    echo "パッケージのインストールに失敗しました。記録: $apt_log" >&2
+    [ "$apt_log" = /dev/stdout ] || tail -n 20 "$apt_log" >&2
+    exit 1
+  fi
 fi
 if [ -n "$stamp" ]; then
   mkdir -p "$(dirname "$stamp")"

@@ -1,6 +1,7 @@
 #include "pile_catalogue_files.h"
 
 #include "corrosion_columns.h"
+#include "cp932_codec.h"
 #include "file_names.h"
 
 #include <cmath>
@@ -10,21 +11,23 @@ namespace wtn::tools {
 
 namespace {
 
-void add_line(std::string& text, const char* line) {
-    text += line;
+// One line of the file: the comment lines are written here in UTF-8 and go
+// to the file in code page 932, as the rest of the system's files.
+void add_line(std::string& text, const std::string& line) {
+    text += utf8_to_cp932(line);
     text += "\r\n";
 }
 
 const char* steel_kind(int file) {
     switch (file) {
     case 1:
-        return "general U-type";
+        return "Ｕ型鋼矢板（一般）";
     case 2:
-        return "improved U-type (A and L sections)";
+        return "Ｕ型鋼矢板（改良型、Ａ断面とＬ断面）";
     case 3:
-        return "Z-type (assumed values)";
+        return "Ｚ型鋼矢板（仮定した値）";
     default:
-        return "wide U-type";
+        return "広幅Ｕ型鋼矢板";
     }
 }
 
@@ -82,12 +85,11 @@ ChartAxes chart_axes(const SteelSection& section) {
 std::string steel_catalogue_text(int file) {
     std::string text;
     char line[160];
-    std::snprintf(line, sizeof line, "# Steel sheet piles, %s; values per metre of wall.",
-                  steel_kind(file));
-    add_line(text, line);
-    add_line(text, "# id,name,Z0 cm3/m,loss of Z per mm of t1 at t2/t1 = 0 .25 .5 .75 1,");
-    add_line(text, "#   c mm,I0 cm4/m,smallest tabled Z cm3/m,largest tabled t1 mm");
-    add_line(text, "# Check against the supplier's tables before a design is issued.");
+    add_line(text, std::string("# ") + steel_kind(file) + "。値は壁 1 m あたり。");
+    add_line(text, "# 番号,名前,Z0 cm3/m,t1 が 1 mm 増すごとの Z の減少 cm3/m/mm");
+    add_line(text,
+             "#   （t2/t1 = 0 .25 .5 .75 1）,c mm,I0 cm4/m,表の最小の Z cm3/m,表の最大の t1 mm");
+    add_line(text, "# 設計を出す前に、メーカーの表と照らし合わせてください。");
     for (const SteelSection& s : steel_sections()) {
         if (s.file != file) continue;
         const CorrosionColumns c = corrosion_columns(s);
@@ -103,14 +105,14 @@ std::string steel_catalogue_text(int file) {
 std::string concrete_catalogue_text(int file) {
     std::string text;
     char line[160];
+    add_line(text, file == 1 ? "# ＰＣ矢板（塩害環境用）。値は壁 1 m あたり。"
+                             : "# ＰＣ矢板（一般環境用）。値は壁 1 m あたり。");
+    add_line(text, "# 理想化した中実の版で、メーカーの表ではありません。"
+                   "設計に使う前に置き換えてください。");
+    add_line(text, "# 1 行目: 番号,名前,Z0 cm3/m,常時の許容曲げモーメント kN m/m,断面積 cm2/m,");
     add_line(text,
-             file == 1
-                 ? "# Prestressed concrete sheet piles, salt-laden environment; per metre of wall."
-                 : "# Prestressed concrete sheet piles, general environment; per metre of wall.");
-    add_line(text, "# Idealised solid slabs, not a supplier's table: replace before design use.");
-    add_line(text, "# 1: id,name,Z0 cm3/m,normal allowable M kN m/m,area cm2/m,prestress,");
-    add_line(text, "#   allowed tension,concrete strength N/mm2,I0 cm4/m");
-    add_line(text, "# 2: thickness mm,width of one pile mm  3: mass kg/m2");
+             "#   有効プレストレス,許容曲げ引張応力度,コンクリートの設計基準強度 N/mm2,I0 cm4/m");
+    add_line(text, "# 2 行目: 厚さ mm,矢板 1 枚の幅 mm  3 行目: 質量 kg/m2");
     for (const ConcreteSection& s : concrete_sections()) {
         if (s.file != file) continue;
         const ConcreteValues v = concrete_values(s);
@@ -128,10 +130,9 @@ std::string concrete_catalogue_text(int file) {
 std::string chart_table_text() {
     std::string text;
     char line[160];
-    add_line(text,
-             "# Corroded-section charts: id,name,Z axis min,max,interval,lines per interval,");
-    add_line(text, "#   t1 axis min,max,interval,lines per interval,");
-    add_line(text, "#   t1 where the lines t2/t1 = 0 .25 .5 .75 1 end (mm)");
+    add_line(text, "# 腐食後の断面の図: 番号,名前,Z 軸の最小,最大,目盛の間隔,間隔ごとの線の数,");
+    add_line(text, "#   t1 軸の最小,最大,目盛の間隔,間隔ごとの線の数,");
+    add_line(text, "#   t2/t1 = 0 .25 .5 .75 1 の線が終わる t1（mm）");
     for (int file = 1; file <= 4; ++file)
         for (const SteelSection& s : steel_sections()) {
             if (s.file != file) continue;

@@ -4,6 +4,7 @@
 #include "cal_file_keys.h"
 #include "cal_links.h"
 #include "corrosion_layout.h"
+#include "cp932_codec.h"
 #include "csv_line.h"
 #include "field_reader.h"
 #include "input_items.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -384,8 +386,31 @@ void read_wlvl(DesignData& d, LineItems& in) {
 
 } // namespace
 
+bool begins_as_calculation_input(std::string_view bytes) {
+    // The first line that holds anything begins with a key (letters,
+    // digits and "_") and the comma after it.
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::string_view line = bytes.substr(start, bytes.find('\n', start) - start);
+        start += line.size() + 1;
+        if (line.find_first_not_of(" \r") == std::string_view::npos) continue;
+        const std::size_t comma = line.find(',');
+        if (comma == 0 || comma == std::string_view::npos) return false;
+        return std::all_of(
+            line.begin(), line.begin() + static_cast<std::ptrdiff_t>(comma),
+            [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+    }
+    return false;
+}
+
 ConversionScope import_cal_file(DesignData& d, const std::string& path) {
-    const auto lines = read_text_file(path);
+    const std::string bytes = read_file_bytes(path);
+    // A file of another kind under the name (a picture) is told as none
+    // before any of its bytes is taken for a damaged line.
+    if (foreign_encoding(bytes) == nullptr && !begins_as_calculation_input(bytes))
+        throw DataError("ファイル「" + path + "」は計算データファイル（.cal）ではありません。");
+    bool last_line_ended = true;
+    const auto lines = text_file_lines(bytes, path, last_line_ended);
     d.data_ver = kVersion100;
     clear_tables(d);
     // Only what the file carries is in gravitational units.

@@ -9,13 +9,16 @@
 #include "unit_conversion.h"
 
 #include <string>
+#include <string_view>
 
 namespace wtn {
 
 inline constexpr const char* kImportFailedMessage =
     "データ読み込み中にエラーが発生しました、処理を中断します。";
 
-// Reads the file into data and marks it as version "<1.00>". The row tables
+// Reads the file into data and marks it as version "<1.00>". A file whose
+// first line holding anything does not begin with a key and its comma is
+// refused as no calculation input. The row tables
 // (surcharge zones, forces, steel pipes, soil layers, ground points, fills,
 // selected piles) are cleared first, so only the file's rows remain. Returns
 // which groups came from the file, for the unit conversion. DataError naming
@@ -24,5 +27,9 @@ inline constexpr const char* kImportFailedMessage =
 // row key written on a second line (both lines named); the data is then partly
 // imported and the caller drops it.
 ConversionScope import_cal_file(DesignData& data, const std::string& path);
+
+// True when bytes begin as a calculation input does: the first line holding
+// anything begins with a key of letters, digits and "_" and its comma.
+bool begins_as_calculation_input(std::string_view bytes);
 
 } // namespace wtn

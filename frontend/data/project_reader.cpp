@@ -1,6 +1,7 @@
 #include "project_reader.h"
 
 #include "corrosion_layout.h"
+#include "cp932_codec.h"
 #include "input_items.h"
 #include "number_text.h"
 #include "project_items.h"
@@ -38,6 +39,27 @@ struct ReadItems {
     void end_line() { in.end_line(); }
 };
 
+// The kinds of project file, as the messages name them.
+constexpr const char* kProjectFileKinds = ".tn2、.wtn";
+
+} // namespace
+
+bool begins_as_project_file(std::string_view bytes) {
+    // Every version's first line is one quoted text: the version tag, or in
+    // a version-1.00 file the title.
+    std::string_view first = bytes.substr(0, bytes.find('\n'));
+    if (first.ends_with('\r')) first.remove_suffix(1);
+    const std::size_t begin = first.find_first_not_of(' ');
+    const std::size_t end = first.find_last_not_of(' ');
+    if (begin == std::string_view::npos || end == begin) return false;
+    first = first.substr(begin, end - begin + 1);
+    if (first.front() != '"' || first.back() != '"') return false;
+    return std::none_of(first.begin(), first.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
+namespace {
+
 // The adopted values come from the results dialog, whose boxes hold four
 // digits before the point (beyond them the calculation input refuses them);
 // the later additions belong to the screens that show them.
@@ -46,8 +68,17 @@ constexpr const char* kResultsDialog = "検討結果";
 } // namespace
 
 void read_data_file(DesignData& data, const std::string& path) {
+    const std::string bytes = read_file_bytes(path);
+    // A file in another encoding is told as such by the text reader; any
+    // other file must begin as a project file does before its lines are read,
+    // or a picture or a text of another program would be refused for its
+    // first odd byte as if it were a damaged project.
+    if (foreign_encoding(bytes) == nullptr && !begins_as_project_file(bytes)) {
+        throw DataError("ファイル「" + path + "」はプロジェクトファイル（" + kProjectFileKinds +
+                        "）ではありません。");
+    }
     bool last_line_ended = true;
-    const auto lines = read_text_file(path, last_line_ended);
+    const auto lines = text_file_lines(bytes, path, last_line_ended);
     // A control character (a NUL) is no character of a title or a number:
     // the file was damaged inside that line.
     for (std::size_t i = 0; i < lines.size(); ++i) {

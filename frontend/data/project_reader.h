@@ -12,15 +12,21 @@
 #include "project_lines.h"
 
 #include <string>
+#include <string_view>
 
 namespace wtn {
 
-// Reads the whole file into data and sets data_ver and data_title.
-// Every line is checked against its version's layout: DataError naming the
-// file, the line and the item (in the screens' captions) when the file cannot
-// be read, ends inside the body, or holds a field too many or too few, an
-// empty number, a field of the wrong kind or a line too many.
+// Reads the whole file into data and sets data_ver and data_title. A file
+// that does not begin as a project file is refused as none. Every line is
+// checked against its version's layout: DataError naming the file, the line
+// and the item (in the screens' captions) when the file cannot be read, ends
+// inside the body, or holds a field too many or too few, an empty number, a
+// field of the wrong kind or a line too many.
 void read_data_file(DesignData& data, const std::string& path);
+
+// True when bytes begin as a project file of any version does: a first line
+// of one quoted text, without control characters.
+bool begins_as_project_file(std::string_view bytes);
 
 // The blocks of a project file, each read from the open file.
 void read_data_body(DesignData& data, ProjectLines& in);

@@ -16,10 +16,19 @@ std::vector<std::string> read_text_file(const std::string& path) {
 }
 
 std::vector<std::string> read_text_file(const std::string& path, bool& last_line_ended) {
+    return text_file_lines(read_file_bytes(path), path, last_line_ended);
+}
+
+std::string read_file_bytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw DataError("ファイル「" + path + "」が開けません。");
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) throw DataError("ファイル「" + path + "」が読み込めません。");
+    return bytes;
+}
+
+std::vector<std::string> text_file_lines(const std::string& bytes, const std::string& path,
+                                         bool& last_line_ended) {
     // A file saved in another encoding (an editor's UTF-8) is told as such:
     // decoded as code page 932 it would give other characters, or none.
     if (const char* encoding = foreign_encoding(bytes)) {

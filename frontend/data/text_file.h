@@ -15,6 +15,14 @@ std::vector<std::string> read_text_file(const std::string& path);
 // file that a writer of the system wrote whole always ends with one).
 std::vector<std::string> read_text_file(const std::string& path, bool& last_line_ended);
 
+// The bytes of a whole file. DataError naming the file when it cannot be
+// opened or read.
+std::string read_file_bytes(const std::string& path);
+// The lines of a code page 932 file's bytes, as read_text_file gives them;
+// path names the file in the messages.
+std::vector<std::string> text_file_lines(const std::string& bytes, const std::string& path,
+                                         bool& last_line_ended);
+
 // Writes the lines as code page 932 with CR LF after each. The text goes to a
 // temporary file beside path first and replaces path only when every byte is
 // on disk, so a failed write leaves the previous file as it was. An existing

@@ -1,6 +1,7 @@
 // One front end per program folder: an advisory lock on a lock file in the
 // folder, held for the life of the program and released by the system when
-// the process ends, however it ends.
+// the process ends, however it ends. The holder writes its process number
+// into the file, so that a second start can name it.
 #pragma once
 
 #include <string>
@@ -24,10 +25,18 @@ class InstanceLock {
     // false when the folder could not take the lock file at all (missing,
     // not a folder, not writable).
     bool held_elsewhere() const { return held_elsewhere_; }
+    // After a refused acquire held elsewhere: the process number the holder
+    // wrote into the lock file, 0 when it is not known.
+    int holder() const { return holder_; }
 
   private:
+    // Room for a process number and its line end.
+    static constexpr int kHolderTextSize = 24;
+    static int read_holder(int fd);
+
     int fd_ = -1;
     bool held_elsewhere_ = false;
+    int holder_ = 0;
 };
 
 } // namespace wtn::mainwin

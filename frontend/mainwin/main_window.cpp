@@ -296,6 +296,9 @@ void MainWindow::store_shown_screen() {
 }
 
 void MainWindow::load_all_screens() {
+    // Another project on the screens: what the status panel said of the last
+    // run (its end or stop) was of the project before, whose report is gone.
+    stv_gm.set_panel_text(1, "");
     tab_gm[tab_no]->set_visible(false);
     tab_gm[tab_no]->set_enabled(false);
     tab_no = 0;

@@ -17,7 +17,8 @@ ProcessRequest program_request(const ProgramStart& start) {
     return request;
 }
 
-std::optional<std::string> answer_program_line(MessageBoxes& boxes, const std::string& line) {
+std::optional<std::string> answer_program_line(MessageBoxes& boxes, const std::string& line,
+                                               ProgramTold* told) {
     std::optional<BoxLine> box = parse_box_line(line);
     if (!box) {
         std::fprintf(stderr, "%s\n", line.c_str());
@@ -27,6 +28,7 @@ std::optional<std::string> answer_program_line(MessageBoxes& boxes, const std::s
     if (box->kind == BoxKind::ok) {
         // The error box is the fatal message that stops the chain.
         const bool fatal = box->title == kErrorBoxTitle;
+        if (fatal && told != nullptr) told->error_text = box->text;
         show_note(boxes, box->title, box->text, fatal ? BoxIcon::Critical : BoxIcon::Information);
         return std::nullopt;
     }
@@ -37,12 +39,15 @@ std::optional<std::string> answer_program_line(MessageBoxes& boxes, const std::s
     request.buttons = BoxButtons::YesNo;
     request.default_button = BoxAnswer::Yes;
     // Only Yes goes on: a box closed without an answer stops the program.
-    return boxes.show(request) == BoxAnswer::Yes ? kBoxAnswerYes : kBoxAnswerNo;
+    const bool yes = boxes.show(request) == BoxAnswer::Yes;
+    if (told != nullptr) told->answered_no = !yes;
+    return yes ? kBoxAnswerYes : kBoxAnswerNo;
 }
 
-int run_program(ProcessRunner& runner, MessageBoxes& boxes, const ProgramStart& start) {
-    return runner.run_and_wait(program_request(start), [&boxes](const std::string& line) {
-        return answer_program_line(boxes, line);
+int run_program(ProcessRunner& runner, MessageBoxes& boxes, const ProgramStart& start,
+                ProgramTold* told) {
+    return runner.run_and_wait(program_request(start), [&boxes, told](const std::string& line) {
+        return answer_program_line(boxes, line, told);
     });
 }
 
@@ -60,6 +65,22 @@ std::string program_end_message(const std::string& name, int code) {
 void report_program_end(MessageBoxes& boxes, const std::string& name, int code) {
     show_note(boxes, kAppTitle, program_end_message(name, code) + "\n処理を中断します。",
               BoxIcon::Exclamation);
+}
+
+std::string program_stop_status(const std::string& name, int code, const ProgramTold& told) {
+    const std::string head = "計算を中止しました（" + name + "）：";
+    if (code != kProgramStopped) {
+        const std::string end = program_end_message(name, code);
+        return head + end.substr(0, end.find('\n'));
+    }
+    if (!told.error_text.empty()) {
+        std::string first = told.error_text.substr(0, told.error_text.find('\n'));
+        // The programs begin their messages with their own name.
+        if (first.starts_with(name + ": ")) first.erase(0, name.size() + 2);
+        return head + first;
+    }
+    if (told.answered_no) return head + "警告に「いいえ」と答えました。";
+    return head + "プログラムが終了コード 1 で終了しました。";
 }
 
 } // namespace wtn::mainwin

@@ -28,14 +28,25 @@ struct ProgramStart {
 // The request for the process runner.
 ProcessRequest program_request(const ProgramStart& start);
 
+// What a program told the user before it ended, for the line the main window
+// keeps after a stop: the text of its last error box, and whether its last
+// question was answered No.
+struct ProgramTold {
+    std::string error_text;
+    bool answered_no = false;
+};
+
 // What the front end does with one output line of a program: a box line is
 // shown ("ok": a note; "yesno": Yes default, closing answers No) and a
-// question's answer returned; any other line goes to standard error.
-std::optional<std::string> answer_program_line(MessageBoxes& boxes, const std::string& line);
+// question's answer returned; any other line goes to standard error. told,
+// when given, keeps what the boxes said.
+std::optional<std::string> answer_program_line(MessageBoxes& boxes, const std::string& line,
+                                               ProgramTold* told = nullptr);
 
 // Runs the program and returns its exit code, kProgramNotStarted or
 // kProgramCrashed.
-int run_program(ProcessRunner& runner, MessageBoxes& boxes, const ProgramStart& start);
+int run_program(ProcessRunner& runner, MessageBoxes& boxes, const ProgramStart& start,
+                ProgramTold* told = nullptr);
 
 // The message for a program that ended other than with 0 or 1: it could not
 // be started (not built or not executable), did not end by itself, or ended
@@ -44,5 +55,9 @@ std::string program_end_message(const std::string& name, int code);
 
 // Shows program_end_message in a box.
 void report_program_end(MessageBoxes& boxes, const std::string& name, int code);
+
+// One line that says which program stopped the run and why: the first line
+// of its error box, a No to its warning, or program_end_message.
+std::string program_stop_status(const std::string& name, int code, const ProgramTold& told);
 
 } // namespace wtn::mainwin

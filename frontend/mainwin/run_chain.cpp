@@ -28,7 +28,9 @@ constexpr const char* kStabilityReportProgram = "TVNPRN";
 
 class Chain {
   public:
-    explicit Chain(MainWindow& w) : w_(w) {}
+    // status: the line the status panel keeps once the run is over; a stop
+    // puts there which program stopped the run and why.
+    Chain(MainWindow& w, std::string& status) : w_(w), status_(status) {}
 
     // True when the program ended with 0; the window is then still disabled.
     bool run(const char* name) {
@@ -38,9 +40,11 @@ class Chain {
                            w_.data.work_dir,
                            name,
                            {}};
-        const int code = run_program(*w_.services.processes, *w_.services.boxes, start);
+        ProgramTold told;
+        const int code = run_program(*w_.services.processes, *w_.services.boxes, start, &told);
         if (code == kProgramWentOn) return true;
         if (code != kProgramStopped) report_program_end(*w_.services.boxes, name, code);
+        status_ = program_stop_status(name, code, told);
         return false;
     }
 
@@ -51,7 +55,10 @@ class Chain {
         w_.stv_gm.set_panel_text(1, "");
         ResultsDialog dialog(w_.data, *w_.services.boxes);
         w_.services.windows->show_modal(dialog.form);
-        if (!dialog.adopted_file_written()) return false;
+        if (!dialog.adopted_file_written()) {
+            status_ = kAdoptedNotWrittenStatus;
+            return false;
+        }
         if (!run(b.report_program) || !run(kStabilityReportProgram)) return false;
         w_.form.set_enabled(true);
         return true;
@@ -59,6 +66,7 @@ class Chain {
 
   private:
     MainWindow& w_;
+    std::string& status_;
 };
 
 } // namespace
@@ -116,15 +124,19 @@ void run_Click(MainWindow& w) {
         return;
     }
 
-    Chain chain(w);
+    Chain chain(w, guard.closing_status);
     if (!chain.run(kCheckListProgram)) return;
     const bool completed = data.sekkei_dat.kanseiji_sw != CheckBox::Clear;
     const bool construction = data.sekkei_dat.sekouji_sw != CheckBox::Clear;
     // Without a study the run ends after the check list; say so, since no
     // results dialog follows and the report holds the list alone.
-    if (!completed && !construction) guard.closing_status = kCheckListOnlyStatus;
+    if (!completed && !construction) {
+        guard.closing_status = kCheckListOnlyStatus;
+        return;
+    }
     if (completed && !chain.branch(kCompletedState)) return;
     if (construction && !chain.branch(kConstructionStage)) return;
+    guard.closing_status = kRunEndedStatus;
 }
 
 } // namespace wtn::mainwin

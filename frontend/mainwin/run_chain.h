@@ -6,8 +6,10 @@
 //   AUDSHEET;
 //   completed state:    TVNDAT, TVNCAL, results dialog (mode 1), SOLPRT, TVNPRN;
 //   construction stage: TVNWAV, TVNCAL, results dialog (mode 2), SRGPRT, TVNPRN.
-// Exit code 0 goes on; 1 stops the chain quietly (the program has shown its
-// message); anything else stops it with a box naming the program.
+// Exit code 0 goes on; 1 stops the chain without a box of its own (the
+// program has shown its message); anything else stops it with a box naming
+// the program. The status panel then says whether the run ended with the
+// reports written or which program stopped it and why.
 #pragma once
 
 #include "main_window.h"
@@ -23,6 +25,13 @@ inline constexpr const char* kRunningStatus = "計算実行中：";
 // Left in the status panel after a run with neither study ticked.
 inline constexpr const char* kCheckListOnlyStatus =
     "完成時・施工時の検討がどちらも選ばれていないため、入力データチェックリストのみ作成しました。";
+// Left in the status panel after every program of the run ended with 0.
+inline constexpr const char* kRunEndedStatus =
+    "計算が終了しました。報告書を作成しました（印刷で表示できます）。";
+// Left after the results dialog could not keep the adopted values (its box
+// named the file): the report programs were not run.
+inline constexpr const char* kAdoptedNotWrittenStatus =
+    "計算を中止しました：採用値のファイルが書けないため、報告書を作成していません。";
 
 // Holds MainWindow::running for one command; the window is enabled again and
 // the status panel cleared however the command ends, or left with

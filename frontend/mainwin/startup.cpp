@@ -8,6 +8,7 @@
 #include "project_reader.h"
 #include "text_file.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -34,6 +35,22 @@ std::string read_version(const std::string& folder) {
 }
 
 } // namespace
+
+std::string already_running_message(const std::string& folder, int holder) {
+    std::string text = std::string(kAlreadyRunningMessage) + "\n";
+    text += "一つのプログラムフォルダ（" + folder + "）で起動できるのは一つだけです。";
+    text += "起動しているウィンドウで作業を続けてください。\n";
+    text += "ウィンドウが見当たらないときは、仮想の画面（xvfb-run）や別のセッションで起動したものが"
+            "動いたままです。";
+    if (holder > 0) {
+        const std::string pid = std::to_string(holder);
+        text += "それ（プロセス番号 " + pid + "。端末から kill " + pid +
+                " で終了できます）を終了させてから、起動し直してください。";
+    } else {
+        text += "それを終了させてから、起動し直してください。";
+    }
+    return text;
+}
 
 std::string program_folder() {
     if (const char* dir = std::getenv("WTN_WORK_DIR"); dir != nullptr && *dir != '\0') {
@@ -70,7 +87,11 @@ StartResult hold_single_instance(StartContext& c) {
         return stop_for_file(c.w, "プログラムフォルダ「" + c.folder +
                                       "」に作業ファイルを作成できません。");
     }
-    show_note(*c.w.services.boxes, kLoadErrorTitle, kAlreadyRunningMessage, wtn::BoxIcon::Critical);
+    const std::string message = already_running_message(c.folder, c.lock.holder());
+    // Also on the terminal: started on a display no one sees (a virtual
+    // one), the box alone would wait unseen.
+    std::fprintf(stderr, "%s: %s\n", kLoadErrorTitle, message.c_str());
+    show_note(*c.w.services.boxes, kLoadErrorTitle, message, wtn::BoxIcon::Critical);
     return StartResult::second_instance;
 }
 

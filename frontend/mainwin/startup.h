@@ -22,6 +22,11 @@ enum class StartResult {
 // The program folder: WTN_WORK_DIR when set, else the folder of the running
 // executable.
 std::string program_folder();
+
+// The message of a second start: kAlreadyRunningMessage, then that one
+// program folder takes one front end and what to do when its window is
+// nowhere to be seen, naming the process holder when it is known (> 0).
+std::string already_running_message(const std::string& folder, int holder);
 // The folder of the running executable, where the system's programs are.
 std::string executable_folder();
 

@@ -115,12 +115,18 @@ void WindowChrome::bind_status_bar(ui::StatusBar& status, QStatusBar* bar) {
     for (int i = 1; i <= status.panel_count(); ++i) {
         auto* label = new QLabel(bar);
         label->setObjectName(QStringLiteral("stv_gm_panel%1").arg(i));
+        // A line longer than the window (a program's message after a stop)
+        // is cut at the window's edge and read whole in the tip; its length
+        // never widens the window.
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         bar->addWidget(label, i == 1 ? 1 : 0);
         labels.push_back(label);
     }
     auto refresh = [&status, labels] {
         for (int i = 1; i <= status.panel_count(); ++i) {
-            labels[static_cast<std::size_t>(i - 1)]->setText(to_qt(status.panel_text(i)));
+            QLabel* label = labels[static_cast<std::size_t>(i - 1)];
+            label->setText(to_qt(status.panel_text(i)));
+            label->setToolTip(label->text());
         }
     };
     status.set_view_listener(refresh);

@@ -189,5 +189,31 @@ TEST(OldInputImport, BadFilesFailWithTheFileAndLineNamed) {
     }
 }
 
+// A file of another kind renamed ".cal" is told as no calculation input,
+// before any of its bytes is taken for a damaged line.
+TEST(OldInputImport, AFileThatIsNoCalculationInputIsToldSo) {
+    const std::vector<std::string> others = {
+        std::string("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11), // a picture
+        "",                                              // empty
+        "\r\n\x83\x81\x83\x82\r\n",                      // a note after a blank line
+        "\"<2.00>\"\r\n\"title\"\r\n",                   // a project file
+        ",1\r\n",                                        // no key
+    };
+    for (const std::string& bytes : others) {
+        ProgramFolder folder(false);
+        folder.write("other.cal", bytes);
+        DesignData d;
+        try {
+            import_cal_file(d, folder.file("other.cal"));
+            ADD_FAILURE() << "imported: " << bytes;
+        } catch (const DataError& e) {
+            EXPECT_EQ(std::string(e.what()), "ファイル「" + folder.file("other.cal") +
+                                                 "」は計算データファイル（.cal）ではありません。");
+        }
+    }
+    // Blank lines before the first key are no reason to refuse.
+    EXPECT_TRUE(begins_as_calculation_input("\r\n  \r\nwlvl_, 1 \r\n"));
+}
+
 } // namespace
 } // namespace wtn

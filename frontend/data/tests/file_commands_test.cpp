@@ -293,6 +293,23 @@ TEST(FileCommands, ADamagedProjectIsRefusedNamingItsLineAndItemAndTheOpenOneStay
     EXPECT_EQ(fe.data.data_name, kUntitled);
 }
 
+TEST(FileCommands, APictureRenamedAsAProjectIsToldItIsNoProject) {
+    FrontEnd fe;
+    fe.commands.file_new();
+    fe.data.data_title = "keep";
+    fe.folder.write("photo.tn2", std::string("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11));
+    fe.files.paths = {fe.file("photo.tn2")};
+    fe.boxes.answers = {BoxAnswer::No};
+    fe.commands.file_open();
+    ASSERT_EQ(fe.boxes.notes().size(), 1u);
+    EXPECT_EQ(fe.boxes.notes()[0], std::string(kImportFailedMessage) + "\nファイル「" +
+                                       fe.file("photo.tn2") +
+                                       "」はプロジェクトファイル（.tn2、.wtn）ではありません。");
+    EXPECT_EQ(fe.data.data_title, "keep");
+    EXPECT_EQ(fe.data.data_name, kUntitled);
+    EXPECT_TRUE(fe.screens.recent.empty());
+}
+
 // Every message that refuses a file or says a file could not be read or
 // written carries the warning icon, as the screens' refusals do; the notes
 // that only inform keep the information icon.

@@ -452,6 +452,45 @@ TEST(ProjectFile, AProjectSavedAsUtf8IsRefusedNamingTheEncoding) {
     }
 }
 
+// A file of another kind under a project's name (a picture renamed .tn2, the
+// calculation input, a note) is refused as no project file, before any of its
+// bytes is taken for a damaged line; a project damaged after its first line
+// is still told line by line.
+TEST(ProjectFile, AFileThatIsNoProjectIsToldSo) {
+    ProgramFolder folder(false);
+    const std::string project =
+        bytes_of(std::string(WTN_SOURCE_DIR) + "/examples/uniform_sand.tn2");
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* message; // after "ファイル「<path>」"
+    };
+    const char* none = "はプロジェクトファイル（.tn2、.wtn）ではありません。";
+    std::string damaged = project;
+    damaged[damaged.find("\r\n", damaged.find("\r\n") + 2) + 2] = '\xFF';
+    const std::vector<Case> cases = {
+        {"PNG picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), none},
+        {"JPEG picture", std::string("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11), none},
+        {"empty file", "", none},
+        {"calculation input", "versi,\"<2.00>\",1\r\ngyonm,\"\"\r\n", none},
+        {"note in code page 932", "\x83\x81\x83\x82\r\n", none},
+        {"a quote alone", "\"\r\n0,0\r\n", none},
+        {"a control byte in the first line", "\"<2.00>\x01\"\r\n", none},
+        {"a project with a byte no character", damaged, "にシフトJISでない文字があります。"},
+    };
+    for (const Case& c : cases) {
+        folder.write("x.tn2", c.bytes);
+        const std::string path = folder.file("x.tn2");
+        DesignData d;
+        try {
+            read_data_file(d, path);
+            ADD_FAILURE() << c.what << ": read";
+        } catch (const DataError& e) {
+            EXPECT_EQ(std::string(e.what()), "ファイル「" + path + "」" + c.message) << c.what;
+        }
+    }
+}
+
 // Every example project and the template open as they are, and write back
 // to the same bytes.
 TEST(ProjectFile, ExamplesAndTemplateOpenUnchanged) {

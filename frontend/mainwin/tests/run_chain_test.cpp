@@ -68,13 +68,14 @@ TEST_F(RunChainTest, ProgramsAndDialogsFollowTheStudiesInOrder) {
     };
     const std::vector<Case> cases = {
         {false, false, {"AUDSHEET"}, {}, kCheckListOnlyStatus},
-        {true, false, {"AUDSHEET", "TVNDAT", "TVNCAL", "SOLPRT", "TVNPRN"}, {1}},
-        {false, true, {"AUDSHEET", "TVNWAV", "TVNCAL", "SRGPRT", "TVNPRN"}, {2}},
+        {true, false, {"AUDSHEET", "TVNDAT", "TVNCAL", "SOLPRT", "TVNPRN"}, {1}, kRunEndedStatus},
+        {false, true, {"AUDSHEET", "TVNWAV", "TVNCAL", "SRGPRT", "TVNPRN"}, {2}, kRunEndedStatus},
         {true,
          true,
          {"AUDSHEET", "TVNDAT", "TVNCAL", "SOLPRT", "TVNPRN", "TVNWAV", "TVNCAL", "SRGPRT",
           "TVNPRN"},
-         {1, 2}},
+         {1, 2},
+         kRunEndedStatus},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.completed) + std::to_string(c.construction));
@@ -106,34 +107,63 @@ TEST_F(RunChainTest, ProgramsAndDialogsFollowTheStudiesInOrder) {
     // The dialog adopted the computed values of KEKKA2.DAT for the report.
     EXPECT_EQ(f.folder.read("CAL_NEI.DAT"), "-15.500\r\n18.500\r\n");
     EXPECT_EQ(f.data.caldt_vals, (std::array<double, 2>{-15.5, 18.5}));
+    // Another project loaded (New, without saving the adopted values): the
+    // line of the run is gone with its report.
+    f.boxes.answers = {BoxAnswer::No};
+    f.window->file_commands().file_new();
+    EXPECT_EQ(f.window->stv_gm.panel_text(1), "");
 }
 
 TEST_F(RunChainTest, StoppedProgramEndsTheChainQuietlyAndOtherEndsAreTold) {
     struct Case {
         int code;
-        const char* told; // part of the box text, "" for none
+        const char* told;                // part of the box text, "" for none
+        std::vector<std::string> output; // what TVNDAT writes on the box pipe
+        const char* status;              // the status panel once the run is over
     };
+    const std::string error = std::string("BOX\t") + kErrorBoxTitle + "\tok\t";
+    const std::string warning = std::string("BOX\t") + kWarningBoxTitle + "\tyesno\t";
     const std::vector<Case> cases = {
-        {1, ""},
-        {3, "プログラム TVNDAT が終了コード 3 で終了しました。"},
-        {kProgramNotStarted, "プログラム TVNDAT を起動できません。"},
-        {kProgramCrashed, "プログラム TVNDAT が異常終了しました。"},
+        {1,
+         "",
+         {error + "TVNDAT: (ERROR)-土層がありません。\\n陸側土層を入力してください。"},
+         "計算を中止しました（TVNDAT）：(ERROR)-土層がありません。"},
+        {1,
+         "",
+         {warning + "根入れ長が不足します。続けますか？"},
+         "計算を中止しました（TVNDAT）：警告に「いいえ」と答えました。"},
+        {1, "", {}, "計算を中止しました（TVNDAT）：プログラムが終了コード 1 で終了しました。"},
+        {3,
+         "プログラム TVNDAT が終了コード 3 で終了しました。",
+         {},
+         "計算を中止しました（TVNDAT）：プログラム TVNDAT が終了コード 3 で終了しました。"},
+        {kProgramNotStarted,
+         "プログラム TVNDAT を起動できません。",
+         {},
+         "計算を中止しました（TVNDAT）：プログラム TVNDAT を起動できません。"},
+        {kProgramCrashed,
+         "プログラム TVNDAT が異常終了しました。",
+         {},
+         "計算を中止しました（TVNDAT）：プログラム TVNDAT が異常終了しました。"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.code);
+        SCOPED_TRACE(c.status);
         started.clear();
         dialog_modes.clear();
         f.boxes.shown.clear();
+        f.boxes.answers = {BoxAnswer::No};
         studies(true, true);
         f.processes.exit_codes[f.window->programs_dir + "/TVNDAT"] = c.code;
+        f.processes.output[f.window->programs_dir + "/TVNDAT"] = c.output;
         run_Click(*f.window);
+        EXPECT_EQ(f.window->stv_gm.panel_text(1), c.status);
         EXPECT_EQ(started, (std::vector<std::string>{"AUDSHEET", "TVNDAT"}));
         EXPECT_TRUE(dialog_modes.empty());
         EXPECT_FALSE(f.folder.exists("KEKKA1.DAT"));
         EXPECT_TRUE(f.window->form.enabled());
         EXPECT_FALSE(f.window->running);
         if (*c.told == '\0') {
-            EXPECT_TRUE(f.box_texts().empty());
+            EXPECT_EQ(f.box_texts().size(), c.output.size());
         } else {
             ASSERT_EQ(f.box_texts().size(), 1u);
             EXPECT_NE(f.box_texts()[0].find(c.told), std::string::npos) << f.box_texts()[0];

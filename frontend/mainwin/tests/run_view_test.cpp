@@ -12,10 +12,12 @@
 #include "qt_services.h"
 #include "results_dialog.h"
 #include "run_chain.h"
+#include "startup.h"
 
 #include "text_file.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -151,6 +153,77 @@ TEST(RunDialogsView, ResultsAndCustomisationDialogsAsShown) {
         expect_laid_out(custom.form, dialog.binder());
     }
     custom.form.unload();
+}
+
+// The status bar once a run is over, as the user sees it: the end of a whole
+// run, and a stop with the program and the first line of its message. A
+// line longer than the window is cut at its edge and kept whole in the tip;
+// it never widens the window.
+TEST(RunEndView, TheStatusBarSaysTheRunEndedOrWhichProgramStoppedItAndWhy) {
+    MainWindowViewFixture f;
+    ASSERT_NE(f.start_and_show(), nullptr);
+    f.window->programs_dir = "/opt/wtn/bin";
+    f.data.sekkei_dat.kanseiji_sw = CheckBox::Checked;
+    f.window->load_all_screens();
+    ASSERT_TRUE(f.window->file_commands().write_work_cal_file(kOrgFileName));
+    f.processes.on_start = [&f](const ProcessRequest& r) -> std::optional<int> {
+        if (r.program.ends_with("/TVNCAL"))
+            write_text_file(f.folder.file("KEKKA2.DAT"),
+                            {"\"完成時\",\"SP-IIIw\", -15.500,  18.500"});
+        return std::nullopt;
+    };
+    f.windows.on_modal = [](ui::Form& form) {
+        if (form.name() == "Form2") form.find_as<ui::CommandButton>("Command1")->user_click();
+    };
+    auto* label = f.view->findChild<QLabel*>("stv_gm_panel1");
+    ASSERT_NE(label, nullptr);
+    const int width = f.view->width();
+
+    run_Click(*f.window);
+    QApplication::processEvents();
+    EXPECT_EQ(label->text().toStdString(), kRunEndedStatus);
+    EXPECT_GE(label->width(), label->sizeHint().width());
+    EXPECT_TRUE(save_screenshot(*f.view, "WTN_WIN_run_ended"));
+
+    const std::string message =
+        "TVNCAL: (ERROR)-%FILEの入力データ(%KEY)の%ITEM番目の項目が入力できる範囲を超えています"
+        "(%LINE行目)。海側土層の開始位置が設計海底面位置より下になっています。";
+    f.processes.output["/opt/wtn/bin/TVNCAL"] = {std::string("BOX\t") + kErrorBoxTitle + "\tok\t" +
+                                                 message + "\\n2 行目"};
+    f.processes.exit_codes["/opt/wtn/bin/TVNCAL"] = kProgramStopped;
+    run_Click(*f.window);
+    QApplication::processEvents();
+    const std::string stopped = "計算を中止しました（TVNCAL）：" + message.substr(8);
+    EXPECT_EQ(label->text().toStdString(), stopped);
+    EXPECT_EQ(label->toolTip().toStdString(), stopped);
+    EXPECT_EQ(f.view->width(), width);
+    EXPECT_TRUE(save_screenshot(*f.view, "WTN_WIN_run_stopped"));
+}
+
+// The box of a second start, as the user sees it: the fixed sentence, then
+// what to do, with the folder and the process that holds it.
+TEST(SecondStartView, TheBoxSaysWhatToDo) {
+    MainWindowViewFixture f;
+    ASSERT_NE(f.start_and_show(), nullptr);
+    qt::QtMessageBoxes boxes;
+    boxes.set_owner(f.view.get());
+    bool saved = false;
+    QString text;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        text = box->text();
+        saved = save_screenshot(*box, "WTN_WIN_second_start");
+        box->button(QMessageBox::Ok)->click();
+    });
+    timer.start(50);
+    show_note(boxes, kLoadErrorTitle, already_running_message(f.folder.path(), 4242),
+              BoxIcon::Critical);
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(text.startsWith(QString::fromUtf8(kAlreadyRunningMessage)));
+    EXPECT_TRUE(text.contains(
+        QString::fromUtf8("（プロセス番号 4242。端末から kill 4242 で終了できます）")));
 }
 
 TEST(HelpFile, EveryInternalLinkResolvesAndTheWindowShowsTheTitle) {

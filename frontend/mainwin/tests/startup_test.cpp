@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <unistd.h>
 
 namespace wtn::mainwin::test {
 namespace {
@@ -89,7 +90,13 @@ TEST(StartUp, ASecondInstanceInTheSameFolderIsRefusedAndTouchesNothing) {
     EXPECT_EQ(f.start(), StartResult::second_instance);
     ASSERT_EQ(f.boxes.shown.size(), 1u);
     EXPECT_EQ(f.boxes.shown[0].title, "ロードエラー");
-    EXPECT_EQ(f.boxes.shown[0].text, "このアプリケーションは既に起動しています。");
+    // The fixed sentence first, then what to do: the folder and the process
+    // that holds it (this test's own).
+    const std::string& text = f.boxes.shown[0].text;
+    EXPECT_TRUE(text.starts_with("このアプリケーションは既に起動しています。\n")) << text;
+    EXPECT_NE(text.find("（" + f.folder.path() + "）"), std::string::npos) << text;
+    EXPECT_NE(text.find("（プロセス番号 " + std::to_string(::getpid()) + "。"), std::string::npos)
+        << text;
     EXPECT_EQ(f.boxes.shown[0].icon, wtn::BoxIcon::Critical);
     EXPECT_EQ(f.boxes.shown[0].buttons, wtn::BoxButtons::Ok);
     EXPECT_TRUE(f.windows.modeless_shown.empty());
@@ -128,7 +135,7 @@ TEST(StartUp, AProgramFolderThatCannotBeUsedIsNamedNotTakenForASecondInstance) {
     EXPECT_EQ(Form_Load(*f.window, f.lock, missing), StartResult::missing_file);
     ASSERT_EQ(f.boxes.shown.size(), 1u);
     EXPECT_THAT(f.boxes.shown[0].text, HasSubstr(missing));
-    EXPECT_NE(f.boxes.shown[0].text, kAlreadyRunningMessage);
+    EXPECT_THAT(f.boxes.shown[0].text, ::testing::Not(HasSubstr(kAlreadyRunningMessage)));
     EXPECT_TRUE(f.screen_log.empty());
 }
 
