@@ -151,7 +151,7 @@ TEST(GuideMessages, TheGuidesFirstRunStopsWithAMessageItsTableHolds) {
     const ProgramFolder folder;
     const ChainRun run = run_section_chain(d, folder);
     ASSERT_EQ(run.end, ChainEnd::refused) << run.program;
-    const std::string stop = cp932_to_utf8(run.message);
+    const std::string& stop = run.message;
     const std::vector<std::string> quoted = guide_messages();
     const bool held = std::any_of(quoted.begin(), quoted.end(), [&](const std::string& m) {
         return stop.find(m) != std::string::npos;
