@@ -350,6 +350,9 @@ bool embankment(const InputRecord& in) {
 bool multi_layer(const InputRecord& in) {
     return is_multi_layer_method(in.swdat.embedment_method);
 }
+bool residual_level_given(const InputRecord& in) {
+    return completed_studied(in) && in.joken.residual_level_rule == ResidualLevelRule::Given;
+}
 bool apparent_coefficient_given(const InputRecord& in) {
     return seismic_case_studied(in) && in.neire.apparent_rule == ApparentSeismicRule::Given;
 }
@@ -504,12 +507,14 @@ const Relation kRelations[] = {
      &tide_levels_enter},
     {joken<&DC::hwl>, tjkn1<&AC::hhwl>, Pairing::Single, kAtOrBelow, nullptr, &hwl_under_hhwl},
     // The sea stands under the ground behind the wall at low water; the
-    // residual water behind the wall lags the tide, never below the L.W.L.,
-    // never above the ground surface it stands in. (A river wall or a flood
+    // residual water behind the wall lags the tide, never below the L.W.L.
+    // (a level worked out from the tide range lies in it), never above the
+    // ground surface it stands in. (A river wall or a flood
     // revetment holds back a high water over the ground behind it: the
     // H.W.L. itself is not bounded by the ground.)
     {joken<&DC::lwl>, joken<&DC::ground_crown>, Pairing::Single, kAtOrBelow, nullptr, &lwl_in_use},
-    {joken<&DC::residual_level>, joken<&DC::lwl>, Pairing::Single, kAtOrAbove, &completed_studied},
+    {joken<&DC::residual_level>, joken<&DC::lwl>, Pairing::Single, kAtOrAbove,
+     &residual_level_given},
     {joken<&DC::residual_level>, joken<&DC::ground_crown>, Pairing::Single, kAtOrBelow,
      &completed_studied},
     // The waves of a tide level of the construction stage: a storm tide may
@@ -583,11 +588,12 @@ const Relation kRelations[] = {
     {fill<&FillRow::top>, fill<&FillRow::top>, Pairing::NextRow, kBelow, &embankment},
     {point<&GroundPoint::distance>, point<&GroundPoint::distance>, Pairing::NextRow, kAtOrAbove,
      &embankment},
-    // Surcharge zones run from the wall outwards: each ends at or beyond its
-    // start (a zone typed backwards carries nothing), and on the embankment,
-    // where the zones are laid along the ground, each begins at or beyond
-    // the end of the one before.
-    {zone<&SurchargeRow::start>, zone<&SurchargeRow::end>, Pairing::SameRow, kAtOrBelow},
+    // Surcharge zones of the completed state run from the wall outwards: each
+    // ends at or beyond its start (a zone typed backwards carries nothing),
+    // and on the embankment, where the zones are laid along the ground, each
+    // begins at or beyond the end of the one before.
+    {zone<&SurchargeRow::start>, zone<&SurchargeRow::end>, Pairing::SameRow, kAtOrBelow,
+     &completed_studied},
     {zone<&SurchargeRow::start>, zone<&SurchargeRow::end>, Pairing::NextRow, kAtOrAbove,
      &embankment},
     // Other forces act on the wall of the completed state, each in its case:

@@ -1,12 +1,16 @@
 // Relations between items of the calculation input that every wall section
 // must keep: each item alone lies in its range (input_items.h), yet together
-// the items can still describe no quay (a crown under the H.W.L., a wall
+// the items can still describe no site (an L.W.L. over the H.W.L., a wall
 // friction beyond the friction angle of its soil, a soil lighter than the
-// water it lies in), and the programs would compute a design for it all the
-// same, often one that looks safer than the wall is. The table of relations
-// (item_relations.cpp) says for each one which items it weighs, when it
-// applies and why it holds; the batch reader weighs them once a file is
-// read, the screens the pairs whose boxes stand on one screen.
+// water it lies in, an allowable stress over the steel's yield), and the
+// programs would compute a design for it all the same, often one that looks
+// safer than the wall is. The table of relations (item_relations.cpp) says
+// for each one which items it weighs, when it applies and why it holds. A
+// relation is weighed only where both its items enter a calculation the
+// input studies (studied_stages.h), so an item no studied calculation reads
+// never refuses a real site. The batch reader weighs them once a file is
+// read, the screens the pairs whose boxes stand on one screen once the user
+// typed both.
 #pragma once
 
 #include "input_record.h"
