@@ -372,11 +372,11 @@ bool goda(const InputRecord& in) {
 // stage where it examines the waves of the H.W.L.
 bool hwl_enters(const InputRecord& in) {
     return (completed_studied(in) && in.joken.residual_level_rule != ResidualLevelRule::Given) ||
-           tide_level_examined(in, kTideHwl);
+           tide_level_studied(in, kTideHwl);
 }
 // The L.W.L.: the sea in front of the completed wall, or a level examined.
 bool lwl_enters(const InputRecord& in) {
-    return completed_studied(in) || tide_level_examined(in, kTideLwl);
+    return completed_studied(in) || tide_level_studied(in, kTideLwl);
 }
 
 // Which pairs of a relation are weighed in a record.
@@ -387,19 +387,19 @@ bool tide_levels_enter(const InputRecord& in, const RelationItem&, const Relatio
     return hwl_enters(in) && lwl_enters(in);
 }
 bool hwl_under_hhwl(const InputRecord& in, const RelationItem&, const RelationItem&) {
-    return hwl_enters(in) && tide_level_examined(in, kTideHhwl);
+    return hwl_enters(in) && tide_level_studied(in, kTideHhwl);
 }
 bool lwl_in_use(const InputRecord& in, const RelationItem&, const RelationItem&) {
     return lwl_enters(in);
 }
 bool hwl_examined(const InputRecord& in, const RelationItem&, const RelationItem&) {
-    return tide_level_examined(in, kTideHwl);
+    return tide_level_studied(in, kTideHwl);
 }
 bool hhwl_examined(const InputRecord& in, const RelationItem&, const RelationItem&) {
-    return tide_level_examined(in, kTideHhwl);
+    return tide_level_studied(in, kTideHhwl);
 }
 bool user_level_examined(const InputRecord& in, const RelationItem&, const RelationItem&) {
-    return tide_level_examined(in, kTideUser);
+    return tide_level_studied(in, kTideUser);
 }
 // The tide level of a wave row (its key).
 std::size_t level_of(const RelationItem& item) {
@@ -408,7 +408,7 @@ std::size_t level_of(const RelationItem& item) {
 }
 // A wave row of a level the construction stage examines.
 bool wave_row_examined(const InputRecord& in, const RelationItem& first, const RelationItem&) {
-    return tide_level_examined(in, static_cast<int>(level_of(first)));
+    return tide_level_studied(in, static_cast<int>(level_of(first)));
 }
 // Goda's Hmax where it is used (breaking influences the level) or given.
 bool goda_hmax_given(const InputRecord& in, const RelationItem& first, const RelationItem& second) {
@@ -419,7 +419,7 @@ bool goda_hmax_given(const InputRecord& in, const RelationItem& first, const Rel
 }
 // A wave row examined with a period: its length is weighed against it.
 bool wave_period_given(const InputRecord& in, const RelationItem& first, const RelationItem&) {
-    return tide_level_examined(in, static_cast<int>(level_of(first))) &&
+    return tide_level_studied(in, static_cast<int>(level_of(first))) &&
            in.tide_levels[level_of(first)].period > 0.0;
 }
 bool site_wave_length_known(const InputRecord& in, const RelationItem& first,
@@ -695,12 +695,12 @@ const Relation kRelations[] = {
      tjkn1<&AC::construction_seabed>,
      Pairing::Single,
      {Comparison::AtOrAbove, 1.0, -kSeabedInFrontBelow},
-     &any_tide_level_examined},
+     &any_tide_level_studied},
     {wlvl<&WC::d>,
      tjkn1<&AC::construction_seabed>,
      Pairing::Single,
      {Comparison::AtOrAbove, 1.0, -kSeabedInFrontBelow},
-     &any_tide_level_examined},
+     &any_tide_level_studied},
     // A wave's length lies between its length at the wall's depth and its
     // deep-water length.
     {wave<&TideLevelRow::wave_length>, wave<&TideLevelRow::period>, Pairing::SameRow,

@@ -30,16 +30,18 @@ inline bool normal_case_studied(const InputRecord& in) {
     return completed_studied(in) && in.swdat.completed_cases != CompletedCases::SeismicOnly;
 }
 
-// A tide level (kTideHhwl .. kTideUser) whose waves the construction stage
-// examines.
-inline bool tide_level_examined(const InputRecord& in, int level) {
+// A tide level (kTideHhwl .. kTideUser) whose waves a studied construction
+// stage examines. (tide_level_examined of tide_level_switches.h reads the
+// switch alone, for code that runs only in the construction stage; a second
+// function of one name and signature would let the linker pick either.)
+inline bool tide_level_studied(const InputRecord& in, int level) {
     return construction_studied(in) &&
            in.wavsw.examine[static_cast<std::size_t>(level)] == YesNo::Yes;
 }
 
-inline bool any_tide_level_examined(const InputRecord& in) {
+inline bool any_tide_level_studied(const InputRecord& in) {
     for (int level = 0; level < kTideLevelCount; ++level)
-        if (tide_level_examined(in, level)) return true;
+        if (tide_level_studied(in, level)) return true;
     return false;
 }
 
