@@ -229,7 +229,7 @@ void read_weighted_row(const KeyLine& l, const Item<Row> (&items)[N], const Capt
                        std::array<Row, Room>& rows, int& count) {
     read_row(l, items, captions, rows, count);
     const Row& row = rows[static_cast<std::size_t>(count - 1)];
-    const double expected = row.saturated_weight - kFileWaterUnitWeight;
+    const double expected = row.saturated_weight - kSoilWaterUnitWeight;
     constexpr double kWrittenDigits = 1e-9; // the writer's 15 significant digits, and more
     if (l.current_release && !(std::fabs(row.submerged_weight - expected) <= kWrittenDigits)) {
         stop_with_error(item_error_text(

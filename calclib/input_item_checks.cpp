@@ -6,6 +6,7 @@
 #include "item_captions.h"
 #include "item_range.h"
 #include "item_relations.h"
+#include "studied_stages.h"
 #include "tide_level_switches.h"
 #include "wall_codes.h"
 
@@ -35,7 +36,9 @@ std::string item_number_text(const ReadItem& at) {
 }
 
 // One place where both items share screen, key and line; else both places.
+// A constant of the calculation (no key) has no place.
 std::string places_text(const ReadItem& first, const ReadItem& second, std::string_view file) {
+    if (second.key.empty()) return place_text(first, item_number_text(first), file);
     const bool one_place = first.caption.page == second.caption.page && first.key == second.key &&
                            first.line == second.line;
     if (one_place)
@@ -62,18 +65,21 @@ std::string items_out_of_order_text(const ReadItem& first, const ReadItem& secon
     return text;
 }
 
-bool construction_studied(const InputRecord& in) {
-    return in.swdat.studies == Studies::ConstructionOnly || in.swdat.studies == Studies::Both;
-}
-
-// The line of an item of a relation: the line of its row for a row key.
+// The line of an item of a relation: the line of its row for a row key; 0
+// for a constant of the calculation.
 std::size_t line_of_item(const RelationItem& item, const KeyLineOf& line_of,
                          const RowLineOf& row_line_of) {
+    if (item.key == nullptr) return 0;
     return is_row_key(item.key) ? row_line_of(item.key, item.row) : line_of(item.key);
 }
 
 ReadItem read_item(const RelationItem& item, std::size_t line) {
-    return {item.key, item.item, line, item.value, item.caption, screen_row(item)};
+    return {item.key == nullptr ? std::string_view() : std::string_view(item.key),
+            item.item,
+            line,
+            item.value,
+            item.caption,
+            screen_row(item)};
 }
 
 // The relations between items (item_relations.h): the first that a pair of
@@ -82,7 +88,7 @@ void check_relations(const InputRecord& in, const KeyLineOf& line_of, const RowL
                      std::string_view file) {
     BrokenRelation broken;
     const auto read = [&](const RelationItem& item) {
-        return line_of_item(item, line_of, row_line_of) != 0;
+        return item.key == nullptr || line_of_item(item, line_of, row_line_of) != 0;
     };
     if (!first_broken_relation(in, read, broken)) return;
     stop_items_out_of_order(

@@ -1,6 +1,7 @@
 #include "wave_inputs.h"
 
 #include "rounding.h"
+#include "site_water.h"
 #include "tide_level_switches.h"
 #include "wave_records.h"
 
@@ -20,16 +21,7 @@ WaveFormula wave_formula_of(const InputRecord& input) {
 }
 
 double tide_level_of(const InputRecord& input, int level) {
-    switch (level) {
-    case kTideHhwl:
-        return input.tjkn1.hhwl;
-    case kTideHwl:
-        return input.joken.hwl;
-    case kTideLwl:
-        return input.joken.lwl;
-    default:
-        return input.tjkn1.user_tide_level;
-    }
+    return tide_level_value(input, level);
 }
 
 double wave_wall_top(const InputRecord& input, int system_switch) {

@@ -2,10 +2,11 @@
 
 #include "kh_chart.h"
 #include "marume_round.h"
-#include "math_constants.h"
 #include "number_text.h"
 #include "screen_codes.h"
+#include "site_water.h"
 #include "wall_codes.h"
+#include "wave_length.h"
 
 #include <cmath>
 
@@ -15,27 +16,12 @@ namespace {
 
 using marume::round_dec;
 
-constexpr double kGravity = 9.8;                 // m/s2
-constexpr double kWaveTolerance = 0.000001;      // relative change of L that ends the iteration
-constexpr double kSmallestPeriodOrDepth = 0.001; // s, m
-constexpr int kWaveIterationLimit = 200;         // Newton settles in a handful of steps
 constexpr double kSmallestLayerN = 0.00001;
 
 } // namespace
 
 double residual_water_level(const SekkeiData& s) {
-    const double hwl = s.tide_lvl[1];
-    const double lwl = s.tide_lvl[2];
-    switch (s.rwl_sw) {
-    case ResidualLevelRule::TwoThirdsOfRange:
-        return round_dec((hwl - lwl) * (2.0 / 3.0) + lwl, 2);
-    case ResidualLevelRule::WholeRange:
-        return round_dec((hwl - lwl) + lwl, 2);
-    case ResidualLevelRule::Given:
-        break;
-    }
-    // A given level, or a rule outside the list.
-    return s.tide_lvl[4];
+    return residual_water_level(s.rwl_sw, s.tide_lvl[1], s.tide_lvl[2], s.tide_lvl[4]);
 }
 
 double design_seismic_coefficient(const KanseijiData& k, SeismicRounding sindo_round_sw) {
@@ -64,26 +50,9 @@ double method_coefficient(const DosouHohoRec& m) {
 }
 
 double calc_wave_length(double period, double depth) {
-    if (period < kSmallestPeriodOrDepth || depth < kSmallestPeriodOrDepth) return 0.0;
-    const double two_pi = 2.0 * kPiFifteenDigits;
-    const double l0 = period * period * kGravity / two_pi;
-    if (!std::isfinite(l0) || !std::isfinite(depth))
+    if (const std::optional<double> l = linear_wave_length(period, depth)) return *l;
+    if (!std::isfinite(deep_water_wave_length(period)) || !std::isfinite(depth))
         throw DataError("周期または水深が大きすぎて波長を計算できません。");
-    double l = l0;
-    for (int step = 0; step < kWaveIterationLimit; ++step) {
-        const double c = two_pi * depth / l;
-        const double t = std::tanh(c);
-        // d/dL of tanh(2 pi h / L) is -c sech^2(c) / L; sech^2 = 1 - tanh^2
-        // stays finite where cosh would overflow.
-        const double f = l / l0 - t;
-        const double df = 1.0 / l0 + c * (1.0 - t * t) / l;
-        const double step_l = f / df;
-        const double next = l - step_l;
-        if (!std::isfinite(next) || next <= 0.0) break;
-        const double change = std::fabs(step_l / next);
-        l = next;
-        if (change <= kWaveTolerance) return l;
-    }
     throw DataError("波長の計算が収束しません（周期 " + real_text(period, "周期") + " s、水深 " +
                     real_text(depth, "水深") + " m）。");
 }

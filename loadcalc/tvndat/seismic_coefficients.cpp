@@ -4,6 +4,7 @@
 #include "error_messages.h"
 #include "load_records.h"
 #include "rounding.h"
+#include "site_water.h"
 #include "wall_codes.h"
 
 #include <cmath>
@@ -11,7 +12,6 @@
 namespace wtn {
 namespace {
 
-constexpr double kWaterUnitWeight = 10.0; // of the general formula
 constexpr double kSmallestOverburden = 0.00001;
 
 const char* const kAraiYokoiNoWeight = "(ERROR)-見かけの震度(荒井・横井の提案式)の計算で分母が 0.0 "
@@ -31,8 +31,8 @@ double seismic_angle(double k) {
 }
 
 double apparent_k_general(double gamma_sat, double k) {
-    if (!(gamma_sat > kWaterUnitWeight)) stop_with_error(ErrorCode::BuoyantWeight);
-    return gamma_sat / (gamma_sat - kWaterUnitWeight) * k;
+    if (!(gamma_sat > kSoilWaterUnitWeight)) stop_with_error(ErrorCode::BuoyantWeight);
+    return gamma_sat / (gamma_sat - kSoilWaterUnitWeight) * k;
 }
 
 double apparent_k_niken(double sigma, double h_w, double q, double gamma_sat, bool sea, double k,

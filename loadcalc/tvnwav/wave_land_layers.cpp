@@ -2,6 +2,7 @@
 
 #include "angles.h"
 #include "error_messages.h"
+#include "studied_stages.h"
 
 namespace wtn {
 
@@ -10,7 +11,10 @@ void check_wave_layers(const InputRecord& input) {
     if (input.land_layer_count > 0 && input.land_layers[0].top < input.tjkn1.construction_seabed) {
         stop_with_error(ErrorCode::LandStartsBelowSeabed);
     }
-    if (input.sea_layer_count > 0 && input.joken.design_seabed > input.sea_layers[0].top) {
+    // The design seabed is the completed state's: a construction stage
+    // studied alone leaves it as it stands (0 in a new input).
+    if (completed_studied(input) && input.sea_layer_count > 0 &&
+        input.joken.design_seabed > input.sea_layers[0].top) {
         stop_with_error(ErrorCode::SeaBelowSeabed);
     }
 }

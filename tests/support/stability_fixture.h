@@ -24,6 +24,7 @@ struct StabilityInput {
     double allowance_water = 0.0; // mm
     double allowance_land = 0.0;
     double allow_stress = 0.0; // tjkn1 item 7 (0: by the steel grade)
+    int steel_grade = 1;       // joken item 18: 1 SY295, 2 SY390
     double allow_disp_normal = 50.0;
     double allow_disp_construction = 50.0;
     double reduction = 100.0;                // both zones, percent

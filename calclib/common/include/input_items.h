@@ -10,6 +10,7 @@
 #include "code_table.h"
 #include "input_record.h"
 #include "item_range.h"
+#include "site_water.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -282,13 +283,12 @@ inline constexpr Item<SteelPipeRow> kKokanItems[] = {
 };
 
 // The file always carries the submerged weight of a soil layer or a fill as
-// the saturated weight less the unit weight of water, 10.0 kN/m3, whatever
-// the row's own field holds.
-inline constexpr double kFileWaterUnitWeight = 10.0;
+// the saturated weight less the unit weight of water of the soils
+// (site_water.h), whatever the row's own field holds.
 // Hence the submerged weight of the file (item 3 of a soil layer and of a
 // fill) is never below minus that weight.
-inline constexpr ItemRange kSubmergedWeight{-kFileWaterUnitWeight,
-                                            kHeaviestSoilUnitWeight - kFileWaterUnitWeight};
+inline constexpr ItemRange kSubmergedWeight{-kSoilWaterUnitWeight,
+                                            kHeaviestSoilUnitWeight - kSoilWaterUnitWeight};
 inline constexpr std::size_t kSubmergedWeightItem = 3;
 
 inline constexpr Item<SoilLayerRow> kSoilItems[] = {
@@ -317,7 +317,7 @@ inline constexpr Item<FillRow> kMoridItems[] = {
 };
 
 template <class Row> Row with_submerged_from_saturated(Row row) {
-    row.submerged_weight = row.saturated_weight - kFileWaterUnitWeight;
+    row.submerged_weight = row.saturated_weight - kSoilWaterUnitWeight;
     return row;
 }
 

@@ -69,27 +69,41 @@ ui::NumberBoxStyle taking(ui::NumberBoxStyle style, const ItemRange& range,
     return style;
 }
 
+namespace {
+
+// The other box holds a value the user typed: the last value typed into it
+// and taken, still shown.
+bool holds_typed_value(const RelatedBox& related) {
+    const ui::TextBox* box = *related.box;
+    return box != nullptr && box->enabled() && ui::reads_as_number(box->text()) &&
+           related.typed->has_value() && **related.typed == ui::leading_number(box->text());
+}
+
+} // namespace
+
 std::string relation_refusal(const RelatedBox& own, double value,
                              std::span<const RelatedBox> others) {
     for (const RelatedBox& other : others) {
-        const ui::TextBox* box = *other.box;
-        if (&other == &own || box == nullptr || !box->enabled() ||
-            !ui::reads_as_number(box->text()))
-            continue;
-        const auto relation = relation_between(own.key, own.item, other.key, other.item);
-        if (!relation) continue;
-        const double other_value = ui::leading_number(box->text());
-        const bool own_first = !relation->swapped;
-        const RelatedBox& first = own_first ? own : other;
-        const RelatedBox& second = own_first ? other : own;
-        const double first_value = own_first ? value : other_value;
-        const double second_value = own_first ? other_value : value;
-        if (relation_holds(relation->bound, first_value, second_value)) continue;
-        return "「" + caption_utf8(first.caption) + "」" +
-               value_as_shown(first.caption, first_value) + " は「" + caption_utf8(second.caption) +
-               "」" + value_as_shown(second.caption, second_value) + " " +
-               relation_words(relation->bound) + "でなければなりません。";
+        if (&other == &own || !holds_typed_value(other)) continue;
+        const double other_value = ui::leading_number((*other.box)->text());
+        for (const PairRelation& relation :
+             relations_between(own.key, own.item, other.key, other.item)) {
+            const bool own_first = !relation.swapped;
+            const RelatedBox& first = own_first ? own : other;
+            const RelatedBox& second = own_first ? other : own;
+            const double first_value = own_first ? value : other_value;
+            const double second_value = own_first ? other_value : value;
+            if (relation_holds(relation.bound, first_value, second_value)) continue;
+            return "「" + caption_utf8(first.caption) + "」" +
+                   value_as_shown(first.caption, first_value) + " は「" +
+                   caption_utf8(second.caption) + "」" +
+                   value_as_shown(second.caption, second_value) + " " +
+                   relation_words(relation.bound) + "でなければなりません。\n「" +
+                   caption_utf8(own.caption) + "」の値を直すか、先に「" +
+                   caption_utf8(other.caption) + "」を直してください。";
+        }
     }
+    *own.typed = value;
     return "";
 }
 

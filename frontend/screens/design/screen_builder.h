@@ -9,6 +9,8 @@
 #include "screen_codes.h"
 
 #include <array>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -46,19 +48,25 @@ ui::NumberBoxStyle taking(ui::NumberBoxStyle style, const ItemRange& range,
                           const ItemCaption& caption);
 
 // A box of a screen that holds an item of the calculation input: its key and
-// item, its caption. The box is read through a member pointer, so the list
-// can be written before the boxes are made.
+// item, its caption, and the last value the user typed into it and the box
+// took. The box is read through a member pointer, so the list can be written
+// before the boxes are made.
 struct RelatedBox {
     ui::TextBox* const* box;
     const char* key;
     std::size_t item;
     ItemCaption caption;
+    std::shared_ptr<std::optional<double>> typed = std::make_shared<std::optional<double>>();
 };
 
 // Why value typed in own breaks a relation between items (item_relations.h)
-// with another enabled box of others that holds a number; empty when every
-// relation holds. "「見かけの震度」0.08 は「設計震度」0.15 以上でなければなり
-// ません。"
+// with another enabled box of others that still shows a value the user typed
+// (a value the screen was given, as the template's 0, is weighed by the
+// calculation input's reader when the run starts, so that no order of typing
+// is refused); empty when every relation holds, and own then holds a value
+// typed. The message says which box to change: "「見かけの震度」0.08 は「設計
+// 震度」0.15 以上でなければなりません。\n「見かけの震度」の値を直すか、先に
+// 「設計震度」を直してください。"
 std::string relation_refusal(const RelatedBox& own, double value,
                              std::span<const RelatedBox> others);
 

@@ -1,5 +1,6 @@
 #include "schematic_model.h"
 
+#include "derived_values.h"
 #include "number_mask.h"
 #include "number_text.h"
 #include "screen_codes.h"
@@ -19,9 +20,6 @@ constexpr double kStraightBandPerUnitLoad = 0.1;
 // Submerged unit weight of the layer texts: the water is taken as 10 kN/m3
 // here, whatever unit weight of water the calculation uses.
 constexpr double kLabelWaterWeight = 10.0;
-// Residual water level by the 2/3 rule: two thirds of the tide range above
-// the L.W.L.
-constexpr double kResidualTwoThirds = 2.0 / 3.0;
 
 constexpr const char* kF1 = "###0.0";
 constexpr const char* kF2 = "###0.00";
@@ -32,7 +30,6 @@ constexpr const char* kLandEndIndent = "       ";
 // Level of tide_lvl used for each water line.
 constexpr int kHwl = 1;
 constexpr int kLwl = 2;
-constexpr int kGivenResidual = 4;
 // Names of the construction-stage tide levels 0 to 2; level 3 is named by the user.
 constexpr const char* kTideLevelNames[] = {"H.H.W.L. ", "H.W.L. ", "L.W.L. "};
 constexpr int kUserNamedLevel = 3;
@@ -140,21 +137,8 @@ class Builder {
         const double lwl = s.tide_lvl[kLwl];
         add_water_line(kLeftEdge, 0, hwl, kSeaEndLabel, "H.W.L. ");
         add_water_line(kLeftEdge, 0, lwl, kSeaEndLabel, "L.W.L. ");
-        // A rule outside the list draws the line at level 0.
-        double rwl = 0;
-        if (is_listed(s.rwl_sw)) {
-            switch (s.rwl_sw) {
-            case ResidualLevelRule::TwoThirdsOfRange:
-                rwl = (hwl - lwl) * kResidualTwoThirds + lwl;
-                break;
-            case ResidualLevelRule::WholeRange:
-                rwl = (hwl - lwl) + lwl;
-                break;
-            case ResidualLevelRule::Given:
-                rwl = s.tide_lvl[kGivenResidual];
-                break;
-            }
-        }
+        // The level the calculation input carries.
+        const double rwl = residual_water_level(s);
         add_water_line(kRightEdge, 0, rwl, kLandEndLabel, "R.W.L. ");
         const double l = length();
         const double seabed = s.seabed_kansei;

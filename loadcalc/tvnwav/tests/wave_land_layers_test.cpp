@@ -58,6 +58,15 @@ TEST(CheckWaveLayers, RefusesLayersOutOfOrderOrAroundTheSeabeds) {
     }
 }
 
+// A construction stage studied alone leaves the completed state's seabed as
+// it stands, 0 in a new input, above every sea-side layer.
+TEST(CheckWaveLayers, TakesTheCompletedSeabedOnlyWhereTheCompletedStateIsStudied) {
+    InputRecord in = layered_input();
+    in.swdat.studies = Studies::ConstructionOnly;
+    in.joken.design_seabed = 0.0;
+    EXPECT_NO_THROW(check_wave_layers(in));
+}
+
 TEST(WaveLayerRows, SeabedSplitsItsLayerOrFindsItsBoundary) {
     struct Case {
         double seabed;

@@ -72,6 +72,10 @@ ReportFixture::ReportFixture() {
     input.joken.embedment_level = -20.0;
     input.joken.soil_bottom = -30.0;
     input.joken.water_weight = 10.1;
+    // Where a test studies the seismic case, or the H.H.W.L.'s waves.
+    input.neire.seismic_coefficient = 0.15;
+    input.neire.apparent_coefficient = 0.3;
+    input.tjkn1.hhwl = 2.5;
     input.tjkn1.pile_crown = 3.0;
     input.tjkn1.superstructure_crown = 3.0;
     input.tjkn1.construction_seabed = -8.0;

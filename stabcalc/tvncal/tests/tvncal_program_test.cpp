@@ -281,6 +281,7 @@ TEST(TvncalPages, CorrodedSteelPileWithEveryCheckOn) {
     in.standard = 1;
     in.decision = 111;
     in.allow_stress = 390.0;
+    in.steel_grade = 2; // SY390, whose yield the allowable stress reaches
     in.allow_disp_normal = 80.0;
     const ProgramRun run = run_tvncal(in, 0, {ForceSection{}});
     ASSERT_EQ(run.result.exit_code, 0) << run.result.err;

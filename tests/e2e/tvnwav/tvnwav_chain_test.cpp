@@ -354,7 +354,9 @@ TEST(TvnwavChain, RefusedInputStopsBeforeAnyFileIsWritten) {
              f.construction_seabed = 2.5;
              return f;
          }(),
-         "H.W.L.:施工時の設計海底面が潮位より上にあります."},
+         // The ground in front of the wall 10 m under it is refused on reading.
+         "ｈ：構造物前面における地盤高 -8.00 は 設計海底面高 施工時 2.50 "
+         "-5m以上でなければなりません"},
     };
     for (const auto& c : cases) {
         const WaveRun run = run_tvnwav(c.fixture);

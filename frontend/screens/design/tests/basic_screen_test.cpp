@@ -330,9 +330,11 @@ TEST(BasicScreen, LeavingANumberBoxTakesFullWidthFormsAndRefusesWhatIsNoNumber) 
 }
 
 // A level box is weighed against the enabled level boxes of the page it
-// stands in a relation with: refused naming both boxes and values, the box
-// keeping what it held; the near values a site can have are taken.
-TEST(BasicScreen, LevelBoxesAreWeighedAgainstTheLevelsTheyStandWith) {
+// stands in a relation with once both hold a value the user typed: refused
+// naming both boxes and values and the box to change, the box keeping what
+// it held; a value the screen was given is left to the run, so no order of
+// typing is refused; the near values a site can have are taken.
+TEST(BasicScreen, LevelBoxesAreWeighedAgainstTheLevelsTypedBeside) {
     DesignFixture f;
     f.data.sekkei_dat.kanseiji_sw = CheckBox::Checked;
     f.data.sekkei_dat.sekouji_sw = CheckBox::Checked;
@@ -351,12 +353,19 @@ TEST(BasicScreen, LevelBoxesAreWeighedAgainstTheLevelsTheyStandWith) {
         const char* refusal; // nullptr: taken
     };
     const Case cases[] = {
-        {2, "1.9", "「Ｌ．Ｗ．Ｌ．」1.90 は「Ｈ．Ｗ．Ｌ．」1.80 以下でなければなりません。"},
+        {2, "1.9", nullptr}, // over the H.W.L. the screen was given
+        {1, "1.8",
+         "「Ｌ．Ｗ．Ｌ．」1.90 は「Ｈ．Ｗ．Ｌ．」1.80 以下でなければなりません。\n"
+         "「Ｈ．Ｗ．Ｌ．」の値を直すか、先に「Ｌ．Ｗ．Ｌ．」を直してください。"},
         {2, "1.8", nullptr}, // a site without tide
-        {1, "2.3", "「Ｈ．Ｗ．Ｌ．」2.30 は「Ｈ．Ｈ．Ｗ．Ｌ．」2.20 以下でなければなりません。"},
-        {7, "4.5", "「天端高 矢板」4.50 は「天端高 上部工」4.00 以下でなければなりません。"},
+        {1, "2.3", nullptr},
+        {0, "2.2", "「Ｈ．Ｗ．Ｌ．」2.30 は「Ｈ．Ｈ．Ｗ．Ｌ．」2.20 以下でなければなりません。"},
+        {7, "4.5", nullptr}, // 天端高 矢板 before 上部工
+        {6, "4",
+         "「天端高 矢板」4.50 は「天端高 上部工」4.00 以下でなければなりません。\n"
+         "「天端高 上部工」の値を直すか、先に「天端高 矢板」を直してください。"},
         {7, "4", nullptr},
-        {6, "3.9", "「天端高 矢板」4.00 は「天端高 上部工」3.90 以下でなければなりません。"},
+        {6, "4", nullptr},
         {8, "4", "「設計海底面高 完成時」4.00 は「天端高 矢板」4.00 未満でなければなりません。"},
         {9, "-4", nullptr},
     };

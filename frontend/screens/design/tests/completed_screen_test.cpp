@@ -195,33 +195,41 @@ TEST(CompletedPictures, TheFrameUnderThePointerChoosesThePicture) {
     EXPECT_EQ(picture_label(*c.img_gm4), "4");
 }
 
-// The given apparent coefficient is never below the given design one: the
-// box typed is refused naming both, and an apparent coefficient equal to
-// the design one is taken. With the design coefficient from the factors its
-// box is out of use and not weighed.
-TEST(CompletedScreen, TheApparentCoefficientIsWeighedAgainstTheDesignOne) {
+// The given apparent coefficient is never below the given design one, once
+// both boxes hold a value the user typed: the template's 0 in the apparent
+// coefficient does not refuse a design coefficient typed first; then the
+// box typed is refused naming both and the box to change, and an apparent
+// coefficient equal to the design one is taken. With the design coefficient
+// from the factors its box is out of use and not weighed.
+TEST(CompletedScreen, TheApparentCoefficientIsWeighedAgainstTheDesignOneTyped) {
     DesignFixture f;
     f.data.sekkei_dat.kanseiji_sw = CheckBox::Checked;
     f.data.kanseiji_dat.jis_sw = CheckBox::Checked;
     f.data.kanseiji_dat.sindo_sw = SeismicCoefficientRule::Given;
-    f.data.kanseiji_dat.sindo_val = 0.16;
+    f.data.kanseiji_dat.sindo_val = 0.0;
     f.data.kanseiji_dat.mikake_sw = ApparentSeismicRule::Given;
-    f.data.kanseiji_dat.mikake_val = 0.3;
+    f.data.kanseiji_dat.mikake_val = 0.0;
     f.load_all();
     f.use_page(1, 1);
     CompletedScreen& c = f.completed();
     const std::size_t notes = f.boxes.notes().size();
+    type_into(f.window->form, *c.txt_gm4[0], "0.15");
+    EXPECT_EQ(f.boxes.notes().size(), notes);
     type_into(f.window->form, *c.txt_gm4[4], "0.08");
     ASSERT_EQ(f.boxes.notes().size(), notes + 1);
     EXPECT_NE(f.boxes.notes().back().find(
-                  "「見かけの震度」0.08 は「設計震度」0.16 以上でなければなりません。"),
+                  "「見かけの震度」0.08 は「設計震度」0.15 以上でなければなりません。\n"
+                  "「見かけの震度」の値を直すか、先に「設計震度」を直してください。"),
               std::string::npos)
         << f.boxes.notes().back();
-    EXPECT_EQ(c.txt_gm4[4]->text(), "0.30");
+    EXPECT_EQ(c.txt_gm4[4]->text(), "0.00");
+    type_into(f.window->form, *c.txt_gm4[4], "0.3");
     type_into(f.window->form, *c.txt_gm4[0], "0.31");
-    EXPECT_EQ(f.boxes.notes().size(), notes + 2);
-    type_into(f.window->form, *c.txt_gm4[4], "0.16");
-    type_into(f.window->form, *c.txt_gm4[0], "0.16");
+    ASSERT_EQ(f.boxes.notes().size(), notes + 2);
+    EXPECT_NE(f.boxes.notes().back().find("「設計震度」の値を直すか、先に「見かけの震度」を直して"),
+              std::string::npos)
+        << f.boxes.notes().back();
+    type_into(f.window->form, *c.txt_gm4[4], "0.15");
     EXPECT_EQ(f.boxes.notes().size(), notes + 2);
     ASSERT_TRUE(c.opt_gm4[1]->user_click()); // the design coefficient from the factors
     type_into(f.window->form, *c.txt_gm4[4], "0.1");

@@ -127,6 +127,7 @@ TEST(DesignScreensView, AUsersSessionReachesTheCalculationInputAndReopensUnchang
     s.type("txt_gm2(2)", "0");
     s.type("txt_gm2(6)", "3.5"); // the coping over the ground
     s.type("txt_gm2(7)", "3");   // the pile's head
+    s.type("txt_gm2(9)", "-8");  // the construction seabed, the ground the waves come over
     s.click("opt_gm2(0)");
 
     s.click("opt_menu(1)");

@@ -49,6 +49,8 @@ struct ScriptedSoil : SoilFixture {
         data.sekkei_dat.seabed_kansei = -7.5; // the sea-side layers begin there
         data.sekkei_dat.seabed_sekou = -7.5;
         data.sekkei_dat.bottom_lvl = -20.0; // under both sides' layers
+        data.kanseiji_dat.sindo_val = 0.15; // the seismic case studied with its coefficient
+        data.kanseiji_dat.mikake_val = 0.3;
         data.dosou_dat = DosouData{};
         show();
     }
