@@ -6,6 +6,9 @@
 #include "whole_file_read.h"
 
 #include <cerrno>
+#include <exception>
+#include <filesystem>
+#include <system_error>
 
 namespace wtn {
 
@@ -29,8 +32,26 @@ void FileCloser::operator()(std::FILE* file) const {
     if (file == nullptr) return;
     if (rewritten.empty())
         std::fclose(file);
+    else if (std::uncaught_exceptions() > 0)
+        abandon_rewrite(file, rewritten);
     else
         put_in_place(file, rewritten);
+}
+
+RemovedOnStop::RemovedOnStop(std::initializer_list<const char*> names)
+    : names_(names.begin(), names.end()), unwinding_(std::uncaught_exceptions()) {}
+
+RemovedOnStop::~RemovedOnStop() {
+    if (std::uncaught_exceptions() <= unwinding_) return;
+    // Only regular files: a folder or a device put under a result's name
+    // is the user's, not a result.
+    std::error_code ignored;
+    for (const std::string& name : names_) {
+        for (const std::string& file : {name, temporary_name_of(name)}) {
+            if (std::filesystem::is_regular_file(std::filesystem::symlink_status(file, ignored)))
+                std::filesystem::remove(file, ignored);
+        }
+    }
 }
 
 CFile open_file(const std::string& name, const char* mode) {

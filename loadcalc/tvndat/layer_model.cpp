@@ -23,7 +23,10 @@ void prepare_layer_model(const InputRecord& input, const CustomisationValues& cu
     cohesion_at_layer_bounds(model.sea, z_ref, [&](double inside, double level, double c) {
         return negative_cohesion_naming(input, LayerSide::Sea, inside, level, c);
     });
-    derive_sea_n_values(model.sea, input.swdat.embedment_method, z_ref, custom.qu_denominator);
+    derive_sea_n_values(model.sea, input.swdat.embedment_method, z_ref, custom.qu_denominator,
+                        [&](double inside, bool derived_n) {
+                            return resistance_naming(input, LayerSide::Sea, inside, derived_n);
+                        });
     insert_fill_layers(model.land, input);
 
     const double seabed = input.joken.design_seabed;

@@ -152,7 +152,14 @@ void cohesion_at_layer_bounds(LayerTable& table, double z_ref, const CohesionNam
     }
 }
 
-void derive_sea_n_values(LayerTable& table, EmbedmentMethod method, double z_ref, double n_factor) {
+void derive_sea_n_values(LayerTable& table, EmbedmentMethod method, double z_ref, double n_factor,
+                         const ResistanceNaming& naming) {
+    const auto stop_naming = [&](ErrorCode code, int i, bool derived_n) {
+        std::string text = error_message(code);
+        if (naming)
+            text += "\n" + naming((table.rows[i].top + table.rows[i + 1].top) / 2.0, derived_n);
+        stop_with_error(text);
+    };
     // These methods take one lateral-resistance constant per side.
     if (is_curve_method(method)) return;
     for (int i = 0; i + 1 < table.count; ++i) {
@@ -161,7 +168,7 @@ void derive_sea_n_values(LayerTable& table, EmbedmentMethod method, double z_ref
             if (is_sand(row) || row.n_value > 0.0) continue;
             row.n_value = n_value_from_cohesion(row.cohesion, row.cohesion_increase, row.top,
                                                 table.rows[i + 1].top, z_ref, n_factor);
-            if (row.n_value <= 0.0) stop_with_error(ErrorCode::DerivedNZero);
+            if (row.n_value <= 0.0) stop_naming(ErrorCode::DerivedNZero, i, true);
             row.n_from_cohesion = 1;
             switch (row.resistance_option) {
             case LayerKhOption::LinearInN:
@@ -177,7 +184,7 @@ void derive_sea_n_values(LayerTable& table, EmbedmentMethod method, double z_ref
                 break;
             }
         }
-        if (row.kh <= 0.0) stop_with_error(ErrorCode::KhZero);
+        if (row.kh <= 0.0) stop_naming(ErrorCode::KhZero, i, false);
     }
 }
 
