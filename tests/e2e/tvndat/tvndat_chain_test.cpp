@@ -203,9 +203,13 @@ TEST(TvndatChain, OtherExternalForcesJoinTheTotals) {
 
 // The load tables are fixed-size images whatever the counts: the case image of
 // 39028 bytes with its dynamic-water piece table grown from 50 to 400 pieces
-// of 64 bytes (39028 + 350 x 64 = 61428), the common image of 1464 bytes with
-// its two distribution arrays grown from 50 to 201 reals (1464 + 2 x 151 x 8
-// = 3880).
+// of 64 bytes (39028 + 350 x 64 = 61428), then its tables sized from the
+// input limits: the ground table from 80 to 102 rows of 32 bytes (+704), the
+// five diagram tables from 35 to 153 rows (+118 x (40 + 4 x 24) = 16048), the
+// net pieces from 50 to 304 of 64 bytes (+16256): 94436. The common image of
+// 1464 bytes with its two distribution arrays grown from 50 to 201 reals
+// (1464 + 2 x 151 x 8 = 3880) and its virtual-seabed candidates from 10 to
+// 154 of 20 bytes (+2880): 6760.
 // Both cases: two sections, of which only the seismic one carries the
 // dynamic-water lines.
 TEST(TvndatChain, BothCasesWriteTwoSectionsAndFixedSizeTables) {
@@ -219,11 +223,11 @@ TEST(TvndatChain, BothCasesWriteTwoSectionsAndFixedSizeTables) {
     EXPECT_EQ(file.sections[1].dynamic_count, 23);
     EXPECT_NEAR(file.sections[0].total_force, 222.051, 1e-6);
     for (const char* name : {"GAI_JYO.PRN", "GAI_JIS.PRN"}) {
-        EXPECT_EQ(std::filesystem::file_size(run.folder->file(name)), 61428u) << name;
+        EXPECT_EQ(std::filesystem::file_size(run.folder->file(name)), 94436u) << name;
     }
-    EXPECT_EQ(std::filesystem::file_size(run.folder->file("GAI_CM.PRN")), 3880u);
-    EXPECT_EQ(kLoadCaseImageBytes, 61428u);
-    EXPECT_EQ(kLoadCommonImageBytes, 3880u);
+    EXPECT_EQ(std::filesystem::file_size(run.folder->file("GAI_CM.PRN")), 6760u);
+    EXPECT_EQ(kLoadCaseImageBytes, 94436u);
+    EXPECT_EQ(kLoadCommonImageBytes, 6760u);
 }
 
 // Residual water: R.W.L. +1.0 over L.W.L. 0.0, gamma_w 10: p_w = 10.0.
@@ -464,24 +468,43 @@ TEST(TvndatChain, ChooserPicksAmongTwoCandidates) {
     EXPECT_EQ(t.common->seabed.data.chosen[1], 1);
 }
 
-TEST(TvndatChain, NoValidChoiceStopsTheRun) {
+// What a refused run leaves: no force file, load table or chooser exchange,
+// neither cut nor whole, of its own or of an earlier run, and no temporary.
+void expect_no_result_left(const ProgramFolder& folder, const std::string& what) {
+    for (const char* name :
+         {"GAIRYOK.DAT", "GAI_JYO.PRN", "GAI_JIS.PRN", "GAI_CM.PRN", "ZEVOVE.DAT"}) {
+        EXPECT_FALSE(folder.exists(name)) << what << ": " << name;
+        EXPECT_FALSE(folder.exists(std::string(name) + ".TMP~")) << what << ": " << name;
+    }
+}
+
+// Files an earlier run left, which a refused run must not leave standing
+// beside its message.
+void earlier_results(const ProgramFolder& f) {
+    for (const char* name : {"GAIRYOK.DAT", "GAI_JYO.PRN", "GAI_JIS.PRN", "GAI_CM.PRN"})
+        f.write(name, "earlier run\r\n");
+}
+
+TEST(TvndatChain, NoValidChoiceStopsTheRunAndLeavesNoResult) {
     if (!kWithChooser) GTEST_SKIP() << "built without the chooser";
     // ZEVOVE exits 1 without touching the file (cancelled), or exits 0 with an
     // index that is not a candidate: neither may pass for a choice, and the
     // case index left on line 1 must not be taken as one.
     for (const char* answer : {"cancel", "2", "-1"}) {
-        const TvndatRun run = run_tvndat(two_candidate_section(), {{"WTN_ZEVOVE_CHOICE", answer}});
+        const TvndatRun run =
+            run_tvndat(two_candidate_section(), {{"WTN_ZEVOVE_CHOICE", answer}}, earlier_results);
         EXPECT_EQ(run.result.exit_code, 1) << answer;
         EXPECT_NE(run.result.err.find("(ERROR)-仮想海底面位置が選択されていません."),
                   std::string::npos)
             << answer << ": " << run.result.err;
-        EXPECT_EQ(run.folder->read("GAIRYOK.DAT"), "0\r\n") << answer;
+        expect_no_result_left(*run.folder, answer);
     }
 }
 
 // A run that stops in the seismic case (water deeper than the dynamic-water
-// tables take) keeps the finished normal section whole.
-TEST(TvndatChain, StopInTheSeismicCaseKeepsTheNormalSection) {
+// tables take) after the normal case was written leaves neither the cut force
+// file nor the normal case's table.
+TEST(TvndatChain, StopInTheSeismicCaseLeavesNoResult) {
     WallSection section;
     section.cases = 3;
     section.seabed = -101.0;
@@ -490,13 +513,13 @@ TEST(TvndatChain, StopInTheSeismicCaseKeepsTheNormalSection) {
     stiff_clay.phi = 0.0;
     stiff_clay.cohesion = 500.0;
     section.sea = {stiff_clay};
-    const TvndatRun run = run_tvndat(section);
-    ASSERT_EQ(run.result.exit_code, 1);
-    EXPECT_TRUE(run.folder->exists("GAI_JYO.PRN"));
-    EXPECT_FALSE(run.folder->exists("GAI_CM.PRN"));
-    const ForceFile file = read_force_file(*run.folder, section, {0});
-    ASSERT_EQ(file.sections.size(), 1u);
-    EXPECT_NEAR(file.sections[0].base[0].level, -101.0, 1e-6); // 2c = 1000 at the seabed
+    for (const bool earlier : {false, true}) {
+        const TvndatRun run = run_tvndat(section, {}, earlier ? earlier_results : nullptr);
+        ASSERT_EQ(run.result.exit_code, 1);
+        EXPECT_NE(run.result.err.find("(ERROR)-動水圧を計算する水深"), std::string::npos)
+            << run.result.err;
+        expect_no_result_left(*run.folder, earlier ? "earlier files" : "fresh folder");
+    }
 }
 
 // The L.W.L. 0.005 m above the design seabed: the seabed still becomes a row
