@@ -7,8 +7,7 @@
 
 #include <cerrno>
 #include <exception>
-#include <filesystem>
-#include <system_error>
+#include <sys/stat.h>
 
 namespace wtn {
 
@@ -38,19 +37,33 @@ void FileCloser::operator()(std::FILE* file) const {
         put_in_place(file, rewritten);
 }
 
+namespace {
+
+// Only regular files are results: a folder or a device put under a result's
+// name is the user's.
+RemovedOnStop::Stamp stamp_of(const std::string& name) {
+    struct stat status {};
+    if (::lstat(name.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
+    return {true, static_cast<unsigned long long>(status.st_ino),
+            static_cast<long long>(status.st_size),
+            static_cast<long long>(status.st_mtim.tv_sec) * 1000000000LL + status.st_mtim.tv_nsec};
+}
+
+} // namespace
+
 RemovedOnStop::RemovedOnStop(std::initializer_list<const char*> names)
-    : names_(names.begin(), names.end()), unwinding_(std::uncaught_exceptions()) {}
+    : names_(names.begin(), names.end()), unwinding_(std::uncaught_exceptions()) {
+    for (const std::string& name : names_)
+        before_.push_back(stamp_of(name));
+}
 
 RemovedOnStop::~RemovedOnStop() {
     if (std::uncaught_exceptions() <= unwinding_) return;
-    // Only regular files: a folder or a device put under a result's name
-    // is the user's, not a result.
-    std::error_code ignored;
-    for (const std::string& name : names_) {
-        for (const std::string& file : {name, temporary_name_of(name)}) {
-            if (std::filesystem::is_regular_file(std::filesystem::symlink_status(file, ignored)))
-                std::filesystem::remove(file, ignored);
-        }
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+        const Stamp now = stamp_of(names_[i]);
+        if (now.present && !(now == before_[i])) std::remove(names_[i].c_str());
+        if (stamp_of(temporary_name_of(names_[i])).present)
+            std::remove(temporary_name_of(names_[i]).c_str());
     }
 }
 

@@ -48,9 +48,11 @@ bool close_written(CFile& file);
 void close_written_or_stop(CFile& file, const std::string& name);
 
 // The files that together make a program's result: a program that stops
-// while one is in scope removes them all (those it finished and those an
-// earlier run left), so a refused run leaves nothing that reads as its
-// result. A program that ends normally keeps them.
+// while one is in scope removes those of them it wrote, so a refused run
+// leaves no part of its result (a case finished before the refusal, an
+// exchange file) that reads as one. A file it did not touch, such as the
+// result of an earlier program, stays as it was. A program that ends
+// normally keeps them all.
 class RemovedOnStop {
   public:
     explicit RemovedOnStop(std::initializer_list<const char*> names);
@@ -58,8 +60,19 @@ class RemovedOnStop {
     RemovedOnStop(const RemovedOnStop&) = delete;
     RemovedOnStop& operator=(const RemovedOnStop&) = delete;
 
+    // A file as it stood when the program began: its identity, size and
+    // time of last change, empty when there was none.
+    struct Stamp {
+        bool present = false;
+        unsigned long long inode = 0;
+        long long size = 0;
+        long long changed_ns = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+
   private:
     std::vector<std::string> names_;
+    std::vector<Stamp> before_;
     int unwinding_ = 0;
 };
 

@@ -468,21 +468,25 @@ TEST(TvndatChain, ChooserPicksAmongTwoCandidates) {
     EXPECT_EQ(t.common->seabed.data.chosen[1], 1);
 }
 
-// What a refused run leaves: no force file, load table or chooser exchange,
-// neither cut nor whole, of its own or of an earlier run, and no temporary.
+constexpr const char* kEarlier = "earlier run\r\n";
+
+// Files an earlier run left.
+void earlier_results(const ProgramFolder& f) {
+    for (const char* name : {"GAIRYOK.DAT", "GAI_JYO.PRN", "GAI_JIS.PRN", "GAI_CM.PRN"})
+        f.write(name, kEarlier);
+}
+
+// What a refused run leaves: no force file, load table or chooser exchange
+// of its own, cut or whole, and no temporary; a file it did not write stays
+// as the earlier run left it.
 void expect_no_result_left(const ProgramFolder& folder, const std::string& what) {
     for (const char* name :
          {"GAIRYOK.DAT", "GAI_JYO.PRN", "GAI_JIS.PRN", "GAI_CM.PRN", "ZEVOVE.DAT"}) {
-        EXPECT_FALSE(folder.exists(name)) << what << ": " << name;
+        if (folder.exists(name)) {
+            EXPECT_EQ(folder.read(name), kEarlier) << what << ": " << name;
+        }
         EXPECT_FALSE(folder.exists(std::string(name) + ".TMP~")) << what << ": " << name;
     }
-}
-
-// Files an earlier run left, which a refused run must not leave standing
-// beside its message.
-void earlier_results(const ProgramFolder& f) {
-    for (const char* name : {"GAIRYOK.DAT", "GAI_JYO.PRN", "GAI_JIS.PRN", "GAI_CM.PRN"})
-        f.write(name, "earlier run\r\n");
 }
 
 TEST(TvndatChain, NoValidChoiceStopsTheRunAndLeavesNoResult) {
@@ -498,6 +502,8 @@ TEST(TvndatChain, NoValidChoiceStopsTheRunAndLeavesNoResult) {
                   std::string::npos)
             << answer << ": " << run.result.err;
         expect_no_result_left(*run.folder, answer);
+        EXPECT_FALSE(run.folder->exists("GAIRYOK.DAT")) << answer;
+        EXPECT_FALSE(run.folder->exists("ZEVOVE.DAT")) << answer;
     }
 }
 
@@ -519,6 +525,9 @@ TEST(TvndatChain, StopInTheSeismicCaseLeavesNoResult) {
         EXPECT_NE(run.result.err.find("(ERROR)-動水圧を計算する水深"), std::string::npos)
             << run.result.err;
         expect_no_result_left(*run.folder, earlier ? "earlier files" : "fresh folder");
+        // The force file being written and the normal case's table are gone.
+        EXPECT_FALSE(run.folder->exists("GAIRYOK.DAT"));
+        EXPECT_FALSE(run.folder->exists("GAI_JYO.PRN"));
     }
 }
 
