@@ -531,6 +531,49 @@ TEST(TvndatChain, StopInTheSeismicCaseLeavesNoResult) {
     }
 }
 
+// An embankment at the input's row limits: 80 ground points and 10 surcharge
+// zones whose 20 edges all fall between points. With the wall row and the
+// dummy row the ground table holds 102 rows, and the run computes.
+TEST(TvndatChain, GroundAtTheRowLimitsComputes) {
+    WallSection section;
+    section.ground_shape = 2;
+    for (int p = 1; p <= 80; ++p)
+        section.ground.push_back({0.5 * p, 3.0 + 0.01 * p}); // up to +3.80 at 40 m
+    section.fills.push_back(Fill{4.0});
+    for (int z = 0; z < 10; ++z)
+        section.zones.push_back({4.0 * z + 0.25, 4.0 * z + 2.25, 10.0, 5.0});
+    const TvndatRun run = run_tvndat(section);
+    ASSERT_EQ(run.result.exit_code, 0) << run.result.err;
+    const Tables t = read_tables(*run.folder, 0);
+    EXPECT_EQ(t.model->ground_count, 1 + 80 + 20 + 1);
+    EXPECT_EQ(t.model->ground_count, kGroundRoom);
+}
+
+// Sea-side clay layers of 0.25 m, strong and weak in turn, under a sand
+// backfill: the passive line crosses the land-side load at every boundary
+// between them, more than ten times, within the fifteen rows the soil screen
+// takes. The run computes and keeps every candidate.
+TEST(TvndatChain, ManyVirtualSeabedCandidatesAreKept) {
+    if (!kWithChooser) GTEST_SKIP() << "built without the chooser";
+    WallSection section;
+    section.sea.clear();
+    for (int l = 0; l < 14; ++l) {
+        Layer clay{-6.0 - 0.25 * l};
+        clay.phi = 0.0;
+        clay.cohesion = l % 2 == 0 ? 100.0 : 2.0; // 2c + 10 y against 38 + 3.3 y
+        section.sea.push_back(clay);
+    }
+    section.sea.push_back(Layer{-9.5});
+    const TvndatRun run = run_tvndat(section, {{"WTN_ZEVOVE_CHOICE", "12"}});
+    ASSERT_EQ(run.result.exit_code, 0) << run.result.err;
+    const Tables t = read_tables(*run.folder, 0);
+    EXPECT_GT(t.common->seabed.candidate_count, 12);
+    EXPECT_EQ(t.common->seabed.data.chosen[12], 1);
+    const ForceFile file = read_force_file(*run.folder, section, {0});
+    ASSERT_EQ(file.sections.size(), 1u);
+    EXPECT_NEAR(file.sections[0].base[0].level, t.common->seabed.data.candidate_level[12], 1e-6);
+}
+
 // The L.W.L. 0.005 m above the design seabed: the seabed still becomes a row
 // of the merged diagram, k points at it, and the passive rows of the force
 // file start there (the reader consumes exactly the lines written).
