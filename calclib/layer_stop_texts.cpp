@@ -169,6 +169,18 @@ std::string first_layer_place_naming(const InputRecord& input, LayerSide side,
            page_printed(s.captions[kTopItem]) + "、" + page_printed(bound) + ").";
 }
 
+std::string level_outside_layers_naming(const InputRecord& input, LayerSide side,
+                                        const ItemCaption& caption, double value) {
+    const SideRows s = side_rows(input, side);
+    const ItemCaption& bottom = kJokenCaptions[kSoilBottomItem];
+    const std::string top = s.count > 0 ? shown(s.captions[kTopItem], s.rows[0].top, 1)
+                                        : caption_printed(s.captions[kTopItem], 1);
+    return shown(caption, value) + " が " + top + " から " +
+           shown(bottom, input.joken.soil_bottom) +
+           " までの土層の中にありません.いずれかを見直して下さい (" + page_printed(caption) + "、" +
+           page_printed(s.captions[kTopItem]) + ").";
+}
+
 std::string no_ground_crossing_naming(const InputRecord& input, double x_crown, double angle,
                                       double ground_end) {
     const int falling = first_point_below_crown(input);

@@ -55,6 +55,12 @@ std::string surcharge_overlap_naming(const InputRecord& input, int i, int j);
 std::string first_layer_place_naming(const InputRecord& input, LayerSide side,
                                      const ItemCaption& bound, double bound_value, bool at_most);
 
+// A level given in another box (caption, value) that lies outside the
+// layers of the side, from the first layer's top down to the lower limit of
+// the soil.
+std::string level_outside_layers_naming(const InputRecord& input, LayerSide side,
+                                        const ItemCaption& caption, double value);
+
 // The slip line that leaves the ground-surface crown at distance x_crown
 // (m from the wall) rising at angle (radians) meets no segment of the ground
 // before the table's end at distance ground_end.

@@ -101,18 +101,30 @@ int find_level(const LayerTable& table, double level) {
     return -1;
 }
 
-int split_land_layers(LayerTable& land, double z, int kind, double z_ref) {
+namespace {
+
+// The stop's message, then the naming on a line of its own when there is one.
+[[noreturn]] void stop_naming(ErrorCode code, const std::string& naming) {
+    std::string text = error_message(code);
+    if (!naming.empty()) text += "\n" + naming;
+    stop_with_error(text);
+}
+
+} // namespace
+
+int split_land_layers(LayerTable& land, double z, int kind, double z_ref,
+                      const std::string& naming) {
     const int i = layer_holding(land, z);
     if (i < 0) {
         switch (kind) {
         case kSplitSeabed:
-            stop_with_error(ErrorCode::NoSeabedInLand);
+            stop_naming(ErrorCode::NoSeabedInLand, naming);
         case kSplitResidualWater:
-            stop_with_error(ErrorCode::NoResidualWaterInLand);
+            stop_naming(ErrorCode::NoResidualWaterInLand, naming);
         case kSplitGroundCrown:
-            stop_with_error(ErrorCode::NoGroundCrownInLand);
+            stop_naming(ErrorCode::NoGroundCrownInLand, naming);
         case kSplitSuperstructureCrown:
-            stop_with_error(ErrorCode::NoSuperstructureCrownInLand);
+            stop_naming(ErrorCode::NoSuperstructureCrownInLand, naming);
         default:
             return -1;
         }
@@ -122,10 +134,10 @@ int split_land_layers(LayerTable& land, double z, int kind, double z_ref) {
     return 0;
 }
 
-int split_sea_layers(LayerTable& sea, double z, int kind, double z_ref) {
+int split_sea_layers(LayerTable& sea, double z, int kind, double z_ref, const std::string& naming) {
     const int i = layer_holding(sea, z);
     if (i < 0) {
-        if (kind == kSplitSeaSeabed) stop_with_error(ErrorCode::NoSeabedInSea);
+        if (kind == kSplitSeaSeabed) stop_naming(ErrorCode::NoSeabedInSea, naming);
         return -1;
     }
     split_at(sea, i, z, z_ref);

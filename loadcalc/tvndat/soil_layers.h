@@ -69,10 +69,13 @@ inline constexpr int kSplitLwl = 1;
 // nothing; the seabed minus 10 m inserts nothing into a sandy layer. Returns 0,
 // or -1 when kind kSplitSeabedMinus10 finds no layer; any other kind without a
 // layer stops the program with its message. z_ref: cohesion reference level.
-int split_land_layers(LayerTable& land, double z, int kind, double z_ref);
+// naming: the words naming the boxes behind such a stop, added to its message.
+int split_land_layers(LayerTable& land, double z, int kind, double z_ref,
+                      const std::string& naming = {});
 // The same for the sea side (no sandy-layer exception); kSplitLwl returns -1
 // when no layer holds the level, kSplitSeaSeabed stops the program.
-int split_sea_layers(LayerTable& sea, double z, int kind, double z_ref);
+int split_sea_layers(LayerTable& sea, double z, int kind, double z_ref,
+                     const std::string& naming = {});
 
 // The words naming the layer (holding the level inside) whose cohesion is
 // negative at a level (the cohesion there given), added to the stop's message.

@@ -121,7 +121,9 @@ TEST(LayerModel, InputChecksStopWithTheirMessages) {
          "層上限の標高 -9.00 は 設計海底面高 完成時 -8.00 以上でなければなりません "
          "(土層、基本条件)."},
         {"residual water below the soil", [](InputRecord& in) { in.joken.residual_level = -30.0; },
-         "エラー: (ERROR)-陸側の土層内に残留水位がありません."},
+         "エラー: (ERROR)-陸側の土層内に残留水位がありません.\n残留水位 -30.00 が 陸側土層 No.1 "
+         "層上限の標高 2.00 から 最終土層の下限高 -25.00 "
+         "までの土層の中にありません.いずれかを見直して下さい (基本条件、土層)."},
         {"negative cohesion",
          [](InputRecord& in) { in.land_layers[1] = clay_layer(-4.0, 5.0, -2.0); },
          "エラー: (ERROR)-粘着力Ｃが－値になりました.\n陸側土層 No.2 粘着力 C0 5.000、陸側土層 "
@@ -132,7 +134,9 @@ TEST(LayerModel, InputChecksStopWithTheirMessages) {
              in.sea_layers[0].top = -7.0;
              in.joken.design_seabed = -26.0;
          },
-         "エラー: (ERROR)-海側の土層内に海底面がありません."},
+         "エラー: (ERROR)-海側の土層内に海底面がありません.\n設計海底面高 完成時 -26.00 が "
+         "海側土層 No.1 層上限の標高 -7.00 から 最終土層の下限高 -25.00 "
+         "までの土層の中にありません.いずれかを見直して下さい (基本条件、土層)."},
     };
     for (const Case& c : cases) {
         InputRecord in = test::two_sand_section();
