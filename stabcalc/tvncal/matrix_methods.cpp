@@ -3,6 +3,7 @@
 #include "checks.h"
 #include "embedment_common.h"
 #include "error_messages.h"
+#include "item_captions.h"
 #include "layer_stop_texts.h"
 #include "pile_beta.h"
 #include "result_areas.h"
@@ -191,6 +192,9 @@ int first_sign_change(const std::array<double, kMatrixNodeRoom>& v, int last_pai
     return -1;
 }
 
+constexpr std::size_t kTipLevelItem = 6;
+constexpr std::size_t kSoilBottomItem = 7;
+
 [[noreturn]] void stop_kh_zero(const ElementChainInput& input, double inside) {
     std::string text = error_message(ErrorCode::KhZero);
     if (input.input != nullptr) {
@@ -233,7 +237,16 @@ int build_elements(const ElementChainInput& input, MatrixElements& elements) {
         }
         if (holds_tip) return elements.count;
     }
-    stop_with_error(ErrorCode::TipBelowLastLayer);
+    std::string text = error_message(ErrorCode::TipBelowLastLayer);
+    if (input.input != nullptr) {
+        const ItemCaption& tip = kJokenCaptions[kTipLevelItem];
+        const ItemCaption& bottom = kJokenCaptions[kSoilBottomItem];
+        text += "\n" + caption_printed(tip) + " " + value_as_shown(tip, input.tip_level) + " は " +
+                caption_printed(bottom) + " " +
+                value_as_shown(bottom, input.input->joken.soil_bottom) +
+                " より高くなければなりません (" + page_printed(tip) + ").";
+    }
+    stop_with_error(text);
 }
 
 void update_ctype_beta(MatrixElements& elements, MatrixWork& work) {
