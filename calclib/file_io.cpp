@@ -6,6 +6,8 @@
 #include "whole_file_read.h"
 
 #include <cerrno>
+#include <exception>
+#include <sys/stat.h>
 
 namespace wtn {
 
@@ -29,8 +31,40 @@ void FileCloser::operator()(std::FILE* file) const {
     if (file == nullptr) return;
     if (rewritten.empty())
         std::fclose(file);
+    else if (std::uncaught_exceptions() > 0)
+        abandon_rewrite(file, rewritten);
     else
         put_in_place(file, rewritten);
+}
+
+namespace {
+
+// Only regular files are results: a folder or a device put under a result's
+// name is the user's.
+RemovedOnStop::Stamp stamp_of(const std::string& name) {
+    struct stat status {};
+    if (::lstat(name.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
+    return {true, static_cast<unsigned long long>(status.st_ino),
+            static_cast<long long>(status.st_size),
+            static_cast<long long>(status.st_mtim.tv_sec) * 1000000000LL + status.st_mtim.tv_nsec};
+}
+
+} // namespace
+
+RemovedOnStop::RemovedOnStop(std::initializer_list<const char*> names)
+    : names_(names.begin(), names.end()), unwinding_(std::uncaught_exceptions()) {
+    for (const std::string& name : names_)
+        before_.push_back(stamp_of(name));
+}
+
+RemovedOnStop::~RemovedOnStop() {
+    if (std::uncaught_exceptions() <= unwinding_) return;
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+        const Stamp now = stamp_of(names_[i]);
+        if (now.present && !(now == before_[i])) std::remove(names_[i].c_str());
+        if (stamp_of(temporary_name_of(names_[i])).present)
+            std::remove(temporary_name_of(names_[i]).c_str());
+    }
 }
 
 CFile open_file(const std::string& name, const char* mode) {

@@ -253,7 +253,9 @@ static_assert(kPressureSegmentBytes == 64);
 static_assert(kOtherForceMomentBytes == 16);
 static_assert(kForceTotalsBytes == 88);
 static_assert(kDynamicWaterTotalsBytes == 88);
-static_assert(kVirtualSeabedDataBytes == 328);
+// Each candidate's level, passive value and choice, then eight values per case.
+static_assert(kVirtualSeabedDataBytes ==
+              kCandidateRoom * (2 * kRealBytes + kIntBytes) + 8 * kCaseCount * kRealBytes);
 // 96 bytes of single values and counts, then the depths and pressures.
 static_assert(kDynamicWaterDataBytes == 96 + 2 * kDynamicWaterPointRoom * kRealBytes);
 

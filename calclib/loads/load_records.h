@@ -7,6 +7,8 @@
 // pressures and cohesion in kN/m2, angles in radians.
 #pragma once
 
+#include "input_record.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -16,9 +18,10 @@ namespace wtn {
 // Rows of each layer table: input layers, fill layers, inserted boundaries
 // and the closing row together.
 inline constexpr int kLayerRoom = 25;
-// Rows of the ground-surface table: wall row, ground points, zone edges and
-// the dummy row together.
-inline constexpr int kGroundRoom = 80;
+// Rows of the ground-surface table: the wall row, every ground point the
+// input takes, both edges of every surcharge zone it takes and the dummy row,
+// so that any ground the input reader accepts fits.
+inline constexpr int kGroundRoom = 1 + kMaxGroundPoints + 2 * kMaxSurchargeRows + 1;
 // Wedge parts above the ground-surface crown that carry a label point.
 inline constexpr int kWedgeLabelRoom = 5;
 

@@ -6,11 +6,18 @@
 // Levels are elevations in m, pressures kN/m2.
 #pragma once
 
+#include "load_records.h"
 #include "row_table.h"
 
 namespace wtn {
 
-inline constexpr int kDiagramRowRoom = 35;
+// Rows of the merged diagram: one at each boundary of either side's layer
+// table (at most kLayerRoom rows each), then the design seabed, the L.W.L.
+// and a zero-pressure level in each land-side layer inserted.
+inline constexpr int kMergedRowRoom = 3 * kLayerRoom + 2;
+// Room of every diagram table: the diagrams split at the virtual-seabed
+// candidates gain at most one row inside each stretch of the merged diagram.
+inline constexpr int kDiagramRowRoom = 2 * kMergedRowRoom - 1;
 
 // One row of the merged land-side diagram: the row reaches from its level down
 // to the next row's level.

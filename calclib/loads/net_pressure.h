@@ -14,7 +14,8 @@
 
 namespace wtn {
 
-inline constexpr int kNetSegmentRoom = 50;
+// A rectangle or two triangles on each stretch of the net diagram.
+inline constexpr int kNetSegmentRoom = 2 * (kDiagramRowRoom - 1);
 inline constexpr int kOtherForceRoom = kMaxOtherForceRows;
 
 struct OtherForceMoment {

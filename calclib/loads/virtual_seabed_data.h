@@ -4,13 +4,17 @@
 // values around it. Levels in m, pressures kN/m2.
 #pragma once
 
+#include "merged_diagram.h"
 #include "wall_codes.h"
 
 #include <array>
 
 namespace wtn {
 
-inline constexpr int kCandidateRoom = 10;
+// The passive line meets the land-side load at most once on each stretch of
+// the merged diagram below the seabed and once at each boundary where either
+// jumps.
+inline constexpr int kCandidateRoom = 2 * kMergedRowRoom;
 
 struct VirtualSeabedData {
     std::array<double, kCandidateRoom> candidate_level{};

@@ -40,7 +40,9 @@ TEST(BatchFrame, ErrorBoxGoesToStandardErrorWithoutTheFrontEnd) {
     ChildResult r = run_probe(folder, "error", false);
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_EQ(r.err, "エラー: (ERROR)-カスタマイズ用ファイル(TVNCSTM.DAT)がオープンできません.\n");
-    EXPECT_EQ(folder.read("probe.txt"), "started\r\n"); // flushed and closed on the way out
+    // The file the stop cut short is removed on the way out, not left as a result.
+    EXPECT_FALSE(folder.exists("probe.txt"));
+    EXPECT_FALSE(folder.exists("probe.txt.TMP~"));
 }
 
 // The run record holds the program's start before its driver runs, its end
@@ -54,8 +56,8 @@ TEST(BatchFrame, ErrorBoxGoesToStandardErrorWithoutTheFrontEnd) {
 TEST(BatchFrame, TheRunRecordHoldsTheStartAndHowTheProgramEnded) {
     const std::string run = "run,0123456789abcdef\r\n";
     const std::string begun = run + "start,AUDSHEET,-\r\nend,AUDSHEET\r\n";
-    const std::string started = begun + "start,FRAME_PROBE,-\r\n" +
-                                record_file_line(kRecordFileKey, "probe.txt", "started\r\n");
+    // A stopped program lists no file it was still writing.
+    const std::string started = begun + "start,FRAME_PROBE,-\r\n";
     struct Case {
         const char* action;
         std::string lines;
@@ -122,16 +124,19 @@ TEST(BatchFrame, WarningAnsweredThroughThePipe) {
     struct Case {
         const char* answer;
         int exit_code;
-        const char* file;
+        const char* file; // nullptr: none left
     } cases[] = {{"yes\n", 0, "started\r\nwent on\r\ndone\r\n"},
-                 {"no\n", 1, "started\r\n"},
-                 {"", 1, "started\r\n"}}; // front end gone: no
+                 {"no\n", 1, nullptr},
+                 {"", 1, nullptr}}; // front end gone: no
     for (const auto& c : cases) {
         ProgramFolder folder(false);
         ChildResult r = run_probe(folder, "warn", true, c.answer);
         EXPECT_EQ(r.exit_code, c.exit_code) << c.answer;
         EXPECT_EQ(r.out, "BOX\t警告\tyesno\t崩壊角の確認\\n続けますか\n");
-        EXPECT_EQ(folder.read("probe.txt"), c.file);
+        if (c.file == nullptr)
+            EXPECT_FALSE(folder.exists("probe.txt")) << c.answer;
+        else
+            EXPECT_EQ(folder.read("probe.txt"), c.file);
     }
 }
 
@@ -167,7 +172,7 @@ TEST(BatchFrame, ComputedValueThatIsNoNumberIsNeverWritten) {
     ChildResult r = run_probe(folder, "non-finite", false, "", {}, "-inf");
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_EQ(r.err, "エラー: (ERROR)-計算値が数値になりません(-inf).\n");
-    EXPECT_EQ(folder.read("probe.txt"), "started\r\n");
+    EXPECT_FALSE(folder.exists("probe.txt"));
     r = run_probe(folder, "non-finite", false, "", {}, "nan");
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_EQ(r.err, "エラー: (ERROR)-計算値が数値になりません(nan).\n");

@@ -58,8 +58,8 @@ void normal_case_wedges(LoadModel& model, const InputRecord& input,
         c.failure_top = c.failure_bottom = round_angle(omega, kRoundToTenthDegree);
         for (int j = crown; j <= i; ++j)
             model.land_calc[j].wedge_angles[i] = model.land_calc[j].wedge_angle;
-        set_wedge_top(c, wedge_surcharge(model, i, false, kNormalCase));
-        set_wedge_bottom(c, wedge_surcharge(model, i, true, kNormalCase));
+        set_wedge_top(c, wedge_surcharge(model, input, i, false, kNormalCase));
+        set_wedge_bottom(c, wedge_surcharge(model, input, i, true, kNormalCase));
     }
     if (input.swdat.ground_shape == GroundShape::Embankment) copy_seabed_wedge(model, input);
 }
@@ -76,7 +76,7 @@ void seismic_wedge_iteration(LoadModel& model, const InputRecord& input,
     }
     const double zeta_seismic = to_radians(custom.clay_failure_angle_seismic);
     for (int i = crown; i <= last_layer(model); ++i) {
-        const WedgeValues top = wedge_surcharge(model, i, false, kSeismicCase);
+        const WedgeValues top = wedge_surcharge(model, input, i, false, kSeismicCase);
         double q = kWedgeIterationStart;
         WedgeValues bottom;
         for (int round = 0; round < kWedgeIterationRounds; ++round) {
@@ -100,7 +100,7 @@ void seismic_wedge_iteration(LoadModel& model, const InputRecord& input,
                     c.wedge_angles[i] = mean_clay_angle(a_top, a_bottom, zeta_seismic).angle;
                 }
             }
-            bottom = wedge_surcharge(model, i, true, kSeismicCase);
+            bottom = wedge_surcharge(model, input, i, true, kSeismicCase);
             const bool settled = std::fabs(q - bottom.surcharge) < kWedgeIterationTolerance;
             q = bottom.surcharge;
             if (settled) break;

@@ -6,9 +6,11 @@
 #include "earth_pressures.h"
 #include "error_messages.h"
 #include "file_io.h"
+#include "file_names.h"
 #include "force_case.h"
 #include "gairyok_writer.h"
 #include "input_file.h"
+#include "load_tables.h"
 #include "net_forces.h"
 #include "seabed_chooser.h"
 #include "text_lines.h"
@@ -55,6 +57,10 @@ void compute_case(EarthPressureState& state, int c) {
 }
 
 void earth_pressure_main() {
+    // A run refused part way leaves neither a cut force file nor the tables
+    // or chooser exchange of the cases it finished.
+    const RemovedOnStop results{kForceFileName, kNormalCaseTableFile, kSeismicCaseTableFile,
+                                kCommonTableFile, kChooserFileName};
     auto state = std::make_unique<EarthPressureState>();
     InputRecord& input = state->input;
     reset_input_counters(input);
@@ -80,8 +86,6 @@ void earth_pressure_main() {
         write_gai_case(c, state->model, state->tables);
         write_gairyok_section(force_file.get(), c, input, state->model, state->tables,
                               state->common);
-        // Flushed per case, so a later stop leaves the finished sections whole.
-        if (std::fflush(force_file.get()) != 0) close_written_or_stop(force_file, kForceFileName);
     }
     close_written_or_stop(force_file, kForceFileName);
     write_gai_cm(state->model, state->common);

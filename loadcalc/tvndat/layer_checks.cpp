@@ -2,11 +2,16 @@
 #include "layer_model.h"
 
 #include "error_messages.h"
+#include "item_captions.h"
+#include "layer_stop_texts.h"
 
 #include <cmath>
 
 namespace wtn {
 namespace {
+
+constexpr std::size_t kSuperstructureCrownItem = 2;
+constexpr std::size_t kDesignSeabedItem = 5;
 
 bool ground_is_flat(const InputRecord& input) {
     for (int p = 1; p < input.ground_point_count; ++p) {
@@ -18,6 +23,11 @@ bool ground_is_flat(const InputRecord& input) {
     return true;
 }
 
+// The stop's own message, then the boxes behind it on a line of their own.
+[[noreturn]] void stop_naming(ErrorCode code, const std::string& naming) {
+    stop_with_error(std::string(error_message(code)) + "\n" + naming);
+}
+
 } // namespace
 
 void check_surcharge_zones(const InputRecord& input, LoadModel& model) {
@@ -25,7 +35,7 @@ void check_surcharge_zones(const InputRecord& input, LoadModel& model) {
         for (int i = 1; i < input.surcharge_count; ++i) {
             for (int j = 0; j < i; ++j) {
                 if (input.surcharges[j].end > input.surcharges[i].start)
-                    stop_with_error(ErrorCode::SurchargeOverlap);
+                    stop_naming(ErrorCode::SurchargeOverlap, surcharge_overlap_naming(input, j, i));
             }
         }
     }
@@ -45,27 +55,35 @@ void check_surcharge_zones(const InputRecord& input, LoadModel& model) {
 void check_layer_order(const InputRecord& input) {
     check_layer_tops_fall(input);
     if (input.land_layer_count > 0 && input.land_layers[0].top > input.tjkn1.superstructure_crown) {
-        stop_with_error(ErrorCode::LandAboveSuperstructure);
+        stop_naming(ErrorCode::LandAboveSuperstructure,
+                    first_layer_place_naming(input, LayerSide::Land,
+                                             kTjkn1Captions[kSuperstructureCrownItem],
+                                             input.tjkn1.superstructure_crown, true));
     }
     if (input.sea_layer_count > 0 && input.sea_layers[0].top < input.joken.design_seabed) {
-        stop_with_error(ErrorCode::SeaBelowSeabed);
+        stop_naming(ErrorCode::SeaBelowSeabed,
+                    first_layer_place_naming(input, LayerSide::Sea,
+                                             kJokenCaptions[kDesignSeabedItem],
+                                             input.joken.design_seabed, false));
     }
     if (input.swdat.ground_shape == GroundShape::Straight) return;
 
     const bool flat = ground_is_flat(input);
     if (flat) {
-        if (input.fill_count > 0) stop_with_error(ErrorCode::FillOnFlatGround);
+        if (input.fill_count > 0)
+            stop_naming(ErrorCode::FillOnFlatGround, fill_on_level_ground_naming(input));
         return;
     }
-    if (input.fill_count == 0) stop_with_error(ErrorCode::NoFillLayers);
+    if (input.fill_count == 0) stop_naming(ErrorCode::NoFillLayers, missing_fill_naming(input));
     if (!(input.fills[input.fill_count - 1].top > input.joken.ground_crown))
-        stop_with_error(ErrorCode::FillEndsBelowCrown);
+        stop_naming(ErrorCode::FillEndsBelowCrown, fill_ends_below_crown_naming(input));
     for (int f = 1; f < input.fill_count; ++f) {
-        if (!(input.fills[f].top < input.fills[f - 1].top)) stop_with_error(ErrorCode::FillOrder);
+        if (!(input.fills[f].top < input.fills[f - 1].top))
+            stop_naming(ErrorCode::FillOrder, fill_order_naming(input));
     }
     for (int p = 0; p < input.ground_point_count; ++p) {
         if (input.ground_points[p].level > input.fills[0].top)
-            stop_with_error(ErrorCode::FillBelowGround);
+            stop_naming(ErrorCode::FillBelowGround, fill_below_ground_naming(input));
     }
 }
 

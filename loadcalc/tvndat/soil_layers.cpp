@@ -101,18 +101,30 @@ int find_level(const LayerTable& table, double level) {
     return -1;
 }
 
-int split_land_layers(LayerTable& land, double z, int kind, double z_ref) {
+namespace {
+
+// The stop's message, then the naming on a line of its own when there is one.
+[[noreturn]] void stop_naming(ErrorCode code, const std::string& naming) {
+    std::string text = error_message(code);
+    if (!naming.empty()) text += "\n" + naming;
+    stop_with_error(text);
+}
+
+} // namespace
+
+int split_land_layers(LayerTable& land, double z, int kind, double z_ref,
+                      const std::string& naming) {
     const int i = layer_holding(land, z);
     if (i < 0) {
         switch (kind) {
         case kSplitSeabed:
-            stop_with_error(ErrorCode::NoSeabedInLand);
+            stop_naming(ErrorCode::NoSeabedInLand, naming);
         case kSplitResidualWater:
-            stop_with_error(ErrorCode::NoResidualWaterInLand);
+            stop_naming(ErrorCode::NoResidualWaterInLand, naming);
         case kSplitGroundCrown:
-            stop_with_error(ErrorCode::NoGroundCrownInLand);
+            stop_naming(ErrorCode::NoGroundCrownInLand, naming);
         case kSplitSuperstructureCrown:
-            stop_with_error(ErrorCode::NoSuperstructureCrownInLand);
+            stop_naming(ErrorCode::NoSuperstructureCrownInLand, naming);
         default:
             return -1;
         }
@@ -122,10 +134,10 @@ int split_land_layers(LayerTable& land, double z, int kind, double z_ref) {
     return 0;
 }
 
-int split_sea_layers(LayerTable& sea, double z, int kind, double z_ref) {
+int split_sea_layers(LayerTable& sea, double z, int kind, double z_ref, const std::string& naming) {
     const int i = layer_holding(sea, z);
     if (i < 0) {
-        if (kind == kSplitSeaSeabed) stop_with_error(ErrorCode::NoSeabedInSea);
+        if (kind == kSplitSeaSeabed) stop_naming(ErrorCode::NoSeabedInSea, naming);
         return -1;
     }
     split_at(sea, i, z, z_ref);
@@ -152,7 +164,14 @@ void cohesion_at_layer_bounds(LayerTable& table, double z_ref, const CohesionNam
     }
 }
 
-void derive_sea_n_values(LayerTable& table, EmbedmentMethod method, double z_ref, double n_factor) {
+void derive_sea_n_values(LayerTable& table, EmbedmentMethod method, double z_ref, double n_factor,
+                         const ResistanceNaming& naming) {
+    const auto stop_naming = [&](ErrorCode code, int i, bool derived_n) {
+        std::string text = error_message(code);
+        if (naming)
+            text += "\n" + naming((table.rows[i].top + table.rows[i + 1].top) / 2.0, derived_n);
+        stop_with_error(text);
+    };
     // These methods take one lateral-resistance constant per side.
     if (is_curve_method(method)) return;
     for (int i = 0; i + 1 < table.count; ++i) {
@@ -161,7 +180,7 @@ void derive_sea_n_values(LayerTable& table, EmbedmentMethod method, double z_ref
             if (is_sand(row) || row.n_value > 0.0) continue;
             row.n_value = n_value_from_cohesion(row.cohesion, row.cohesion_increase, row.top,
                                                 table.rows[i + 1].top, z_ref, n_factor);
-            if (row.n_value <= 0.0) stop_with_error(ErrorCode::DerivedNZero);
+            if (row.n_value <= 0.0) stop_naming(ErrorCode::DerivedNZero, i, true);
             row.n_from_cohesion = 1;
             switch (row.resistance_option) {
             case LayerKhOption::LinearInN:
@@ -177,7 +196,7 @@ void derive_sea_n_values(LayerTable& table, EmbedmentMethod method, double z_ref
                 break;
             }
         }
-        if (row.kh <= 0.0) stop_with_error(ErrorCode::KhZero);
+        if (row.kh <= 0.0) stop_naming(ErrorCode::KhZero, i, false);
     }
 }
 

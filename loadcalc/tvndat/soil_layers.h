@@ -69,10 +69,13 @@ inline constexpr int kSplitLwl = 1;
 // nothing; the seabed minus 10 m inserts nothing into a sandy layer. Returns 0,
 // or -1 when kind kSplitSeabedMinus10 finds no layer; any other kind without a
 // layer stops the program with its message. z_ref: cohesion reference level.
-int split_land_layers(LayerTable& land, double z, int kind, double z_ref);
+// naming: the words naming the boxes behind such a stop, added to its message.
+int split_land_layers(LayerTable& land, double z, int kind, double z_ref,
+                      const std::string& naming = {});
 // The same for the sea side (no sandy-layer exception); kSplitLwl returns -1
 // when no layer holds the level, kSplitSeaSeabed stops the program.
-int split_sea_layers(LayerTable& sea, double z, int kind, double z_ref);
+int split_sea_layers(LayerTable& sea, double z, int kind, double z_ref,
+                     const std::string& naming = {});
 
 // The words naming the layer (holding the level inside) whose cohesion is
 // negative at a level (the cohesion there given), added to the stop's message.
@@ -83,14 +86,19 @@ using CohesionNaming = std::function<std::string(double inside, double level, do
 // naming is given.
 void cohesion_at_layer_bounds(LayerTable& table, double z_ref, const CohesionNaming& naming = {});
 
+// The words naming the layer (holding the level inside) whose N value
+// computed from its cohesion (derived_n) or whose lateral-resistance constant
+// is 0, added to the stop's message.
+using ResistanceNaming = std::function<std::string(double inside, bool derived_n)>;
+
 // N values and lateral-resistance constants of the cohesive layers without an
 // N value, from the layer's cohesion (closing row excluded); embedment methods
 // 3 and 5 (which take one constant per side) derive nothing. n_factor is the
 // customised chart factor of the N-from-cohesion formula. A derived N of 0, or
-// a constant of 0 or less, stops the program. TVNDAT applies it to the sea
-// side, TVNWAV to the land side.
+// a constant of 0 or less, stops the program, naming the layer when naming
+// is given. TVNDAT applies it to the sea side, TVNWAV to the land side.
 void derive_sea_n_values(LayerTable& table, EmbedmentMethod embedment_method, double z_ref,
-                         double n_factor);
+                         double n_factor, const ResistanceNaming& naming = {});
 
 // Level given to the top of the first land-side row, so that every level of
 // interest lies inside the table.

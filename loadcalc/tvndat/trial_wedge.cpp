@@ -1,6 +1,7 @@
 #include "trial_wedge.h"
 
 #include "error_messages.h"
+#include "layer_stop_texts.h"
 #include "rounding.h"
 
 #include <algorithm>
@@ -25,7 +26,8 @@ double slope_of(double angle) {
 
 } // namespace
 
-WedgeSoil wedge_soil_weight(const LoadModel& model, int i, double x_crown, double z_crown) {
+WedgeSoil wedge_soil_weight(const LoadModel& model, const InputRecord& input, int i, double x_crown,
+                            double z_crown) {
     WedgeSoil r;
     const LayerTable& t = model.land;
     const int crown = model.index.ground_crown;
@@ -50,7 +52,12 @@ WedgeSoil wedge_soil_weight(const LoadModel& model, int i, double x_crown, doubl
             break;
         }
     }
-    if (segment < 0) stop_with_error(ErrorCode::NoGroundCrossing);
+    if (segment < 0) {
+        stop_with_error(std::string(error_message(ErrorCode::NoGroundCrossing)) + "\n" +
+                        no_ground_crossing_naming(input, x_crown,
+                                                  model.land_calc[crown].wedge_angles[i],
+                                                  model.ground[model.ground_count - 1].distance));
+    }
 
     std::vector<Point2> polygon;
     for (int g = 0; g <= segment; ++g)
@@ -79,7 +86,8 @@ WedgeSoil wedge_soil_weight(const LoadModel& model, int i, double x_crown, doubl
     return r;
 }
 
-WedgeValues wedge_surcharge(LoadModel& model, int i, bool bottom, int load_case) {
+WedgeValues wedge_surcharge(LoadModel& model, const InputRecord& input, int i, bool bottom,
+                            int load_case) {
     const int crown = model.index.ground_crown;
     auto surcharge_of = [&](const GroundRow& row) {
         return load_case == kNormalCase ? row.surcharge_normal : row.surcharge_seismic;
@@ -105,7 +113,7 @@ WedgeValues wedge_surcharge(LoadModel& model, int i, bool bottom, int load_case)
     v.width = round_dec(x, 4);
     const double z = round_dec(model.land.rows[crown].top, 4);
 
-    const WedgeSoil soil = wedge_soil_weight(model, i, v.width, z);
+    const WedgeSoil soil = wedge_soil_weight(model, input, i, v.width, z);
     v.weight = soil.weight;
     v.crossing_x = soil.crossing.x;
     v.crossing_z = soil.crossing.z;

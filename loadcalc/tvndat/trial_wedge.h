@@ -34,13 +34,15 @@ struct WedgeSoil {
 // the weight of the soil above the crown inside the wedge, part by part with
 // each row's used unit weight. A slip line that passes above the end of the
 // ground table stops the program.
-WedgeSoil wedge_soil_weight(const LoadModel& model, int i, double x_crown, double z_crown);
+WedgeSoil wedge_soil_weight(const LoadModel& model, const InputRecord& input, int i, double x_crown,
+                            double z_crown);
 
 // The wedge values at the top (bottom = false) or bottom of land-side layer i
 // for the case's surcharges. The wedge angles of the layers from the crown to
 // i (element i) must be set. The bottom wedge's label points go into the
 // layer's record; nothing else of the model changes.
-WedgeValues wedge_surcharge(LoadModel& model, int i, bool bottom, int load_case);
+WedgeValues wedge_surcharge(LoadModel& model, const InputRecord& input, int i, bool bottom,
+                            int load_case);
 
 // Stores wedge values as the layer's top or bottom values.
 void set_wedge_top(LandLayerCalc& c, const WedgeValues& v);

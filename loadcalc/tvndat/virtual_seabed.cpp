@@ -72,7 +72,8 @@ void find_virtual_seabed(const MergedDiagram& diagram, VirtualSeabedState& state
         Crossing crossing;
         if (crossing_in_segment(z, dz, a, p, crossing)) {
             if (state.candidate_count >= kCandidateRoom) {
-                stop_with_error("(ERROR)-仮想海底面の候補が10を超えました.");
+                stop_with_error("(ERROR)-仮想海底面の候補が" + std::to_string(kCandidateRoom) +
+                                "を超えました.");
             }
             state.data.candidate_level[state.candidate_count] = crossing.level;
             state.data.candidate_passive[state.candidate_count] = crossing.passive;

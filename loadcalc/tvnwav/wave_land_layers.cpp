@@ -2,20 +2,35 @@
 
 #include "angles.h"
 #include "error_messages.h"
+#include "item_captions.h"
+#include "layer_stop_texts.h"
 #include "studied_stages.h"
 
+#include <string>
 namespace wtn {
+namespace {
+
+constexpr std::size_t kDesignSeabedItem = 5;
+constexpr std::size_t kConstructionSeabedItem = 9;
+
+} // namespace
 
 void check_wave_layers(const InputRecord& input) {
     check_layer_tops_fall(input);
     if (input.land_layer_count > 0 && input.land_layers[0].top < input.tjkn1.construction_seabed) {
-        stop_with_error(ErrorCode::LandStartsBelowSeabed);
+        stop_with_error(std::string(error_message(ErrorCode::LandStartsBelowSeabed)) + "\n" +
+                        first_layer_place_naming(input, LayerSide::Land,
+                                                 kTjkn1Captions[kConstructionSeabedItem],
+                                                 input.tjkn1.construction_seabed, false));
     }
     // The design seabed is the completed state's: a construction stage
     // studied alone leaves it as it stands (0 in a new input).
     if (completed_studied(input) && input.sea_layer_count > 0 &&
         input.joken.design_seabed > input.sea_layers[0].top) {
-        stop_with_error(ErrorCode::SeaBelowSeabed);
+        stop_with_error(std::string(error_message(ErrorCode::SeaBelowSeabed)) + "\n" +
+                        first_layer_place_naming(input, LayerSide::Sea,
+                                                 kJokenCaptions[kDesignSeabedItem],
+                                                 input.joken.design_seabed, false));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "format_values.h"
 #include "gairyok_wave.h"
 #include "input_file.h"
+#include "layer_stop_texts.h"
 #include "switch_file.h"
 #include "tide_level_switches.h"
 #include "wav_data_file.h"
@@ -43,7 +44,9 @@ void build_land_rows(WaveProgram& program) {
     insert_land_level(program.land, seabed, z_ref);
     const int seabed_index = find_land_level(program.land, seabed);
     derive_sea_n_values(program.land, input.swdat.embedment_method, z_ref,
-                        program.custom.qu_denominator);
+                        program.custom.qu_denominator, [&](double inside, bool derived_n) {
+                            return resistance_naming(input, LayerSide::Land, inside, derived_n);
+                        });
     build_wave_layer_rows(program.land, program.land_rows);
     program.land_rows.seabed_index = seabed_index;
 }
@@ -51,6 +54,8 @@ void build_land_rows(WaveProgram& program) {
 } // namespace
 
 void wave_pressure_main() {
+    // A refused run leaves no force or wave file of its own or of an earlier run.
+    const RemovedOnStop results{kForceFileName, kWavDataFileName};
     auto program = std::make_unique<WaveProgram>();
     read_inputs(*program);
     const InputRecord& input = program->input;

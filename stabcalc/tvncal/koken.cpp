@@ -6,6 +6,7 @@
 #include "embedment_common.h"
 #include "error_messages.h"
 #include "file_io.h"
+#include "item_captions.h"
 #include "rounding.h"
 #include "wall_codes.h"
 
@@ -184,7 +185,16 @@ void copy_koken_design_values(const InputRecord& input, int force_file_mode,
     design_values.n_value = side.first_value;
     design_values.n_value_increase = side.second_value;
     design_values.lateral_constant = side.kh;
-    if (!(side.kh > 0.0)) stop_with_error(sea_side ? ErrorCode::SeaKhZero : ErrorCode::LandKhZero);
+    if (!(side.kh > 0.0)) {
+        // The side's one constant: given in its box, or computed from the N
+        // values beside the button chosen.
+        const auto& captions = sea_side ? kNeireSeaCaptions : kNeireLandCaptions;
+        stop_with_error(
+            std::string(error_message(sea_side ? ErrorCode::SeaKhZero : ErrorCode::LandKhZero)) +
+            "\n" + caption_printed(captions[3]) +
+            " (または平均N値・N値の増加率から計算する値) を 0.0 より大きくして下さい (" +
+            page_printed(captions[0]) + ").");
+    }
 }
 
 void koken_displacement(StabilityRun& run, int j, int state, double rigidity, double y0,

@@ -3,6 +3,8 @@
 #include "checks.h"
 #include "embedment_common.h"
 #include "error_messages.h"
+#include "item_captions.h"
+#include "layer_stop_texts.h"
 #include "pile_beta.h"
 #include "result_areas.h"
 #include "rounding.h"
@@ -190,6 +192,19 @@ int first_sign_change(const std::array<double, kMatrixNodeRoom>& v, int last_pai
     return -1;
 }
 
+constexpr std::size_t kTipLevelItem = 6;
+constexpr std::size_t kSoilBottomItem = 7;
+
+[[noreturn]] void stop_kh_zero(const ElementChainInput& input, double inside) {
+    std::string text = error_message(ErrorCode::KhZero);
+    if (input.input != nullptr) {
+        text += "\n" + resistance_naming(*input.input,
+                                         input.sea_side ? LayerSide::Sea : LayerSide::Land, inside,
+                                         false);
+    }
+    stop_with_error(text);
+}
+
 } // namespace
 
 int build_elements(const ElementChainInput& input, MatrixElements& elements) {
@@ -213,7 +228,7 @@ int build_elements(const ElementChainInput& input, MatrixElements& elements) {
             thickness = layer.level - input.tip_level;
         }
         if (thickness > kPieceRemainder) {
-            if (!(layer.kh > 0.0)) stop_with_error(ErrorCode::KhZero);
+            if (!(layer.kh > 0.0)) stop_kh_zero(input, (layer.level + next_top) / 2.0);
             if (input.pitch > 0.0) {
                 add_pitch_elements(elements, thickness, input.pitch, layer.kh, input.rigidity);
             } else {
@@ -222,7 +237,16 @@ int build_elements(const ElementChainInput& input, MatrixElements& elements) {
         }
         if (holds_tip) return elements.count;
     }
-    stop_with_error(ErrorCode::TipBelowLastLayer);
+    std::string text = error_message(ErrorCode::TipBelowLastLayer);
+    if (input.input != nullptr) {
+        const ItemCaption& tip = kJokenCaptions[kTipLevelItem];
+        const ItemCaption& bottom = kJokenCaptions[kSoilBottomItem];
+        text += "\n" + caption_printed(tip) + " " + value_as_shown(tip, input.tip_level) + " は " +
+                caption_printed(bottom) + " " +
+                value_as_shown(bottom, input.input->joken.soil_bottom) +
+                " より高くなければなりません (" + page_printed(tip) + ").";
+    }
+    stop_with_error(text);
 }
 
 void update_ctype_beta(MatrixElements& elements, MatrixWork& work) {
@@ -551,6 +575,8 @@ void solve_matrix_case(StabilityRun& run, int j, bool square_root_reaction) {
     chain.reference_level = fc.base[jc].level;
     chain.tip_level = run.input.joken.embedment_level;
     chain.pitch = square_root_reaction ? run.custom.division_pitch : 0.0;
+    chain.input = &run.input;
+    chain.sea_side = run.file_mode == kCompletedStateMode;
 
     std::array<NodeState, kSectionCount> head{};
     for (std::size_t s = 0; s < kSectionCount; ++s) {

@@ -28,6 +28,11 @@ struct ElementChainInput {
     double tip_level = 0.0;       // pile tip elevation (m)
     double rigidity = 0.0;        // EIβ of the section (kN·m²/m)
     double pitch = 0.0;           // element length of method 4; 0: one element per layer
+    // The input and the side whose layers resist (the sea side in the
+    // completed state, the land side in the construction stage), to name the
+    // layer of a stop; none: the stop names no layer.
+    const InputRecord* input = nullptr;
+    bool sea_side = true;
 };
 
 // Fills elements from the layer rows of the force case from its start row

@@ -114,11 +114,16 @@ TEST(LayerModel, InputChecksStopWithTheirMessages) {
          "エラー: (ERROR)-海側の土層の標高が逆転しています.\n最終土層の下限高 -8.00 は "
          "海側土層 No.1 層上限の標高 -8.00 より低くなければなりません (基本条件、土層)."},
         {"land above the superstructure", [](InputRecord& in) { in.land_layers[0].top = 3.5; },
-         "エラー: (ERROR)-陸側土層の開始位置が上部工天端位置より上になっています."},
+         "エラー: (ERROR)-陸側土層の開始位置が上部工天端位置より上になっています.\n陸側土層 No.1 "
+         "層上限の標高 3.50 は 天端高 上部工 3.00 以下でなければなりません (土層、基本条件)."},
         {"sea below the seabed", [](InputRecord& in) { in.sea_layers[0].top = -9.0; },
-         "エラー: (ERROR)-海側土層の開始位置が設計海底面位置より下になっています."},
+         "エラー: (ERROR)-海側土層の開始位置が設計海底面位置より下になっています.\n海側土層 No.1 "
+         "層上限の標高 -9.00 は 設計海底面高 完成時 -8.00 以上でなければなりません "
+         "(土層、基本条件)."},
         {"residual water below the soil", [](InputRecord& in) { in.joken.residual_level = -30.0; },
-         "エラー: (ERROR)-陸側の土層内に残留水位がありません."},
+         "エラー: (ERROR)-陸側の土層内に残留水位がありません.\n残留水位 -30.00 が 陸側土層 No.1 "
+         "層上限の標高 2.00 から 最終土層の下限高 -25.00 "
+         "までの土層の中にありません.いずれかを見直して下さい (基本条件、土層)."},
         {"negative cohesion",
          [](InputRecord& in) { in.land_layers[1] = clay_layer(-4.0, 5.0, -2.0); },
          "エラー: (ERROR)-粘着力Ｃが－値になりました.\n陸側土層 No.2 粘着力 C0 5.000、陸側土層 "
@@ -129,7 +134,9 @@ TEST(LayerModel, InputChecksStopWithTheirMessages) {
              in.sea_layers[0].top = -7.0;
              in.joken.design_seabed = -26.0;
          },
-         "エラー: (ERROR)-海側の土層内に海底面がありません."},
+         "エラー: (ERROR)-海側の土層内に海底面がありません.\n設計海底面高 完成時 -26.00 が "
+         "海側土層 No.1 層上限の標高 -7.00 から 最終土層の下限高 -25.00 "
+         "までの土層の中にありません.いずれかを見直して下さい (基本条件、土層)."},
     };
     for (const Case& c : cases) {
         InputRecord in = test::two_sand_section();
@@ -162,16 +169,33 @@ TEST(LayerModel, EmbankmentChecksOfFillsAndSurcharges) {
     } cases[] = {
         // Flat means level with the first ground point.
         {"flat ground with fills", embankment({{10, 3.0}, {20, 3.0}}, {fill}),
-         "エラー: (ERROR)-地表面形状のレベルが天端位置の場合、盛土土層は必要ありません."},
+         "エラー: "
+         "(ERROR)-地表面形状のレベルが天端位置の場合、盛土土層は必要ありません.\n地表面形状 "
+         "の点がすべて同じ高さのため、盛土 No.1 層の上限 4.00 "
+         "からの盛土の行は使われません.盛土の行を削除するか、地表面形状 を見直して下さい "
+         "(地表面、完成時)."},
         {"uneven ground without fills", embankment({{0, 2.0}, {10, 4.0}, {20, 4.0}}, {}),
-         "エラー: (ERROR)-盛土の土層が検出できません."},
+         "エラー: (ERROR)-盛土の土層が検出できません.\n地表面形状 No.2 Ｙ座標 4.000 が 陸側土層 "
+         "No.1 層上限の標高 2.00 より高いため、その間を埋める盛土の行が必要です.盛土 No.1 "
+         "層の上限 に 4.00 以上の標高を入力して下さい (地表面)."},
+        // A ground that steps down away from the wall: no fill can start
+        // above both the crown and every point, so the point is named.
+        {"ground stepping down without fills", embankment({{0, 2.0}, {10, 2.0}, {12, 1.0}}, {}),
+         "エラー: (ERROR)-盛土の土層が検出できません.\n地表面形状 No.3 Ｙ座標 1.000 が 陸側土層 "
+         "No.1 層上限の標高 2.00 "
+         "より低くなっています.壁から離れて下がる地表面は計算できません.地表面形状 Ｙ座標 "
+         "を地表面天端以上にして下さい (地表面、土層)."},
         {"fill ending below the crown",
          embankment({{0, 2.0}, {10, 4.0}, {20, 4.0}}, {fill, {1.5, 18, 10, 20}}),
-         "エラー: (ERROR)-盛土データの終了位置が地表面天端位置よりも低くなっています."},
+         "エラー: (ERROR)-盛土データの終了位置が地表面天端位置よりも低くなっています.\n盛土 No.2 "
+         "層の上限 1.50 は 陸側土層 No.1 層上限の標高 2.00 より高くなければなりません "
+         "(地表面、土層)."},
         {"fills rising", embankment({{0, 2.0}, {10, 4.0}, {20, 4.0}}, {fill, {4.5, 18, 10, 20}}),
-         "エラー: (ERROR)-盛土の標高が逆転しています."},
+         "エラー: (ERROR)-盛土の標高が逆転しています.\n盛土 No.2 層の上限 4.50 は 盛土 No.1 "
+         "層の上限 4.00 より低くなければなりません (地表面)."},
         {"ground above the first fill", embankment({{0, 2.0}, {10, 4.5}}, {fill}),
-         "エラー: (ERROR)-盛土の開始ﾚﾍﾞﾙは、最大の地表面ﾚﾍﾞﾙより高い位置にして下さい."},
+         "エラー: (ERROR)-盛土の開始ﾚﾍﾞﾙは、最大の地表面ﾚﾍﾞﾙより高い位置にして下さい.\n盛土 No.1 "
+         "層の上限 4.00 は 地表面形状 No.2 Ｙ座標 4.500 以上でなければなりません (地表面)."},
     };
     for (const Case& c : cases) {
         LoadModel m;
@@ -188,7 +212,10 @@ TEST(LayerModel, EmbankmentChecksOfFillsAndSurcharges) {
     in.surcharge_count = 2;
     LoadModel m;
     EXPECT_EQ(stop_text([&] { check_surcharge_zones(in, m); }),
-              "エラー: (ERROR)-上載荷重が重複しています。");
+              "エラー: (ERROR)-上載荷重が重複しています。\n上載荷重 No.2 作用範囲 Xmin 8.00 は "
+              "上載荷重 No.1 作用範囲 Xmax 10.00 "
+              "以上でなければなりません.上載荷重の範囲は壁に近いものから重ならないように入力して"
+              "下さい (地表面).");
     in.swdat.ground_shape = GroundShape::Straight;
     EXPECT_EQ(stop_text([&] { check_surcharge_zones(in, m); }), "");
 }

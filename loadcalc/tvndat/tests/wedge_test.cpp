@@ -142,7 +142,30 @@ TEST(TrialWedge, SlipLineAboveTheGroundTableStops) {
     LoadModel m;
     prepare_layer_model(in, custom, m);
     EXPECT_EQ(test::stop_text([&] { normal_case_wedges(m, in, custom, kNormalCase); }),
-              "エラー: (ERROR)-地表面との交点が検索できません.");
+              "エラー: (ERROR)-地表面との交点が検索できません.\nすべり線 (壁から 0.979 m "
+              "の地表面天端から 56.9 度) が 地表面形状 の端 (壁から 1.500 m) "
+              "までに地表面と交わりません.地表面形状 No.3 Ｘ座標 1.000 "
+              "より遠くまで地表面形状の点を入力するか、盛土 層の上限 を見直して下さい (地表面).");
+}
+
+// A ground that steps down away from the wall under a fill: the slip line
+// leaves the crown above the ground and never meets it; the point that
+// steps down is named.
+TEST(TrialWedge, GroundSteppingDownNamesItsPoint) {
+    InputRecord in = rectangular_fill();
+    in.ground_points[1] = {10.0, 2.0};
+    in.ground_points[2] = {12.0, 1.0};
+    in.surcharge_count = 0;
+    const CustomisationValues custom = test::plain_customisation();
+    LoadModel m;
+    prepare_layer_model(in, custom, m);
+    const std::string text =
+        test::stop_text([&] { normal_case_wedges(m, in, custom, kNormalCase); });
+    EXPECT_EQ(
+        text.rfind("エラー: (ERROR)-地表面との交点が検索できません.\n地表面形状 No.3 Ｙ座標 ", 0),
+        0u)
+        << text;
+    EXPECT_NE(text.find("壁から離れて下がる地表面は計算できません."), std::string::npos) << text;
 }
 
 TEST(TrialWedge, AZeroFailureAngleAfterYesIsRefusedAndNoStops) {

@@ -134,12 +134,16 @@ TEST(KokenCurves, LogarithmsOfNonPositiveValuesStop) {
     input.neire.land.kh = 1200.0;
     DesignValueBlock dv;
     EXPECT_EQ(stop_text([&] { copy_koken_design_values(input, 0, dv); }),
-              "エラー: (ERROR)-海側の横抵抗定数が0.0になっています.");
+              "エラー: (ERROR)-海側の横抵抗定数が0.0になっています.\n海側 Ｃ型地盤、Ｓ型地盤 "
+              "直接入力 (または平均N値・N値の増加率から計算する値) を 0.0 より大きくして下さい "
+              "(土層).");
     copy_koken_design_values(input, 1, dv);
     EXPECT_EQ(dv.lateral_constant, 1200.0);
     input.neire.land.kh = -5.0;
     EXPECT_EQ(stop_text([&] { copy_koken_design_values(input, 2, dv); }),
-              "エラー: (ERROR)-陸側の横抵抗定数が0.0になっています.");
+              "エラー: (ERROR)-陸側の横抵抗定数が0.0になっています.\n陸側 Ｃ型地盤、Ｓ型地盤 "
+              "直接入力 (または平均N値・N値の増加率から計算する値) を 0.0 より大きくして下さい "
+              "(土層).");
 }
 
 } // namespace

@@ -515,5 +515,40 @@ TEST(BuildElements, LayersDownToTheTip) {
               "エラー: (ERROR)-最終土層が根入れ深さよりも浅くなっています.");
 }
 
+// With the input at hand the stops name the boxes behind them: the sea-side
+// layer row whose constant is 0 (completed state), the tip and the soil's
+// lower limit.
+TEST(BuildElements, StopsNameTheirBoxes) {
+    ForceCase fc = layered_case(-3.0, {{4.0, 10000.0}, {3.0, 0.0}, {10.0, 30000.0}});
+    fc.base[0].level = -5.0;
+    InputRecord input;
+    for (const double top : {-3.0, -7.0, -10.0}) {
+        input.sea_layers[static_cast<std::size_t>(input.sea_layer_count)].top = top;
+        input.sea_layers[static_cast<std::size_t>(input.sea_layer_count)].kh =
+            top == -7.0 ? 0.0 : 10000.0;
+        ++input.sea_layer_count;
+    }
+    input.joken.soil_bottom = -20.0;
+    const auto stop_of = [&](double length) {
+        MatrixElements e = test::element_room(2000);
+        ElementChainInput in;
+        in.force_case = &fc;
+        in.reference_level = fc.base[0].level;
+        in.tip_level = fc.base[0].level - length;
+        in.rigidity = kEi;
+        in.input = &input;
+        return stop_text([&] { build_elements(in, e); });
+    };
+    EXPECT_EQ(stop_of(5.0),
+              "エラー: (ERROR)-横方向地盤反力係数又は、横抵抗定数が0.0になっています.\n"
+              "海側土層 No.2 横抵抗定数 0.0 は 0.0 "
+              "より大きくなければなりません.海側土層 No.2 "
+              "横抵抗定数、地盤反力係数 の選択とあわせて確認して下さい (土層).");
+    fc.layers[1].kh = 20000.0;
+    EXPECT_EQ(stop_of(20.0), "エラー: (ERROR)-最終土層が根入れ深さよりも浅くなっています.\n"
+                             "矢板の根入れ高 -25.00 は 最終土層の下限高 -20.00 "
+                             "より高くなければなりません (基本条件).");
+}
+
 } // namespace
 } // namespace wtn

@@ -238,7 +238,8 @@ TEST(TvncalSelection, LastPileWithoutSectionAfterCorrosionStops) {
     EXPECT_NE(run.result.err.find(utf8(u8"矢板の画面の「腐食速度」と「耐用年数」")),
               std::string::npos)
         << run.result.err;
-    EXPECT_EQ(count_of(run.file("CTRAIAL0.PDT"), "$R  "), 1); // SP-II was computed
+    // SP-II was computed, but a refused run leaves no trial page to list.
+    EXPECT_FALSE(run.folder->exists("CTRAIAL0.PDT"));
     EXPECT_FALSE(run.folder->exists("KEKKA1.DAT"));
     for (const char* name : {"NEIRE.PRN", "NEIRE_TL.PRN", "NEIRE.PRN.TMP~", "NEIRE_TL.PRN.TMP~"})
         EXPECT_FALSE(run.folder->exists(name)) << name;

@@ -203,9 +203,13 @@ TEST(TvndatChain, OtherExternalForcesJoinTheTotals) {
 
 // The load tables are fixed-size images whatever the counts: the case image of
 // 39028 bytes with its dynamic-water piece table grown from 50 to 400 pieces
-// of 64 bytes (39028 + 350 x 64 = 61428), the common image of 1464 bytes with
-// its two distribution arrays grown from 50 to 201 reals (1464 + 2 x 151 x 8
-// = 3880).
+// of 64 bytes (39028 + 350 x 64 = 61428), then its tables sized from the
+// input limits: the ground table from 80 to 102 rows of 32 bytes (+704), the
+// five diagram tables from 35 to 153 rows (+118 x (40 + 4 x 24) = 16048), the
+// net pieces from 50 to 304 of 64 bytes (+16256): 94436. The common image of
+// 1464 bytes with its two distribution arrays grown from 50 to 201 reals
+// (1464 + 2 x 151 x 8 = 3880) and its virtual-seabed candidates from 10 to
+// 154 of 20 bytes (+2880): 6760.
 // Both cases: two sections, of which only the seismic one carries the
 // dynamic-water lines.
 TEST(TvndatChain, BothCasesWriteTwoSectionsAndFixedSizeTables) {
@@ -219,11 +223,11 @@ TEST(TvndatChain, BothCasesWriteTwoSectionsAndFixedSizeTables) {
     EXPECT_EQ(file.sections[1].dynamic_count, 23);
     EXPECT_NEAR(file.sections[0].total_force, 222.051, 1e-6);
     for (const char* name : {"GAI_JYO.PRN", "GAI_JIS.PRN"}) {
-        EXPECT_EQ(std::filesystem::file_size(run.folder->file(name)), 61428u) << name;
+        EXPECT_EQ(std::filesystem::file_size(run.folder->file(name)), 94436u) << name;
     }
-    EXPECT_EQ(std::filesystem::file_size(run.folder->file("GAI_CM.PRN")), 3880u);
-    EXPECT_EQ(kLoadCaseImageBytes, 61428u);
-    EXPECT_EQ(kLoadCommonImageBytes, 3880u);
+    EXPECT_EQ(std::filesystem::file_size(run.folder->file("GAI_CM.PRN")), 6760u);
+    EXPECT_EQ(kLoadCaseImageBytes, 94436u);
+    EXPECT_EQ(kLoadCommonImageBytes, 6760u);
 }
 
 // Residual water: R.W.L. +1.0 over L.W.L. 0.0, gamma_w 10: p_w = 10.0.
@@ -464,24 +468,49 @@ TEST(TvndatChain, ChooserPicksAmongTwoCandidates) {
     EXPECT_EQ(t.common->seabed.data.chosen[1], 1);
 }
 
-TEST(TvndatChain, NoValidChoiceStopsTheRun) {
+constexpr const char* kEarlier = "earlier run\r\n";
+
+// Files an earlier run left.
+void earlier_results(const ProgramFolder& f) {
+    for (const char* name : {"GAIRYOK.DAT", "GAI_JYO.PRN", "GAI_JIS.PRN", "GAI_CM.PRN"})
+        f.write(name, kEarlier);
+}
+
+// What a refused run leaves: no force file, load table or chooser exchange
+// of its own, cut or whole, and no temporary; a file it did not write stays
+// as the earlier run left it.
+void expect_no_result_left(const ProgramFolder& folder, const std::string& what) {
+    for (const char* name :
+         {"GAIRYOK.DAT", "GAI_JYO.PRN", "GAI_JIS.PRN", "GAI_CM.PRN", "ZEVOVE.DAT"}) {
+        if (folder.exists(name)) {
+            EXPECT_EQ(folder.read(name), kEarlier) << what << ": " << name;
+        }
+        EXPECT_FALSE(folder.exists(std::string(name) + ".TMP~")) << what << ": " << name;
+    }
+}
+
+TEST(TvndatChain, NoValidChoiceStopsTheRunAndLeavesNoResult) {
     if (!kWithChooser) GTEST_SKIP() << "built without the chooser";
     // ZEVOVE exits 1 without touching the file (cancelled), or exits 0 with an
     // index that is not a candidate: neither may pass for a choice, and the
     // case index left on line 1 must not be taken as one.
     for (const char* answer : {"cancel", "2", "-1"}) {
-        const TvndatRun run = run_tvndat(two_candidate_section(), {{"WTN_ZEVOVE_CHOICE", answer}});
+        const TvndatRun run =
+            run_tvndat(two_candidate_section(), {{"WTN_ZEVOVE_CHOICE", answer}}, earlier_results);
         EXPECT_EQ(run.result.exit_code, 1) << answer;
         EXPECT_NE(run.result.err.find("(ERROR)-仮想海底面位置が選択されていません."),
                   std::string::npos)
             << answer << ": " << run.result.err;
-        EXPECT_EQ(run.folder->read("GAIRYOK.DAT"), "0\r\n") << answer;
+        expect_no_result_left(*run.folder, answer);
+        EXPECT_FALSE(run.folder->exists("GAIRYOK.DAT")) << answer;
+        EXPECT_FALSE(run.folder->exists("ZEVOVE.DAT")) << answer;
     }
 }
 
 // A run that stops in the seismic case (water deeper than the dynamic-water
-// tables take) keeps the finished normal section whole.
-TEST(TvndatChain, StopInTheSeismicCaseKeepsTheNormalSection) {
+// tables take) after the normal case was written leaves neither the cut force
+// file nor the normal case's table.
+TEST(TvndatChain, StopInTheSeismicCaseLeavesNoResult) {
     WallSection section;
     section.cases = 3;
     section.seabed = -101.0;
@@ -490,13 +519,59 @@ TEST(TvndatChain, StopInTheSeismicCaseKeepsTheNormalSection) {
     stiff_clay.phi = 0.0;
     stiff_clay.cohesion = 500.0;
     section.sea = {stiff_clay};
+    for (const bool earlier : {false, true}) {
+        const TvndatRun run = run_tvndat(section, {}, earlier ? earlier_results : nullptr);
+        ASSERT_EQ(run.result.exit_code, 1);
+        EXPECT_NE(run.result.err.find("(ERROR)-動水圧を計算する水深"), std::string::npos)
+            << run.result.err;
+        expect_no_result_left(*run.folder, earlier ? "earlier files" : "fresh folder");
+        // The force file being written and the normal case's table are gone.
+        EXPECT_FALSE(run.folder->exists("GAIRYOK.DAT"));
+        EXPECT_FALSE(run.folder->exists("GAI_JYO.PRN"));
+    }
+}
+
+// An embankment at the input's row limits: 80 ground points and 10 surcharge
+// zones whose 20 edges all fall between points. With the wall row and the
+// dummy row the ground table holds 102 rows, and the run computes.
+TEST(TvndatChain, GroundAtTheRowLimitsComputes) {
+    WallSection section;
+    section.ground_shape = 2;
+    for (int p = 1; p <= 80; ++p)
+        section.ground.push_back({0.5 * p, 3.0 + 0.01 * p}); // up to +3.80 at 40 m
+    section.fills.push_back(Fill{4.0});
+    for (int z = 0; z < 10; ++z)
+        section.zones.push_back({4.0 * z + 0.25, 4.0 * z + 2.25, 10.0, 5.0});
     const TvndatRun run = run_tvndat(section);
-    ASSERT_EQ(run.result.exit_code, 1);
-    EXPECT_TRUE(run.folder->exists("GAI_JYO.PRN"));
-    EXPECT_FALSE(run.folder->exists("GAI_CM.PRN"));
+    ASSERT_EQ(run.result.exit_code, 0) << run.result.err;
+    const Tables t = read_tables(*run.folder, 0);
+    EXPECT_EQ(t.model->ground_count, 1 + 80 + 20 + 1);
+    EXPECT_EQ(t.model->ground_count, kGroundRoom);
+}
+
+// Sea-side clay layers of 0.25 m, strong and weak in turn, under a sand
+// backfill: the passive line crosses the land-side load at every boundary
+// between them, more than ten times, within the fifteen rows the soil screen
+// takes. The run computes and keeps every candidate.
+TEST(TvndatChain, ManyVirtualSeabedCandidatesAreKept) {
+    if (!kWithChooser) GTEST_SKIP() << "built without the chooser";
+    WallSection section;
+    section.sea.clear();
+    for (int l = 0; l < 14; ++l) {
+        Layer clay{-6.0 - 0.25 * l};
+        clay.phi = 0.0;
+        clay.cohesion = l % 2 == 0 ? 100.0 : 2.0; // 2c + 10 y against 38 + 3.3 y
+        section.sea.push_back(clay);
+    }
+    section.sea.push_back(Layer{-9.5});
+    const TvndatRun run = run_tvndat(section, {{"WTN_ZEVOVE_CHOICE", "12"}});
+    ASSERT_EQ(run.result.exit_code, 0) << run.result.err;
+    const Tables t = read_tables(*run.folder, 0);
+    EXPECT_GT(t.common->seabed.candidate_count, 12);
+    EXPECT_EQ(t.common->seabed.data.chosen[12], 1);
     const ForceFile file = read_force_file(*run.folder, section, {0});
     ASSERT_EQ(file.sections.size(), 1u);
-    EXPECT_NEAR(file.sections[0].base[0].level, -101.0, 1e-6); // 2c = 1000 at the seabed
+    EXPECT_NEAR(file.sections[0].base[0].level, t.common->seabed.data.candidate_level[12], 1e-6);
 }
 
 // The L.W.L. 0.005 m above the design seabed: the seabed still becomes a row
