@@ -34,6 +34,9 @@ constexpr double kLeaderReachLines = 13.0;
 // two lines more, the diagram's closed side (toward the wall) one more.
 constexpr double kLeaderCostLines = 2.0;
 constexpr double kClosedSideCostLines = 1.0;
+// A leader crossing another number's is the last resort about the area:
+// it costs as a place this many lines further.
+constexpr double kCrossingCostLines = 40.0;
 // A leader shorter than this part of a text line is no leader: the number
 // stands at its area.
 constexpr double kShortestLeaderLines = 0.25;
@@ -130,8 +133,10 @@ std::vector<PlaceCandidate> number_places(const FigureKit& kit, const InkIndex& 
         const double cost = std::hypot(dx, dy) + side;
         if (distance_to_box(centre, b) <= kUntiedReachLines * h && !outside_area(index, centre, b))
             places.push_back({b, std::nullopt, cost});
-        if (const std::optional<InkLine> leader = number_leader(kit, centre, b))
+        if (const std::optional<InkLine> leader = number_leader(kit, centre, b)) {
             places.push_back({b, leader, cost + kLeaderCostLines * h});
+            places.push_back({b, leader, cost + kCrossingCostLines * h, true});
+        }
     };
     const double fine = kFineStepLines * h;
     const int fine_down = static_cast<int>(std::lround(kFineUpDownLines / kFineStepLines));

@@ -83,7 +83,7 @@ bool PlacementEngine::is_clear(const TextToPlace& text, const PlaceCandidate& pl
                 return distance_to_segment(leader.b, line) < line_blank;
             }))
             return false;
-        if (crosses_a_leader(index_.leaders(), leader)) return false;
+        if (!place.may_cross && crosses_a_leader(index_.leaders(), leader)) return false;
         for (const LabelBox& k : text.keep_off)
             if (line_strikes_box(leader, k)) return false;
     }

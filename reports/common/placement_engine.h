@@ -25,6 +25,9 @@ struct PlaceCandidate {
     LabelBox box;
     std::optional<InkLine> leader;
     double cost = 0.0;
+    // A last resort's leader may cross other leaders: a crossing can still
+    // be followed, a struck text cannot be read. Its cost says how late.
+    bool may_cross = false;
 };
 
 // The blanks a text keeps from the ink about it, in page units of the kit's
