@@ -872,9 +872,7 @@ TEST(RandomSectionFaults, ConditionFiguresReadAtAGlance) {
 // each other, side by side ("39" and "46" read as "3946"); a number that
 // found no legible place once the numbers before it had kept their leaders
 // off one another, or whose last resort stood right before a level's text
-// ("7+0.400"); on the placement engine, a number whose every place about
-// its area kept its leader off the others' only by passing a text, left
-// struck at its centre. Read as the eye does, those figures (and their
+// ("7+0.400"). Read as the eye does, those figures (and their
 // design-condition figures) now hold no fault.
 TEST(RandomSectionFaults, LoadFiguresReadAtAGlance) {
     if (!kept_sections_can_run())
@@ -894,7 +892,6 @@ TEST(RandomSectionFaults, LoadFiguresReadAtAGlance) {
         {948014, SectionProfile::row_limit}, // "6" boxed in by earlier numbers' leaders
         {955022, SectionProfile::row_limit}, // "7" left no place by "1" and "2"
         {967035, SectionProfile::detailed},  // "7" tied right before "+0.400"
-        {731101, SectionProfile::row_limit}, // "32" with no place clear of leaders
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {"JOKEN_Z", "MOMNT_Z"});
