@@ -56,10 +56,6 @@ InkIndex::InkIndex(const FigureInk& ink, double cell)
         for (const LabelBox& box : *list)
             extend(std::min(box.left, box.right), std::max(box.left, box.right),
                    std::min(box.upper, box.lower), std::max(box.upper, box.lower));
-    // The grid spans the band too, where the figure has one, so that the ink
-    // its texts add as they are placed finds cells of its own.
-    if (frame_box_.right > frame_box_.left && frame_box_.lower > frame_box_.upper)
-        extend(frame_box_.left, frame_box_.right, frame_box_.upper, frame_box_.lower);
     if (!any) return;
     // Ink at no finite place (a figure whose input gave it no extent) is
     // left unindexed and judged by the plain tests.
