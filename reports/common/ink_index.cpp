@@ -142,8 +142,8 @@ void InkIndex::list_levels(const CellRange& range, std::size_t at) {
 // A line is listed in the cells of its course alone (a long sloping ground
 // line would otherwise fill the cells of its whole extent): in each column
 // of cells it crosses, the rows between its heights at the column's sides.
-void InkIndex::list_line(std::size_t at) {
-    const InkLine& line = lines_[at];
+std::vector<InkIndex::CellRange> InkIndex::line_course(const InkLine& line) const {
+    std::vector<CellRange> course;
     const double x_lo = std::min(line.a.x, line.b.x);
     const double x_hi = std::max(line.a.x, line.b.x);
     const double y_lo = std::min(line.a.y, line.b.y);
@@ -170,8 +170,14 @@ void InkIndex::list_line(std::size_t at) {
         }
         CellRange range = cells_of(x_lo, x_hi, upper, lower);
         range.col_from = range.col_to = c;
-        list(range, {Kind::line, at});
+        course.push_back(range);
     }
+    return course;
+}
+
+void InkIndex::list_line(std::size_t at) {
+    for (const CellRange& range : line_course(lines_[at]))
+        list(range, {Kind::line, at});
 }
 
 bool InkIndex::clear_of_frame(const LabelBox& box) const {
@@ -206,21 +212,20 @@ bool InkIndex::box_is_clear(const LabelBox& box) const {
     const CellRange range =
         cells_of(std::min(box.left, box.right) - gap, std::max(box.left, box.right) + gap,
                  std::min(box.upper, box.lower) - 1.0, std::max(box.upper, box.lower) + 1.0);
+    auto meets = [&](const Entry& e) {
+        switch (e.kind) {
+        case Kind::line:
+            return line_touches_box(lines_[e.at], box, frame_only_.line_blank);
+        case Kind::box:
+            return boxes_run_together(box, boxes_[e.at], frame_only_.text_gap);
+        case Kind::reserved:
+            return boxes_overlap(box, reserved_[e.at]);
+        }
+        return false;
+    };
     for (long c = range.col_from; c <= range.col_to; ++c)
         for (long r = range.row_from; r <= range.row_to; ++r)
-            for (const Entry& e : cells_.at(static_cast<std::size_t>(r * cols_ + c))) {
-                switch (e.kind) {
-                case Kind::line:
-                    if (line_touches_box(lines_[e.at], box, frame_only_.line_blank)) return false;
-                    break;
-                case Kind::box:
-                    if (boxes_run_together(box, boxes_[e.at], frame_only_.text_gap)) return false;
-                    break;
-                case Kind::reserved:
-                    if (boxes_overlap(box, reserved_[e.at])) return false;
-                    break;
-                }
-            }
+            if (any_in_cell(static_cast<std::size_t>(r * cols_ + c), meets)) return false;
     return true;
 }
 
@@ -247,10 +252,104 @@ bool InkIndex::beside_other_level(const LabelBox& box, double own_y,
             const auto cell = static_cast<std::size_t>(r * cols_ + c);
             for (const std::size_t at : level_cells_.at(cell))
                 if (level_line_beside(lines_[at], box, own_y, reach)) return true;
-            for (const Entry& e : cells_.at(cell))
-                if (e.kind == Kind::box && boxes_overlap(grown, boxes_[e.at])) return true;
+            if (!added_levels_.empty())
+                for (const std::size_t at : added_levels_[cell])
+                    if (level_line_beside(lines_[at], box, own_y, reach)) return true;
+            if (any_in_cell(cell, [&](const Entry& e) {
+                    return e.kind == Kind::box && boxes_overlap(grown, boxes_[e.at]);
+                }))
+                return true;
         }
     return false;
+}
+
+void InkIndex::grow_lists() {
+    if (!added_.empty()) return;
+    const auto cells = static_cast<std::size_t>(cols_ * rows_);
+    added_.resize(cells);
+    added_levels_.resize(cells);
+}
+
+void InkIndex::add_entry(const CellRange& range, Entry entry) {
+    for (long c = range.col_from; c <= range.col_to; ++c)
+        for (long r = range.row_from; r <= range.row_to; ++r) {
+            const auto cell = static_cast<std::size_t>(r * cols_ + c);
+            added_[cell].push_back(entry);
+            added_log_.push_back({cell, false});
+        }
+}
+
+void InkIndex::add_level(const CellRange& range, std::size_t at) {
+    for (long c = range.col_from; c <= range.col_to; ++c)
+        for (long r = range.row_from; r <= range.row_to; ++r) {
+            const auto cell = static_cast<std::size_t>(r * cols_ + c);
+            added_levels_[cell].push_back(at);
+            added_log_.push_back({cell, true});
+        }
+}
+
+// Ink added to an index with no grid (built on no ink and no band, or on
+// ink at no finite place) is judged by the plain tests, as such ink is.
+void InkIndex::add_line(const InkLine& line) {
+    lines_.push_back(line);
+    const InkLine& l = lines_.back();
+    if (!unindexed_ && (cells_.empty() || !finite({l.a.x, l.b.x, l.a.y, l.b.y}))) unindexed_ = true;
+    if (unindexed_) return;
+    grow_lists();
+    const std::size_t at = lines_.size() - 1;
+    for (const CellRange& range : line_course(l))
+        add_entry(range, {Kind::line, at});
+    const double x_lo = std::min(l.a.x, l.b.x);
+    const double x_hi = std::max(l.a.x, l.b.x);
+    const double y_lo = std::min(l.a.y, l.b.y);
+    const double y_hi = std::max(l.a.y, l.b.y);
+    if (is_level_line(l)) add_level(cells_of(x_lo, x_hi, y_lo, y_hi), at);
+}
+
+void InkIndex::add_box(const LabelBox& box) {
+    boxes_.push_back(box);
+    if (!unindexed_ && (cells_.empty() || !finite(box))) unindexed_ = true;
+    if (unindexed_) return;
+    grow_lists();
+    add_entry(cells_of(std::min(box.left, box.right), std::max(box.left, box.right),
+                       std::min(box.upper, box.lower), std::max(box.upper, box.lower)),
+              {Kind::box, boxes_.size() - 1});
+}
+
+void InkIndex::add_reserved(const LabelBox& box) {
+    reserved_.push_back(box);
+    if (!unindexed_ && (cells_.empty() || !finite(box))) unindexed_ = true;
+    if (unindexed_) return;
+    grow_lists();
+    add_entry(cells_of(std::min(box.left, box.right), std::max(box.left, box.right),
+                       std::min(box.upper, box.lower), std::max(box.upper, box.lower)),
+              {Kind::reserved, reserved_.size() - 1});
+}
+
+void InkIndex::add_leader(const InkLine& stroke) {
+    leaders_.push_back(stroke);
+    add_line(stroke);
+}
+
+InkIndex::Checkpoint InkIndex::checkpoint() const {
+    return {lines_.size(), boxes_.size(), reserved_.size(), leaders_.size(), added_log_.size()};
+}
+
+void InkIndex::undo_to(const Checkpoint& mark) {
+    // Entries were pushed onto their cells in the order logged: popping in
+    // the reverse order takes each from the back of its cell.
+    while (added_log_.size() > mark.added) {
+        const Added a = added_log_.back();
+        added_log_.pop_back();
+        if (a.level)
+            added_levels_[a.cell].pop_back();
+        else
+            added_[a.cell].pop_back();
+    }
+    lines_.resize(mark.lines);
+    boxes_.resize(mark.boxes);
+    reserved_.resize(mark.reserved);
+    leaders_.resize(mark.leaders);
 }
 
 } // namespace wtn

@@ -5,6 +5,11 @@
 // listed in each cell it meets, so the items the index leaves out of a test
 // are those the plain test would find clear anyway: it gives the same
 // answers as box_is_clear on the whole ink.
+//
+// The index grows as a figure's texts are placed: ink added after it was
+// built goes into per-cell lists beside the built ones, and a checkpoint
+// taken before a trial placement lets the trial be undone by dropping what
+// was added since, without copying the figure's ink.
 #pragma once
 
 #include "figure_placement.h"
@@ -22,6 +27,30 @@ class InkIndex {
     // The ink as it stands (a copy of its frame and text gap; its lines,
     // texts and reserved room indexed), in cells of about cell page units.
     InkIndex(const FigureInk& ink, double cell);
+
+    // Ink added as the figure's texts are placed: a line, a text's or mark's
+    // box, room kept clear, a leader's stroke (a line that later leaders may
+    // not cross). Added ink beyond the grid goes to its edge cells.
+    void add_line(const InkLine& line);
+    void add_box(const LabelBox& box);
+    void add_reserved(const LabelBox& box);
+    void add_leader(const InkLine& stroke);
+
+    // What the index holds at a moment, to undo what was added after it.
+    struct Checkpoint {
+        std::size_t lines = 0;
+        std::size_t boxes = 0;
+        std::size_t reserved = 0;
+        std::size_t leaders = 0;
+        std::size_t added = 0;
+    };
+    Checkpoint checkpoint() const;
+    // Drops every item added since the checkpoint (taken on this index,
+    // nothing undone since).
+    void undo_to(const Checkpoint& mark);
+
+    // The boxes of the ink's texts and marks.
+    const std::vector<LabelBox>& boxes() const { return boxes_; }
 
     // The same answer as box_is_clear(ink, box) on the ink indexed.
     bool box_is_clear(const LabelBox& box) const;
@@ -81,8 +110,10 @@ class InkIndex {
             const long row_from = std::clamp(row(upper - 1.0), 0L, rows_ - 1);
             const long row_to = std::clamp(row(lower + 1.0), 0L, rows_ - 1);
             for (long r = row_from; r <= row_to; ++r)
-                for (const Entry& e : cells_.at(static_cast<std::size_t>(r * cols_ + c)))
-                    if (e.kind == Kind::box && test(boxes_[e.at])) return true;
+                if (any_in_cell(static_cast<std::size_t>(r * cols_ + c), [&](const Entry& e) {
+                        return e.kind == Kind::box && test(boxes_[e.at]);
+                    }))
+                    return true;
         }
         return false;
     }
@@ -150,14 +181,28 @@ class InkIndex {
             std::min(region.upper, region.lower) - 1.0, std::max(region.upper, region.lower) + 1.0);
         for (long c = range.col_from; c <= range.col_to; ++c)
             for (long r = range.row_from; r <= range.row_to; ++r)
-                for (const Entry& e : cells_.at(static_cast<std::size_t>(r * cols_ + c)))
-                    if (e.kind == kind && test(e.at)) return true;
+                if (any_in_cell(static_cast<std::size_t>(r * cols_ + c),
+                                [&](const Entry& e) { return e.kind == kind && test(e.at); }))
+                    return true;
         return false;
     }
+    // True when test holds for an entry of the cell, built or added.
+    template <typename Test> bool any_in_cell(std::size_t cell, Test test) const {
+        for (const Entry& e : cells_.at(cell))
+            if (test(e)) return true;
+        if (!added_.empty())
+            for (const Entry& e : added_[cell])
+                if (test(e)) return true;
+        return false;
+    }
+    void add_entry(const CellRange& range, Entry entry);
+    void add_level(const CellRange& range, std::size_t at);
+    void grow_lists();
     static bool finite(const LabelBox& box);
     void list(const CellRange& range, Entry entry);
     void list_levels(const CellRange& range, std::size_t at);
     void list_line(std::size_t at);
+    std::vector<CellRange> line_course(const InkLine& line) const;
     CellRange cells_of(double left, double right, double upper, double lower) const;
     long cell_number(double at, double origin, long count) const;
     long col(double x) const;
@@ -183,6 +228,15 @@ class InkIndex {
     bool unindexed_ = false;
     // The level lines alone, each in every cell its extent meets.
     CellLists<std::size_t> level_cells_;
+    // Ink added after the index was built, by cell (none until some is
+    // added), and the cells each addition went into, in order, for undo.
+    std::vector<std::vector<Entry>> added_;
+    std::vector<std::vector<std::size_t>> added_levels_;
+    struct Added {
+        std::size_t cell;
+        bool level;
+    };
+    std::vector<Added> added_log_;
 };
 
 } // namespace wtn

@@ -6,7 +6,9 @@
 #include "figure_labels.h"
 #include "figure_placement.h"
 #include "format_values.h"
+#include "ink_index.h"
 #include "level_order.h"
+#include "placement_engine.h"
 #include "report_switches.h"
 #include "side_level_texts.h"
 #include "soil_table.h"
@@ -44,6 +46,9 @@ constexpr int kLandHatchingInset = 240;
 // away from the wall, in half-width cells, and up, in text lines.
 constexpr double kCrestAlongCells = 8.0;
 constexpr double kCrestFreeLines = 2.0;
+// Its places are looked at every quarter text line, out to twice that reach.
+constexpr double kCrestStepLines = 0.25;
+constexpr double kCrestReachShare = 2.0;
 // The crest's text stands this part of a text height over its line: the
 // feet of its full-width characters would touch a line right at their foot.
 constexpr double kCrestTextLift = 0.25;
@@ -303,43 +308,90 @@ std::vector<PlacedLevelText> side_levels(const ConditionSides& sides) {
 
 // The crest's text on a short line at the crest level beside the wall top.
 // Where a tide level's line runs through it (a crest just above a tide
-// level), the text and its line move the least up or away from the wall
-// that clears them, and a leader ties them to the wall top. It keeps the
-// order of the levels with the sides' texts (a tide just over the crest may
-// have its text stacked under the crest's line): where no place up keeps
-// it, the text goes down beside the wall, under the higher tides' texts.
+// level), the text and its line move up, down or away from the wall, the
+// least that clears them, and a leader ties them to the wall top. It keeps
+// the order of the levels with the sides' texts (a tide just over the crest
+// may have its text stacked under the crest's line). Placed by the
+// placement engine: its candidate places are the moves within twice its
+// reach, each with its own line and leader.
+struct CrestText {
+    std::string text;
+    double x = 0.0; // the wall top
+    double y = 0.0;
+    double lift = 0.0;
+    LabelBox wanted;
+};
+
+// The short line under the crest's text moved by (dx, dy).
+InkLine crest_line(const FigureKit& kit, const CrestText& c, double dx, double dy) {
+    const double w = kit.text_width;
+    const double line_x = c.x + w + dx;
+    const double line_y = c.y + dy;
+    return {{line_x, line_y}, {line_x + printed_width(kit, c.text) + w, line_y}};
+}
+
+// Stage one: the places of the crest's text, in level order with the
+// sides' texts and with its own line striking no text.
+std::vector<PlaceCandidate> crest_places(const FigureKit& kit, const InkIndex& index,
+                                         const CrestText& c, double crest,
+                                         const std::vector<PlacedLevelText>& levels) {
+    const double step = kCrestStepLines * kit.text_height;
+    const int along = static_cast<int>(
+        std::floor(kCrestReachShare * kCrestAlongCells * label_width(kit, 1) / step));
+    const int free =
+        static_cast<int>(std::floor(kCrestReachShare * kCrestFreeLines / kCrestStepLines));
+    std::vector<PlaceCandidate> places;
+    for (int i = 0; i <= along; ++i)
+        for (int j = -free; j <= free; ++j) {
+            const double dx = i * step;
+            const double dy = j * step;
+            const LabelBox b = shifted(c.wanted, {dx, dy});
+            if (!keeps_level_order(b, crest, levels)) continue;
+            const InkLine own = crest_line(kit, c, dx, dy);
+            if (index.any_box_along(own, 0.0,
+                                    [&](const LabelBox& o) { return line_strikes_box(own, o); }))
+                continue;
+            std::optional<InkLine> leader;
+            if (dx != 0.0 || dy != 0.0) leader = InkLine{{c.x, c.y}, own.a};
+            places.push_back({b, leader, std::hypot(dx, dy)});
+        }
+    return places;
+}
+
 void draw_crest_label(DrawingFile& file, const FigureKit& kit, const WaveConditionRecord& rec,
                       const WaveReport& report, const ConditionSides& sides) {
     const char* format = report.system_switch == 0 ? "矢板天端 %+1.2f" : "上部工天端 %+1.2f";
-    const std::string text = format_text(format, report.crest);
-    const double w = kit.text_width;
-    const double x = rec.wall.x1;
-    const double y = rec.wall.y1;
-    const double lift = kCrestTextLift * kit.text_height;
-    const LabelBox wanted = text_box(kit, x + 1.5 * w, y - lift, text);
-    const std::vector<PlacedLevelText> levels = side_levels(sides);
-    auto in_order = [&](const LabelShift& s) {
-        return keeps_level_order(shifted(wanted, s), report.crest, levels);
-    };
+    CrestText c;
+    c.text = format_text(format, report.crest);
+    c.x = rec.wall.x1;
+    c.y = rec.wall.y1;
+    c.lift = kCrestTextLift * kit.text_height;
+    c.wanted = text_box(kit, c.x + 1.5 * kit.text_width, c.y - c.lift, c.text);
+    const FigureInk none;
+    InkIndex index(kit.ink != nullptr ? *kit.ink : none, kit.text_height);
+    TextToPlace crest{crest_places(kit, index, c, report.crest, side_levels(sides)), {}, 0, {}};
+    // The leader starts at the wall top, by the texts standing there.
+    crest.blanks.leader_to_text = 0.0;
+    PlacementEngine engine(index);
+    const Placement placed = engine.place({crest}, 0);
     LabelShift shift;
-    if (kit.ink != nullptr) {
-        for (const double side : {-1.0, 1.0}) {
-            shift = clear_label_shift(
-                *kit.ink, wanted,
-                label_moves(kit, {1.0, 0.0}, kCrestAlongCells, {0.0, side}, kCrestFreeLines),
-                in_order);
-            if (box_is_clear(*kit.ink, shifted(wanted, shift)) && in_order(shift)) break;
-        }
+    if (placed[0]) {
+        const LabelBox& b = crest.candidates[*placed[0]].box;
+        shift = {b.left - c.wanted.left, b.lower - c.wanted.lower};
+    } else if (kit.ink != nullptr) {
+        ++kit.ink->crowded;
     }
-    const double line_y = y + shift.dy;
-    const double line_x = x + w + shift.dx;
-    sheet_line(file, kit, line_x, line_y, line_x + printed_width(kit, text) + w, line_y);
+    const InkLine own = crest_line(kit, c, shift.dx, shift.dy);
+    sheet_line(file, kit, own.a.x, own.a.y, own.b.x, own.b.y);
     // A text moved up or down keeps a short level mark at the wall top,
     // where its leader starts: the leader ties to the crest, not to a point
     // along the wall.
-    if (shift.dy != 0.0) sheet_line(file, kit, x, y, x + w, y);
-    if (shift.dx != 0.0 || shift.dy != 0.0) sheet_line(file, kit, x, y, line_x, line_y);
-    sheet_text(file, kit, x + 1.5 * w + shift.dx, line_y - lift, text);
+    if (shift.dy != 0.0) sheet_line(file, kit, c.x, c.y, c.x + kit.text_width, c.y);
+    if (shift.dx != 0.0 || shift.dy != 0.0) {
+        sheet_line(file, kit, c.x, c.y, own.a.x, own.a.y);
+        note_leader_stroke(kit, {{c.x, c.y}, own.a});
+    }
+    sheet_text(file, kit, c.x + 1.5 * kit.text_width + shift.dx, own.a.y - c.lift, c.text);
 }
 
 // The land-side layers below the seabed, numbered from 1 at the seabed.

@@ -9,17 +9,19 @@
 namespace wtn {
 namespace {
 
-// A crowded figure: a frame with its title band, sloping ground lines that
-// run across many cells, upright walls, level lines, texts packed close
-// (some a blank apart, some overlapping) and reserved room; the indexed test
-// must agree with the plain one at every place of a fine grid over it, for
-// texts of several widths, and both answers must occur.
-TEST(InkIndex, GivesThePlainTestsAnswerAtEveryPlaceOfACrowdedFigure) {
+FigureKit crowded_kit() {
     FigureKit kit;
     kit.text_height = 70;
     kit.text_width = 75;
     set_sheet_stage(kit, false);
     kit.frame = FigureFrame{0, 0, kFrameWidth, 0, kTitleBandDepth, kFrameHeight};
+    return kit;
+}
+
+// A crowded figure: a frame with its title band, sloping ground lines that
+// run across many cells, upright walls, level lines, texts packed close
+// (some a blank apart, some overlapping) and reserved room.
+FigureInk crowded_ink(const FigureKit& kit) {
     FigureInk ink;
     add_frame_ink(ink, kit, false);
     ink.text_gap = 18.75 + 4.0 + 2.0;
@@ -57,6 +59,15 @@ TEST(InkIndex, GivesThePlainTestsAnswerAtEveryPlaceOfACrowdedFigure) {
         const double y = down(random);
         ink.reserved.push_back({x, x + 300.0, y, y - 120.0});
     }
+    return ink;
+}
+
+// On the crowded figure the indexed test must agree with the plain one at every place of a fine
+// grid over it, for texts of several widths, and both answers must occur.
+TEST(InkIndex, GivesThePlainTestsAnswerAtEveryPlaceOfACrowdedFigure) {
+    const FigureKit kit = crowded_kit();
+    const FigureInk ink = crowded_ink(kit);
+    const LabelBox band = frame_bounds(ink);
     const InkIndex index(ink, kit.text_height);
     int clear = 0;
     int struck = 0;
@@ -82,6 +93,48 @@ TEST(InkIndex, GivesThePlainTestsAnswerAtEveryPlaceOfACrowdedFigure) {
             }
     EXPECT_GT(clear, 1000);
     EXPECT_GT(struck, 1000);
+}
+
+// An index built on half the crowded figure's ink and grown by the rest, as
+// a figure's texts are placed, answers as the plain test on the whole ink;
+// undone to the checkpoint taken before it grew, as on the half it held.
+TEST(InkIndex, GrownByInkAndUndoneItAnswersAsTheInkItHolds) {
+    const FigureKit kit = crowded_kit();
+    const FigureInk whole = crowded_ink(kit);
+    FigureInk half = whole;
+    half.lines.resize(whole.lines.size() / 2);
+    half.boxes.resize(whole.boxes.size() / 2);
+    half.reserved.resize(whole.reserved.size() / 2);
+    InkIndex index(half, kit.text_height);
+    const InkIndex::Checkpoint before = index.checkpoint();
+    for (std::size_t k = half.lines.size(); k < whole.lines.size(); ++k)
+        index.add_line(whole.lines[k]);
+    for (std::size_t k = half.boxes.size(); k < whole.boxes.size(); ++k)
+        index.add_box(whole.boxes[k]);
+    for (std::size_t k = half.reserved.size(); k < whole.reserved.size(); ++k)
+        index.add_reserved(whole.reserved[k]);
+    const LabelBox band = frame_bounds(whole);
+    auto agree = [&](const FigureInk& ink, const char* what) {
+        int differ = 0;
+        int struck = 0;
+        for (double x = band.left - 100.0; x < band.right + 100.0; x += 87.5)
+            for (double y = band.upper - 50.0; y < band.lower + 50.0; y += 52.5) {
+                const LabelBox box{x, x + 225.0, y, y - 70.0};
+                const bool plain = box_is_clear(ink, box);
+                differ += index.box_is_clear(box) != plain ? 1 : 0;
+                differ += index.beside_other_level(box, y + 35.0, beside_reach(kit)) !=
+                                  beside_other_level(kit, ink, box, y + 35.0)
+                              ? 1
+                              : 0;
+                struck += plain ? 0 : 1;
+            }
+        EXPECT_EQ(differ, 0) << what;
+        return struck;
+    };
+    const int struck_whole = agree(whole, "grown");
+    index.undo_to(before);
+    const int struck_half = agree(half, "undone");
+    EXPECT_GT(struck_whole, struck_half);
 }
 
 // A figure without a frame, one with no ink but its frame, ink at no

@@ -1,0 +1,101 @@
+// The one placement engine of the figures' texts. Each text declares the
+// places it may take (its candidates, each with a cost and, where it stands
+// off what it names, the leader that ties it back), the blanks it keeps
+// (figure_blanks.h) and its priority. One test says whether a place is
+// clear; the engine places the texts, the highest priority first and each
+// at its cheapest clear place, into one ink index that grows as they are
+// placed, and then places again the few texts that came off worst, each
+// given the first pick, keeping the arrangement that costs less.
+#pragma once
+
+#include "figure_kit.h"
+#include "figure_placement.h"
+#include "ink_index.h"
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+namespace wtn {
+
+// One place a text may take: its box, the leader that ties it to what it
+// names (none where it stands by it) and what the place costs (page units of
+// distance from where the text is wanted, and any penalty its text adds).
+struct PlaceCandidate {
+    LabelBox box;
+    std::optional<InkLine> leader;
+    double cost = 0.0;
+    // A last resort's leader may cross other leaders: a crossing can still
+    // be followed, a struck text cannot be read. Its cost says how late.
+    bool may_cross = false;
+};
+
+// The blanks a text keeps from the ink about it, in page units of the kit's
+// figure (from figure_blanks.h).
+struct TextBlanks {
+    // From another text sharing more than same_line_share of the lower
+    // height with it.
+    double to_text = 0.0;
+    double same_line_share = 0.5;
+    // A text that stands on no line of its own (a number) keeps this from a
+    // line on every side, its head and foot too; zero for a text that may
+    // stand on a line.
+    double free_line_blank = 0.0;
+    // The blank its leader keeps from every text and mark, and its end
+    // (by the text) from every line.
+    double leader_to_text = 0.0;
+    double leader_end_to_line = 0.0;
+};
+
+// The blanks of a number that names something else (an area's number): two
+// blank cells from any text on its line, a line's blank all round.
+TextBlanks number_blanks(const FigureKit& kit);
+
+struct TextToPlace {
+    std::vector<PlaceCandidate> candidates;
+    TextBlanks blanks;
+    int priority = 0;
+    // Boxes this text may not cover though they hold no ink (the places
+    // kept for other texts: another area's centre).
+    std::vector<LabelBox> keep_off;
+    // Texts standing at what this text names: its leader, starting there,
+    // may pass beside them but not through them.
+    std::vector<LabelBox> anchor_texts{};
+};
+
+// Where each text went: the index of its candidate, none where no
+// candidate was clear.
+using Placement = std::vector<std::optional<std::size_t>>;
+
+class PlacementEngine {
+  public:
+    explicit PlacementEngine(InkIndex& index) : index_(index) {}
+
+    // The one test of a place: the box is clear of the ink (lines by the
+    // line blank, texts by the text blank, reserved room, inside the frame)
+    // and of the text's own blanks and keep-off boxes; its leader runs
+    // through no text (nor within the leader blank of one, but those at its
+    // anchor), crosses no other leader and ends the line blank off every
+    // line (a leader stopping on a line reads as tied to that line).
+    bool is_clear(const TextToPlace& text, const PlaceCandidate& place) const;
+
+    // Places every text, adding its box and leader to the index, and keeps
+    // the room of its blank to the texts placed after it (reserved). Then
+    // the repairs worst texts (none placed first, then the costliest) are
+    // each tried at the head of the order; an arrangement that costs less
+    // replaces the first.
+    Placement place(const std::vector<TextToPlace>& texts, std::size_t repairs);
+
+  private:
+    // One greedy pass in the order given; returns its total cost.
+    double pass(const std::vector<TextToPlace>& texts, const std::vector<std::size_t>& order,
+                Placement& placement);
+    void commit(const TextToPlace& text, const PlaceCandidate& place);
+
+    InkIndex& index_;
+};
+
+// The cost a text left unplaced adds to an arrangement: more than any place.
+inline constexpr double kUnplacedCost = 1.0e7;
+
+} // namespace wtn

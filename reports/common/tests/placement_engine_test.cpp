@@ -1,0 +1,81 @@
+#include "placement_engine.h"
+
+#include <gtest/gtest.h>
+
+namespace wtn {
+namespace {
+
+FigureKit framed_kit() {
+    FigureKit kit;
+    kit.text_height = 70;
+    kit.text_width = 75;
+    set_sheet_stage(kit, false);
+    kit.frame = FigureFrame{0, 0, kFrameWidth, 0, kTitleBandDepth, kFrameHeight};
+    return kit;
+}
+
+FigureInk framed_ink(const FigureKit& kit) {
+    FigureInk ink;
+    add_frame_ink(ink, kit, false);
+    ink.text_gap = 24.75;
+    ink.line_blank = 18.75;
+    return ink;
+}
+
+LabelBox digit_at(double x, double y) {
+    return {x, x + 37.5, y, y - 70.0};
+}
+
+// Two texts wanting one place: the first by priority takes it; the other
+// its next clear place. Given the first pick, a text that a greedy pass
+// left with no place gets one, and the arrangement costing less is kept.
+TEST(PlacementEngine, PlacesByPriorityAndRepairsATextLeftWithoutAPlace) {
+    const FigureKit kit = framed_kit();
+    const FigureInk ink = framed_ink(kit);
+    const LabelBox shared = digit_at(1000, 2000);
+    const LabelBox second = digit_at(1000, 2300);
+    TextToPlace flexible{{{shared, std::nullopt, 0.0}, {second, std::nullopt, 50.0}}, {}, 1, {}};
+    TextToPlace fixed{{{shared, std::nullopt, 0.0}}, {}, 0, {}};
+    {
+        InkIndex index(ink, kit.text_height);
+        PlacementEngine engine(index);
+        const Placement p = engine.place({flexible, fixed}, 0);
+        EXPECT_EQ(p[0], 0U);
+        EXPECT_FALSE(p[1].has_value());
+    }
+    InkIndex index(ink, kit.text_height);
+    PlacementEngine engine(index);
+    const Placement p = engine.place({flexible, fixed}, 2);
+    EXPECT_EQ(p[0], 1U);
+    EXPECT_EQ(p[1], 0U);
+    // The index holds the arrangement kept: both places taken.
+    EXPECT_FALSE(index.box_is_clear(shared));
+    EXPECT_FALSE(index.box_is_clear(second));
+}
+
+// A number keeps two blank cells from a text on its line (one blank reads
+// "8 -1.000" as one entry), none above it; a leader crossing a leader
+// placed before it, or running through a text, is not clear.
+TEST(PlacementEngine, ANumberKeepsTwoBlanksAndItsLeaderCrossesNone) {
+    const FigureKit kit = framed_kit();
+    FigureInk ink = framed_ink(kit);
+    add_ink_box(ink, {700, 960, 2000, 1930}); // "-1.000", ending at 960
+    InkIndex index(ink, kit.text_height);
+    PlacementEngine engine(index);
+    TextToPlace number{{}, number_blanks(kit), 0, {}};
+    const double cell = 37.5;
+    EXPECT_FALSE(engine.is_clear(number, {digit_at(960 + 1.0 * cell, 2000), std::nullopt, 0}));
+    EXPECT_FALSE(engine.is_clear(number, {digit_at(960 + 1.9 * cell, 2000), std::nullopt, 0}));
+    EXPECT_TRUE(engine.is_clear(number, {digit_at(960 + 2.1 * cell, 2000), std::nullopt, 0}));
+    EXPECT_TRUE(engine.is_clear(number, {digit_at(800, 2200), std::nullopt, 0}));
+    index.add_leader({{1500, 1500}, {1500, 2500}});
+    const InkLine crossing{{1400, 2000}, {1600, 2000}};
+    const InkLine beside{{1400, 2000}, {1400, 2400}};
+    const InkLine through_text{{650, 1965}, {1000, 1965}};
+    EXPECT_FALSE(engine.is_clear(number, {digit_at(1620, 2035), crossing, 0}));
+    EXPECT_TRUE(engine.is_clear(number, {digit_at(1380, 2480), beside, 0}));
+    EXPECT_FALSE(engine.is_clear(number, {digit_at(1100, 2200), through_text, 0}));
+}
+
+} // namespace
+} // namespace wtn
