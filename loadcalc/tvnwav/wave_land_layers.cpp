@@ -7,6 +7,7 @@
 #include "studied_stages.h"
 
 #include <string>
+
 namespace wtn {
 namespace {
 
