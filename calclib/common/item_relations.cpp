@@ -69,11 +69,6 @@ constexpr double kYieldSy295 = 295.0;
 constexpr double kYieldSy390 = 390.0;
 constexpr double kYieldSky400 = 235.0;
 constexpr double kYieldSky490 = 315.0;
-// The digits of the decision code: units the stress, tens the displacement,
-// hundreds the virtual-seabed reaction.
-constexpr int kDecisionStress = 1;
-constexpr int kDecisionDisplacement = 10;
-constexpr int kDecisionReaction = 100;
 
 constexpr RelationBound kAtOrBelow{Comparison::AtOrBelow};
 constexpr RelationBound kBelow{Comparison::Below};
@@ -265,28 +260,6 @@ RelationItem steel_yield_at(const InputRecord& in, int) {
 }
 constexpr Operand kSteelYield{nullptr, &steel_yield_at, true};
 
-// Whether the stress and the displacement decide the pile, as the decision
-// code the stability program reads says, in the codes of their boxes
-// ("swdat" items 3 and 4: 1 decides, 2 does not).
-constexpr std::size_t kStressDecidesItem = 3;
-constexpr std::size_t kDisplacementDecidesItem = 4;
-constexpr int kDecisionDigitBase = 10;
-bool decides(const InputRecord& in, int digit) {
-    return (in.swdat.decision_code / digit) % kDecisionDigitBase == 1;
-}
-double decides_code(const InputRecord& in, int digit) {
-    return static_cast<double>(to_file_value(decides(in, digit) ? YesNo::Yes : YesNo::No));
-}
-RelationItem stress_decides_at(const InputRecord& in, int) {
-    return {kSwitchesKey, kStressDecidesItem, 0, decides_code(in, kDecisionStress),
-            kSwdatCaptions[kStressDecidesItem - 1]};
-}
-RelationItem displacement_decides_at(const InputRecord& in, int) {
-    return {kSwitchesKey, kDisplacementDecidesItem, 0, decides_code(in, kDecisionDisplacement),
-            kSwdatCaptions[kDisplacementDecidesItem - 1]};
-}
-constexpr Operand kStressDecides{nullptr, &stress_decides_at, true};
-constexpr Operand kDisplacementDecides{nullptr, &displacement_decides_at, true};
 
 // The wave length of a tide level's period at the shallowest depth before
 // the wall: the level less the ground in front of the wall or less the
@@ -321,10 +294,6 @@ bool rounds_to(double coefficient, double product) {
 bool within_deep_water(double length, double period) {
     return length <= deep_water_wave_length(period) + kWaveLengthRounding;
 }
-bool one_decides(double stress, double displacement) {
-    const double yes = static_cast<double>(to_file_value(YesNo::Yes));
-    return stress == yes || displacement == yes;
-}
 constexpr RelationBound kAbove{Comparison::Custom, 1.0, 0.0, &greater, u8"より大きい値"};
 constexpr RelationBound kPositiveWhenSeismic{Comparison::Custom, 1.0, 0.0, &positive,
                                              u8"のとき0より大きい値"};
@@ -334,8 +303,6 @@ constexpr RelationBound kRoundedProduct{Comparison::Custom, 1.0, 0.0, &rounds_to
                                         u8"を丸めた値（差0.025以内）"};
 constexpr RelationBound kWithinDeepWater{Comparison::Custom, 1.0, 0.0, &within_deep_water,
                                          u8"の深海波長（gT×T/2π）以下"};
-constexpr RelationBound kOneDecides{Comparison::Custom, 1.0, 0.0, &one_decides,
-                                    u8"と少なくとも一方が1（断面を決定する）"};
 
 // ---------------------------------------------------------------------------
 // When a relation applies: where both items enter a calculation the input
@@ -439,10 +406,6 @@ bool frictional_layer(const InputRecord&, const RelationItem&, const RelationIte
 // An allowable stress given (0 takes the steel's own) for a steel pile.
 bool steel_stress_given(const InputRecord& in, const RelationItem& first, const RelationItem&) {
     return is_steel_pile(in.joken.pile_type) && first.value > 0.0;
-}
-// The virtual-seabed reaction does not decide the pile either.
-bool reaction_does_not_decide(const InputRecord& in, const RelationItem&, const RelationItem&) {
-    return !decides(in, kDecisionReaction);
 }
 
 // The bottom of a layer: the next row's top, or the soil bottom for the last.
@@ -684,9 +647,6 @@ const Relation kRelations[] = {
      &seismic_case_studied, &steel_stress_given},
     {tjkn1<&AC::allow_stress_construction>, kSteelYield, Pairing::Single, kAtOrBelow,
      &construction_studied, &steel_stress_given},
-    // Some check decides the pile: with none every candidate passes.
-    {kStressDecides, kDisplacementDecides, Pairing::Single, kOneDecides, &any_stage_studied,
-     &reaction_does_not_decide},
 
     // Waves of the levels the construction stage examines. The ground in
     // front of the wall and the mound's crown stand near the construction

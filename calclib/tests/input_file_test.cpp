@@ -1405,10 +1405,6 @@ TEST(InputFile, RelationsBetweenItemsRefuseWhatNoSiteHas) {
          {{"joken", 16, "6"}, {"tjkn1", 7, "390"}},
          nullptr,
          nullptr},
-        {"no check deciding the pile",
-         {{"swdat", 9, "0"}},
-         "断面の決定方法 応力度 2",
-         "断面の決定方法 変位量 2 と少なくとも一方が1"},
         {"the virtual-seabed reaction alone deciding it", {{"swdat", 9, "100"}}, nullptr, nullptr},
         // Waves.
         {"a ground in front 27 m under the construction seabed",

@@ -127,6 +127,8 @@ DesignData extreme_section(const Extreme& e) {
         y.pcyaita_sel[0].catalogue_id = 66;
     } else if (e.pile == PileType::SteelPipe) {
         y.kokan_tbl[0] = KokanRec{2000.0, 25.0, PipeJoint::PT, 0.0};
+        // A pipe of SKY400 (yield 235 N/mm2): its own allowable stresses.
+        y.stress_allow = {140.0, 210.0, 140.0, 0.0};
         y.second_sw = YesNo::Yes;
         y.kh_lm = 40000.0;
     } else {
