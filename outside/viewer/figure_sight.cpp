@@ -1,5 +1,7 @@
 #include "figure_sight.h"
 
+#include "unprinted_levels.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -444,6 +446,8 @@ Problems figure_sight_problems(const std::vector<FigureText>& all_texts,
     add_bundle_problems(texts, tied, l.lines, head, problems);
     add_far_label_problems(texts, tied, head, problems);
     add_touching_rows_problems(texts, head, problems);
+    const Problems unprinted = unprinted_level_problems(texts, l.lines, tied, head);
+    problems.insert(problems.end(), unprinted.begin(), unprinted.end());
     return problems;
 }
 
