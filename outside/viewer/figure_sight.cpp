@@ -414,6 +414,35 @@ void add_touching_rows_problems(const std::vector<FigureText>& texts, const std:
     }
 }
 
+// An area's number and another text on its line less than a full blank
+// apart (texts whose inks meet print over each other: that check's).
+void add_number_apart_problems(const std::vector<FigureText>& texts, const std::string& head,
+                               Problems& problems) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const FigureText& a = texts[i];
+        if (a.inks.empty() || !is_whole_number(a.text)) continue;
+        const Axes ax = axes_of(a);
+        const Box wa = whole_box(glyph_boxes(a, ax));
+        for (std::size_t j = 0; j < texts.size(); ++j) {
+            const FigureText& b = texts[j];
+            if (j == i || b.drawing != a.drawing || b.inks.empty()) continue;
+            if (a.along.x * b.along.x + a.along.y * b.along.y < kParallel) continue;
+            const Box wb = whole_box(glyph_boxes(b, ax));
+            const double shared = std::min(wa.v1, wb.v1) - std::max(wa.v0, wb.v0);
+            const double lower = std::min(wa.v1 - wa.v0, wb.v1 - wb.v0);
+            if (shared < kSameLineShare * lower) continue;
+            const double gap = std::max(wb.u0 - wa.u1, wa.u0 - wb.u1);
+            const double cell = std::max(a.cell, b.cell);
+            if (gap < 0.0 || gap >= kNumberApartCells * cell) continue;
+            problems.push_back({a.file, a.line, false,
+                                head + "\"" + a.text + "\" stands less than a full blank from \"" +
+                                    b.text + "\" (" + b.file + ":" + std::to_string(b.line) +
+                                    ") on its line"});
+            break;
+        }
+    }
+}
+
 } // namespace
 
 Problems figure_sight_problems(const std::vector<FigureText>& all_texts,
@@ -446,6 +475,7 @@ Problems figure_sight_problems(const std::vector<FigureText>& all_texts,
     add_bundle_problems(texts, tied, l.lines, head, problems);
     add_far_label_problems(texts, tied, head, problems);
     add_touching_rows_problems(texts, head, problems);
+    add_number_apart_problems(texts, head, problems);
     const Problems unprinted = unprinted_level_problems(texts, l.lines, tied, head);
     problems.insert(problems.end(), unprinted.begin(), unprinted.end());
     return problems;

@@ -3,8 +3,9 @@
 // stops on it (a level line cut at a text, a water mark on a text, a frame
 // against a text), a line drawn past the figure's frame, leaders running so
 // close that they merge into one stroke or a wedge, a label tied by a leader
-// so long that it stands far from what it names, and texts of two rows
-// touching.
+// so long that it stands far from what it names, texts of two rows
+// touching, an area's number less than a full blank from another text on
+// its line, and a level drawn but printed nowhere.
 #pragma once
 
 #include "figure_reading.h"
@@ -43,6 +44,10 @@ inline constexpr double kSameStrokeMm = 0.02;
 inline constexpr double kFarLabelMm = 40.0;
 // Two texts of adjacent rows touch when their inks are closer than this.
 inline constexpr double kRowGapMm = 0.15;
+// An area's number stands at least a full blank (a full-width cell, two
+// half-width ones) off any other text on its line: one blank reads the two
+// as one entry ("8 -1.000").
+inline constexpr double kNumberApartCells = 2.0;
 // A line runs past the frame when it leaves it by more than this.
 inline constexpr double kPastFrameMm = 0.1;
 

@@ -704,6 +704,11 @@ TEST(Lint, FigureFaultsTheEyeSeesAreNamed) {
         {"two rows touching", ab + "K 1000 1102 100 100 0 2\r\nCD\r\n",
          "\"AB\" and \"CD\" (D.PZK:8) touch, row on row"},
         {"two rows a little apart", ab + "K 1000 1110 100 100 0 2\r\nCD\r\n", ""},
+        {"an area's number one blank from a level",
+         "K 1000 1000 100 100 0 2\r\n8\r\nK 1100 1000 100 100 0 2\r\n-1.000\r\n",
+         "\"8\" stands less than a full blank from \"-1.000\" (D.PZK:8) on its line"},
+        {"an area's number a full blank from a level",
+         "K 1000 1000 100 100 0 2\r\n8\r\nK 1150 1000 100 100 0 2\r\n-1.000\r\n", ""},
         {"a value's unit and the next number",
          "K 1000 1000 100 100 0 2\r\n3.5000m\r\nK 1350 1000 100 100 0 2\r\n5.0000m\r\n",
          "\"3.5000m\" and \"5.0000m\" (D.PZK:8) run into one number"},
@@ -787,8 +792,7 @@ TEST(Lint, ALevelDrawnButPrintedNowhereIsNamed) {
          "nowhere in the figure"},
         {"a level printed as a table row's range",
          upper + level(2000, "") + lowest + "K  200  600 100 100 0 2\r\n-4.00～-9.00\r\n", ""},
-        {"a line standing off the wall",
-         upper + "L 2100 2000 3000 2000 0 2\r\n" + lowest, ""},
+        {"a line standing off the wall", upper + "L 2100 2000 3000 2000 0 2\r\n" + lowest, ""},
         {"too few level texts to read a scale by", level(1000, "+1.00") + level(2000, ""), ""},
     };
     for (const Case& c : cases) {
