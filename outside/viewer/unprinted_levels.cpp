@@ -30,10 +30,17 @@ constexpr double kWallCells = 10.0;
 constexpr std::size_t kLeastScaleTexts = 3;
 constexpr double kScaleFitUnits = 2.0;
 constexpr double kScaleShare = 0.6;
+// A scale is a figure's when a metre of level takes at least this many body
+// units: texts of one level column standing at one height (a table of a
+// diagram's rows) give none.
+constexpr double kLeastUnitsPerMetre = 5.0;
 // A printed level names a line when it differs from the line's level by at
 // most the printing's rounding and this many body units of the drawing's.
 constexpr double kPrintedRounding = 0.005;
 constexpr double kLineUnits = 1.5;
+// A text is written upright when its direction's cosine to the page's X is
+// at least this.
+constexpr double kUpright = 0.999;
 // A line is level when its ends differ by no more than this, body units.
 constexpr double kLevelTolerance = 0.01;
 
@@ -64,7 +71,7 @@ LevelScale fit(const std::vector<ScalePoint>& points) {
     scale.step = (n * sly - sl * sy) / spread;
     scale.base = (sy - scale.step * sl) / n;
     // Levels fall down the figure: page Y grows as the level falls.
-    scale.found = scale.step < 0.0;
+    scale.found = scale.step <= -kLeastUnitsPerMetre;
     return scale;
 }
 
@@ -182,7 +189,9 @@ Problems unprinted_level_problems(const std::vector<FigureText>& texts,
             const std::vector<double> values = printed_levels(text.text);
             printed.insert(printed.end(), values.begin(), values.end());
             double level = 0.0;
-            if (!level_of_text(text.text, level)) continue;
+            // Upright texts alone: a figure turned on its sheet runs its
+            // depth across the page, which this reading does not follow.
+            if (text.along.x < kUpright || !level_of_text(text.text, level)) continue;
             cell = std::max(cell, text.cell);
             const auto label = std::find_if(tied.begin(), tied.end(),
                                             [&](const TiedLabel& l) { return l.text == t; });

@@ -19,7 +19,8 @@ namespace wtn::viewer {
 // prints. lines: the figures' L lines; tied: their labels tied by leaders
 // (indices into lines: their own lines are no level lines, and a tied level
 // text's line is the one its leader reaches).
-// A figure whose level texts give no scale they agree on is not judged.
+// A figure whose upright level texts give no scale they agree on (a figure
+// turned on its sheet among them) is not judged.
 Problems unprinted_level_problems(const std::vector<FigureText>& texts,
                                   const std::vector<FigureStroke>& lines,
                                   const std::vector<TiedLabel>& tied, const std::string& head);

@@ -794,6 +794,11 @@ TEST(Lint, ALevelDrawnButPrintedNowhereIsNamed) {
          upper + level(2000, "") + lowest + "K  200  600 100 100 0 2\r\n-4.00～-9.00\r\n", ""},
         {"a line standing off the wall", upper + "L 2100 2000 3000 2000 0 2\r\n" + lowest, ""},
         {"too few level texts to read a scale by", level(1000, "+1.00") + level(2000, ""), ""},
+        {"level texts in a row, giving no scale",
+         "K 2500  600 100 100 0 2\r\n+1.00\r\nK 2900  600 100 100 0 2\r\n-4.00\r\n"
+         "K 3300  600 100 100 0 2\r\n-9.00\r\nL 2000  640 3800  640 0 2\r\n" +
+             level(2000, ""),
+         ""},
     };
     for (const Case& c : cases) {
         const std::string report = drawing_findings(frame + c.commands);
