@@ -12,6 +12,7 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace wtn {
 
@@ -33,6 +34,12 @@ void draw_soil_labels(DrawingFile& file, const EarthPressureReport& report, Soil
 // table: its label does not fit in it or is wider than the side.
 bool layer_in_soil_table(const EarthPressureReport& report, SoilSide side,
                          const std::array<FigureLine, kBoundaryLineRoom>& lines, int i);
+
+// The levels a side's soil table surely prints, each as a row's range: the
+// top and bottom of every layer that surely goes to the table and is too
+// thin to hold its number. The side's level texts leave these out where
+// they stand as a column, and print every other level the side draws.
+std::vector<double> levels_in_soil_table(const EarthPressureReport& report, SoilSide side);
 
 // The page height over the section that the sides' soil tables want, at the
 // figure's scale as mapped: a layer too thin for its label, or whose side
