@@ -96,11 +96,15 @@ std::vector<SideSoilLayer> surely_tabled_layers(const EarthPressureReport& repor
 } // namespace
 
 std::vector<double> levels_in_soil_table(const EarthPressureReport& report, SoilSide side) {
+    const InputRecord& input = report.input;
+    const int count = side == SoilSide::land ? input.land_layer_count : input.sea_layer_count;
     std::vector<double> levels;
     for (const SideSoilLayer& l : surely_tabled_layers(report, side)) {
         if (layer_holds_number(report.kit, side, l.place)) continue;
         levels.push_back(l.top_level);
-        levels.push_back(l.bottom_level);
+        // The top of the layer under it stands on its own line: a thick
+        // layer's top is read there, not from the row above it.
+        if (l.layer + 1 == count) levels.push_back(l.bottom_level);
     }
     return levels;
 }

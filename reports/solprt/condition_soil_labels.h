@@ -35,10 +35,11 @@ void draw_soil_labels(DrawingFile& file, const EarthPressureReport& report, Soil
 bool layer_in_soil_table(const EarthPressureReport& report, SoilSide side,
                          const std::array<FigureLine, kBoundaryLineRoom>& lines, int i);
 
-// The levels a side's soil table surely prints, each as a row's range: the
-// top and bottom of every layer that surely goes to the table and is too
-// thin to hold its number. The side's level texts leave these out where
-// they stand as a column, and print every other level the side draws.
+// The levels a side's soil table surely prints, each in a row's range, that
+// the side's level column may leave to it: the top of every layer that
+// surely goes to the table and is too thin to hold its number (and the
+// soil bottom under the last such layer). The column prints every other
+// level the side draws.
 std::vector<double> levels_in_soil_table(const EarthPressureReport& report, SoilSide side);
 
 // The page height over the section that the sides' soil tables want, at the
