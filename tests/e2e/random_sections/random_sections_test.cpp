@@ -1178,8 +1178,10 @@ TEST(RandomSectionFaults, PassiveSpikeIsCutWithItsValues) {
     const ProgramFolder folder;
     const ChainRun run = run_section_chain(data, folder, LintReading::at_a_glance);
     ASSERT_EQ(run.end, ChainEnd::reported) << run.program << ": " << run.message;
-    for (const std::string& w : run.lint_warnings)
-        if (!left_to_the_placement(w)) EXPECT_NE(w.rfind("MOMNT_Z", 0), 0U) << w;
+    for (const std::string& w : run.lint_warnings) {
+        if (left_to_the_placement(w)) continue;
+        EXPECT_NE(w.rfind("MOMNT_Z", 0), 0U) << w;
+    }
     const std::string figure = folder.read("MOMNT_Z0.PZK");
     EXPECT_NE(figure.find(utf8_to_cp932("144.000～145.330kN/m")), std::string::npos);
 }
