@@ -1,5 +1,7 @@
 #include "figure_sight.h"
 
+#include "unprinted_levels.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -13,16 +15,14 @@ namespace wtn::viewer {
 
 namespace {
 
-constexpr double kUnitsPerMm = 1.0 / kMillimetresPerUnit;
-// A text's inks shrink by this on every side before a line through them
-// counts as striking it (the strike check's margin): such a line is that
-// check's to report.
-constexpr double kStruckMargin = 1.0;
+constexpr double kUnitsPerMm = 1.0 / blanks::kMmPerPageUnit;
+// A text's inks shrink by the strike check's margin on every side before a
+// line through them counts as striking it: such a line is that check's to
+// report.
+constexpr double kStruckMargin = blanks::kStrikeUnits;
 // Two texts are written the same way when their directions differ by less
 // than this cosine.
 constexpr double kParallel = 0.999;
-// Texts on one line share at least this part of the lower one's height.
-constexpr double kSameLineShare = 0.5;
 // A ▽ mark's tip stands under its top side's middle within this part of
 // the side.
 constexpr double kMarkTipShare = 0.15;
@@ -249,7 +249,7 @@ void add_touching_problems(const std::vector<FigureText>& texts,
                            const std::vector<FigureFrame>& frames,
                            const std::map<std::size_t, std::set<std::size_t>>& own_lines,
                            const std::string& head, Problems& problems) {
-    const double across = kAcrossBlankMm * kUnitsPerMm;
+    const double across = blanks::kLineAcrossTextMm * kUnitsPerMm;
     for (std::size_t t = 0; t < texts.size(); ++t) {
         const FigureText& text = texts[t];
         if (text.inks.empty()) continue;
@@ -272,7 +272,7 @@ void add_touching_problems(const std::vector<FigureText>& texts,
             const BodyPoint b = ax.to(s.b);
             const double half_pen = s.width / 2.0;
             const Box near =
-                whole.grown(kAlongBlankCells * text.cell + half_pen, across + half_pen);
+                whole.grown(blanks::kLineAlongTextCells * text.cell + half_pen, across + half_pen);
             if (!segment_meets(a, b, near)) continue;
             if (reads_as_own_line(text, s, a, b, whole, near)) continue;
             const bool struck = std::any_of(glyphs.begin(), glyphs.end(), [&](const Box& g) {
@@ -294,7 +294,7 @@ void add_touching_problems(const std::vector<FigureText>& texts,
 void add_past_frame_problems(const std::vector<FigureStroke>& strokes,
                              const std::vector<FigureFrame>& frames, const std::string& head,
                              Problems& problems) {
-    const double tolerance = kPastFrameMm * kUnitsPerMm;
+    const double tolerance = blanks::kPastFrameMm * kUnitsPerMm;
     std::set<std::pair<std::string, int>> named;
     for (const FigureStroke& s : strokes) {
         const auto frame = std::find_if(frames.begin(), frames.end(), [&](const FigureFrame& f) {
@@ -317,8 +317,8 @@ void add_past_frame_problems(const std::vector<FigureStroke>& strokes,
 double bundled_length(const TiedLabel& a, const TiedLabel& b,
                       const std::vector<FigureStroke>& lines) {
     const double step = kBundleStepMm * kUnitsPerMm;
-    const double gap = kBundleGapMm * kUnitsPerMm;
-    const double same = kSameStrokeMm * kUnitsPerMm;
+    const double gap = blanks::kLeaderToLeaderMm * kUnitsPerMm;
+    const double same = blanks::kSameStrokeMm * kUnitsPerMm;
     double run = 0.0;
     for (const std::size_t i : a.leader) {
         const FigureStroke& s = lines[i];
@@ -339,7 +339,7 @@ double bundled_length(const TiedLabel& a, const TiedLabel& b,
 void add_bundle_problems(const std::vector<FigureText>& texts, const std::vector<TiedLabel>& tied,
                          const std::vector<FigureStroke>& lines, const std::string& head,
                          Problems& problems) {
-    const double least_run = kBundleRunMm * kUnitsPerMm;
+    const double least_run = blanks::kBundleRunMm * kUnitsPerMm;
     // A text is named once, with the first of the later leaders its own runs along.
     for (std::size_t i = 0; i < tied.size(); ++i) {
         for (std::size_t j = i + 1; j < tied.size(); ++j) {
@@ -348,11 +348,12 @@ void add_bundle_problems(const std::vector<FigureText>& texts, const std::vector
             if (run < least_run) continue;
             const FigureText& a = texts[tied[i].text];
             const FigureText& b = texts[tied[j].text];
-            problems.push_back(
-                {a.file, a.line, false,
-                 head + "the leader of \"" + a.text + "\" runs in a bundle with that of \"" +
-                     b.text + "\" (" + b.file + ":" + std::to_string(b.line) + "), closer than " +
-                     millimetres(kBundleGapMm * kUnitsPerMm) + " over " + millimetres(run)});
+            problems.push_back({a.file, a.line, false,
+                                head + "the leader of \"" + a.text +
+                                    "\" runs in a bundle with that of \"" + b.text + "\" (" +
+                                    b.file + ":" + std::to_string(b.line) + "), closer than " +
+                                    millimetres(blanks::kLeaderToLeaderMm * kUnitsPerMm) +
+                                    " over " + millimetres(run)});
             break;
         }
     }
@@ -366,7 +367,7 @@ void add_far_label_problems(const std::vector<FigureText>& texts,
         const double dx = std::max({t.left - label.tie.x, 0.0, label.tie.x - t.right});
         const double dy = std::max({t.top - label.tie.y, 0.0, label.tie.y - t.bottom});
         const double far = std::hypot(dx, dy);
-        if (far <= kFarLabelMm * kUnitsPerMm) continue;
+        if (far <= blanks::kFarLabelMm * kUnitsPerMm) continue;
         problems.push_back({t.file, t.line, false,
                             head + "\"" + t.text + "\" stands " + millimetres(far) +
                                 " from the point its leader ties it to"});
@@ -378,7 +379,7 @@ void add_far_label_problems(const std::vector<FigureText>& texts,
 // over each other, which the overlap check reports).
 void add_touching_rows_problems(const std::vector<FigureText>& texts, const std::string& head,
                                 Problems& problems) {
-    const double gap = kRowGapMm * kUnitsPerMm;
+    const double gap = blanks::kRowGapMm * kUnitsPerMm;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const FigureText& a = texts[i];
         if (a.inks.empty()) continue;
@@ -394,7 +395,7 @@ void add_touching_rows_problems(const std::vector<FigureText>& texts, const std:
             if (std::min(wa.u1, wb.u1) <= std::max(wa.u0, wb.u0)) continue;
             const double shared = std::min(wa.v1, wb.v1) - std::max(wa.v0, wb.v0);
             const double lower = std::min(wa.v1 - wa.v0, wb.v1 - wb.v0);
-            if (shared >= kSameLineShare * lower) continue;
+            if (shared >= blanks::kSameLineShare * lower) continue;
             if (std::max(wb.v0 - wa.v1, wa.v0 - wb.v1) >= gap) continue;
             bool meet = false;
             bool near = false;
@@ -408,6 +409,35 @@ void add_touching_rows_problems(const std::vector<FigureText>& texts, const std:
             problems.push_back({a.file, a.line, false,
                                 head + "\"" + a.text + "\" and \"" + b.text + "\" (" + b.file +
                                     ":" + std::to_string(b.line) + ") touch, row on row"});
+        }
+    }
+}
+
+// An area's number and another text on its line less than a full blank
+// apart (texts whose inks meet print over each other: that check's).
+void add_number_apart_problems(const std::vector<FigureText>& texts, const std::string& head,
+                               Problems& problems) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const FigureText& a = texts[i];
+        if (a.inks.empty() || !is_whole_number(a.text)) continue;
+        const Axes ax = axes_of(a);
+        const Box wa = whole_box(glyph_boxes(a, ax));
+        for (std::size_t j = 0; j < texts.size(); ++j) {
+            const FigureText& b = texts[j];
+            if (j == i || b.drawing != a.drawing || b.inks.empty()) continue;
+            if (a.along.x * b.along.x + a.along.y * b.along.y < kParallel) continue;
+            const Box wb = whole_box(glyph_boxes(b, ax));
+            const double shared = std::min(wa.v1, wb.v1) - std::max(wa.v0, wb.v0);
+            const double lower = std::min(wa.v1 - wa.v0, wb.v1 - wb.v0);
+            if (shared < blanks::kSameLineShare * lower) continue;
+            const double gap = std::max(wb.u0 - wa.u1, wa.u0 - wb.u1);
+            const double cell = std::max(a.cell, b.cell);
+            if (gap < 0.0 || gap >= blanks::kNumberToTextCells * cell) continue;
+            problems.push_back({a.file, a.line, false,
+                                head + "\"" + a.text + "\" stands less than a full blank from \"" +
+                                    b.text + "\" (" + b.file + ":" + std::to_string(b.line) +
+                                    ") on its line"});
+            break;
         }
     }
 }
@@ -444,6 +474,9 @@ Problems figure_sight_problems(const std::vector<FigureText>& all_texts,
     add_bundle_problems(texts, tied, l.lines, head, problems);
     add_far_label_problems(texts, tied, head, problems);
     add_touching_rows_problems(texts, head, problems);
+    add_number_apart_problems(texts, head, problems);
+    const Problems unprinted = unprinted_level_problems(texts, l.lines, tied, head);
+    problems.insert(problems.end(), unprinted.begin(), unprinted.end());
     return problems;
 }
 

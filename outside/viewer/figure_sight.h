@@ -3,10 +3,12 @@
 // stops on it (a level line cut at a text, a water mark on a text, a frame
 // against a text), a line drawn past the figure's frame, leaders running so
 // close that they merge into one stroke or a wedge, a label tied by a leader
-// so long that it stands far from what it names, and texts of two rows
-// touching.
+// so long that it stands far from what it names, texts of two rows
+// touching, an area's number less than a full blank from another text on
+// its line, and a level drawn but printed nowhere.
 #pragma once
 
+#include "figure_blanks.h"
 #include "figure_reading.h"
 
 #include <string>
@@ -24,27 +26,14 @@ struct FigureFrame {
     std::string name;
 };
 
-// The blanks the eye needs, in millimetres on the sheet unless said.
-// A line stops this many half-width cells of a text short of its ends along
-// its writing.
-inline constexpr double kAlongBlankCells = 0.5;
-// A line keeps this far from a text's ink across its writing (over or under
-// it), beyond the half of its pen.
-inline constexpr double kAcrossBlankMm = 0.15;
-// Two leaders of different texts read as one stroke (a bundle, a wedge
-// where they converge) where their middles stand closer than this, over a
-// run longer than kBundleRunMm; closer than kSameStrokeMm they are drawn on
-// one stroke (a common upright) and read as one line.
-inline constexpr double kBundleGapMm = 0.6;
-inline constexpr double kBundleRunMm = 10.0;
-inline constexpr double kSameStrokeMm = 0.02;
-// A label whose leader's far end stands farther than this from the text
-// cannot be read with what it names at a glance.
-inline constexpr double kFarLabelMm = 40.0;
-// Two texts of adjacent rows touch when their inks are closer than this.
-inline constexpr double kRowGapMm = 0.15;
-// A line runs past the frame when it leaves it by more than this.
-inline constexpr double kPastFrameMm = 0.1;
+// The blanks the eye needs are those the figures are placed by
+// (figure_blanks.h): a line stops kLineAlongTextCells of a text short of
+// its ends along its writing and keeps kLineAcrossTextMm off its ink across
+// it; leaders closer than kLeaderToLeaderMm over kBundleRunMm read as one
+// stroke; a label farther than kFarLabelMm from its point is far from what
+// it names; rows closer than kRowGapMm touch; a line more than kPastFrameMm
+// outside the frame runs past it; an area's number keeps kNumberToTextCells
+// off another text on its line.
 
 // Warnings for the texts and strokes (every letter's) of the figures of one
 // page, the drawings that open with a figure frame (frames); a chart or a

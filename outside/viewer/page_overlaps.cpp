@@ -1,5 +1,6 @@
 #include "page_overlaps.h"
 
+#include "figure_blanks.h"
 #include "figure_reading.h"
 #include "figure_sight.h"
 #include "number_ends.h"
@@ -17,25 +18,18 @@ namespace wtn::viewer {
 
 namespace {
 
-// A line strikes a text when it passes through a glyph's ink box shrunk by
-// this margin (body units) on every side: a line that only grazes the box
-// corner of a round glyph leaves it legible.
-constexpr double kStrikeMargin = 1.0;
-// Two texts print over each other when their glyphs' ink boxes, each shrunk
-// by this margin, still meet.
-constexpr double kOverlapMargin = 0.5;
-// Two texts on one line read as one number when the gap between their inks
-// is less than this part of a half-width cell of the larger text: a blank
-// between them leaves a gap of more than a whole cell, and anything less
-// than a blank reads as one run.
-constexpr double kRunOnGap = 1.0;
-// Two texts stand on one line when their inks overlap across the line by at
-// least this part of the lower text's ink. Two numbers of digits alone (an
-// area's numbers) read as one from a quarter on: the second, half a line or
-// more off the first, reads as its raised or lowered digits ("7" and "5"
-// half a line lower as "7⁵").
-constexpr double kSameLineOverlap = 0.5;
-constexpr double kRaisedDigitsOverlap = 0.25;
+// The blanks are the figures' own (figure_blanks.h). A line strikes a
+// text when it passes through a glyph's ink box shrunk by kStrikeUnits on
+// every side: a line that only grazes the box corner of a round glyph
+// leaves it legible. Two texts print over each other when their glyphs' ink
+// boxes, each shrunk by kOverprintUnits, still meet. Two texts on one line
+// (sharing kSameLineShare of the lower one's ink across it, two numbers of
+// digits alone kDigitsSameLineShare: the second, half a line off, reads as
+// raised or lowered digits) read as one number when the gap between their
+// inks is less than kRunOnCells half-width cells of the larger text: a
+// blank between them leaves a gap of more than a whole cell.
+constexpr double kStrikeMargin = blanks::kStrikeUnits;
+constexpr double kOverlapMargin = blanks::kOverprintUnits;
 
 using Quad = std::array<BodyPoint, 4>;
 
@@ -482,12 +476,12 @@ std::array<Extent, 2> ink_extents(const PrintedText& text, const BodyPoint& alon
 }
 
 // When a and b stand on one line, written the same way, with less than
-// kRunOnGap of a cell between them and the first ending in a digit where
+// kRunOnCells of a cell between them and the first ending in a digit where
 // the second begins as a number, the two of them in reading order.
 std::optional<std::pair<const PrintedText*, const PrintedText*>>
 run_into_one_number(const PrintedText& a, const PrintedText& b) {
     if (a.along.x * b.along.x + a.along.y * b.along.y < 0.999) return std::nullopt;
-    const double reach = kRunOnGap * std::max(a.cell, b.cell);
+    const double reach = blanks::kRunOnCells * std::max(a.cell, b.cell);
     Bounds near = a.bounds;
     near.left -= reach;
     near.top -= reach;
@@ -499,7 +493,8 @@ run_into_one_number(const PrintedText& a, const PrintedText& b) {
     const double across = std::min(ea[1].high, eb[1].high) - std::max(ea[1].low, eb[1].low);
     const double lower = std::min(ea[1].high - ea[1].low, eb[1].high - eb[1].low);
     const bool digits = is_whole_number(a.text) && is_whole_number(b.text);
-    if (across < (digits ? kRaisedDigitsOverlap : kSameLineOverlap) * lower) return std::nullopt;
+    if (across < (digits ? blanks::kDigitsSameLineShare : blanks::kSameLineShare) * lower)
+        return std::nullopt;
     const bool a_first = ea[0].low + ea[0].high <= eb[0].low + eb[0].high;
     const PrintedText& first = a_first ? a : b;
     const PrintedText& second = a_first ? b : a;

@@ -6,6 +6,7 @@
 // where they are printed.
 #pragma once
 
+#include "figure_blanks.h"
 #include "marked_text.h"
 #include "report_files.h"
 
@@ -15,7 +16,8 @@
 
 namespace wtn::viewer {
 
-inline constexpr double kMillimetresPerUnit = 0.039; // one body unit on the A4 sheet
+inline constexpr double kMillimetresPerUnit =
+    blanks::kMmPerPageUnit;                 // one body unit on the A4 sheet
 inline constexpr double kGlyphSize = 100.0; // em of a full-width page glyph: one cell of 100 units
 inline constexpr double kBaselineDepth = 82.0; // baseline below a line's top
 inline constexpr double kShiftedScale = 0.6;   // raised and lowered glyphs

@@ -90,6 +90,11 @@ std::string soil_table_heading(SoilSide side) {
     return side == SoilSide::land ? "土質定数（陸側）" : "土質定数（海側）";
 }
 
+bool layer_holds_number(const FigureKit& kit, SoilSide side, const SoilLabelPlace& place) {
+    const LayerSpot spot = layer_spot(kit, side, place);
+    return spot.bottom - spot.top >= (1.0 + 2.0 * kNumberLineBlank) * kit.text_height;
+}
+
 PlacedLayerNumber place_layer_number(const FigureKit& kit, SoilSide side,
                                      const SideSoilLayer& layer) {
     PlacedLayerNumber n;
@@ -97,6 +102,9 @@ PlacedLayerNumber place_layer_number(const FigureKit& kit, SoilSide side,
     const LayerSpot spot = layer_spot(kit, side, layer.place);
     n.x = spot.x;
     n.y = spot.centre_y + 0.5 * kit.text_height;
+    // A layer too thin for its number prints its range in the table, which
+    // the side's level texts count on.
+    if (!layer_holds_number(kit, side, layer.place)) return n;
     if (kit.ink == nullptr) {
         n.drawn = true;
         return n;
@@ -154,9 +162,8 @@ double soil_table_height(const FigureKit& kit, const InputRecord& input, SoilSid
     if (layers.empty()) return 0.0;
     std::vector<PlacedLayerNumber> numbers;
     for (const SideSoilLayer& l : layers) {
-        const LayerSpot spot = layer_spot(kit, side, l.place);
         PlacedLayerNumber n;
-        n.drawn = spot.bottom - spot.top >= (1.0 + 2.0 * kNumberLineBlank) * kit.text_height;
+        n.drawn = layer_holds_number(kit, side, l.place);
         numbers.push_back(n);
     }
     const std::vector<SoilTableLine> lines = soil_table_lines(input, side, layers, numbers);

@@ -5,8 +5,8 @@
 // side's top layer, as the condition list counts them) and their constants
 // stand in a small table in the figure's free room, in layer order, under
 // the side's heading. A number stands in its layer; a layer too thin even
-// for its number has its top and bottom levels (printed on the figure's
-// level texts) in its table row instead. No soil label or number is tied
+// for its number has its top and bottom levels in its table row instead
+// (the figure's level texts may leave them to the table). No soil label or number is tied
 // to its layer by a leader.
 #pragma once
 
@@ -75,6 +75,11 @@ struct PlacedLayerNumber {
 };
 PlacedLayerNumber place_layer_number(const FigureKit& kit, SoilSide side,
                                      const SideSoilLayer& layer);
+
+// Whether a layer is deep enough to hold its number, a blank off its lines.
+// A layer that is not has its levels printed as its row's range in the
+// side's table: what the figure's level texts may leave to the table.
+bool layer_holds_number(const FigureKit& kit, SoilSide side, const SoilLabelPlace& place);
 
 // The lines of a side's table: its heading, then per layer its number and
 // constants (a cohesive layer's second line under its first), and the

@@ -22,8 +22,8 @@ namespace wtn {
 // One level a side prints: a named level ("R.W.L.", "H.W.L.", "D.L.") or a
 // layer boundary (no name); the page Y of its line; where its text stands
 // on its line in a plain figure; and, for a water level, where its mark
-// stands on its line there. A boundary in_table is the top of a layer (or
-// the soil bottom under one) whose range the side's soil table prints.
+// stands on its line there. A boundary in_table has its level printed by
+// the side's soil table, as the range of a layer's row.
 struct SideLevel {
     std::string name;
     double level = 0.0;
@@ -36,9 +36,9 @@ struct SideLevel {
 
 // The levels a side's column prints where its texts cannot stand on their
 // lines: the named levels, and the layer boundaries the soil table does not
-// print. Where thin layers crowd the wall their lines lie closer than a
-// leader can be told from the next one; their levels are read from the
-// table by the layer numbers in the section instead.
+// print. Where layers too thin for their numbers crowd the wall their lines
+// lie closer than a leader can be told from the next one; their levels are
+// read from their rows' ranges in the table instead.
 std::vector<SideLevel> levels_off_the_table(const std::vector<SideLevel>& levels);
 
 // One text of a side: the levels that print the same value joined, the

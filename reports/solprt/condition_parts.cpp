@@ -224,6 +224,14 @@ void draw_seabed_line(DrawingFile& file, const EarthPressureReport& report, doub
 
 namespace {
 
+// Whether the level is among those the soil table prints: the same value
+// as printed.
+bool printed_in(const std::vector<double>& tabled, double level) {
+    const std::string printed = level_text(level);
+    return std::any_of(tabled.begin(), tabled.end(),
+                       [&](double t) { return level_text(t) == printed; });
+}
+
 // The land side's levels: the R.W.L. (marked on its line) and the top of
 // each drawn layer below the first, then the soil bottom. A plain figure
 // ends each text two characters short of its line's end.
@@ -236,14 +244,14 @@ std::vector<SideLevel> land_levels(const EarthPressureReport& report) {
     std::vector<SideLevel> levels{
         {"R.W.L.", rwl, static_cast<double>(f.rwl.y2), rwl_x, true, rwl_x - 1.5 * kit.text_width}};
     const int n = input.land_layer_count;
+    const std::vector<double> tabled = levels_in_soil_table(report, SoilSide::land);
     for (int i = f.first_land + 1; i <= n; ++i) {
         const FigureLine& line = f.land[static_cast<std::size_t>(i)];
         const double level =
             i < n ? input.land_layers[static_cast<std::size_t>(i)].top : input.joken.soil_bottom;
-        const int table_layer = i < n ? i : n - 1;
         levels.push_back({"", level, static_cast<double>(line.y2),
                           before_line_end(kit, line.x2, level_text(level)), false, 0.0,
-                          layer_in_soil_table(report, SoilSide::land, f.land, table_layer)});
+                          printed_in(tabled, level)});
     }
     return levels;
 }
@@ -266,13 +274,13 @@ std::vector<SideLevel> sea_levels(const EarthPressureReport& report) {
                                   {"D.L.", input.joken.design_seabed,
                                    static_cast<double>(f.seabed.y2), f.seabed.x2 + 0.5 * w}};
     const int m = input.sea_layer_count;
+    const std::vector<double> tabled = levels_in_soil_table(report, SoilSide::sea);
     for (int i = f.first_sea + 1; i <= m; ++i) {
         const FigureLine& line = f.sea[static_cast<std::size_t>(i)];
         const double level =
             i < m ? input.sea_layers[static_cast<std::size_t>(i)].top : input.joken.soil_bottom;
-        const int table_layer = i < m ? i : m - 1;
         levels.push_back({"", level, static_cast<double>(line.y2), line.x2 + 2.0 * w, false, 0.0,
-                          layer_in_soil_table(report, SoilSide::sea, f.sea, table_layer)});
+                          printed_in(tabled, level)});
     }
     return levels;
 }

@@ -77,6 +77,7 @@ std::vector<SideSoilLayer> surely_tabled_layers(const EarthPressureReport& repor
     const int first = land ? f.first_land : f.first_sea;
     const int count = land ? input.land_layer_count : input.sea_layer_count;
     std::vector<SideSoilLayer> tabled;
+    const SoilLayerRow* rows = land ? input.land_layers.data() : input.sea_layers.data();
     for (int i = first; i < count; ++i) {
         if (!layer_in_soil_table(report, side, lines, i)) continue;
         SideSoilLayer l;
@@ -84,12 +85,29 @@ std::vector<SideSoilLayer> surely_tabled_layers(const EarthPressureReport& repor
         l.number = i - first + 1;
         l.place.y_top = lines[static_cast<std::size_t>(i)].y1;
         l.place.y_bottom = lines[static_cast<std::size_t>(i + 1)].y1;
+        l.top_level = i == first ? (land ? input.joken.ground_crown : input.joken.design_seabed)
+                                 : rows[i].top;
+        l.bottom_level = i + 1 < count ? rows[i + 1].top : input.joken.soil_bottom;
         tabled.push_back(l);
     }
     return tabled;
 }
 
 } // namespace
+
+std::vector<double> levels_in_soil_table(const EarthPressureReport& report, SoilSide side) {
+    const InputRecord& input = report.input;
+    const int count = side == SoilSide::land ? input.land_layer_count : input.sea_layer_count;
+    std::vector<double> levels;
+    for (const SideSoilLayer& l : surely_tabled_layers(report, side)) {
+        if (layer_holds_number(report.kit, side, l.place)) continue;
+        levels.push_back(l.top_level);
+        // The top of the layer under it stands on its own line: a thick
+        // layer's top is read there, not from the row above it.
+        if (l.layer + 1 == count) levels.push_back(l.bottom_level);
+    }
+    return levels;
+}
 
 double soil_table_room(const EarthPressureReport& report) {
     const InputRecord& input = report.input;
@@ -140,8 +158,14 @@ void draw_soil_labels(DrawingFile& file, const EarthPressureReport& report, Soil
     }
     // In its layer where it holds it clear, started inset further from the
     // lines' far end where the first try found no place.
+    // A layer that surely goes to the table goes there: the side's level
+    // texts count on its row (levels_in_soil_table).
+    const std::array<FigureLine, kBoundaryLineRoom>& mapped =
+        land ? report.figures.condition.land : report.figures.condition.sea;
     auto in_layer = [&](const SideSoilLayer& l) -> std::optional<PlacedSoilLabel> {
-        if (!soil_label_fits(kit, input, side, l.layer, l.place)) return std::nullopt;
+        if (layer_in_soil_table(report, side, mapped, l.layer) ||
+            !soil_label_fits(kit, input, side, l.layer, l.place))
+            return std::nullopt;
         auto try_inset = [&](double inset) -> std::optional<PlacedSoilLabel> {
             SoilLabelPlace place = l.place;
             place.x_top += static_cast<int>(inset);

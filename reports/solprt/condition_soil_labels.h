@@ -12,6 +12,7 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace wtn {
 
@@ -33,6 +34,13 @@ void draw_soil_labels(DrawingFile& file, const EarthPressureReport& report, Soil
 // table: its label does not fit in it or is wider than the side.
 bool layer_in_soil_table(const EarthPressureReport& report, SoilSide side,
                          const std::array<FigureLine, kBoundaryLineRoom>& lines, int i);
+
+// The levels a side's soil table surely prints, each in a row's range, that
+// the side's level column may leave to it: the top of every layer that
+// surely goes to the table and is too thin to hold its number (and the
+// soil bottom under the last such layer). The column prints every other
+// level the side draws.
+std::vector<double> levels_in_soil_table(const EarthPressureReport& report, SoilSide side);
 
 // The page height over the section that the sides' soil tables want, at the
 // figure's scale as mapped: a layer too thin for its label, or whose side

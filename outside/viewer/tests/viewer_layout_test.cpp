@@ -704,6 +704,11 @@ TEST(Lint, FigureFaultsTheEyeSeesAreNamed) {
         {"two rows touching", ab + "K 1000 1102 100 100 0 2\r\nCD\r\n",
          "\"AB\" and \"CD\" (D.PZK:8) touch, row on row"},
         {"two rows a little apart", ab + "K 1000 1110 100 100 0 2\r\nCD\r\n", ""},
+        {"an area's number one blank from a level",
+         "K 1000 1000 100 100 0 2\r\n8\r\nK 1100 1000 100 100 0 2\r\n-1.000\r\n",
+         "\"8\" stands less than a full blank from \"-1.000\" (D.PZK:8) on its line"},
+        {"an area's number a full blank from a level",
+         "K 1000 1000 100 100 0 2\r\n8\r\nK 1150 1000 100 100 0 2\r\n-1.000\r\n", ""},
         {"a value's unit and the next number",
          "K 1000 1000 100 100 0 2\r\n3.5000m\r\nK 1350 1000 100 100 0 2\r\n5.0000m\r\n",
          "\"3.5000m\" and \"5.0000m\" (D.PZK:8) run into one number"},
@@ -756,6 +761,53 @@ TEST(Lint, ATextsOwnUnderlineAndLeaderDoNotTouchIt) {
             continue;
         }
         EXPECT_NE(report.find(c.named), std::string::npos) << c.what << "\n" << report;
+    }
+}
+
+// A line from the wall whose level, at the scale its figure's level texts
+// give, no text prints is named; a level printed on its line, beyond its
+// end, as a table row's range or on no line from the wall is not. Levels
+// +1.00, -4.00, -9.00 and -14.00 are drawn from the wall at X 2000 a metre
+// per 100 units, each text two cells beyond its line's end.
+TEST(Lint, ALevelDrawnButPrintedNowhereIsNamed) {
+    const std::string frame = "Q    0    0 3900 2900 0 3\r\nL    0  300 3900  300 0 3\r\n"
+                              "L 2000  500 2000 2800 0 2\r\n";
+    auto level = [](int y, const char* text) {
+        const std::string at = std::to_string(y);
+        std::string lines = "L 2000 " + at + " 3000 " + at + " 0 2\r\n";
+        if (*text != '\0') lines += "K 3100 " + at + " 100 100 0 2\r\n" + text + "\r\n";
+        return lines;
+    };
+    const std::string upper = level(1000, "+1.00") + level(1500, "-4.00");
+    const std::string lowest = level(2500, "-14.00");
+    struct Case {
+        const char* what;
+        std::string commands; // after the frame, its band and the wall
+        const char* named;    // part of the one message expected, "" none
+    };
+    const Case cases[] = {
+        {"every level on its line", upper + level(2000, "-9.00") + lowest, ""},
+        {"a level printed nowhere", upper + level(2000, "") + lowest,
+         "the line at level -9.00 (L command of D.PZK:12) is drawn, but its level is printed "
+         "nowhere in the figure"},
+        {"a level printed as a table row's range",
+         upper + level(2000, "") + lowest + "K  200  600 100 100 0 2\r\n-4.00～-9.00\r\n", ""},
+        {"a line standing off the wall", upper + "L 2100 2000 3000 2000 0 2\r\n" + lowest, ""},
+        {"too few level texts to read a scale by", level(1000, "+1.00") + level(2000, ""), ""},
+        {"level texts in a row, giving no scale",
+         "K 2500  600 100 100 0 2\r\n+1.00\r\nK 2900  600 100 100 0 2\r\n-4.00\r\n"
+         "K 3300  600 100 100 0 2\r\n-9.00\r\nL 2000  640 3800  640 0 2\r\n" +
+             level(2000, ""),
+         ""},
+    };
+    for (const Case& c : cases) {
+        const std::string report = drawing_findings(frame + c.commands);
+        if (*c.named == '\0') {
+            EXPECT_EQ(report, "") << c.what;
+            continue;
+        }
+        EXPECT_NE(report.find(c.named), std::string::npos) << c.what << "\n" << report;
+        EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << c.what << "\n" << report;
     }
 }
 

@@ -41,6 +41,8 @@ const char* fault_class(const std::string& warning) {
         {"from the point its leader ties it to", "label far from what it names"},
         {"touch, row on row", "rows of texts touching"},
         {"stands under", "levels out of order"},
+        {"printed nowhere", "level drawn and printed nowhere"},
+        {"less than a full blank", "number less than a full blank from a text"},
     };
     for (const Kind& k : kKinds)
         if (warning.find(k.words) != std::string::npos) return k.name;

@@ -40,7 +40,7 @@ void expect_section_runs_clean(std::uint32_t seed) {
     // Without the viewer (a build without Qt) the chain runs unlinted.
     if (!viewer_lints()) return;
     for (const std::string& warning : run.lint_warnings)
-        ADD_FAILURE() << warning;
+        if (!left_to_the_placement(warning)) ADD_FAILURE() << warning;
 }
 
 class RandomSections : public ::testing::TestWithParam<int> {};
@@ -245,6 +245,7 @@ void expect_read_at_a_glance(const GlanceSeed& k, const std::vector<std::string>
     const ChainRun run = run_section_chain(data, folder, LintReading::at_a_glance);
     ASSERT_EQ(run.end, ChainEnd::reported) << run.program << ": " << run.message;
     for (const std::string& w : run.lint_warnings) {
+        if (left_to_the_placement(w)) continue;
         const bool from_figure =
             prefixes.empty() || std::any_of(prefixes.begin(), prefixes.end(),
                                             [&](const std::string& p) { return w.starts_with(p); });
@@ -859,6 +860,26 @@ TEST(RandomSectionFaults, ConditionFiguresReadAtAGlance) {
         expect_read_at_a_glance(k, {"JOKEN_Z", "MOMNT_Z"});
 }
 
+// Fresh sections whose design-condition figure drew a layer boundary whose
+// level it printed nowhere: the level column left out the boundaries of
+// layers in the soil table, but the table printed ranges only for layers
+// too thin for their numbers ("-8.20" of a numbered layer on no line, in
+// no column and in no row). The column now leaves out only the levels the
+// table prints, and every level drawn is printed.
+TEST(RandomSectionFaults, DesignConditionFiguresPrintEveryLevel) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    const GlanceSeed kept[] = {
+        {991001, SectionProfile::detailed}, // -6.40, -14.00 and -21.20, both cases
+        {991018, SectionProfile::detailed}, // -17.15 and -32.06
+        {991043, SectionProfile::detailed}, // -12.15 and -18.65
+        {991008, SectionProfile::deep},     // -18.40 and -18.90
+        {991018, SectionProfile::deep},     // -17.55 and -19.85
+    };
+    for (const GlanceSeed& k : kept)
+        expect_read_at_a_glance(k, {"JOKEN_Z"});
+}
+
 // Fresh sections whose external-force figure had a line against a text: an
 // area's leader starting in the level text over its centre, and a level's
 // underline running on into a value's leader (read as tied 4 cm off); a
@@ -1157,8 +1178,10 @@ TEST(RandomSectionFaults, PassiveSpikeIsCutWithItsValues) {
     const ProgramFolder folder;
     const ChainRun run = run_section_chain(data, folder, LintReading::at_a_glance);
     ASSERT_EQ(run.end, ChainEnd::reported) << run.program << ": " << run.message;
-    for (const std::string& w : run.lint_warnings)
+    for (const std::string& w : run.lint_warnings) {
+        if (left_to_the_placement(w)) continue;
         EXPECT_NE(w.rfind("MOMNT_Z", 0), 0U) << w;
+    }
     const std::string figure = folder.read("MOMNT_Z0.PZK");
     EXPECT_NE(figure.find(utf8_to_cp932("144.000～145.330kN/m")), std::string::npos);
 }

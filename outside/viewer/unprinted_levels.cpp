@@ -1,0 +1,228 @@
+#include "unprinted_levels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace wtn::viewer {
+
+namespace {
+
+// A level text stands on its line when the line lies along its foot, from
+// this many half-width cells over it to this many under it, and reaches
+// within kOnLineReachCells of the text's ink (a text may stand beyond its
+// line's end).
+constexpr double kOnLineOverCells = 0.5;
+constexpr double kOnLineUnderCells = 1.5;
+constexpr double kOnLineReachCells = 3.0;
+// A level line is at least this many half-width cells long and starts on
+// an upright at least kWallCells long (the wall).
+constexpr double kLevelLineCells = 2.0;
+constexpr double kWallCells = 10.0;
+// The figure's scale is read from at least this many level texts on their
+// lines, each within kScaleFitUnits (body units) of the scale the others
+// give; texts that do not agree (a text placed off its line) are left out
+// while at least kScaleShare of the texts remain.
+constexpr std::size_t kLeastScaleTexts = 3;
+constexpr double kScaleFitUnits = 2.0;
+constexpr double kScaleShare = 0.6;
+// A scale is a figure's when a metre of level takes at least this many body
+// units: texts of one level column standing at one height (a table of a
+// diagram's rows) give none.
+constexpr double kLeastUnitsPerMetre = 5.0;
+// A printed level names a line when it differs from the line's level by at
+// most the printing's rounding and this many body units of the drawing's.
+constexpr double kPrintedRounding = 0.005;
+constexpr double kLineUnits = 1.5;
+// A text is written upright when its direction's cosine to the page's X is
+// at least this.
+constexpr double kUpright = 0.999;
+// A line is level when its ends differ by no more than this, body units.
+constexpr double kLevelTolerance = 0.01;
+
+struct ScalePoint {
+    double y = 0.0;
+    double level = 0.0;
+};
+
+// Page Y = base + step * level, fitted to the points.
+struct LevelScale {
+    double base = 0.0;
+    double step = 0.0;
+    bool found = false;
+};
+
+LevelScale fit(const std::vector<ScalePoint>& points) {
+    LevelScale scale;
+    const double n = static_cast<double>(points.size());
+    double sl = 0.0, sy = 0.0, sll = 0.0, sly = 0.0;
+    for (const ScalePoint& p : points) {
+        sl += p.level;
+        sy += p.y;
+        sll += p.level * p.level;
+        sly += p.level * p.y;
+    }
+    const double spread = n * sll - sl * sl;
+    if (n < 2.0 || spread <= 1e-9) return scale;
+    scale.step = (n * sly - sl * sy) / spread;
+    scale.base = (sy - scale.step * sl) / n;
+    // Levels fall down the figure: page Y grows as the level falls.
+    scale.found = scale.step <= -kLeastUnitsPerMetre;
+    return scale;
+}
+
+// The scale most of the points agree on: the worst point left out while
+// the fit misses one by more than kScaleFitUnits.
+LevelScale agreed_scale(std::vector<ScalePoint> points) {
+    const std::size_t least = std::max(
+        kLeastScaleTexts, static_cast<std::size_t>(std::ceil(kScaleShare * points.size())));
+    while (points.size() >= least) {
+        const LevelScale scale = fit(points);
+        if (!scale.found) return scale;
+        auto miss = [&](const ScalePoint& p) {
+            return std::fabs(scale.base + scale.step * p.level - p.y);
+        };
+        const auto worst = std::max_element(
+            points.begin(), points.end(),
+            [&](const ScalePoint& a, const ScalePoint& b) { return miss(a) < miss(b); });
+        if (miss(*worst) <= kScaleFitUnits) return scale;
+        points.erase(worst);
+    }
+    return {};
+}
+
+bool is_level(const FigureStroke& s) {
+    return std::fabs(s.a.y - s.b.y) <= kLevelTolerance && s.a.x != s.b.x;
+}
+
+// The page Y of the level line the untied text stands on (on it, or
+// beyond its end at its height), if one does.
+bool line_under(const FigureText& t, const std::vector<FigureStroke>& lines,
+                const std::set<std::size_t>& own, double& y) {
+    bool found = false;
+    double nearest = 1e300;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const FigureStroke& s = lines[i];
+        if (s.drawing != t.drawing || own.count(i) > 0 || !is_level(s)) continue;
+        if (s.a.y < t.bottom - kOnLineOverCells * t.cell ||
+            s.a.y > t.bottom + kOnLineUnderCells * t.cell)
+            continue;
+        const double gap =
+            std::max({0.0, std::min(s.a.x, s.b.x) - t.right, t.left - std::max(s.a.x, s.b.x)});
+        if (gap > kOnLineReachCells * t.cell) continue;
+        const double off = std::fabs(s.a.y - t.bottom);
+        if (off < nearest) {
+            nearest = off;
+            y = s.a.y;
+            found = true;
+        }
+    }
+    return found;
+}
+
+// Every signed decimal a text prints ("-8.20", "R.W.L. +1.50",
+// "-8.20～-19.00"), a level of zero written "±0.00" among them.
+std::vector<double> printed_levels(const std::string& text) {
+    static const std::string kPlusMinus = "\u00b1";
+    std::vector<double> levels;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::size_t digits = i + 1;
+        if (text.compare(i, kPlusMinus.size(), kPlusMinus) == 0)
+            digits = i + kPlusMinus.size();
+        else if (text[i] != '+' && text[i] != '-')
+            continue;
+        std::size_t end = digits;
+        while (end < text.size() && ((text[end] >= '0' && text[end] <= '9') || text[end] == '.'))
+            ++end;
+        if (end == digits || text.find('.', digits) >= end) continue;
+        const double value = std::strtod(text.substr(digits, end - digits).c_str(), nullptr);
+        levels.push_back(text[i] == '-' ? -value : value);
+        i = end - 1;
+    }
+    return levels;
+}
+
+// The line starts or ends on an upright of the drawing at least kWallCells
+// long, within its length.
+bool from_the_wall(const FigureStroke& s, const std::vector<FigureStroke>& lines, double cell) {
+    return std::any_of(lines.begin(), lines.end(), [&](const FigureStroke& w) {
+        if (w.drawing != s.drawing || w.a.x != w.b.x ||
+            std::fabs(w.b.y - w.a.y) < kWallCells * cell)
+            return false;
+        const double top = std::min(w.a.y, w.b.y);
+        const double foot = std::max(w.a.y, w.b.y);
+        return (s.a.x == w.a.x || s.b.x == w.a.x) && s.a.y >= top && s.a.y <= foot;
+    });
+}
+
+std::string level_words(double level) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%+.2f", level);
+    return text;
+}
+
+} // namespace
+
+Problems unprinted_level_problems(const std::vector<FigureText>& texts,
+                                  const std::vector<FigureStroke>& lines,
+                                  const std::vector<TiedLabel>& tied, const std::string& head) {
+    Problems problems;
+    std::set<int> drawings;
+    for (const FigureText& t : texts)
+        drawings.insert(t.drawing);
+    std::set<std::size_t> own;
+    for (const TiedLabel& label : tied) {
+        own.insert(label.underline);
+        own.insert(label.leader.begin(), label.leader.end());
+    }
+    for (const int drawing : drawings) {
+        std::vector<ScalePoint> points;
+        std::vector<double> printed;
+        double cell = 0.0;
+        for (std::size_t t = 0; t < texts.size(); ++t) {
+            const FigureText& text = texts[t];
+            if (text.drawing != drawing) continue;
+            const std::vector<double> values = printed_levels(text.text);
+            printed.insert(printed.end(), values.begin(), values.end());
+            double level = 0.0;
+            // Upright texts alone: a figure turned on its sheet runs its
+            // depth across the page, which this reading does not follow.
+            if (text.along.x < kUpright || !level_of_text(text.text, level)) continue;
+            cell = std::max(cell, text.cell);
+            const auto label = std::find_if(tied.begin(), tied.end(),
+                                            [&](const TiedLabel& l) { return l.text == t; });
+            double y = 0.0;
+            if (label != tied.end())
+                points.push_back({label->tie.y, level});
+            else if (line_under(text, lines, own, y))
+                points.push_back({y, level});
+        }
+        const LevelScale scale = agreed_scale(points);
+        if (!scale.found) continue;
+        const double tolerance = kPrintedRounding + kLineUnits / -scale.step;
+        std::vector<double> named;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const FigureStroke& s = lines[i];
+            if (s.drawing != drawing || own.count(i) > 0 || !is_level(s)) continue;
+            if (std::fabs(s.b.x - s.a.x) < kLevelLineCells * cell) continue;
+            if (!from_the_wall(s, lines, cell)) continue;
+            const double level = (s.a.y - scale.base) / scale.step;
+            auto near = [&](double v) { return std::fabs(v - level) <= tolerance; };
+            if (std::any_of(printed.begin(), printed.end(), near) ||
+                std::any_of(named.begin(), named.end(), near))
+                continue;
+            named.push_back(level);
+            problems.push_back({s.file, s.line, false,
+                                head + "the line at level " + level_words(level) +
+                                    " (L command of " + s.file + ":" + std::to_string(s.line) +
+                                    ") is drawn, but its level is printed nowhere in the figure"});
+        }
+    }
+    return problems;
+}
+
+} // namespace wtn::viewer

@@ -1,0 +1,28 @@
+// Levels a figure draws but prints nowhere. A figure of a section draws its
+// levels as lines running out from the wall; a reader checks each against
+// the boring log by the level printed on its line, in a column of level
+// texts tied to it, or as a layer's range in the soil table. The figure's
+// scale is read from its level texts that stand on (or are tied to) their
+// lines; each line from the wall then has a level, and that level must be
+// printed somewhere in the figure.
+#pragma once
+
+#include "figure_reading.h"
+
+#include <string>
+#include <vector>
+
+namespace wtn::viewer {
+
+// A warning for every line running out from an upright (the wall) of a
+// figure whose level, read at the figure's scale, no text of the figure
+// prints. lines: the figures' L lines; tied: their labels tied by leaders
+// (indices into lines: their own lines are no level lines, and a tied level
+// text's line is the one its leader reaches).
+// A figure whose upright level texts give no scale they agree on (a figure
+// turned on its sheet among them) is not judged.
+Problems unprinted_level_problems(const std::vector<FigureText>& texts,
+                                  const std::vector<FigureStroke>& lines,
+                                  const std::vector<TiedLabel>& tied, const std::string& head);
+
+} // namespace wtn::viewer
