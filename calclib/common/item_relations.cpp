@@ -260,7 +260,6 @@ RelationItem steel_yield_at(const InputRecord& in, int) {
 }
 constexpr Operand kSteelYield{nullptr, &steel_yield_at, true};
 
-
 // The wave length of a tide level's period at the shallowest depth before
 // the wall: the level less the ground in front of the wall or less the
 // mound's crown, whichever stands higher (a length given may have been taken
