@@ -35,10 +35,13 @@ inline bool construction_stage_studied(const InputRecord& in) {
 }
 
 // A case switch outside the list studies both cases, as its label says.
-inline bool normal_case_studied(const InputRecord& in) {
+// (The switch alone: whether the completed state is studied is asked apart.
+// studied_stages.h's normal_case_studied and seismic_case_studied ask both;
+// one name for the two would let the linker take either.)
+inline bool normal_case_switched_on(const InputRecord& in) {
     return in.swdat.completed_cases != CompletedCases::SeismicOnly;
 }
-inline bool seismic_case_studied(const InputRecord& in) {
+inline bool seismic_case_switched_on(const InputRecord& in) {
     return in.swdat.completed_cases != CompletedCases::NormalOnly;
 }
 

@@ -159,11 +159,11 @@ void write_completed_state(ListWriter& list, const CheckListData& data) {
     if (in.swdat.ground_shape == GroundShape::Embankment)
         switch_line(list, " ◎ 荷重計算方法              ",
                     numbered_label(listed_or(in.swdat.surcharge_mode, SurchargeMode::PerLayer)));
-    if (normal_case_studied(in))
+    if (normal_case_switched_on(in))
         switch_line(
             list, " ◎ 粘性土主働土圧強度式(常時)",
             printed_label(listed_or(in.nir_t.clay_normal_formula, ClayNormalFormula::FirstOnly)));
-    if (!seismic_case_studied(in)) {
+    if (!seismic_case_switched_on(in)) {
         close_block(list);
         return;
     }

@@ -151,9 +151,9 @@ void write_ground_surface(ListWriter& list, const CheckListData& data) {
         list.line(format_text(" ◎ 地表面傾斜角(度)          %16.1lf", j.ground_angle));
         list.line(format_text(" ◎ 設計海底面傾斜角(度)      %16.1lf", j.seabed_angle));
         list.line(" ◎ 上載荷重(kN/m$U2$Z)");
-        if (normal_case_studied(in))
+        if (normal_case_switched_on(in))
             list.line(format_text("  ◇ 常　時                   %16.2lf", j.surcharge_normal));
-        if (seismic_case_studied(in))
+        if (seismic_case_switched_on(in))
             list.line(format_text("  ◇ 地震時                   %16.2lf", j.surcharge_seismic));
     } else {
         list.line(format_text(" ◎ 設計海底面傾斜角(度)      %16.1lf", j.seabed_angle));
@@ -185,9 +185,9 @@ void write_other_forces(ListWriter& list, const CheckListData& data) {
     if (!completed_state_studied(in)) return;
     if (in.force_normal_count == 0 && in.force_seismic_count == 0) return;
     open_block(list, 15, "【その他外力】");
-    if (normal_case_studied(in) && in.force_normal_count > 0)
+    if (normal_case_switched_on(in) && in.force_normal_count > 0)
         write_force_rows(list, " ◎ 常　時", in.forces_normal.data(), in.force_normal_count);
-    if (seismic_case_studied(in) && in.force_seismic_count > 0)
+    if (seismic_case_switched_on(in) && in.force_seismic_count > 0)
         write_force_rows(list, " ◎ 地震時", in.forces_seismic.data(), in.force_seismic_count);
     close_block(list);
 }

@@ -33,9 +33,9 @@ ApparentSeismicRule river_apparent_rule(ApparentSeismicRule rule) {
 void write_allowables(ListWriter& list, const InputRecord& in, const char* format_normal,
                       const char* format_seismic, const char* format_construction, double normal,
                       double seismic, double construction) {
-    if (completed_state_studied(in) && normal_case_studied(in))
+    if (completed_state_studied(in) && normal_case_switched_on(in))
         list.line(format_text(format_normal, normal));
-    if (completed_state_studied(in) && seismic_case_studied(in))
+    if (completed_state_studied(in) && seismic_case_switched_on(in))
         list.line(format_text(format_seismic, seismic));
     if (construction_stage_studied(in)) list.line(format_text(format_construction, construction));
 }
@@ -113,7 +113,7 @@ void write_sheet_pile_conditions(ListWriter& list, const CheckListData& data) {
     list.line(format_text("  ◇ 根入れ長計算時（Ｉ）     %16.2lf", in.tugit.embedment_inertia));
     list.line(format_text("  ◇ 矢板断面計算時（Ｉ）     %16.2lf", in.tugit.section_inertia));
     list.line(format_text("  ◇ 矢板断面計算時（Ｚ）     %16.2lf", in.tugit.section_modulus));
-    if (in.version_number == 1 && completed_state_studied(in) && normal_case_studied(in) &&
+    if (in.version_number == 1 && completed_state_studied(in) && normal_case_switched_on(in) &&
         type == PileType::SteelPipe) {
         list.line(" ◎ 二次応力度の検討");
         switch_line(list, "  ◇ 検討SW                   ", kSecondary,
@@ -176,7 +176,7 @@ void write_river_standard(ListWriter& list, const CheckListData& data) {
     const PileType type = in.joken.pile_type;
     if (!river_standard(in)) return;
     // A PC pile has nothing to show here when no seismic case is studied.
-    const bool seismic = completed_state_studied(in) && seismic_case_studied(in);
+    const bool seismic = completed_state_studied(in) && seismic_case_switched_on(in);
     if (is_pc_pile(type) && !seismic) return;
     const EmbedmentConditions& n = in.neire;
     const CorrosionData& f = in.fsyok;
