@@ -121,14 +121,4 @@ ChainRun run_section_chain(DesignData data, const ProgramFolder& folder, LintRea
     return run;
 }
 
-bool left_to_the_placement(const std::string& warning) {
-    // The external-force figures' area numbers and the surcharge figures'
-    // wedge point numbers stand one blank off level and angle texts on
-    // about half the fresh sections; the placement being rebuilt keeps the
-    // full blank.
-    static const char* const kWords[] = {"stands less than a full blank from"};
-    return std::any_of(std::begin(kWords), std::end(kWords),
-                       [&](const char* words) { return warning.find(words) != std::string::npos; });
-}
-
 } // namespace wtn::test

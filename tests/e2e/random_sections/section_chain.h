@@ -7,6 +7,7 @@
 
 #include "design_data.h"
 #include "program_folder.h"
+#include "viewer_check.h"
 
 #include <string>
 #include <vector>
@@ -32,11 +33,6 @@ bool viewer_lints();
 // How the lint reads the figures: struck and overprinted texts, or also as
 // the eye reads them at a glance (the viewer's --lint-glance).
 enum class LintReading { struck, at_a_glance };
-
-// Whether a lint warning is of a check the figures' placement does not
-// meet yet, which the tests leave out until it does (the sweep still
-// reports it): an area's number one blank from another text on its line.
-bool left_to_the_placement(const std::string& warning);
 
 // Runs data in folder. The lint runs when the viewer is built and the chain
 // wrote pages (also after a refusal, on the pages written so far).
