@@ -7,6 +7,7 @@
 #include "customisation.h"
 #include "input_record.h"
 #include "run_info.h"
+#include "tide_level_switches.h"
 #include "wall_codes.h"
 
 namespace wtn {
@@ -45,10 +46,9 @@ inline bool seismic_case_switched_on(const InputRecord& in) {
     return in.swdat.completed_cases != CompletedCases::NormalOnly;
 }
 
-// Examine and draw switches of a tide level (kTideHhwl .. kTideUser).
-inline bool tide_level_examined(const InputRecord& in, int level) {
-    return in.wavsw.examine[static_cast<std::size_t>(level)] == YesNo::Yes;
-}
+// The draw switch of a tide level (kTideHhwl .. kTideUser); its examine
+// switch is read by tide_level_examined of tide_level_switches.h, the one the
+// wave and stability programs ask.
 inline bool tide_level_drawn(const InputRecord& in, int level) {
     return in.wavsw.draw[static_cast<std::size_t>(level)] == YesNo::Yes;
 }
