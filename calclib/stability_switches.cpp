@@ -2,7 +2,6 @@
 
 #include "cp932_codec.h"
 #include "error_messages.h"
-#include "format_values.h"
 #include "wall_codes.h"
 
 namespace wtn {
@@ -12,11 +11,6 @@ namespace {
 constexpr const char* kFixedTideLabels[] = {"H.H.W.L.", " H.W.L. ", " L.W.L. "};
 
 } // namespace
-
-CheckSwitches check_switches(int decision_code) {
-    const std::string digits = format_text("%03d", decision_code);
-    return {digits[0] == '1', digits[1] == '1', digits[2] == '1'};
-}
 
 void check_embedment_method(EmbedmentMethod method) {
     if (!is_listed(method)) {

@@ -1,8 +1,9 @@
 // The switches of the calculation input that both stability programs read
-// the same way: the three check digits, the embedment method and the label
-// a tide level goes by in their tables.
+// the same way: the three check digits (deciding_checks.h), the embedment
+// method and the label a tide level goes by in their tables.
 #pragma once
 
+#include "deciding_checks.h"
 #include "input_record.h"
 #include "wall_codes.h"
 
@@ -10,15 +11,6 @@
 #include <string>
 
 namespace wtn {
-
-// The three digits of CalcSwitches item 9 ("%03d"): reaction, displacement,
-// stress; a check is on when its digit is 1.
-struct CheckSwitches {
-    bool reaction = false;
-    bool displacement = false;
-    bool stress = false;
-};
-CheckSwitches check_switches(int decision_code);
 
 // Stops the program with a message, before any result or page is written,
 // for an embedment method outside 1 to 5: no program can compute or report it.

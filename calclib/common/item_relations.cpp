@@ -1,6 +1,7 @@
 #include "item_relations.h"
 
 #include "cal_file_keys.h"
+#include "deciding_checks.h"
 #include "decimal_rounding.h"
 #include "input_items.h"
 #include "item_range.h"
@@ -260,6 +261,27 @@ RelationItem steel_yield_at(const InputRecord& in, int) {
 }
 constexpr Operand kSteelYield{nullptr, &steel_yield_at, true};
 
+// Whether the stress and the displacement decide the pile, as the decision
+// code the stability program reads says, in the codes of their boxes
+// ("swdat" items 3 and 4: 1 decides, 2 does not).
+constexpr std::size_t kStressDecidesItem = 3;
+constexpr std::size_t kDisplacementDecidesItem = 4;
+double decides_code(bool decides) {
+    return static_cast<double>(to_file_value(decides ? YesNo::Yes : YesNo::No));
+}
+RelationItem stress_decides_at(const InputRecord& in, int) {
+    return {kSwitchesKey, kStressDecidesItem, 0,
+            decides_code(check_switches(in.swdat.decision_code).stress),
+            kSwdatCaptions[kStressDecidesItem - 1]};
+}
+RelationItem displacement_decides_at(const InputRecord& in, int) {
+    return {kSwitchesKey, kDisplacementDecidesItem, 0,
+            decides_code(check_switches(in.swdat.decision_code).displacement),
+            kSwdatCaptions[kDisplacementDecidesItem - 1]};
+}
+constexpr Operand kStressDecides{nullptr, &stress_decides_at, true};
+constexpr Operand kDisplacementDecides{nullptr, &displacement_decides_at, true};
+
 // The wave length of a tide level's period at the shallowest depth before
 // the wall: the level less the ground in front of the wall or less the
 // mound's crown, whichever stands higher (a length given may have been taken
@@ -293,6 +315,10 @@ bool rounds_to(double coefficient, double product) {
 bool within_deep_water(double length, double period) {
     return length <= deep_water_wave_length(period) + kWaveLengthRounding;
 }
+bool one_decides(double stress, double displacement) {
+    const double yes = static_cast<double>(to_file_value(YesNo::Yes));
+    return stress == yes || displacement == yes;
+}
 constexpr RelationBound kAbove{Comparison::Custom, 1.0, 0.0, &greater, u8"より大きい値"};
 constexpr RelationBound kPositiveWhenSeismic{Comparison::Custom, 1.0, 0.0, &positive,
                                              u8"のとき0より大きい値"};
@@ -302,6 +328,8 @@ constexpr RelationBound kRoundedProduct{Comparison::Custom, 1.0, 0.0, &rounds_to
                                         u8"を丸めた値（差0.025以内）"};
 constexpr RelationBound kWithinDeepWater{Comparison::Custom, 1.0, 0.0, &within_deep_water,
                                          u8"の深海波長（gT×T/2π）以下"};
+constexpr RelationBound kOneDecides{Comparison::Custom, 1.0, 0.0, &one_decides,
+                                    u8"と少なくとも一方が1（断面を決定する）"};
 
 // ---------------------------------------------------------------------------
 // When a relation applies: where both items enter a calculation the input
@@ -405,6 +433,12 @@ bool frictional_layer(const InputRecord&, const RelationItem&, const RelationIte
 // An allowable stress given (0 takes the steel's own) for a steel pile.
 bool steel_stress_given(const InputRecord& in, const RelationItem& first, const RelationItem&) {
     return is_steel_pile(in.joken.pile_type) && first.value > 0.0;
+}
+// The pair is weighed where no check decides the pile in some stage studied
+// (deciding_checks.h); the reaction and the pipe's ring stress decide the
+// completed state's pile, not the construction stage's.
+bool no_check_decides(const InputRecord& in, const RelationItem&, const RelationItem&) {
+    return !some_check_decides(in);
 }
 
 // The bottom of a layer: the next row's top, or the soil bottom for the last.
@@ -646,6 +680,10 @@ const Relation kRelations[] = {
      &seismic_case_studied, &steel_stress_given},
     {tjkn1<&AC::allow_stress_construction>, kSteelYield, Pairing::Single, kAtOrBelow,
      &construction_studied, &steel_stress_given},
+    // Some check decides the pile: with none the first candidate stands as
+    // the decided pile whatever stress and displacement it carries.
+    {kStressDecides, kDisplacementDecides, Pairing::Single, kOneDecides, &any_stage_studied,
+     &no_check_decides},
 
     // Waves of the levels the construction stage examines. The ground in
     // front of the wall and the mound's crown stand near the construction

@@ -45,9 +45,7 @@ std::vector<int> checked_states(int corrosion_flag) {
 }
 
 bool steel_pipe_check_on(const StabilityRun& run) {
-    return run.file_mode == kCompletedStateMode &&
-           run.input.joken.pile_type == PileType::SteelPipe &&
-           run.input.nir_t.pipe_secondary_check == YesNo::Yes;
+    return run.file_mode == kCompletedStateMode && pipe_check_switched_on(run.input);
 }
 
 void set_check_flags(StabilityRun& run, int level, int j) {

@@ -113,11 +113,16 @@ ForceCase normal_case(const ProgramFolder& folder) {
 }
 
 // Uniform ground of one sea-side layer from the seabed -6.00 down to -30.00,
-// normal case, no check switched on (the first candidate is decided).
+// normal case, the stress deciding. No pile of the improved U-type catalogue
+// holds these 9 m of sand: Chang's method by hand (Ka 1/3, Kp 3, virtual
+// seabed -7.425, P 222.1 kN/m at 4.217 m) gives the largest, SP-VIL, before
+// corrosion 1094.7 kN*m/m and 286.6 N/mm2 on k 1500, 257.3 on k 30000, over
+// the allowable 180. The last pile of the table, SP-VIL (I 86000 cm4/m, Z
+// 3820 cm3/m), stands as the result.
 test::WallSection uniform_ground(int method, double kh) {
     test::WallSection s;
     s.method = method;
-    s.decision = 0;
+    s.decision = 1;
     s.sea[0].kh = kh;
     s.sea_constant = kh;
     s.young = 200.0;
@@ -300,10 +305,13 @@ TEST(TvncalMethodsChain, CTypeMatrixAgreesWithTheCurvesOnUniformGround) {
                      std::round((fc.base[0].level + 30.0) * 1000) / 1000);
 }
 
+// The stress decides (construction-stage allowable 180 N/mm2): SP-IVA (Z
+// 2250 cm3/m) carries 419.9 kN*m/m at the H.W.L., 186.6 N/mm2, and fails;
+// SP-VL (Z 3150) carries 421.8 kN*m/m, 133.9 N/mm2, and is decided.
 TEST(TvncalMethodsChain, CTypeMatrixOnTheLandLayersOfTheConstructionStage) {
     test::WallSection s;
     s.method = 4;
-    s.decision = 0;
+    s.decision = 1;
     s.pile_tip = -20.0;
     s.land[0].kh = 3000.0;
     s.young = 200.0;
@@ -325,14 +333,26 @@ TEST(TvncalMethodsChain, CTypeMatrixOnTheLandLayersOfTheConstructionStage) {
         EXPECT_EQ(c.matrix.nodes[0].point_count, 15);
         EXPECT_LT(c.matrix.moment[0], 0.0);
     }
+    EXPECT_EQ(run.folder->read("OK_YAITA.DAT").rfind("35\r\n\"SP-VL\"\r\n", 0), 0u);
+    const std::string levels = run.folder->read("NEIRE_TL.PRN");
+    const LevelRecord hwl = level_record(levels.substr(0, levels.size() / 2));
+    const double moment = hwl.solver.moment[0][0];
+    EXPECT_NEAR(moment, 421.8, 0.05);
+    EXPECT_DOUBLE_EQ(hwl.solver.bending_stress[0][0],
+                     std::round(moment * 1000.0 / 3150.0 * 10) / 10);
+    EXPECT_LE(hwl.solver.bending_stress[0][0], 180.0);
+    // SP-IVA at the same moment: over the allowable.
+    EXPECT_GT(moment * 1000.0 / 2250.0, 180.0);
 }
 
 // The joint efficiencies on the curve methods (3 C-type, 5 S-type) and the
 // C-type transfer matrices (4), each run with the factors typed (0.80 on I
 // for the embedment, 0.45 on I for the section, 0.60 on Z) and with one of
-// the two factors on I changed. SP-IA (I 4500 cm4/m, Z 529 cm3/m), E 200
-// kN/mm2: EI_beta = 200 * r0(0.45 * 4500) / 100 = 4050, EI_e = 7200 kN*m2/m,
-// Z' = r0(0.6 * 529) = 317. The moment, the stress and the displacement come
+// the two factors on I changed. Every pile fails the stress in each run (the
+// factors only lower the section), so SP-VIL (I 86000 cm4/m, Z 3820 cm3/m)
+// stands in all three, E 200 kN/mm2: EI_beta = 200 * r0(0.45 * 86000) / 100
+// = 77400, EI_e = 200 * r0(0.8 * 86000) / 100 = 137600 kN*m2/m, Z' =
+// r0(0.6 * 3820) = 2292. The moment, the stress and the displacement come
 // from EI_beta alone; the curves' zero point and embedment 1.5 l1 from EI_e
 // alone; the matrices check the given tip whatever the factors.
 TEST(TvncalMethodsChain, JointEfficienciesReachTheRigidityEachMethodReads) {
@@ -353,18 +373,21 @@ TEST(TvncalMethodsChain, JointEfficienciesReachTheRigidityEachMethodReads) {
         const LevelRecord e = level_record(other_embedment.folder->read("NEIRE_TL.PRN"));
         const LevelRecord s = level_record(other_section.folder->read("NEIRE_TL.PRN"));
 
+        for (const ChainRun* run : {&typed, &other_embedment, &other_section})
+            EXPECT_EQ(run->folder->read("OK_YAITA.DAT").rfind("36\r\n\"SP-VIL\"\r\n", 0), 0u);
         const CaseRecord c = case_records(typed.folder->read("NEIRE.PRN"), matrix).at(0);
         if (matrix) {
             for (double ei : c.matrix.elements[0].rigidity)
-                EXPECT_DOUBLE_EQ(ei, 4050.0);
+                EXPECT_DOUBLE_EQ(ei, 77400.0);
         } else {
-            EXPECT_DOUBLE_EQ(c.koken.result[kKokenRigidity + koken_index(0, 0)], 0.405);
-            EXPECT_DOUBLE_EQ(c.koken.result[kKokenRigidity + koken_index(0, 1)], 0.72);
+            EXPECT_DOUBLE_EQ(c.koken.result[kKokenRigidity + koken_index(0, 0)], 7.74);
+            EXPECT_DOUBLE_EQ(c.koken.result[kKokenRigidity + koken_index(0, 1)], 13.76);
         }
 
         const double moment = t.solver.moment[0][0];
         EXPECT_DOUBLE_EQ(t.solver.bending_stress[0][0],
-                         std::round(moment * 1000.0 / 317.0 * 10) / 10);
+                         std::round(moment * 1000.0 / 2292.0 * 10) / 10);
+        EXPECT_GT(t.solver.bending_stress[0][0], 180.0);
         EXPECT_DOUBLE_EQ(e.solver.moment[0][0], moment);
         EXPECT_DOUBLE_EQ(e.solver.bending_stress[0][0], t.solver.bending_stress[0][0]);
         EXPECT_DOUBLE_EQ(e.displacement.total[0][0], t.displacement.total[0][0]);

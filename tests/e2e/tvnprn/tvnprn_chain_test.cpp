@@ -92,21 +92,27 @@ TEST(TvnprnChain, SandGivenByItsNValue) {
 }
 
 // The same section with unequal joint efficiencies: 0.80 on I for the
-// embedment (item 1), 0.45 on I for the section (item 2), 0.60 on Z. The
-// section pages print the section's factors and values with the section's
-// heading and the embedment's with its own: SP-IA (I 4500, Z 529) before
-// corrosion I_beta = 0.45 x 4500 = 2025, Z' = r0(0.60 x 529) = 317, I_e =
-// 0.80 x 4500 = 3600.
+// embedment (item 1), 0.45 on I for the section (item 2), 0.60 on Z, decided
+// on the stress alone (no pile keeps the head within 10 cm with 0.45 on I).
+// Chang's method by hand (virtual seabed -4.05, P 110.7 kN/m at 2.846 m,
+// k 30000): SP-VL in the seabed mud after corrosion (I_beta r0(0.45 x 59003)
+// = 26551, Z' r0(0.60 x 2961) = 1777) carries 333.6 kN*m/m, 187.7 N/mm2 over
+// the allowable 180; SP-VIL there (I_beta 36664, Z' 2171) 154.9 N/mm2, and
+// is decided. The section pages print the section's factors and values with
+// the section's heading and the embedment's with its own: SP-VIL (I 86000,
+// Z 3820) before corrosion I_beta = 0.45 x 86000 = 38700, Z' = r0(0.60 x
+// 3820) = 2292, I_e = 0.80 x 86000 = 68800.
 TEST(TvnprnChain, SectionPagesPrintEachJointEfficiencyUnderItsOwnHeading) {
     test::WallSection section = sand_by_n_value();
-    section.decision = 0; // the first pile, SP-IA, decided whatever its checks
+    section.decision = 1;
     section.extra = "tugit,0.8,0.45,0.6\r\n";
     const auto folder = completed_state_chain(section);
+    EXPECT_TRUE(contains(folder->read("JD999MTM.PDT"), "00  SP-VILを使用する。\r\n"));
     const std::string chapter = folder->read("JD103CYN.PDT");
-    EXPECT_TRUE(contains(chapter, ".PFM\r\n00  0.45\r\n01  0.60\r\n06        2025\r\n"
-                                  "07         317\r\n"))
+    EXPECT_TRUE(contains(chapter, ".PFM\r\n00  0.45\r\n01  0.60\r\n06       38700\r\n"
+                                  "07        2292\r\n"))
         << chapter;
-    EXPECT_TRUE(contains(chapter, "$0  YAITA_KL.PFM\r\n00  0.80\r\n06        3600\r\n"));
+    EXPECT_TRUE(contains(chapter, "$0  YAITA_KL.PFM\r\n00  0.80\r\n06       68800\r\n"));
 }
 
 // The same section with a pile adopted before the seabed was deepened: the
