@@ -144,6 +144,7 @@ namespace {
 constexpr std::size_t kSuperstructureCrownItem = 2;
 constexpr std::size_t kPileCrownItem = 3;
 constexpr std::size_t kConstructionSeabedItem = 9;
+constexpr std::size_t kLambda1Caption = 2;
 
 std::string pages_of(const ItemCaption& first, const ItemCaption& second) {
     std::string pages = page_printed(first);
@@ -153,13 +154,29 @@ std::string pages_of(const ItemCaption& first, const ItemCaption& second) {
 
 } // namespace
 
-std::string wall_top_naming(const InputRecord& input, double wall_top) {
+std::string wall_top_naming(const InputRecord& input, double wall_top, double bottom) {
     const ItemCaption& top = wall_top == input.tjkn1.superstructure_crown
                                  ? kTjkn1Captions[kSuperstructureCrownItem]
                                  : kTjkn1Captions[kPileCrownItem];
     const ItemCaption& floor = kWlvlCaptions[kPressureFloorCaption];
-    return shown(top, wall_top) + " は " + shown(floor, input.wlvl.h_dash) +
-           " より高くなければなりません.どちらかを直して下さい (" + pages_of(top, floor) + ").";
+    char lowest[48];
+    std::snprintf(lowest, sizeof lowest, "波圧分布の下端 %.2f", bottom);
+    return shown(top, wall_top) + " は " + lowest + " (" +
+           caption_printed(kWlvlCaptions[kGroundLevelCaption]) + "、" + caption_printed(floor) +
+           " から) より高くなければなりません." + caption_printed(top) + " を見直して下さい (" +
+           pages_of(top, floor) + ").";
+}
+
+std::string no_wave_load_naming(const InputRecord& input, double wall_top) {
+    const ItemCaption& top = wall_top == input.tjkn1.superstructure_crown
+                                 ? kTjkn1Captions[kSuperstructureCrownItem]
+                                 : kTjkn1Captions[kPileCrownItem];
+    const ItemCaption& floor = kWlvlCaptions[kPressureFloorCaption];
+    const ItemCaption& lambda1 = kWavswCaptions[kLambda1Caption];
+    return shown(top, wall_top) + " から " + shown(floor, input.wlvl.h_dash) +
+           " までに波圧がかかりません." + caption_printed(top) + "、" + caption_printed(floor) +
+           "、" + caption_printed(lambda1) + " " + value_as_shown(lambda1, input.wavsw.lambda1) +
+           " を見直して下さい (" + pages_of(top, floor) + ").";
 }
 
 std::string standing_wave_naming(const InputRecord& input, const WaveBlock& block) {

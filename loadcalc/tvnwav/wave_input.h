@@ -25,8 +25,12 @@ void check_wave_data(const WaveBlock& block);
 
 // The words naming the boxes behind the stops of a tide level's diagram and
 // forces, each with what to change, on a line after the stop's message:
-// the wall top (wall_top, the superstructure's or the pile's crown) below h';
-std::string wall_top_naming(const InputRecord& input, double wall_top);
+// the wall top (wall_top, the superstructure's or the pile's crown) below the
+// diagram's lowest level (bottom: the ground in front, h' or the wave's foot);
+std::string wall_top_naming(const InputRecord& input, double wall_top, double bottom);
+// no wave pressure on the wall between its top and h' (the top under the
+// diagram's loaded rows, or reduction rates of 0);
+std::string no_wave_load_naming(const InputRecord& input, double wall_top);
 // the standing-wave pressure of the Kuroda / Hiroi formulas turning negative
 // above h' (h' too deep under the depth D);
 std::string standing_wave_naming(const InputRecord& input, const WaveBlock& block);

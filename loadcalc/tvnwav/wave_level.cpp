@@ -22,7 +22,7 @@ int wall_top_row(const InputRecord& input, WaveDiagram& diagram, double wall_top
     std::string text = "(ERROR)-";
     text += tide_level_name(tide_level);
     text += ":天端位置が波圧分布の下端より下にあります.";
-    stop_with_naming(text, wall_top_naming(input, wall_top));
+    stop_with_naming(text, wall_top_naming(input, wall_top, diagram.rows[diagram.count].level));
 }
 
 // The standing-wave line from p_s at the tide level through p_b at the depth
@@ -103,7 +103,8 @@ void compute_wave_level(const InputRecord& input, int tide_level, double wall_to
     block.forces = WaveForces{};
     block.resultant = WaveResultant{};
     still_water_pressure(wave, with_still_water, seabed, block.still, block.resultant);
-    wave_forces(wave, seabed, diagram, block.forces, block.resultant);
+    wave_forces(wave, seabed, diagram, block.forces, block.resultant,
+                [&] { return no_wave_load_naming(input, wall_top); });
 }
 
 } // namespace wtn
