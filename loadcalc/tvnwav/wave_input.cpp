@@ -183,11 +183,11 @@ std::string standing_wave_naming(const InputRecord& input, const WaveBlock& bloc
     const ItemCaption& floor = kWlvlCaptions[kPressureFloorCaption];
     const ItemCaption& tide = tide_level_caption(block.tide_level);
     const WaveCommon& w = block.common;
-    char depth[96];
-    std::snprintf(depth, sizeof depth, "水深Ｄ %.2f m (潮位からの深さ) より深い波圧の下限 %.2f m",
-                  block.kuroda_hiroi.depth_used, w.depth_h_dash);
-    return shown(floor, input.wlvl.h_dash) + " は " + shown(tide, w.tide_level) + " からの" +
-           depth + " です." + caption_printed(floor) + " を上げるか、" +
+    char depths[96];
+    std::snprintf(depths, sizeof depths, " から %.2f m) が水深Ｄ %.2f m に比べて深すぎます.",
+                  w.depth_h_dash, block.kuroda_hiroi.depth_used);
+    return shown(floor, input.wlvl.h_dash) + " (" + shown(tide, w.tide_level) + depths +
+           caption_printed(floor) + " を上げるか、水深Ｄを決める " +
            caption_printed(kWlvlCaptions[kGroundLevelCaption]) + "・" +
            caption_printed(kWlvlCaptions[kToeWorksCaption]) + " を見直して下さい (" +
            pages_of(floor, tide) + ").";
