@@ -292,6 +292,14 @@ void stop_with_wave_error(WaveErrorCode code) {
 void stop_with_wave_error(std::string_view text) {
     show_and_stop(text);
 }
+void stop_with_naming(std::string_view text, const std::string& naming) {
+    std::string shown(text);
+    if (!naming.empty()) shown += "\n" + naming;
+    show_and_stop(shown);
+}
+void stop_with_naming(std::string_view text, const StopNaming& naming) {
+    stop_with_naming(text, naming ? naming() : std::string());
+}
 void stop_with_input_check_error(InputCheckCode code) {
     show_and_stop(error_message(code));
 }

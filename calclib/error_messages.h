@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -198,6 +199,15 @@ int show_error(std::string_view text);
 [[noreturn]] void stop_with_error(std::string_view text);
 [[noreturn]] void stop_with_wave_error(WaveErrorCode code);
 [[noreturn]] void stop_with_wave_error(std::string_view text);
+
+// The words that name the boxes behind a stop and what to change, worked out
+// only when the stop comes (layer_stop_texts.h). A formula deep in the
+// calculation takes one from its caller, which knows the layer or level.
+using StopNaming = std::function<std::string()>;
+// Show the stop's message, then the naming on a line of its own when there is
+// one, and stop the program with exit code 1.
+[[noreturn]] void stop_with_naming(std::string_view text, const std::string& naming);
+[[noreturn]] void stop_with_naming(std::string_view text, const StopNaming& naming);
 [[noreturn]] void stop_with_input_check_error(InputCheckCode code);
 
 } // namespace wtn

@@ -2,6 +2,7 @@
 
 #include "item_captions.h"
 #include "math_constants.h"
+#include "site_water.h"
 
 #include <cstdio>
 
@@ -250,6 +251,177 @@ std::string negative_cohesion_naming(const InputRecord& input, LayerSide side, d
            value_as_shown(s.captions[kCohesionIncreaseItem], layer.cohesion_increase) +
            " の粘着力 C=C0+KZ が" + at + "になります (" + page_printed(c0) + ")." + reference_text +
            " とあわせて確認して下さい.";
+}
+
+namespace {
+
+constexpr std::size_t kWetWeightItem = 1;
+constexpr std::size_t kSaturatedWeightItem = 3;
+constexpr std::size_t kFrictionItem = 4;
+constexpr std::size_t kFillSaturatedItem = 3;
+constexpr std::size_t kFillWetItem = 1;
+constexpr std::size_t kSeismicCoefficientItem = 1;
+constexpr std::size_t kApparentRuleItem = 5;
+constexpr std::size_t kActiveNormalItem = 0;
+constexpr std::size_t kPassiveNormalItem = 1;
+constexpr std::size_t kActiveSeismicItem = 2;
+constexpr std::size_t kPassiveSeismicItem = 3;
+
+// The input row behind a calculation layer: a soil layer of the side, or a
+// fill row over the first land-side layer; row 0 when neither holds the level.
+struct LayerRowOf {
+    std::size_t row = 0;
+    bool fill = false;
+};
+
+LayerRowOf layer_row_of(const InputRecord& input, LayerSide side, double inside) {
+    const std::size_t soil = input_layer_holding(input, side, inside);
+    if (soil != 0) return {soil, false};
+    if (side != LayerSide::Land || input.land_layer_count == 0 ||
+        inside <= input.land_layers[0].top)
+        return {};
+    // Fill rows fall from the top; each reaches down to the next one.
+    LayerRowOf fill;
+    for (int f = 0; f < input.fill_count; ++f) {
+        if (input.fills[f].top > inside) fill = {static_cast<std::size_t>(f) + 1, true};
+    }
+    return fill;
+}
+
+// "標高 -5.00 m の層" when no input row holds the level.
+std::string level_layer(double inside) {
+    char at[64];
+    std::snprintf(at, sizeof at, "標高 %.2f m の層", inside);
+    return at;
+}
+
+// The saturated (or wet) unit weight of the row holding inside, as shown.
+std::string weight_shown(const InputRecord& input, LayerSide side, const LayerRowOf& r,
+                         bool saturated) {
+    if (r.fill) {
+        const FillRow& fill = input.fills[r.row - 1];
+        return shown(kMoridCaptions[saturated ? kFillSaturatedItem : kFillWetItem],
+                     saturated ? fill.saturated_weight : fill.wet_weight, r.row);
+    }
+    const SideRows s = side_rows(input, side);
+    const SoilLayerRow& layer = s.rows[r.row - 1];
+    return shown(s.captions[saturated ? kSaturatedWeightItem : kWetWeightItem],
+                 saturated ? layer.saturated_weight : layer.wet_weight, r.row);
+}
+
+std::string weight_page(const LayerRowOf& r) {
+    return r.fill ? page_printed(kMoridCaptions[kFillSaturatedItem])
+                  : page_printed(kLandSoilCaptions[kSaturatedWeightItem]);
+}
+
+std::string apparent_rule_words() {
+    const ItemCaption& rule = kNeireSeismicCaptions[kApparentRuleItem];
+    return caption_printed(rule) + " の算定方法";
+}
+
+} // namespace
+
+std::string buoyancy_naming(const InputRecord& input, LayerSide side, double inside) {
+    const LayerRowOf r = layer_row_of(input, side, inside);
+    const std::string pages = " (" + weight_page(r) + "、" +
+                              page_printed(kNeireSeismicCaptions[kApparentRuleItem]) + ").";
+    if (r.row == 0)
+        return level_layer(inside) + "の飽和重量が水の単位体積重量 10.0 以下です.飽和重量か" +
+               apparent_rule_words() + "を見直して下さい" + pages;
+    char water[16];
+    std::snprintf(water, sizeof water, "%.1f", kSoilWaterUnitWeight);
+    return weight_shown(input, side, r, true) + " は水の単位体積重量 " + water +
+           " より大きくなければなりません (水中では浮いてしまいます).飽和重量を直すか、" +
+           apparent_rule_words() + "を変えて下さい" + pages;
+}
+
+std::string weightless_naming(const InputRecord& input, LayerSide side, double inside) {
+    const LayerRowOf r = layer_row_of(input, side, inside);
+    const std::string pages = " (" + weight_page(r) + "、" +
+                              page_printed(kNeireSeismicCaptions[kApparentRuleItem]) + ").";
+    const std::string layer =
+        r.row == 0 ? level_layer(inside) : weight_shown(input, side, r, true) + " の層";
+    return layer + "とその上の層、上載荷重のいずれにも重さがありません.単位体積重量を入力するか、" +
+           apparent_rule_words() + "を変えて下さい" + pages;
+}
+
+std::string clay_angle_naming(const InputRecord& input, LayerSide side, double inside, double level,
+                              double cohesion, double custom_angle) {
+    constexpr double kSmallestCohesion = 0.00001;
+    if (cohesion >= kSmallestCohesion) {
+        char angle[160];
+        std::snprintf(angle, sizeof angle,
+                      "粘性土の地震時崩壊角が 0.0 又は 90.0 度です.ｶｽﾀﾏｲｽﾞ の「ζ：粘性土の崩壊角"
+                      "（度） [地震時]」%.1f を 0 と 90 の間の値にして下さい.",
+                      custom_angle);
+        return angle;
+    }
+    const SideRows s = side_rows(input, side);
+    const std::size_t row = input_layer_holding(input, side, inside);
+    char at[96];
+    std::snprintf(at, sizeof at, "標高 %.2f m で粘着力が %.3f kN/m2 になり", level, cohesion);
+    const ItemCaption& c0 = s.captions[kCohesionItem];
+    const std::string pages = " (" + page_printed(c0) + ").";
+    if (row == 0)
+        return level_layer(inside) + "の粘性土は" + at +
+               "、崩壊角が求まりません.土層の粘着力を確認して下さい" + pages;
+    const SoilLayerRow& layer = s.rows[row - 1];
+    return caption_printed(c0, row) + " " + value_as_shown(c0, layer.cohesion) + "、" +
+           caption_printed(s.captions[kCohesionIncreaseItem], row) + " " +
+           value_as_shown(s.captions[kCohesionIncreaseItem], layer.cohesion_increase) +
+           " の粘性土 (" + shown(s.captions[kFrictionItem], layer.friction_angle, row) + ") は" +
+           at + "、崩壊角が求まりません.粘着力を入力するか、砂質土なら" +
+           caption_printed(s.captions[kFrictionItem], row) + " を入力して下さい" + pages;
+}
+
+namespace {
+
+// "陸側土層 No.2 内部摩擦角 30.0" of the layer holding inside.
+std::string friction_shown(const InputRecord& input, LayerSide side, double inside) {
+    const SideRows s = side_rows(input, side);
+    const std::size_t row = input_layer_holding(input, side, inside);
+    if (row == 0) return level_layer(inside) + "の内部摩擦角";
+    return shown(s.captions[kFrictionItem], s.rows[row - 1].friction_angle, row);
+}
+
+std::string wall_friction_shown(const InputRecord& input, bool seismic, bool active) {
+    const std::size_t item = seismic ? (active ? kActiveSeismicItem : kPassiveSeismicItem)
+                                     : (active ? kActiveNormalItem : kPassiveNormalItem);
+    const WallFriction& f = input.add_1;
+    const double value = seismic ? (active ? f.seismic_active : f.seismic_passive)
+                                 : (active ? f.normal_active : f.normal_passive);
+    return shown(kAdd1Captions[item], value);
+}
+
+} // namespace
+
+std::string flat_failure_naming(const InputRecord& input, double inside, bool seismic) {
+    const std::size_t row = input_layer_holding(input, LayerSide::Land, inside);
+    const std::string flat = "の崩壊角が 0.0 度になり、すべり線が地表面と交わりません.";
+    if (row != 0 && !(input.land_layers[row - 1].friction_angle > 0.0)) {
+        const ItemCaption& c0 = kLandSoilCaptions[kCohesionItem];
+        return shown(c0, input.land_layers[row - 1].cohesion, row) + " の粘性土" + flat +
+               "粘着力と ｶｽﾀﾏｲｽﾞ の「ζ：粘性土の崩壊角（度）」を確認して下さい (" +
+               page_printed(c0) + ").";
+    }
+    std::string text = friction_shown(input, LayerSide::Land, inside) + " の層" + flat +
+                       "内部摩擦角と " + wall_friction_shown(input, seismic, true);
+    std::string pages = page_printed(kLandSoilCaptions[kFrictionItem]) + "、" +
+                        page_printed(kAdd1Captions[kActiveNormalItem]);
+    if (seismic) {
+        const ItemCaption& k = kNeireSeismicCaptions[kSeismicCoefficientItem];
+        text += "、" + shown(k, input.neire.seismic_coefficient);
+        pages += "、" + page_printed(k);
+    }
+    return text + " を確認して下さい (" + pages + ").";
+}
+
+std::string passive_naming(const InputRecord& input, double inside, bool seismic) {
+    return friction_shown(input, LayerSide::Sea, inside) + " と " +
+           wall_friction_shown(input, seismic, false) +
+           " では受働土圧係数が求まりません.いずれかを見直して下さい (" +
+           page_printed(kSeaSoilCaptions[kFrictionItem]) + "、" +
+           page_printed(kAdd1Captions[kPassiveNormalItem]) + ").";
 }
 
 } // namespace wtn

@@ -67,4 +67,26 @@ std::string level_outside_layers_naming(const InputRecord& input, LayerSide side
 std::string no_ground_crossing_naming(const InputRecord& input, double x_crown, double angle,
                                       double ground_end);
 
+// The stops inside the load formulas, each naming the input row of the layer
+// of the side that holds inside (a level within the calculation's layer): a
+// soil layer, or on the land side above the first layer a fill row.
+// The saturated unit weight is not above water's (10.0), so the apparent
+// seismic coefficient gamma / (gamma - 10) k has no value.
+std::string buoyancy_naming(const InputRecord& input, LayerSide side, double inside);
+// Neither the layer nor the rows above it weigh anything (the proposal that
+// weighs the overburden divides by their weight).
+std::string weightless_naming(const InputRecord& input, LayerSide side, double inside);
+// The clay's failure angle has no finite wedge: its cohesion at level is 0
+// (cohesion), or, where the clay has cohesion, the customised seismic angle
+// (custom_angle, degrees) stands for it.
+std::string clay_angle_naming(const InputRecord& input, LayerSide side, double inside, double level,
+                              double cohesion, double custom_angle);
+// The active failure angle of a land-side sand layer came out as 0 (a
+// negative root the user let pass as 0): its friction angle, the active wall
+// friction of the case and, in the seismic case, the design coefficient.
+std::string flat_failure_naming(const InputRecord& input, double inside, bool seismic);
+// The passive coefficient of a sea-side sand layer has no least value: its
+// friction angle against the passive wall friction of the case.
+std::string passive_naming(const InputRecord& input, double inside, bool seismic);
+
 } // namespace wtn

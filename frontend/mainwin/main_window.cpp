@@ -177,6 +177,20 @@ void MainWindow::store_screen(int index) {
     call(screens[index].store);
 }
 
+void MainWindow::judge_page_left(int screen, int page) {
+    const ScreenProcs& procs = screens[static_cast<std::size_t>(screen)];
+    ui::TabControl& tab = *tab_gm[static_cast<std::size_t>(screen)];
+    if (!procs.judge || services.boxes == nullptr || page < 0 ||
+        page >= static_cast<int>(tab.page_count()))
+        return;
+    const ui::TabPage& left = tab.page(static_cast<std::size_t>(page));
+    const std::string broken = procs.judge(left);
+    if (broken.empty()) return;
+    show_note(*services.boxes, kAppTitle,
+              "「" + left.caption() + "」の値の関係が成り立っていません。\n" + broken,
+              BoxIcon::Exclamation);
+}
+
 void MainWindow::disable_page_frames() {
     for (auto& frames : fra_sgm) {
         for (ui::Frame* frame : frames)
@@ -196,7 +210,10 @@ void MainWindow::opt_menu_Click(int index) {
     ui::TabControl* left = tab_gm[tab_no];
     // A hidden screen is never stored: the file commands hide the screen
     // shown before they load new data into the controls.
-    if (left->visible()) store_screen(tab_no);
+    if (left->visible()) {
+        store_screen(tab_no);
+        judge_page_left(tab_no, left->tab());
+    }
     left->set_visible(false);
     left->set_enabled(false);
     disable_page_frames();
@@ -223,6 +240,11 @@ void MainWindow::inp_menu_Click(int index) {
 }
 
 void MainWindow::tab_gm_Click(int index) {
+    if (index < 0 || index >= kScreenCount) return;
+    const auto screen = static_cast<std::size_t>(index);
+    const int left = page_shown[screen];
+    page_shown[screen] = tab_gm[screen]->tab();
+    if (left != page_shown[screen] && tab_gm[screen]->visible()) judge_page_left(index, left);
     disable_page_frames();
     enable_current_page_frame(index);
 }

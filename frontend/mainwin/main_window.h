@@ -47,10 +47,13 @@ struct SplashScreen;
 std::string help_file_path(const std::string& work_dir);
 
 // The load (set_<screen>_jk) and store (put_<screen>_jk) procedures of one
-// screen; an empty one does nothing (a screen not yet built).
+// screen; an empty one does nothing (a screen not yet built). judge gives
+// the relations between the screen's boxes that the page left (a page of
+// its tab control) breaks, each with the box to change; empty when all hold.
 struct ScreenProcs {
     std::function<void()> load;
     std::function<void()> store;
+    std::function<std::string(const ui::Control& page)> judge;
 };
 
 // Commands of the menus and toolbar that live outside the main window.
@@ -103,6 +106,8 @@ class MainWindow : public MainWindowScreens {
 
     // The screen shown.
     int tab_no = 0;
+    // The page last shown of each screen: the page a page change leaves.
+    std::array<int, kScreenCount> page_shown{};
 
     // True while the calculation chain runs: the window cannot be closed.
     bool running = false;
@@ -147,6 +152,9 @@ class MainWindow : public MainWindowScreens {
     void build_toolbar();
     void build_screens();
     void store_screen(int index);
+    // Shows the relations broken on page of screen when the user leaves it;
+    // the values stay as typed, for the user to mend in any order.
+    void judge_page_left(int screen, int page);
     void disable_page_frames();
     void enable_current_page_frame(int screen);
     static void call(const std::function<void()>& f) {

@@ -2,6 +2,7 @@
 
 #include "angles.h"
 #include "failure_angles.h"
+#include "layer_stop_texts.h"
 #include "seismic_coefficients.h"
 #include "trial_wedge.h"
 #include "wall_codes.h"
@@ -31,11 +32,23 @@ void copy_seabed_wedge(LoadModel& model, const InputRecord& input) {
 
 } // namespace
 
+StopNaming clay_naming(const LoadModel& model, const InputRecord& input,
+                       const CustomisationValues& custom, int i, bool bottom) {
+    const LandLayerCalc& c = model.land_calc[i];
+    const double level = bottom ? c.top - c.thickness : c.top;
+    const double cohesion = bottom ? c.cohesion_bottom : c.cohesion_top;
+    const double inside = land_row_inside(model, i);
+    const double angle = custom.clay_failure_angle_seismic;
+    return [&input, inside, level, cohesion, angle] {
+        return clay_angle_naming(input, LayerSide::Land, inside, level, cohesion, angle);
+    };
+}
+
 double clay_angle_with_retry(const InputRecord& input, double sigma, double q, double c,
-                             double theta) {
+                             double theta, const StopNaming& naming) {
     double a = clay_failure_angle(sigma, q, c, theta, kOrdinaryClayFormula);
     if (a < 0.0 && input.nir_t.okabe_when_negative == OkabeWhenNegative::On)
-        a = clay_failure_angle(sigma, q, c, theta, kOkabeFormula);
+        a = clay_failure_angle(sigma, q, c, theta, kOkabeFormula, naming);
     return a;
 }
 
@@ -91,11 +104,13 @@ void seismic_wedge_iteration(LoadModel& model, const InputRecord& input,
                                     kRoundToSeconds);
                 } else {
                     const double a_top = round_angle(
-                        clay_angle_with_retry(input, c.sigma_top, q, c.cohesion_top, k.theta_top),
+                        clay_angle_with_retry(input, c.sigma_top, q, c.cohesion_top, k.theta_top,
+                                              clay_naming(model, input, custom, r, false)),
                         kRoundToSeconds);
                     const double a_bottom =
-                        round_angle(clay_angle_with_retry(input, c.sigma_bottom, q,
-                                                          c.cohesion_bottom, k.theta_bottom),
+                        round_angle(clay_angle_with_retry(
+                                        input, c.sigma_bottom, q, c.cohesion_bottom, k.theta_bottom,
+                                        clay_naming(model, input, custom, r, true)),
                                     kRoundToSeconds);
                     c.wedge_angles[i] = mean_clay_angle(a_top, a_bottom, zeta_seismic).angle;
                 }
@@ -124,12 +139,14 @@ void seismic_failure_angles(LoadModel& model, const InputRecord& input,
         c.wedge_angle = round_angle(c.failure_bottom, kRoundToSeconds);
         return;
     }
-    c.failure_top = round_angle(
-        clay_angle_with_retry(input, c.sigma_top, c.surcharge_top, c.cohesion_top, c.theta_top),
+    c.failure_top =
+        round_angle(clay_angle_with_retry(input, c.sigma_top, c.surcharge_top, c.cohesion_top,
+                                          c.theta_top, clay_naming(model, input, custom, i, false)),
+                    kRoundToSeconds);
+    c.failure_bottom = round_angle(
+        clay_angle_with_retry(input, c.sigma_bottom, c.surcharge_bottom, c.cohesion_bottom,
+                              c.theta_bottom, clay_naming(model, input, custom, i, true)),
         kRoundToSeconds);
-    c.failure_bottom = round_angle(clay_angle_with_retry(input, c.sigma_bottom, c.surcharge_bottom,
-                                                         c.cohesion_bottom, c.theta_bottom),
-                                   kRoundToSeconds);
     const MeanClayAngle mean = mean_clay_angle(c.failure_top, c.failure_bottom,
                                                to_radians(custom.clay_failure_angle_seismic));
     c.wedge_angle = mean.angle;

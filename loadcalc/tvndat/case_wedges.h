@@ -8,6 +8,7 @@
 #pragma once
 
 #include "customisation.h"
+#include "error_messages.h"
 #include "input_record.h"
 #include "layer_model.h"
 
@@ -34,9 +35,15 @@ void seismic_wedge_iteration(LoadModel& model, const InputRecord& input,
 void seismic_failure_angles(LoadModel& model, const InputRecord& input,
                             const CustomisationValues& custom, int i);
 
+// The naming behind a stop of the clay's failure angle at the top or bottom
+// of land-side calculation row i: its cohesion there, or the customised angle.
+StopNaming clay_naming(const LoadModel& model, const InputRecord& input,
+                       const CustomisationValues& custom, int i, bool bottom);
+
 // Clay failure angle at a point, retried with Okabe's formula when the root
 // turns negative and the input allows it.
+// naming: the words naming the layer behind a stop of Okabe's formula.
 double clay_angle_with_retry(const InputRecord& input, double sigma, double q, double c,
-                             double theta);
+                             double theta, const StopNaming& naming = {});
 
 } // namespace wtn

@@ -1,7 +1,9 @@
 #include "earth_pressures.h"
 
 #include "angles.h"
+#include "case_wedges.h"
 #include "failure_angles.h"
+#include "layer_stop_texts.h"
 #include "pressure_formulas.h"
 #include "rounding.h"
 #include "seismic_coefficients.h"
@@ -26,11 +28,11 @@ ClayActiveOptions clay_options(const InputRecord& input, const CustomisationValu
 // Failure angle of clay at an active point: the ordinary formula, else
 // Okabe's when allowed, else the customised angle of the seismic case.
 double clay_active_angle(const InputRecord& input, const CustomisationValues& custom, double sigma,
-                         double q, double c, double theta) {
+                         double q, double c, double theta, const StopNaming& naming) {
     const double zeta = clay_failure_angle(sigma, q, c, theta, kOrdinaryClayFormula);
     if (zeta >= 0.0) return zeta;
     if (input.nir_t.okabe_when_negative == OkabeWhenNegative::On)
-        return clay_failure_angle(sigma, q, c, theta, kOkabeFormula);
+        return clay_failure_angle(sigma, q, c, theta, kOkabeFormula, naming);
     return to_radians(custom.clay_failure_angle_seismic);
 }
 
@@ -78,15 +80,18 @@ void active_pressures(LoadModel& model, const InputRecord& input, const Customis
             continue;
         }
 
-        c.failure_top = round_angle(
-            clay_active_angle(input, custom, c.sigma_top, q_top, c.cohesion_top, theta_top),
-            kRoundToTenthDegree);
+        const StopNaming top_naming = clay_naming(model, input, custom, i, false);
+        const StopNaming bottom_naming = clay_naming(model, input, custom, i, true);
+        c.failure_top = round_angle(clay_active_angle(input, custom, c.sigma_top, q_top,
+                                                      c.cohesion_top, theta_top, top_naming),
+                                    kRoundToTenthDegree);
         const ClayActiveResult top =
             clay_active_pressure(options, seabed - c.top, c.sigma_top, q_top, c.cohesion_top,
-                                 c.failure_top, theta_top, false);
-        c.failure_bottom = round_angle(clay_active_angle(input, custom, c.sigma_bottom, q_bottom,
-                                                         c.cohesion_bottom, theta_bottom),
-                                       kRoundToTenthDegree);
+                                 c.failure_top, theta_top, false, top_naming);
+        c.failure_bottom =
+            round_angle(clay_active_angle(input, custom, c.sigma_bottom, q_bottom,
+                                          c.cohesion_bottom, theta_bottom, bottom_naming),
+                        kRoundToTenthDegree);
         double sigma = c.sigma_bottom;
         double cohesion = c.cohesion_bottom;
         if (load_case == kSeismicCase &&
@@ -98,7 +103,7 @@ void active_pressures(LoadModel& model, const InputRecord& input, const Customis
         }
         const ClayActiveResult bottom =
             clay_active_pressure(options, seabed - (c.top - c.thickness), sigma, q_bottom, cohesion,
-                                 c.failure_bottom, theta_bottom, true);
+                                 c.failure_bottom, theta_bottom, true, bottom_naming);
         row.formula1_top = top.formula1;
         row.formula2_top = top.formula2;
         row.active_top = top.adopted;
@@ -149,10 +154,12 @@ void passive_pressures(LoadModel& model, const InputRecord& input, int load_case
         const bool seismic = load_case != kNormalCase;
         const SeismicAngleSource top_source = sea_seismic_source(model, input, j, true);
         const SeismicAngleSource bottom_source = sea_seismic_source(model, input, j, false);
+        const double inside = sea_row_inside(model, j);
+        const StopNaming naming = [&] { return passive_naming(input, inside, seismic); };
         row.k_top = passive_coefficient(-c.beta, c.phi, delta, c.psi, theta_top,
-                                        seismic ? &top_source : nullptr);
+                                        seismic ? &top_source : nullptr, naming);
         row.k_bottom = passive_coefficient(-c.beta, c.phi, delta, c.psi, theta_bottom,
-                                           seismic ? &bottom_source : nullptr);
+                                           seismic ? &bottom_source : nullptr, naming);
         row.passive_top = sand_pressure(row.k_top, c.sigma_top, c.surcharge_top, c.psi, c.beta);
         row.passive_bottom =
             sand_pressure(row.k_bottom, c.sigma_bottom, c.surcharge_bottom, c.psi, c.beta);

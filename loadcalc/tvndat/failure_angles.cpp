@@ -46,7 +46,8 @@ double sand_failure_angle(double beta, double phi, double delta, double psi, dou
     return beta + std::atan(1.0 / denominator);
 }
 
-double clay_failure_angle(double sigma, double q, double c, double theta, bool okabe) {
+double clay_failure_angle(double sigma, double q, double c, double theta, bool okabe,
+                          const StopNaming& naming) {
     if (!okabe) {
         if (c < kSmallestCohesion) return kNoClayAngle;
         const double d = 1.0 - std::tan(theta) * (sigma + 2.0 * q) / (2.0 * c);
@@ -57,7 +58,7 @@ double clay_failure_angle(double sigma, double q, double c, double theta, bool o
     if (c < kSmallestCohesion) {
         // Without cohesion the formula tends to a flat slip plane as long as
         // there is a seismic angle; with neither it has no value at all.
-        if (s == 0.0) stop_with_error(kOkabeWithoutCohesion);
+        if (s == 0.0) stop_with_naming(kOkabeWithoutCohesion, naming);
         return 0.0;
     }
     // With no overburden and no surcharge the cohesion term dominates and the

@@ -4,6 +4,8 @@
 // Angles in radians, measured from the horizontal.
 #pragma once
 
+#include "error_messages.h"
+
 namespace wtn {
 
 inline constexpr bool kActive = false;
@@ -30,7 +32,9 @@ inline constexpr double kNoClayAngle = -1.0;
 // Okabe's formula without cohesion gives 0 (a flat slip plane, the limit of
 // the formula) while theta > 0; with theta = 0 too it has no value and the
 // program stops with a message rather than compute with it.
-double clay_failure_angle(double sigma, double q, double c, double theta, bool okabe);
+// naming: the words naming the layer behind that stop (error_messages.h).
+double clay_failure_angle(double sigma, double q, double c, double theta, bool okabe,
+                          const StopNaming& naming = {});
 
 struct MeanClayAngle {
     double angle = 0.0;

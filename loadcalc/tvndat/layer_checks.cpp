@@ -25,7 +25,7 @@ bool ground_is_flat(const InputRecord& input) {
 
 // The stop's own message, then the boxes behind it on a line of their own.
 [[noreturn]] void stop_naming(ErrorCode code, const std::string& naming) {
-    stop_with_error(std::string(error_message(code)) + "\n" + naming);
+    stop_with_naming(error_message(code), naming);
 }
 
 } // namespace

@@ -12,6 +12,23 @@ constexpr std::size_t kSuperstructureCrownItem = 2;
 
 } // namespace
 
+namespace {
+
+double row_inside(const LayerTable& table, int i) {
+    if (i + 1 >= table.count) return table.rows[i].top;
+    return (table.rows[i].top + table.rows[i + 1].top) / 2.0;
+}
+
+} // namespace
+
+double land_row_inside(const LoadModel& model, int i) {
+    return row_inside(model.land, i);
+}
+
+double sea_row_inside(const LoadModel& model, int j) {
+    return row_inside(model.sea, j);
+}
+
 void prepare_layer_model(const InputRecord& input, const CustomisationValues& custom,
                          LoadModel& model) {
     check_surcharge_zones(input, model);

@@ -28,6 +28,11 @@ void check_layer_order(const InputRecord& input);
 void build_ground_table(const InputRecord& input, LoadModel& model);
 void extend_ground_table(const CustomisationValues& custom, LoadModel& model);
 
+// A level inside calculation row i of the land side or j of the sea side (the
+// middle of the row), by which a stop names the input row behind it.
+double land_row_inside(const LoadModel& model, int i);
+double sea_row_inside(const LoadModel& model, int j);
+
 // Fills the calculation records of both sides from the finished tables.
 void build_layer_calc(const InputRecord& input, const CustomisationValues& custom,
                       LoadModel& model);

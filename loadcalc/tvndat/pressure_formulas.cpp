@@ -59,7 +59,7 @@ double active_coefficient(double beta, double phi, double delta, double psi, dou
 }
 
 double passive_coefficient(double beta, double phi, double delta, double psi, double theta,
-                           const SeismicAngleSource* seismic) {
+                           const SeismicAngleSource* seismic, const StopNaming& naming) {
     double r = std::sin(phi - delta) * std::sin(phi + beta - theta) /
                (std::cos(psi - beta) * std::cos(psi + delta - theta));
     if (r < 0.0) {
@@ -70,8 +70,8 @@ double passive_coefficient(double beta, double phi, double delta, double psi, do
     // grows without bound); beyond it the formula no longer describes a wedge.
     // The margin keeps rounding noise at exactly 1 from passing as a number.
     if (std::sqrt(r) > 1.0 - kRootMargin) {
-        if (seismic != nullptr) stop_with_error(seismic_passive_text(*seismic, theta));
-        stop_with_error(kPassiveWithoutMinimum);
+        if (seismic != nullptr) stop_with_naming(seismic_passive_text(*seismic, theta), naming);
+        stop_with_naming(kPassiveWithoutMinimum, naming);
     }
     const double k = std::cos(delta) * square(std::cos(phi + psi - theta)) /
                      (std::cos(theta) * square(std::cos(psi)) * std::cos(psi + delta - theta) *
@@ -85,7 +85,7 @@ double sand_pressure(double k, double sigma, double q, double psi, double beta) 
 
 ClayActiveResult clay_active_pressure(const ClayActiveOptions& o, double depth_below_seabed,
                                       double sigma, double q, double c, double zeta, double theta,
-                                      bool bottom) {
+                                      bool bottom, const StopNaming& naming) {
     ClayActiveResult r;
     r.formula1 = sigma + q - 2.0 * c;
     const double formula2 = (sigma + q) * o.consolidation;
@@ -103,7 +103,7 @@ ClayActiveResult clay_active_pressure(const ClayActiveOptions& o, double depth_b
         // The seismic formula divides by sin and cos of the failure angle; a
         // flat or vertical slip plane has no finite wedge.
         if (std::fabs(sin_zeta) < 1e-12 || std::fabs(cos_zeta) < 1e-12)
-            stop_with_error(kClayAngleZero);
+            stop_with_naming(kClayAngleZero, naming);
         r.formula1 = (sigma + q) * std::sin(zeta + theta) / (std::cos(theta) * sin_zeta) -
                      c / (cos_zeta * sin_zeta);
         if (compare_seismic) r.formula2 = formula2;

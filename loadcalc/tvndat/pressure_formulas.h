@@ -4,6 +4,8 @@
 // cohesive soil. Pressures in kN/m2, angles in radians.
 #pragma once
 
+#include "error_messages.h"
+
 #include "wall_codes.h"
 
 #include <string>
@@ -29,8 +31,10 @@ struct SeismicAngleSource {
 // seismic is given (a large apparent coefficient tilts the wedge past it),
 // else the wall friction and friction angle (a wall friction near minus the
 // friction angle).
+// naming: the words naming the layer behind the stop (error_messages.h).
 double passive_coefficient(double beta, double phi, double delta, double psi, double theta,
-                           const SeismicAngleSource* seismic = nullptr);
+                           const SeismicAngleSource* seismic = nullptr,
+                           const StopNaming& naming = {});
 
 // Intensity of sandy soil: K (sigma + q cos psi / cos(psi - beta)), 3 decimals.
 double sand_pressure(double k, double sigma, double q, double psi, double beta);
@@ -62,7 +66,7 @@ struct ClayActiveResult {
 // adopted. Each value rounded to 3 decimals.
 ClayActiveResult clay_active_pressure(const ClayActiveOptions& options, double depth_below_seabed,
                                       double sigma, double q, double c, double zeta, double theta,
-                                      bool bottom);
+                                      bool bottom, const StopNaming& naming = {});
 
 // Passive intensity of cohesive soil, sigma + q + 2c, 3 decimals.
 double clay_passive_pressure(double sigma, double q, double c);

@@ -2,6 +2,7 @@
 
 #include "angles.h"
 #include "error_messages.h"
+#include "layer_stop_texts.h"
 #include "load_records.h"
 #include "rounding.h"
 #include "site_water.h"
@@ -30,25 +31,28 @@ double seismic_angle(double k) {
     return round_angle(std::atan(k), kRoundToSeconds);
 }
 
-double apparent_k_general(double gamma_sat, double k) {
-    if (!(gamma_sat > kSoilWaterUnitWeight)) stop_with_error(ErrorCode::BuoyantWeight);
+double apparent_k_general(double gamma_sat, double k, const StopNaming& naming) {
+    if (!(gamma_sat > kSoilWaterUnitWeight))
+        stop_with_naming(error_message(ErrorCode::BuoyantWeight), naming);
     return gamma_sat / (gamma_sat - kSoilWaterUnitWeight) * k;
 }
 
 double apparent_k_niken(double sigma, double h_w, double q, double gamma_sat, bool sea, double k,
-                        double water_weight, CrownApparentRule crown_rule) {
+                        double water_weight, CrownApparentRule crown_rule,
+                        const StopNaming& naming) {
     if (sigma < kSmallestOverburden) {
         if (sea || crown_rule == CrownApparentRule::SubmergedFormula)
-            return apparent_k_general(gamma_sat, k);
+            return apparent_k_general(gamma_sat, k, naming);
         return k;
     }
     return (sigma + water_weight * h_w + q) / (sigma + q) * k;
 }
 
 double apparent_k_arai_yokoi(double s_wet, double s_sat, double s_used, double q, double h,
-                             double gamma_sat, double gamma_used, double k) {
+                             double gamma_sat, double gamma_used, double k,
+                             const StopNaming& naming) {
     const double denominator = 2.0 * (s_wet + s_used + q) + gamma_used * h;
-    if (denominator == 0.0) stop_with_error(kAraiYokoiNoWeight);
+    if (denominator == 0.0) stop_with_naming(kAraiYokoiNoWeight, naming);
     return (2.0 * (s_wet + s_sat + q) + gamma_sat * h) / denominator * k;
 }
 
@@ -81,6 +85,8 @@ LayerCoefficients land_seismic_coefficients(const LoadModel& model, const InputR
         q_top = round_dec(q_top, 2);
         q_bottom = round_dec(q_bottom, 2);
     }
+    const double inside = land_row_inside(model, i);
+    const StopNaming buoyancy = [&] { return buoyancy_naming(input, LayerSide::Land, inside); };
     LayerCoefficients r;
     if (i < model.index.residual_water) {
         r.k_top = r.k_bottom = k;
@@ -91,24 +97,28 @@ LayerCoefficients land_seismic_coefficients(const LoadModel& model, const InputR
             r.k_top = r.k_bottom = input.neire.apparent_coefficient;
             break;
         case ApparentSeismicRule::GeneralFormula:
-            r.k_top = r.k_bottom = round_dec(apparent_k_general(c.saturated_weight, k), 4);
+            r.k_top = r.k_bottom =
+                round_dec(apparent_k_general(c.saturated_weight, k, buoyancy), 4);
             break;
         case ApparentSeismicRule::Niken: {
             const double w = input.joken.water_weight;
             const auto rule = custom.apparent_crown_rule;
             r.k_top = round_dec(apparent_k_niken(c.sigma_top, c.water_height_top, q_top,
-                                                 c.saturated_weight, false, k, w, rule),
+                                                 c.saturated_weight, false, k, w, rule, buoyancy),
                                 4);
-            r.k_bottom = round_dec(apparent_k_niken(c.sigma_bottom, c.water_height_bottom, q_bottom,
-                                                    c.saturated_weight, false, k, w, rule),
-                                   4);
+            r.k_bottom =
+                round_dec(apparent_k_niken(c.sigma_bottom, c.water_height_bottom, q_bottom,
+                                           c.saturated_weight, false, k, w, rule, buoyancy),
+                          4);
             break;
         }
         case ApparentSeismicRule::AraiYokoi:
-            r.k_bottom = round_dec(apparent_k_arai_yokoi(c.wet_overburden, c.saturated_overburden,
-                                                         c.used_overburden, q_bottom, c.thickness,
-                                                         c.saturated_weight, c.unit_weight, k),
-                                   4);
+            r.k_bottom =
+                round_dec(apparent_k_arai_yokoi(
+                              c.wet_overburden, c.saturated_overburden, c.used_overburden, q_bottom,
+                              c.thickness, c.saturated_weight, c.unit_weight, k,
+                              [&] { return weightless_naming(input, LayerSide::Land, inside); }),
+                          4);
             r.k_top = r.k_bottom;
             break;
         default:
@@ -132,6 +142,8 @@ void sea_seismic_coefficients(LoadModel& model, const InputRecord& input,
     const double w = input.joken.water_weight;
     for (int j = model.index.sea_seabed; j >= 0 && j + 1 < model.sea_count; ++j) {
         SeaLayerCalc& c = model.sea_calc[j];
+        const double inside = sea_row_inside(model, j);
+        const StopNaming buoyancy = [&] { return buoyancy_naming(input, LayerSide::Sea, inside); };
         if (j < model.index.lwl) {
             c.k_top = c.k_bottom = k;
         } else {
@@ -140,24 +152,25 @@ void sea_seismic_coefficients(LoadModel& model, const InputRecord& input,
                 c.k_top = c.k_bottom = input.neire.apparent_coefficient;
                 break;
             case ApparentSeismicRule::GeneralFormula:
-                c.k_top = c.k_bottom =
-                    round_sea_coefficient(apparent_k_general(c.saturated_weight, k), custom);
+                c.k_top = c.k_bottom = round_sea_coefficient(
+                    apparent_k_general(c.saturated_weight, k, buoyancy), custom);
                 break;
             case ApparentSeismicRule::Niken:
                 c.k_top = round_sea_coefficient(
                     apparent_k_niken(c.sigma_top, c.water_height_top, 0.0, c.saturated_weight, true,
-                                     k, w, CrownApparentRule::SubmergedFormula),
+                                     k, w, CrownApparentRule::SubmergedFormula, buoyancy),
                     custom);
                 c.k_bottom = round_sea_coefficient(
                     apparent_k_niken(c.sigma_bottom, c.water_height_bottom, 0.0, c.saturated_weight,
-                                     true, k, w, CrownApparentRule::SubmergedFormula),
+                                     true, k, w, CrownApparentRule::SubmergedFormula, buoyancy),
                     custom);
                 break;
             case ApparentSeismicRule::AraiYokoi:
                 c.k_top = c.k_bottom = round_sea_coefficient(
-                    apparent_k_arai_yokoi(c.wet_overburden, c.saturated_overburden,
-                                          c.used_overburden, 0.0, c.thickness, c.saturated_weight,
-                                          c.unit_weight, k),
+                    apparent_k_arai_yokoi(
+                        c.wet_overburden, c.saturated_overburden, c.used_overburden, 0.0,
+                        c.thickness, c.saturated_weight, c.unit_weight, k,
+                        [&] { return weightless_naming(input, LayerSide::Sea, inside); }),
                     custom);
                 break;
             default:

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "customisation.h"
+#include "error_messages.h"
 #include "input_record.h"
 #include "layer_model.h"
 #include "pressure_formulas.h"
@@ -19,14 +20,16 @@ double seismic_angle(double k);
 // Apparent seismic coefficients (unrounded); k is the design coefficient.
 // General formula with the saturated unit weight; a unit weight of 10 or
 // less (no buoyancy left) stops the program.
-double apparent_k_general(double gamma_sat, double k);
+// naming: the words naming the layer behind a stop (error_messages.h).
+double apparent_k_general(double gamma_sat, double k, const StopNaming& naming = {});
 
 // The proposal that weighs the water above the point:
 // (sigma + w h_w + q) / (sigma + q) k. At a point without overburden the
 // sea side, or the land side under the submerged-formula crown rule, takes
 // the general formula; the land side under the in-air rule takes k itself.
 double apparent_k_niken(double sigma, double h_w, double q, double gamma_sat, bool sea, double k,
-                        double water_weight, CrownApparentRule crown_rule);
+                        double water_weight, CrownApparentRule crown_rule,
+                        const StopNaming& naming = {});
 
 // The proposal by layer: (2 (S_wet + S_sat + q) + gamma_sat H) /
 // (2 (S_wet + S_used + q) + gamma_used H) k, with the wet overburden above the
@@ -34,7 +37,8 @@ double apparent_k_niken(double sigma, double h_w, double q, double gamma_sat, bo
 // layer, and its thickness H. A zero denominator (no weight at all above or in
 // the layer) stops the program.
 double apparent_k_arai_yokoi(double s_wet, double s_sat, double s_used, double q, double h,
-                             double gamma_sat, double gamma_used, double k);
+                             double gamma_sat, double gamma_used, double k,
+                             const StopNaming& naming = {});
 
 // k', kinds and theta at the top and bottom of one layer.
 struct LayerCoefficients {

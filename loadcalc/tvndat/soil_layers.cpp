@@ -105,9 +105,7 @@ namespace {
 
 // The stop's message, then the naming on a line of its own when there is one.
 [[noreturn]] void stop_naming(ErrorCode code, const std::string& naming) {
-    std::string text = error_message(code);
-    if (!naming.empty()) text += "\n" + naming;
-    stop_with_error(text);
+    stop_with_naming(error_message(code), naming);
 }
 
 } // namespace

@@ -17,17 +17,20 @@ const char* const kFlatSlipLine =
 const char* const kTooManyRowsAboveCrown =
     "(ERROR)-地表面天端より上の層(盛土、水位・上部工天端による分割を含む)が5層を超えています.";
 
-// tan of a wedge angle; a flat slip line never reaches the ground surface.
-double slope_of(double angle) {
-    const double t = std::tan(angle);
-    if (!(t > 0.0)) stop_with_error(kFlatSlipLine);
+// tan of the angle of wedge i in land-side row j; a flat slip line never
+// reaches the ground surface, and the stop names the layer of row j.
+double slope_of(const LoadModel& model, const InputRecord& input, int j, int i, bool seismic) {
+    const double t = std::tan(model.land_calc[j].wedge_angles[i]);
+    if (!(t > 0.0))
+        stop_with_naming(kFlatSlipLine,
+                         flat_failure_naming(input, land_row_inside(model, j), seismic));
     return t;
 }
 
 } // namespace
 
 WedgeSoil wedge_soil_weight(const LoadModel& model, const InputRecord& input, int i, double x_crown,
-                            double z_crown) {
+                            double z_crown, int load_case) {
     WedgeSoil r;
     const LayerTable& t = model.land;
     const int crown = model.index.ground_crown;
@@ -39,7 +42,8 @@ WedgeSoil wedge_soil_weight(const LoadModel& model, const InputRecord& input, in
 
     const double top = t.rows[0].top;
     const Point2 start{x_crown, z_crown};
-    const Point2 end{x_crown + (top - z_crown) / slope_of(model.land_calc[crown].wedge_angles[i]),
+    const Point2 end{x_crown + (top - z_crown) /
+                                   slope_of(model, input, crown, i, load_case != kNormalCase),
                      top};
     int segment = -1;
     for (int g = 0; g + 1 < model.ground_count; ++g) {
@@ -108,12 +112,12 @@ WedgeValues wedge_surcharge(LoadModel& model, const InputRecord& input, int i, b
     double x = 0.0;
     for (int j = crown; j <= i; ++j) {
         const LandLayerCalc& c = model.land_calc[j];
-        x += c.thickness / slope_of(c.wedge_angles[i]);
+        x += c.thickness / slope_of(model, input, j, i, load_case != kNormalCase);
     }
     v.width = round_dec(x, 4);
     const double z = round_dec(model.land.rows[crown].top, 4);
 
-    const WedgeSoil soil = wedge_soil_weight(model, input, i, v.width, z);
+    const WedgeSoil soil = wedge_soil_weight(model, input, i, v.width, z, load_case);
     v.weight = soil.weight;
     v.crossing_x = soil.crossing.x;
     v.crossing_z = soil.crossing.z;

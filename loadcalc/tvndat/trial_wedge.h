@@ -33,9 +33,9 @@ struct WedgeSoil {
 // Where the slip line from (x_crown, z_crown) meets the ground surface, and
 // the weight of the soil above the crown inside the wedge, part by part with
 // each row's used unit weight. A slip line that passes above the end of the
-// ground table stops the program.
+// ground table stops the program, as does a flat one (named for the case).
 WedgeSoil wedge_soil_weight(const LoadModel& model, const InputRecord& input, int i, double x_crown,
-                            double z_crown);
+                            double z_crown, int load_case);
 
 // The wedge values at the top (bottom = false) or bottom of land-side layer i
 // for the case's surcharges. The wedge angles of the layers from the crown to

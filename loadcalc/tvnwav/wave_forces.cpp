@@ -87,7 +87,7 @@ void split_wave_trapezoid(const double values[4], const double levels[4], double
 }
 
 void wave_forces(const WaveCommon& wave, double seabed, WaveDiagram& diagram, WaveForces& forces,
-                 WaveResultant& resultant) {
+                 WaveResultant& resultant, const StopNaming& naming) {
     auto& rows = diagram.rows;
     const int c = diagram.count;
     for (int i = 0; i < c; ++i)
@@ -112,7 +112,8 @@ void wave_forces(const WaveCommon& wave, double seabed, WaveDiagram& diagram, Wa
     resultant.total_force += resultant.wave_force;
     resultant.total_moment += resultant.wave_moment;
     if (resultant.total_force == 0.0) {
-        stop_with_wave_error("(ERROR)-波力の合力が 0.0 になりました.合力の作用位置が求まりません.");
+        stop_with_naming("(ERROR)-波力の合力が 0.0 になりました.合力の作用位置が求まりません.",
+                         naming);
     }
     resultant.resultant_height = round_dec(resultant.total_moment / resultant.total_force, 3);
 }

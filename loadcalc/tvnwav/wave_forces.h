@@ -4,6 +4,8 @@
 // pressure from the tide level down to that seabed; and the resultant.
 #pragma once
 
+#include "error_messages.h"
+
 #include "wave_records.h"
 
 namespace wtn {
@@ -16,9 +18,10 @@ void still_water_pressure(const WaveCommon& wave, bool still_water_on, double se
 // Cuts the diagram between the wall-top row (row 0 when there is none) and the
 // h' row (the bottom when there is none) into pieces, marks each cut row's
 // kind, and completes resultant: the wave sums, the totals and the height of
-// the resultant. A total force of 0 leaves no lever arm and stops the program.
+// the resultant. A total force of 0 leaves no lever arm and stops the program,
+// naming the boxes behind it (naming) under its message.
 void wave_forces(const WaveCommon& wave, double seabed, WaveDiagram& diagram, WaveForces& forces,
-                 WaveResultant& resultant);
+                 WaveResultant& resultant, const StopNaming& naming = {});
 
 // One piece of the segment of row: values (0, top, 0, bottom) at levels (top,
 // top, bottom, bottom). Unequal widths give two triangles, one per call: phase

@@ -7,6 +7,7 @@
 #include "wall_codes.h"
 #include "wave_inputs.h"
 
+#include <cstdio>
 #include <string>
 
 namespace wtn {
@@ -136,6 +137,77 @@ void check_wave_data(const WaveBlock& block) {
                shown(kWlvlCaptions[kPressureFloorCaption], h_dash) + " は " +
                    shown(kWlvlCaptions[kGroundLevelCaption], h) + " より深くてはなりません (" +
                    page_printed(kWlvlCaptions[kGroundLevelCaption]) + ").");
+}
+
+namespace {
+
+constexpr std::size_t kSuperstructureCrownItem = 2;
+constexpr std::size_t kPileCrownItem = 3;
+constexpr std::size_t kConstructionSeabedItem = 9;
+constexpr std::size_t kLambda1Caption = 2;
+
+std::string pages_of(const ItemCaption& first, const ItemCaption& second) {
+    std::string pages = page_printed(first);
+    if (second.page != first.page) pages += "、" + page_printed(second);
+    return pages;
+}
+
+} // namespace
+
+std::string wall_top_naming(const InputRecord& input, double wall_top, double bottom) {
+    const ItemCaption& top = wall_top == input.tjkn1.superstructure_crown
+                                 ? kTjkn1Captions[kSuperstructureCrownItem]
+                                 : kTjkn1Captions[kPileCrownItem];
+    const ItemCaption& floor = kWlvlCaptions[kPressureFloorCaption];
+    char lowest[48];
+    std::snprintf(lowest, sizeof lowest, "波圧分布の下端 %.2f", bottom);
+    return shown(top, wall_top) + " は " + lowest + " (" +
+           caption_printed(kWlvlCaptions[kGroundLevelCaption]) + "、" + caption_printed(floor) +
+           " から) より高くなければなりません." + caption_printed(top) + " を見直して下さい (" +
+           pages_of(top, floor) + ").";
+}
+
+std::string no_wave_load_naming(const InputRecord& input, double wall_top) {
+    const ItemCaption& top = wall_top == input.tjkn1.superstructure_crown
+                                 ? kTjkn1Captions[kSuperstructureCrownItem]
+                                 : kTjkn1Captions[kPileCrownItem];
+    const ItemCaption& floor = kWlvlCaptions[kPressureFloorCaption];
+    const ItemCaption& lambda1 = kWavswCaptions[kLambda1Caption];
+    return shown(top, wall_top) + " から " + shown(floor, input.wlvl.h_dash) +
+           " までに波圧がかかりません." + caption_printed(top) + "、" + caption_printed(floor) +
+           "、" + caption_printed(lambda1) + " " + value_as_shown(lambda1, input.wavsw.lambda1) +
+           " を見直して下さい (" + pages_of(top, floor) + ").";
+}
+
+std::string standing_wave_naming(const InputRecord& input, const WaveBlock& block) {
+    const ItemCaption& floor = kWlvlCaptions[kPressureFloorCaption];
+    const ItemCaption& tide = tide_level_caption(block.tide_level);
+    const WaveCommon& w = block.common;
+    char depths[96];
+    std::snprintf(depths, sizeof depths, " から %.2f m) が水深Ｄ %.2f m に比べて深すぎます.",
+                  w.depth_h_dash, block.kuroda_hiroi.depth_used);
+    return shown(floor, input.wlvl.h_dash) + " (" + shown(tide, w.tide_level) + depths +
+           caption_printed(floor) + " を上げるか、水深Ｄを決める " +
+           caption_printed(kWlvlCaptions[kGroundLevelCaption]) + "・" +
+           caption_printed(kWlvlCaptions[kToeWorksCaption]) + " を見直して下さい (" +
+           pages_of(floor, tide) + ").";
+}
+
+std::string goda_p1_naming(const InputRecord& input, const WaveBlock& block) {
+    const auto level = static_cast<std::size_t>(block.tide_level);
+    const ItemCaption& hb = kHbCaptions[level];
+    const ItemCaption& d = kWlvlCaptions[kToeWorksCaption];
+    return shown(hb, input.wlvl.hb[level]) + " が " + shown(d, input.wlvl.d) +
+           " に比べて高すぎます (前面の海底が壁に向かって深くなっています)." + caption_printed(hb) +
+           " か " + caption_printed(d) + " を見直して下さい (" + page_printed(hb) + ").";
+}
+
+std::string seabed_over_tide_naming(const InputRecord& input, const WaveBlock& block) {
+    const ItemCaption& seabed = kTjkn1Captions[kConstructionSeabedItem];
+    const ItemCaption& tide = tide_level_caption(block.tide_level);
+    return lower_than(seabed, input.tjkn1.construction_seabed, tide, block.common.tide_level) +
+           "水中にない海底面で静水圧を考えないときは " + caption_printed(kStaticWaterCaption) +
+           " を外して下さい (" + page_printed(kStaticWaterCaption) + ").";
 }
 
 } // namespace wtn

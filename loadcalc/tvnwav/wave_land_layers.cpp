@@ -35,10 +35,10 @@ void check_wave_layers(const InputRecord& input) {
     }
 }
 
-void insert_land_level(LayerTable& land, double z, double z_ref) {
+void insert_land_level(LayerTable& land, double z, double z_ref, const std::string& naming) {
     // The seabed kind stops with "no seabed in the land-side layers" when no
     // layer holds z.
-    split_land_layers(land, z, kSplitSeabed, z_ref);
+    split_land_layers(land, z, kSplitSeabed, z_ref, naming);
 }
 
 void build_wave_layer_rows(const LayerTable& land, WaveLandRows& rows) {

@@ -8,6 +8,7 @@
 #include "soil_layers.h"
 
 #include <array>
+#include <string>
 
 namespace wtn {
 
@@ -27,8 +28,9 @@ void check_wave_layers(const InputRecord& input);
 
 // Makes z a land-side boundary: the layer holding it is split in two with the
 // same soil values. A level within the boundary tolerance of a boundary
-// inserts nothing. Stops the program when no layer holds z.
-void insert_land_level(LayerTable& land, double z, double z_ref);
+// inserts nothing. Stops the program when no layer holds z, naming the boxes
+// behind it (naming) on a line of its own.
+void insert_land_level(LayerTable& land, double z, double z_ref, const std::string& naming = {});
 
 // The rows of the land-side boundaries, with the friction angle in radians;
 // the bottom boundary gets its level only. seabed_index is left as it is.

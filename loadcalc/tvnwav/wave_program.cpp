@@ -6,6 +6,7 @@
 #include "format_values.h"
 #include "gairyok_wave.h"
 #include "input_file.h"
+#include "item_captions.h"
 #include "layer_stop_texts.h"
 #include "switch_file.h"
 #include "tide_level_switches.h"
@@ -19,6 +20,8 @@
 
 namespace wtn {
 namespace {
+
+constexpr std::size_t kConstructionSeabedItem = 9;
 
 void read_inputs(WaveProgram& program) {
     InputRecord& input = program.input;
@@ -41,7 +44,9 @@ void build_land_rows(WaveProgram& program) {
     append_bottom_rows(program.land, program.sea, input.joken.soil_bottom);
     const double seabed = input.tjkn1.construction_seabed;
     const double z_ref = input.tjkn1.cohesion_ref_level;
-    insert_land_level(program.land, seabed, z_ref);
+    insert_land_level(program.land, seabed, z_ref,
+                      level_outside_layers_naming(input, LayerSide::Land,
+                                                  kTjkn1Captions[kConstructionSeabedItem], seabed));
     const int seabed_index = find_land_level(program.land, seabed);
     derive_sea_n_values(program.land, input.swdat.embedment_method, z_ref,
                         program.custom.qu_denominator, [&](double inside, bool derived_n) {

@@ -5,6 +5,7 @@
 #include "error_messages.h"
 #include "file_io.h"
 #include "format_values.h"
+#include "item_captions.h"
 #include "pile_catalogue.h"
 #include "steel_pipe_section.h"
 #include "text_lines.h"
@@ -18,6 +19,8 @@ namespace wtn {
 
 namespace {
 
+// The place of the pile kind among the "joken" captions.
+constexpr std::size_t kPileKindItem = 15;
 constexpr int kOkYaitaLines = 10;
 
 // A value written as "inf" or "nan" (or beyond a double) in OK_YAITA.DAT
@@ -90,8 +93,12 @@ void pc_catalogue(StabilityRun& run, const std::string& name) {
 void user_choice(StabilityRun& run, bool pc) {
     const InputRecord& input = run.input;
     if (input.catalogue_piles.count + input.added_piles.count == 0) {
-        stop_with_error(pc ? "PC矢板任意指定－PC矢板が選択されていません."
-                           : "矢板任意指定－矢板が選択されていません.");
+        const ItemCaption& kind = kJokenCaptions[kPileKindItem];
+        stop_with_naming(pc ? "PC矢板任意指定－PC矢板が選択されていません."
+                            : "矢板任意指定－矢板が選択されていません.",
+                         std::string(pc ? "「ＰＣ矢板任意」" : "「矢板任意」") +
+                             "の頁で矢板を１つ以上選択するか、" + caption_printed(kind) +
+                             " を見直して下さい (" + page_printed(kind) + ").");
     }
     PileTable piles = pc ? read_pc_piles(input) : read_steel_piles(input);
     read_added_piles(input, pc ? kAddedPc : kAddedSteel, piles);
@@ -112,7 +119,13 @@ void user_choice(StabilityRun& run, bool pc) {
 
 void steel_pipes(StabilityRun& run) {
     const InputRecord& input = run.input;
-    if (input.steel_pipe_count == 0) stop_with_error("鋼管指定－鋼管矢板が登録されていません.");
+    if (input.steel_pipe_count == 0) {
+        const ItemCaption& diameter = kKokanCaptions[0];
+        stop_with_naming("鋼管指定－鋼管矢板が登録されていません.",
+                         "「鋼管指定」の頁で " + caption_printed(diameter, 1) + " から鋼管矢板を" +
+                             "入力するか、" + caption_printed(kJokenCaptions[kPileKindItem]) +
+                             " を見直して下さい (" + page_printed(diameter) + ").");
+    }
     const double young = run.results.design_values.young_modulus;
     for (int i = 0; i < input.steel_pipe_count; ++i) {
         const SteelPipeRow& p = input.steel_pipes[static_cast<std::size_t>(i)];

@@ -78,7 +78,8 @@ double chang_first_zero(int section, double beta, double h0) {
     return round_dec((std::atan(-beta * h0 / (beta * h0 + 1.0)) + kPi) / beta, 3);
 }
 
-double layered_embedment(const std::vector<GroundLayer>& layers, double rigidity, double target) {
+double layered_embedment(const std::vector<GroundLayer>& layers, double rigidity, double target,
+                         const std::string& naming) {
     double reached = 0.0;
     double depth = 0.0;
     for (std::size_t i = 0; i < layers.size(); ++i) {
@@ -91,7 +92,7 @@ double layered_embedment(const std::vector<GroundLayer>& layers, double rigidity
     }
     // Without this stop the embedment would read 0 and a pile too short
     // for the ground would pass.
-    stop_with_error("(ERROR)-最下層まで横抵抗定数が足りず、根入れ長が求まりません.");
+    stop_with_naming("(ERROR)-最下層まで横抵抗定数が足りず、根入れ長が求まりません.", naming);
 }
 
 ChangDisplacement chang_displacement(double force, double h0, double free_length, double beta,
@@ -115,6 +116,8 @@ namespace {
 
 // The place of the lower limit of the soil on the "joken" line.
 constexpr std::size_t kSoilBottomItem = 8;
+// The lateral-resistance constant among the soil captions.
+constexpr std::size_t kLayerKhItem = 9;
 
 // The 1/β depth is searched in the layers below the virtual seabed down to
 // the lower limit of the soil: a soft soil (a small lateral constant) reaches
@@ -125,6 +128,22 @@ std::string no_beta_depth_text(const InputRecord& input) {
            "\n１／βの深さまで土層がありません." + page_printed(bottom) + "の画面の「" +
            caption_printed(bottom) + "」 " + value_as_shown(bottom, input.joken.soil_bottom) +
            " を深くして下さい(土層の横抵抗定数も確認して下さい).";
+}
+
+// The layers below the virtual seabed whose lateral constants never add up
+// to the embedment's target: the constants are to be given, or the soil
+// reaches deeper.
+// The completed state rests on the sea-side soil, the construction stage on
+// the land side.
+std::string too_little_resistance_text(const StabilityRun& run) {
+    const InputRecord& input = run.input;
+    const ItemCaption& bottom = kJokenCaptions[kSoilBottomItem - 1];
+    const ItemCaption& kh = run.file_mode == kCompletedStateMode ? kSeaSoilCaptions[kLayerKhItem]
+                                                                 : kLandSoilCaptions[kLayerKhItem];
+    return "仮想海底面から下の " + caption_printed(kh) + " が足りません." + caption_printed(kh) +
+           " を確認するか、" + caption_printed(bottom) + " " +
+           value_as_shown(bottom, input.joken.soil_bottom) + " を深くして下さい (" +
+           page_printed(kh) + "、" + page_printed(bottom) + ").";
 }
 
 } // namespace
@@ -155,8 +174,9 @@ void solve_chang(StabilityRun& run, int j) {
     }
 
     const double target = chang_numerator_in_use(run.custom);
-    disp.embedment[jc][0] = layered_embedment(layers, sv.rigidity_embed[0], target);
-    disp.embedment[jc][1] = layered_embedment(layers, sv.rigidity_embed[2], target);
+    const std::string naming = too_little_resistance_text(run);
+    disp.embedment[jc][0] = layered_embedment(layers, sv.rigidity_embed[0], target, naming);
+    disp.embedment[jc][1] = layered_embedment(layers, sv.rigidity_embed[2], target, naming);
 
     pipe_secondary_stresses(run, j, solver.max_moment_depth[jc][0], solver.max_moment_depth[jc][2]);
 

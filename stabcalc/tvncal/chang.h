@@ -8,6 +8,7 @@
 
 #include "embedment_common.h"
 
+#include <string>
 #include <vector>
 
 namespace wtn {
@@ -27,8 +28,10 @@ double chang_first_zero(int section, double beta, double h0);
 
 // Embedment depth at which the sum of beta_i t_i over the layers reaches the
 // target (3 unless the customisation gives one); the last layer reaches down
-// 999.9 m. Stops the program when the layers never reach the target.
-double layered_embedment(const std::vector<GroundLayer>& layers, double rigidity, double target);
+// 999.9 m. Stops the program when the layers never reach the target, naming
+// the boxes behind it (naming) on a line of its own.
+double layered_embedment(const std::vector<GroundLayer>& layers, double rigidity, double target,
+                         const std::string& naming = {});
 
 // Head displacement terms of one corrosion state (cm) and the subgrade
 // reaction at the reference level (kN/m2).

@@ -2,12 +2,23 @@
 
 #include "cantilever_loads.h"
 #include "error_messages.h"
+#include "item_captions.h"
 #include "rounding.h"
 #include "wall_codes.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace wtn {
+namespace {
+
+// Places of the crowns and seabeds among the "joken" and "tjkn1" captions.
+constexpr std::size_t kCoping = 2;
+constexpr std::size_t kPileCrownItem = 3;
+constexpr std::size_t kConstructionSeabedItem = 9;
+constexpr std::size_t kDesignSeabedItem = 5;
+
+} // namespace
 
 SectionValues section_values(const CandidateRecord& candidate, const JointEfficiency& factors,
                              bool joint_efficiency, double young) {
@@ -61,7 +72,17 @@ double load_displacement_sum(StabilityRun& run, int case_index) {
     const double reference = fc.base[static_cast<std::size_t>(case_index)].level;
     const double free_length = displacement_crown(run) - reference;
     if (!(free_length > 0.0)) {
-        stop_with_error("(ERROR)-天端が仮想海底面(基準面)より高くないため変位量が計算できません.");
+        const bool construction = run.file_mode == kConstructionStageMode;
+        const ItemCaption& crown = kTjkn1Captions[construction ? kPileCrownItem : kCoping];
+        const ItemCaption& seabed = construction ? kTjkn1Captions[kConstructionSeabedItem]
+                                                 : kJokenCaptions[kDesignSeabedItem];
+        char reference_text[64];
+        std::snprintf(reference_text, sizeof reference_text, "仮想海底面 %.2f", reference);
+        stop_with_naming(
+            "(ERROR)-天端が仮想海底面(基準面)より高くないため変位量が計算できません.",
+            caption_printed(crown) + " " + value_as_shown(crown, displacement_crown(run)) + " は " +
+                reference_text + " より高くなければなりません." + caption_printed(crown) + " か " +
+                caption_printed(seabed) + " を見直して下さい (" + page_printed(crown) + ").");
     }
     areas.load_item_count = 0;
     double sum = 0.0;

@@ -18,6 +18,10 @@ namespace wtn {
 
 namespace {
 
+// The places of the pipe check and its subgrade coefficient among the
+// "nir_t" captions.
+constexpr std::size_t kPipeCheckCaption = 1;
+constexpr std::size_t kPipeKhCaption = 2;
 constexpr std::size_t kCurveFieldCount = 7;
 constexpr double kDeflectionToCm = 100.0;
 constexpr double kSlopeScale = 1000.0;
@@ -237,8 +241,12 @@ void solve_koken(StabilityRun& run, int j) {
     // coefficient given for it.
     const double kh = run.input.nir_t.pipe_kh;
     if (!(kh > 0.0) && steel_pipe_check_on(run)) {
-        stop_with_error("(ERROR)-鋼管矢板の二次応力の照査に用いる横方向地盤反力係数が 0.0 "
-                        "以下になっています.");
+        const ItemCaption& kh_caption = kNirtCaptions[kPipeKhCaption];
+        stop_with_naming("(ERROR)-鋼管矢板の二次応力の照査に用いる横方向地盤反力係数が 0.0 "
+                         "以下になっています.",
+                         caption_printed(kh_caption) + " " + value_as_shown(kh_caption, kh) +
+                             " を入力するか、" + caption_printed(kNirtCaptions[kPipeCheckCaption]) +
+                             " を見直して下さい (" + page_printed(kh_caption) + ").");
     }
     for (std::size_t s = 0; s < kSectionCount; ++s) {
         a[kKokenSectionRigidity + s] = sv.rigidity_beta[s];

@@ -25,6 +25,11 @@ class BasicScreen {
     void opt_gm1_Click(int index);
     void opt_gm2_Click(int index);
 
+    // The relations between the level boxes that page, when left, breaks.
+    std::string relations_broken_on(const ui::Control& page) const {
+        return design::relations_broken_on(page, level_boxes_);
+    }
+
     std::array<ui::Frame*, 8> fra_gm1{};
     std::array<ui::Label*, 6> lbl_gm1{};
     std::array<ui::TextBox*, 6> txt_gm1{};

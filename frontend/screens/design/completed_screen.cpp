@@ -54,10 +54,11 @@ int seismic_page_picture(int frame) {
 } // namespace
 
 CompletedScreen::CompletedScreen(mainwin::MainWindow& window)
-    : w_(window), seismic_boxes_{{{&txt_gm4[0], kEmbedmentKey, kNeireSeismicFirstItem + 1,
-                                   kNeireSeismicCaptions[1]},
-                                  {&txt_gm4[4], kEmbedmentKey, kNeireSeismicFirstItem + 6,
-                                   kNeireSeismicCaptions[6]}}} {
+    : w_(window), seismic_boxes_{
+                      {{&txt_gm4[0], kEmbedmentKey, kNeireSeismicFirstItem + 1,
+                        kNeireSeismicCaptions[1], [this] { return seismic_checked(); }},
+                       {&txt_gm4[4], kEmbedmentKey, kNeireSeismicFirstItem + 6,
+                        kNeireSeismicCaptions[6], [this] { return seismic_checked(); }}}} {
     build_normal_page(*w_.fra_sgm[1][0]);
     build_seismic_page(*w_.fra_sgm[1][1]);
     // Each page's picture shows its first explained choice from the start:
@@ -285,6 +286,11 @@ void CompletedScreen::opt_gm3_Click(int index) {
         opt_gm3[2]->set_enabled(embankment);
         opt_gm3[3]->set_enabled(embankment);
     }
+}
+
+// The seismic coefficients enter the seismic case alone.
+bool CompletedScreen::seismic_checked() const {
+    return chk_gm3[1]->value() == ui::CheckBox::kChecked;
 }
 
 void CompletedScreen::opt_gm4_Click(int index) {

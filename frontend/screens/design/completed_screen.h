@@ -24,6 +24,12 @@ class CompletedScreen {
     void chk_gm3_Click(int index);
     void opt_gm3_Click(int index);
     void opt_gm4_Click(int index);
+
+    // The relations between the seismic coefficients that page, when left,
+    // breaks.
+    std::string relations_broken_on(const ui::Control& page) const {
+        return design::relations_broken_on(page, seismic_boxes_);
+    }
     void fra_gm3_MouseMove(int index);
     void fra_gm4_MouseMove(int index);
 
@@ -48,6 +54,7 @@ class CompletedScreen {
     void build_seismic_page(ui::Frame& page);
     void show_picture(int page, int frame_index, int picture);
     void enable_apparent_inputs(int index);
+    bool seismic_checked() const;
 
     mainwin::MainWindow& w_;
     // The given design and apparent seismic coefficients, weighed together.

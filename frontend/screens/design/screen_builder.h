@@ -9,6 +9,7 @@
 #include "screen_codes.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -50,12 +51,16 @@ ui::NumberBoxStyle taking(ui::NumberBoxStyle style, const ItemRange& range,
 // A box of a screen that holds an item of the calculation input: its key and
 // item, its caption, and the last value the user typed into it and the box
 // took. The box is read through a member pointer, so the list can be written
-// before the boxes are made.
+// before the boxes are made. in_use says whether the item enters the
+// calculation the screens choose where the box's own enabling does not say
+// it (empty: whenever the box is enabled); a box out of use is weighed
+// against nothing.
 struct RelatedBox {
     ui::TextBox* const* box;
     const char* key;
     std::size_t item;
     ItemCaption caption;
+    std::function<bool()> in_use = {};
     std::shared_ptr<std::optional<double>> typed = std::make_shared<std::optional<double>>();
 };
 
@@ -69,6 +74,14 @@ struct RelatedBox {
 // 「設計震度」を直してください。"
 std::string relation_refusal(const RelatedBox& own, double value,
                              std::span<const RelatedBox> others);
+
+// The relations broken between the enabled boxes that both show a value,
+// typed or given, of each pair with a box on page: what leaving the page
+// judges, so that the user may type the boxes in any order while on it and
+// learns of a pair left wrong before the run. Each broken pair gives its
+// words and the box to change: the one that shows no value the user typed
+// (the value the screen was given), else either. Empty when every pair holds.
+std::string relations_broken_on(const ui::Control& page, std::span<const RelatedBox> boxes);
 
 // style for a box that weighs its value against the related boxes of its
 // screen as well.

@@ -222,7 +222,9 @@ TEST(EarthPressures, SeismicPassiveRootBeyondOneNamesTheApparentCoefficient) {
     EXPECT_EQ(test::stop_text([&] { run_case(in, test::plain_customisation(), kSeismicCase); }),
               "エラー: (ERROR)-地震時の受働土圧係数の計算で√内が 1.0 以上になり、"
               "受働土圧係数が求まりません.震度 k'=4.480、地震合成角 θ=77.4度"
-              "(見かけの震度、二建の提案式で計算)を確認して下さい.");
+              "(見かけの震度、二建の提案式で計算)を確認して下さい.\n"
+              "海側土層 No.2 内部摩擦角 30.0 と 壁面摩擦角 受働 地震時 -15.0 "
+              "では受働土圧係数が求まりません.いずれかを見直して下さい (土層、基本条件).");
 }
 
 TEST(SeismicCoefficients, ApparentCoefficientFormulas) {

@@ -1,4 +1,5 @@
 #include "wave_input.h"
+#include "wave_level.h"
 
 #include "cp932_codec.h"
 #include "program_stop.h"
@@ -135,6 +136,61 @@ TEST(CheckWaveData, HDashEqualToHIsAccepted) {
     WaveBlock b;
     fill_wave_common(in, kTideHwl, b);
     EXPECT_NO_THROW(check_wave_data(b));
+}
+
+// The stops of a tide level's diagram and forces, met once the wave data
+// passed their checks, name the boxes behind them and what to change.
+TEST(ComputeWaveLevel, StopsOfTheDiagramAndForcesNameTheirBoxes) {
+    setenv("WTN_UI_PIPE", "0", 1);
+    struct Case {
+        const char* message; // after "(ERROR)-"
+        const char* naming;
+        std::function<void(InputRecord&)> change;
+    } cases[] = {
+        {"H.W.L.:天端位置が波圧分布の下端より下にあります.",
+         "天端高 上部工 -9.00 は 波圧分布の下端 -8.00 (ｈ：構造物前面における地盤高、"
+         "ｈ’：波圧作用範囲の下限高 から) より高くなければなりません.天端高 上部工 を見直して"
+         "下さい (基本条件、施工時).",
+         [](InputRecord& in) { in.tjkn1.superstructure_crown = -9.0; }},
+        {"H.W.L.:施工時の設計海底面が潮位より上にあります.",
+         "設計海底面高 施工時 2.50 は Ｈ．Ｗ．Ｌ． 2.00 より低くなければなりません (基本条件)."
+         "水中にない海底面で静水圧を考えないときは 静水圧考慮SW を外して下さい (施工時).",
+         [](InputRecord& in) {
+             in.static_water = StaticWater::On;
+             in.tjkn1.construction_seabed = 2.5;
+         }},
+        {"H.W.L.:合田式の波圧p1が負になります.水深ｈｂとｄを確認して下さい.",
+         "hb Ｈ．Ｗ．Ｌ． -0.50 が ｄ：根固め工／ﾏｳﾝﾄﾞ被覆工高 -6.00 に比べて高すぎます "
+         "(前面の海底が壁に向かって深くなっています).hb Ｈ．Ｗ．Ｌ． か ｄ：根固め工／ﾏｳﾝﾄﾞ"
+         "被覆工高 を見直して下さい (施工時).",
+         [](InputRecord& in) {
+             in.wlvl.hb[kTideHwl] = -0.5;
+             in.tide_levels[kTideHwl].h13 = 5.0;
+         }},
+        // No pressure on the wall: its reduction rate is 0.
+        {"波力の合力が 0.0 になりました.合力の作用位置が求まりません.",
+         "天端高 上部工 4.00 から ｈ’：波圧作用範囲の下限高 -6.00 までに波圧がかかりません."
+         "天端高 上部工、ｈ’：波圧作用範囲の下限高、波圧の低減率 λ1 0.00 を見直して下さい "
+         "(基本条件、施工時).",
+         [](InputRecord& in) { in.wavsw.lambda1 = 0.0; }},
+    };
+    for (const auto& c : cases) {
+        InputRecord in = wave_input();
+        in.wavsw.lambda1 = 1.0;
+        in.nir_t.lambda2 = 1.0;
+        in.tjkn1.superstructure_crown = 4.0;
+        in.tjkn1.construction_seabed = -8.0;
+        c.change(in);
+        WaveBlock block;
+        testing::internal::CaptureStderr();
+        EXPECT_THROW(compute_wave_level(in, kTideHwl, in.tjkn1.superstructure_crown, block),
+                     ProgramStop)
+            << c.message;
+        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string expected =
+            cp932_to_utf8(std::string("(ERROR)-") + c.message + "\n" + c.naming);
+        EXPECT_NE(err.find(expected), std::string::npos) << expected << " / " << err;
+    }
 }
 
 } // namespace

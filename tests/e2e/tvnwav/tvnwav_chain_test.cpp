@@ -303,7 +303,9 @@ TEST(TvnwavChain, RefusedInputStopsBeforeAnyFileIsWritten) {
              f.construction_seabed = -35;
              return f;
          }(),
-         "陸側の土層内に海底面がありません."},
+         "陸側の土層内に海底面がありません.\n設計海底面高 施工時 -35.00 が 陸側土層 No.1 "
+         "層上限の標高 3.50 から 最終土層の下限高 -30.00 までの土層の中にありません."
+         "いずれかを見直して下さい (基本条件、土層)."},
         {"wall top below the diagram",
          [] {
              Fixture f;
@@ -338,7 +340,10 @@ TEST(TvnwavChain, RefusedInputStopsBeforeAnyFileIsWritten) {
              f.construction_seabed = -16;
              return f;
          }(),
-         "L.W.L.:重複波の波圧がh'までに負になります.水深Ｄとh'を確認して下さい."},
+         "L.W.L.:重複波の波圧がh'までに負になります.水深Ｄとh'を確認して下さい.\n"
+         "ｈ’：波圧作用範囲の下限高 -15.00 (Ｌ．Ｗ．Ｌ． 0.00 から 15.00 m) が水深Ｄ 3.00 m "
+         "に比べて深すぎます.ｈ’：波圧作用範囲の下限高 を上げるか、水深Ｄを決める ｈ：構造物前面"
+         "における地盤高・ｄ：根固め工／ﾏｳﾝﾄﾞ被覆工高 を見直して下さい (施工時、基本条件)."},
         // h_b 0.10 at the H.W.L. +2.00 over d 8.00 (H 4.23): alpha2a =
         // (0.1 - 8) / 0.3 x (4.23 / 8)^2 = -7.362 outweighs alpha1, so p1 < 0.
         {"Goda's pressure below zero from a shallow h_b",

@@ -386,5 +386,37 @@ TEST(BasicScreen, LevelBoxesAreWeighedAgainstTheLevelsTypedBeside) {
     }
 }
 
+// Leaving the page of the levels judges every pair of enabled boxes that
+// both show a value, typed or given: each broken pair is named with the box
+// to change (the one the user did not type), in one note, and the page is
+// left with the values as typed.
+TEST(BasicScreen, LeavingTheLevelPageJudgesEveryPairShown) {
+    DesignFixture f;
+    f.data.sekkei_dat.kanseiji_sw = CheckBox::Checked;
+    f.data.sekkei_dat.tide_lvl = {2.2, 1.8, 0.0, 0.0, 0.0, 0.0};
+    f.data.sekkei_dat.crown_jobu = 4.0;
+    f.data.sekkei_dat.crown_yaita = 3.8;
+    f.data.sekkei_dat.seabed_kansei = -10.0;
+    f.load_all();
+    BasicScreen& b = f.basic();
+    f.use_page(0, 1);
+    const std::size_t notes = f.boxes.notes().size();
+    type_into(f.window->form, *b.txt_gm2[2], "2");   // L.W.L. over the H.W.L. given
+    type_into(f.window->form, *b.txt_gm2[7], "4.5"); // pile head over the coping given
+    EXPECT_EQ(f.boxes.notes().size(), notes);
+    f.use_page(0, 0);
+    ASSERT_EQ(f.boxes.notes().size(), notes + 1);
+    EXPECT_EQ(f.boxes.notes().back().substr(f.boxes.notes().back().find("「高さ条件」")),
+              "「高さ条件」の値の関係が成り立っていません。\n"
+              "「Ｌ．Ｗ．Ｌ．」2.00 は「Ｈ．Ｗ．Ｌ．」1.80 以下でなければなりません。\n"
+              "「Ｈ．Ｗ．Ｌ．」を直してください。\n"
+              "「天端高 矢板」4.50 は「天端高 上部工」4.00 以下でなければなりません。\n"
+              "「天端高 上部工」を直してください。");
+    EXPECT_EQ(b.txt_gm2[2]->text(), "2.00");
+    b.put_sekkei_jk();
+    EXPECT_DOUBLE_EQ(f.data.sekkei_dat.tide_lvl[2], 2.0);
+    EXPECT_DOUBLE_EQ(f.data.sekkei_dat.crown_yaita, 4.5);
+}
+
 } // namespace
 } // namespace wtn::design::test

@@ -236,5 +236,52 @@ TEST(CompletedScreen, TheApparentCoefficientIsWeighedAgainstTheDesignOneTyped) {
     EXPECT_EQ(f.boxes.notes().size(), notes + 2);
 }
 
+// Leaving the seismic page, by a page change or by the screen switcher,
+// judges the coefficients both shown, the template's 0 among them, and names
+// the box to change: the one the user did not type. What was typed stays and
+// is stored. With the seismic case not studied the coefficients enter no
+// calculation and are judged neither while typed nor when left.
+TEST(CompletedScreen, LeavingTheSeismicPageJudgesTheCoefficientsShown) {
+    for (const bool seismic : {true, false}) {
+        SCOPED_TRACE(seismic);
+        DesignFixture f;
+        f.data.sekkei_dat.kanseiji_sw = CheckBox::Checked;
+        f.data.kanseiji_dat.jis_sw = seismic ? CheckBox::Checked : CheckBox::Clear;
+        f.data.kanseiji_dat.sindo_sw = SeismicCoefficientRule::Given;
+        f.data.kanseiji_dat.mikake_sw = ApparentSeismicRule::Given;
+        f.load_all();
+        f.window->opt_menu_Click(1);
+        f.use_page(1, 1);
+        CompletedScreen& c = f.completed();
+        const std::size_t notes = f.boxes.notes().size();
+        type_into(f.window->form, *c.txt_gm4[0], "0.15");
+        f.use_page(1, 0);
+        if (!seismic) {
+            type_into(f.window->form, *c.txt_gm4[4], "0.08");
+            f.use_page(1, 1);
+            f.window->opt_menu_Click(0);
+            EXPECT_EQ(f.boxes.notes().size(), notes);
+            continue;
+        }
+        ASSERT_EQ(f.boxes.notes().size(), notes + 1);
+        EXPECT_EQ(f.boxes.notes().back().substr(f.boxes.notes().back().find("「地震時」")),
+                  "「地震時」の値の関係が成り立っていません。\n"
+                  "「見かけの震度」0.00 は「設計震度」0.15 以上でなければなりません。\n"
+                  "「見かけの震度」を直してください。");
+        EXPECT_EQ(c.txt_gm4[0]->text(), "0.15");
+        f.use_page(1, 1); // from the normal page, which holds no pair
+        EXPECT_EQ(f.boxes.notes().size(), notes + 1);
+        f.window->opt_menu_Click(0);
+        ASSERT_EQ(f.boxes.notes().size(), notes + 2);
+        EXPECT_DOUBLE_EQ(f.data.kanseiji_dat.sindo_val, 0.15);
+        // Mended on the screen, the pair holds when it is left again.
+        f.window->opt_menu_Click(1);
+        type_into(f.window->form, *c.txt_gm4[4], "0.2");
+        f.window->opt_menu_Click(0);
+        EXPECT_EQ(f.boxes.notes().size(), notes + 2);
+        EXPECT_DOUBLE_EQ(f.data.kanseiji_dat.mikake_val, 0.2);
+    }
+}
+
 } // namespace
 } // namespace wtn::design::test
