@@ -342,6 +342,16 @@ bool is_whole_number(const std::string& text) {
     return digits;
 }
 
+bool drawn_with(const FigureText& text, const FigureStroke& s) {
+    // A text's K command stands on the line before its characters; a line
+    // of its own is drawn by the command just before the K command or just
+    // after its characters.
+    constexpr int kCommandBeforeText = 2;
+    constexpr int kCommandAfterText = 1;
+    return s.letter == 'L' && s.file == text.file &&
+           (s.line == text.line - kCommandBeforeText || s.line == text.line + kCommandAfterText);
+}
+
 bool level_of_text(const std::string& text, double& level) {
     const std::string s = trimmed_end(text);
     std::size_t start = s.size();
