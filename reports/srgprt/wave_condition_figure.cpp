@@ -370,8 +370,13 @@ void draw_crest_label(DrawingFile& file, const FigureKit& kit, const WaveConditi
     const FigureInk none;
     InkIndex index(kit.ink != nullptr ? *kit.ink : none, kit.text_height);
     TextToPlace crest{crest_places(kit, index, c, report.crest, side_levels(sides)), {}, 0, {}};
-    // The leader starts at the wall top, by the texts standing there.
+    // The leader starts at the wall top, by the texts standing there. The
+    // text stands on its own line, drawn with it: every line of the figure
+    // (a tide's line over the wall's top) keeps a line's blank off it all
+    // round, its head too, where a line just inside it runs through its
+    // characters' tops.
     crest.blanks.leader_to_text = 0.0;
+    crest.blanks.free_line_blank = line_text_blank(kit);
     PlacementEngine engine(index);
     const Placement placed = engine.place({crest}, 0);
     LabelShift shift;
