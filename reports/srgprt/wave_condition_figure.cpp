@@ -246,6 +246,27 @@ ConditionSides place_condition_texts(const FigureKit& kit, const WaveConditionRe
     return sides;
 }
 
+// A level line cut short on each side where its text stands off it in the
+// side's column: it ends under the upright the text's leader starts from,
+// a little past where the leader meets it, so that it does not run on under
+// or over the column's other texts (one hanging under it would read as its).
+InkLine cut_at_leaders(const FigureLine& l, const ConditionSides& sides) {
+    double left = std::min(l.x1, l.x2);
+    double right = std::max(l.x1, l.x2);
+    for (const std::vector<PlacedSideText>* side : {&sides.sea, &sides.land})
+        for (const PlacedSideText& t : *side) {
+            if (t.leader.empty() || std::fabs(t.line_y - l.y2) > 0.5) continue;
+            const double end = t.leader.back().a.x;
+            if (side == &sides.sea)
+                left = std::max(left, end);
+            else
+                right = std::min(right, end);
+        }
+    const bool rightward = l.x1 <= l.x2;
+    const double y = l.y2;
+    return rightward ? InkLine{{left, y}, {right, y}} : InkLine{{right, y}, {left, y}};
+}
+
 // A level line drawn in pieces round the texts of the sides that it would
 // strike (a text moved off its own line onto another's).
 void draw_level_line(DrawingFile& file, const FigureKit& kit, const FigureLine& l,
@@ -253,8 +274,7 @@ void draw_level_line(DrawingFile& file, const FigureKit& kit, const FigureLine& 
     std::vector<LabelBox> boxes = side_text_boxes(sides.sea, l.y2);
     const std::vector<LabelBox> land = side_text_boxes(sides.land, l.y2);
     boxes.insert(boxes.end(), land.begin(), land.end());
-    const InkLine whole{{static_cast<double>(l.x1), static_cast<double>(l.y1)},
-                        {static_cast<double>(l.x2), static_cast<double>(l.y2)}};
+    const InkLine whole = cut_at_leaders(l, sides);
     for (const InkLine& piece : line_pieces_outside(whole, boxes, line_text_blank(kit)))
         sheet_line(file, kit, piece.a.x, piece.a.y, piece.b.x, piece.b.y);
 }
