@@ -790,6 +790,13 @@ TEST(Lint, ALevelDrawnButPrintedNowhereIsNamed) {
         return lines;
     };
     const std::string upper = level(1000, "+1.00") + level(1500, "-4.00");
+    // "-9.00" a line and a half under its line, its underline run on
+    // straight to X 3450, then turning off as given.
+    auto column_text = [](const std::string& turn) {
+        return "L 3370 2252 3450 2252 0 1\r\nL 3080 2252 3370 2252 0 1\r\n"
+               "K 3100 2250 100 100 0 2\r\n-9.00\r\n" +
+               turn + " 0 1\r\n";
+    };
     const std::string lowest = level(2500, "-14.00");
     struct Case {
         const char* what;
@@ -804,6 +811,9 @@ TEST(Lint, ALevelDrawnButPrintedNowhereIsNamed) {
         {"a level's text two lines over its line, with no leader",
          upper + level(2000, "") + lowest + "K 3100 1850 100 100 0 2\r\n-9.00\r\n",
          "\"-9.00\" stands 5.9 mm from its level's line with no leader to it"},
+        {"a level's text in a column, its underline run on to an upright up to its line",
+         upper + "L 2000 2000 3600 2000 0 2\r\n" + lowest + column_text("L 3450 2252 3450 2000"),
+         ""},
         {"a level's text half a line over its line",
          upper + level(2000, "") + lowest + "K 3100 1950 100 100 0 2\r\n-9.00\r\n", ""},
         {"a level printed as a table row's range",
