@@ -24,6 +24,10 @@ constexpr double kUnderlineDepthCells = 1.5;
 constexpr double kUnderlineReachCells = 2.5;
 // A leader is followed through at most this many pieces from the underline.
 constexpr int kLeaderPieces = 8;
+// An underline run straight on to a column's upright before its leader
+// turns off is at most this many half-width cells long past the underline;
+// a longer straight run is a line under the text drawn in pieces.
+constexpr double kStraightRunCells = 16.0;
 // A line runs along a text's writing when its ends stand this close to one
 // line across it, body units.
 constexpr double kSameLineTolerance = 0.01;
@@ -236,20 +240,34 @@ std::vector<std::size_t> leader_of(const FigureText& t, std::size_t underline,
         std::size_t from = underline;
         BodyPoint p = end;
         bool went = false;
+        // A line running straight on from the underline is a longer line
+        // under the text drawn in pieces (a ground or level line), not a
+        // leader turning off to a point, unless it turns off at its end
+        // (the underline run on to the upright of a column's leaders).
+        bool straight_on = true;
+        double straight_run = 0.0;
+        const std::size_t before = leader.size();
         for (int step = 0; step < kLeaderPieces; ++step) {
             const std::vector<std::size_t> at = lines_at(p, strokes, t.drawing);
             if (at.size() != 2) break;
             const std::size_t next = at[0] == from ? at[1] : at[0];
             if (next == underline || std::find(leader.begin(), leader.end(), next) != leader.end())
                 break;
-            // A line running straight on from the underline is a longer line
-            // under the text drawn in pieces (a ground or level line), not a
-            // leader turning off to a point.
-            if (from == underline && runs_straight_on(strokes[underline], strokes[next])) break;
+            if (straight_on && runs_straight_on(strokes[underline], strokes[next])) {
+                const FigureStroke& run = strokes[next];
+                straight_run += std::hypot(run.b.x - run.a.x, run.b.y - run.a.y);
+                if (straight_run > kStraightRunCells * t.cell) break;
+            } else {
+                straight_on = false;
+            }
             leader.push_back(next);
             p = same_point(strokes[next].a, p) ? strokes[next].b : strokes[next].a;
             from = next;
             went = true;
+        }
+        if (straight_on) {
+            leader.resize(before);
+            went = false;
         }
         const double reach = std::hypot(p.x - middle.x, p.y - middle.y);
         if (went && reach > farthest) {
@@ -340,6 +358,16 @@ bool is_whole_number(const std::string& text) {
         digits = true;
     }
     return digits;
+}
+
+bool drawn_with(const FigureText& text, const FigureStroke& s) {
+    // A text's K command stands on the line before its characters; a line
+    // of its own is drawn by the command just before the K command or just
+    // after its characters.
+    constexpr int kCommandBeforeText = 2;
+    constexpr int kCommandAfterText = 1;
+    return s.letter == 'L' && s.file == text.file &&
+           (s.line == text.line - kCommandBeforeText || s.line == text.line + kCommandAfterText);
 }
 
 bool level_of_text(const std::string& text, double& level) {

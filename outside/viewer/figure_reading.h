@@ -54,6 +54,10 @@ struct TiedLabel {
     BodyPoint tie;
 };
 
+// The line was drawn with the text (the command just before its K command,
+// or just after its characters): a leader or an underline of its own.
+bool drawn_with(const FigureText& text, const FigureStroke& s);
+
 // The texts that stand on an underline with a leader running on from it.
 std::vector<TiedLabel> tied_labels(const std::vector<FigureText>& texts,
                                    const std::vector<FigureStroke>& strokes);

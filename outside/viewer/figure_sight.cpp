@@ -1,5 +1,6 @@
 #include "figure_sight.h"
 
+#include "far_labels.h"
 #include "unprinted_levels.h"
 
 #include <algorithm>
@@ -32,11 +33,6 @@ constexpr double kBundleStepMm = 0.1;
 // them is at least this (about 20 degrees off at most): ending at the text
 // so, it reads as a dash or a sign of it.
 constexpr double kAlongWriting = 0.94;
-// The drawing commands of a text: its K command stands on the line before
-// its characters; a line of its own is drawn by the command just before the
-// K command or just after its characters.
-constexpr int kCommandBeforeText = 2;
-constexpr int kCommandAfterText = 1;
 
 // A box in a text's own directions: u along its writing, v across toward
 // the foot of its glyphs.
@@ -198,13 +194,6 @@ LeaderLines l_strokes(const std::vector<FigureStroke>& strokes) {
         l.origin.push_back(i);
     }
     return l;
-}
-
-// The line was drawn with the text (the command just before its K command,
-// or just after its characters): a leader or an underline of its own.
-bool drawn_with(const FigureText& text, const FigureStroke& s) {
-    return s.letter == 'L' && s.file == text.file &&
-           (s.line == text.line - kCommandBeforeText || s.line == text.line + kCommandAfterText);
 }
 
 // A line of the text's own (drawn_with) that reads as part of it, not as a
@@ -477,6 +466,8 @@ Problems figure_sight_problems(const std::vector<FigureText>& all_texts,
     add_number_apart_problems(texts, head, problems);
     const Problems unprinted = unprinted_level_problems(texts, l.lines, tied, head);
     problems.insert(problems.end(), unprinted.begin(), unprinted.end());
+    const Problems far = far_untied_label_problems(texts, l.lines, strokes, tied, frames, head);
+    problems.insert(problems.end(), far.begin(), far.end());
     return problems;
 }
 

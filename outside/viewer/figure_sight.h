@@ -5,7 +5,8 @@
 // close that they merge into one stroke or a wedge, a label tied by a leader
 // so long that it stands far from what it names, texts of two rows
 // touching, an area's number less than a full blank from another text on
-// its line, and a level drawn but printed nowhere.
+// its line, a level drawn but printed nowhere, and a label with no leader
+// standing far from what it names (far_labels.h).
 #pragma once
 
 #include "figure_blanks.h"

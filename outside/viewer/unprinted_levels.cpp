@@ -49,13 +49,6 @@ struct ScalePoint {
     double level = 0.0;
 };
 
-// Page Y = base + step * level, fitted to the points.
-struct LevelScale {
-    double base = 0.0;
-    double step = 0.0;
-    bool found = false;
-};
-
 LevelScale fit(const std::vector<ScalePoint>& points) {
     LevelScale scale;
     const double n = static_cast<double>(points.size());
@@ -165,7 +158,49 @@ std::string level_words(double level) {
     return text;
 }
 
+std::set<std::size_t> tied_lines(const std::vector<TiedLabel>& tied) {
+    std::set<std::size_t> own;
+    for (const TiedLabel& label : tied) {
+        own.insert(label.underline);
+        own.insert(label.leader.begin(), label.leader.end());
+    }
+    return own;
+}
+
+// The largest half-width cell of the drawing's level texts.
+double level_text_cell(const std::vector<FigureText>& texts, int drawing) {
+    double cell = 0.0;
+    double level = 0.0;
+    for (const FigureText& text : texts)
+        if (text.drawing == drawing && text.along.x >= kUpright && level_of_text(text.text, level))
+            cell = std::max(cell, text.cell);
+    return cell;
+}
+
 } // namespace
+
+LevelScale figure_level_scale(const std::vector<FigureText>& texts,
+                              const std::vector<FigureStroke>& lines,
+                              const std::vector<TiedLabel>& tied, int drawing) {
+    const std::set<std::size_t> own = tied_lines(tied);
+    std::vector<ScalePoint> points;
+    for (std::size_t t = 0; t < texts.size(); ++t) {
+        const FigureText& text = texts[t];
+        double level = 0.0;
+        // Upright texts alone: a figure turned on its sheet runs its depth
+        // across the page, which this reading does not follow.
+        if (text.drawing != drawing || text.along.x < kUpright || !level_of_text(text.text, level))
+            continue;
+        const auto label =
+            std::find_if(tied.begin(), tied.end(), [&](const TiedLabel& l) { return l.text == t; });
+        double y = 0.0;
+        if (label != tied.end())
+            points.push_back({label->tie.y, level});
+        else if (line_under(text, lines, own, y))
+            points.push_back({y, level});
+    }
+    return agreed_scale(points);
+}
 
 Problems unprinted_level_problems(const std::vector<FigureText>& texts,
                                   const std::vector<FigureStroke>& lines,
@@ -174,34 +209,16 @@ Problems unprinted_level_problems(const std::vector<FigureText>& texts,
     std::set<int> drawings;
     for (const FigureText& t : texts)
         drawings.insert(t.drawing);
-    std::set<std::size_t> own;
-    for (const TiedLabel& label : tied) {
-        own.insert(label.underline);
-        own.insert(label.leader.begin(), label.leader.end());
-    }
+    const std::set<std::size_t> own = tied_lines(tied);
     for (const int drawing : drawings) {
-        std::vector<ScalePoint> points;
         std::vector<double> printed;
-        double cell = 0.0;
-        for (std::size_t t = 0; t < texts.size(); ++t) {
-            const FigureText& text = texts[t];
+        for (const FigureText& text : texts) {
             if (text.drawing != drawing) continue;
             const std::vector<double> values = printed_levels(text.text);
             printed.insert(printed.end(), values.begin(), values.end());
-            double level = 0.0;
-            // Upright texts alone: a figure turned on its sheet runs its
-            // depth across the page, which this reading does not follow.
-            if (text.along.x < kUpright || !level_of_text(text.text, level)) continue;
-            cell = std::max(cell, text.cell);
-            const auto label = std::find_if(tied.begin(), tied.end(),
-                                            [&](const TiedLabel& l) { return l.text == t; });
-            double y = 0.0;
-            if (label != tied.end())
-                points.push_back({label->tie.y, level});
-            else if (line_under(text, lines, own, y))
-                points.push_back({y, level});
         }
-        const LevelScale scale = agreed_scale(points);
+        const double cell = level_text_cell(texts, drawing);
+        const LevelScale scale = figure_level_scale(texts, lines, tied, drawing);
         if (!scale.found) continue;
         const double tolerance = kPrintedRounding + kLineUnits / -scale.step;
         std::vector<double> named;

@@ -25,4 +25,16 @@ Problems unprinted_level_problems(const std::vector<FigureText>& texts,
                                   const std::vector<FigureStroke>& lines,
                                   const std::vector<TiedLabel>& tied, const std::string& head);
 
+// The scale of a figure's levels: page Y = base + step * level (step
+// negative: levels fall down the page), read as above from its level texts
+// on their lines or tied to them; found false where they give none.
+struct LevelScale {
+    double base = 0.0;
+    double step = 0.0;
+    bool found = false;
+};
+LevelScale figure_level_scale(const std::vector<FigureText>& texts,
+                              const std::vector<FigureStroke>& lines,
+                              const std::vector<TiedLabel>& tied, int drawing);
+
 } // namespace wtn::viewer

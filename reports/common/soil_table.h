@@ -65,16 +65,14 @@ std::string soil_table_heading(SoilSide side);
 // clear place there.
 using InLayerLabel = std::function<std::optional<PlacedSoilLabel>(const SideSoilLayer&)>;
 
-// A layer's number as placed in its layer (noted into the kit's ink), a
-// blank off its lines; drawn false where the layer holds no clear place.
+// A layer's number as placed in its layer, a blank off its lines; drawn
+// false where the layer holds no clear place.
 struct PlacedLayerNumber {
     std::string text;
     double x = 0.0;
     double y = 0.0;
     bool drawn = false;
 };
-PlacedLayerNumber place_layer_number(const FigureKit& kit, SoilSide side,
-                                     const SideSoilLayer& layer);
 
 // Whether a layer is deep enough to hold its number, a blank off its lines.
 // A layer that is not has its levels printed as its row's range in the

@@ -192,14 +192,19 @@ class TiedSearch {
 } // namespace
 
 std::vector<LabelShift> clear_band_places(const FigureKit& kit, const LabelBox& wanted) {
-    std::vector<LabelShift> clear;
-    if (kit.ink == nullptr) return clear;
-    const FigureInk& ink = *kit.ink;
-    const double step = kGridStep * kit.text_height;
+    if (kit.ink == nullptr) return {};
     // The sweep tests every place of the band: each against the ink about
     // its cells alone.
-    const InkIndex index(ink, kit.text_height);
-    const LabelBox band = frame_bounds(ink);
+    const InkIndex index(*kit.ink, kit.text_height);
+    return clear_band_places(kit, index, wanted);
+}
+
+std::vector<LabelShift> clear_band_places(const FigureKit& kit, const InkIndex& index,
+                                          const LabelBox& wanted) {
+    std::vector<LabelShift> clear;
+    if (kit.ink == nullptr) return clear;
+    const double step = kGridStep * kit.text_height;
+    const LabelBox band = frame_bounds(*kit.ink);
     if (band.right <= band.left || band.lower <= band.upper || step <= 0.0) return clear;
     // A fixed number of the band's places, nearest first (candidate_places).
     for (const CandidatePlace& p :

@@ -9,6 +9,7 @@
 #include "drawing_file.h"
 #include "figure_kit.h"
 #include "figure_placement.h"
+#include "ink_index.h"
 
 #include <vector>
 
@@ -45,6 +46,10 @@ TiedLabelPlace place_tied_label(const FigureKit& kit, const LabelBox& wanted, Pa
 // each anchor in turn (the search then costs O(places) clearness tests and
 // O(anchors x clear places) leader tests).
 std::vector<LabelShift> clear_band_places(const FigureKit& kit, const LabelBox& wanted);
+// The same on an index of the figure's ink the caller keeps (and grows as
+// it places), built once for all its searches.
+std::vector<LabelShift> clear_band_places(const FigureKit& kit, const InkIndex& index,
+                                          const LabelBox& wanted);
 
 // As above, from the clear places clear_band_places gave for wanted.
 TiedLabelPlace place_tied_label(const FigureKit& kit, const LabelBox& wanted, PagePoint anchor,

@@ -246,6 +246,27 @@ ConditionSides place_condition_texts(const FigureKit& kit, const WaveConditionRe
     return sides;
 }
 
+// A level line cut short on each side where its text stands off it in the
+// side's column: it ends under the upright the text's leader starts from,
+// a little past where the leader meets it, so that it does not run on under
+// or over the column's other texts (one hanging under it would read as its).
+InkLine cut_at_leaders(const FigureLine& l, const ConditionSides& sides) {
+    double left = std::min(l.x1, l.x2);
+    double right = std::max(l.x1, l.x2);
+    for (const std::vector<PlacedSideText>* side : {&sides.sea, &sides.land})
+        for (const PlacedSideText& t : *side) {
+            if (t.leader.empty() || std::fabs(t.line_y - l.y2) > 0.5) continue;
+            const double end = t.leader.back().a.x;
+            if (side == &sides.sea)
+                left = std::max(left, end);
+            else
+                right = std::min(right, end);
+        }
+    const bool rightward = l.x1 <= l.x2;
+    const double y = l.y2;
+    return rightward ? InkLine{{left, y}, {right, y}} : InkLine{{right, y}, {left, y}};
+}
+
 // A level line drawn in pieces round the texts of the sides that it would
 // strike (a text moved off its own line onto another's).
 void draw_level_line(DrawingFile& file, const FigureKit& kit, const FigureLine& l,
@@ -253,8 +274,7 @@ void draw_level_line(DrawingFile& file, const FigureKit& kit, const FigureLine& 
     std::vector<LabelBox> boxes = side_text_boxes(sides.sea, l.y2);
     const std::vector<LabelBox> land = side_text_boxes(sides.land, l.y2);
     boxes.insert(boxes.end(), land.begin(), land.end());
-    const InkLine whole{{static_cast<double>(l.x1), static_cast<double>(l.y1)},
-                        {static_cast<double>(l.x2), static_cast<double>(l.y2)}};
+    const InkLine whole = cut_at_leaders(l, sides);
     for (const InkLine& piece : line_pieces_outside(whole, boxes, line_text_blank(kit)))
         sheet_line(file, kit, piece.a.x, piece.a.y, piece.b.x, piece.b.y);
 }
@@ -370,8 +390,13 @@ void draw_crest_label(DrawingFile& file, const FigureKit& kit, const WaveConditi
     const FigureInk none;
     InkIndex index(kit.ink != nullptr ? *kit.ink : none, kit.text_height);
     TextToPlace crest{crest_places(kit, index, c, report.crest, side_levels(sides)), {}, 0, {}};
-    // The leader starts at the wall top, by the texts standing there.
+    // The leader starts at the wall top, by the texts standing there. The
+    // text stands on its own line, drawn with it: every line of the figure
+    // (a tide's line over the wall's top) keeps a line's blank off it all
+    // round, its head too, where a line just inside it runs through its
+    // characters' tops.
     crest.blanks.leader_to_text = 0.0;
+    crest.blanks.free_line_blank = line_text_blank(kit);
     PlacementEngine engine(index);
     const Placement placed = engine.place({crest}, 0);
     LabelShift shift;
@@ -507,6 +532,14 @@ void draw_layer_labels(DrawingFile& file, const FigureKit& kit, const WaveCondit
             {static_cast<double>(std::min(rec.land_seabed.x2, rec.sea_seabed.x2)),
              static_cast<double>(std::max(rec.land_seabed.x2, rec.sea_seabed.x2)),
              static_cast<double>(rec.wall.y2), static_cast<double>(rec.land_seabed.y1)});
+    // The water over the sea side's seabed, up to its highest tide level
+    // drawn: a table there would stand in the section as if it named it.
+    double water_top = rec.sea_seabed.y1;
+    for (int k = 0; k < kTideLevelCount; ++k)
+        if (tide_level_drawn(input, k)) water_top = std::min(water_top, 1.0 * rec.tide_lines[k].y1);
+    room.keep_out.push_back({static_cast<double>(std::min(rec.sea_seabed.x1, rec.sea_seabed.x2)),
+                             static_cast<double>(rec.wall.x1),
+                             static_cast<double>(rec.sea_seabed.y1), water_top});
     // A layer too thin for its label's lines and the blank over and under
     // them is numbered, as the room kept over the figure assumes: a label
     // squeezed between its lines would read as struck by them.

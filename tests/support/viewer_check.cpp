@@ -43,10 +43,25 @@ bool left_to_the_placement(const std::string& warning) {
     // about half the fresh sections; the placement being rebuilt keeps the
     // full blank.
     static const char* const kWords[] = {"stands less than a full blank from"};
-    // The external-force figure draws computed levels (a virtual seabed,
-    // a zero of the net pressure) that it does not yet print; the
-    // design-condition figure's levels are checked in full.
-    if (warning.starts_with("MOMNT_Z") && warning.find("is printed nowhere") != std::string::npos)
+    // Faults of figures whose placement is being rebuilt, by figure: the
+    // external-force figure draws computed levels (a virtual seabed, a zero
+    // of the net pressure) that it does not yet print; its level texts and
+    // area numbers, and the surcharge figure's wedge point numbers, stand
+    // off what they name with no leader (the lint's untied-label check).
+    // The design-condition and wave figures are checked in full.
+    struct FigureWords {
+        const char* figure;
+        const char* words;
+    };
+    static const FigureWords kFigureWords[] = {
+        {"MOMNT_Z", "is printed nowhere"},
+        {"MOMNT_Z", "from its level's line with no leader to it"},
+        {"MOMNT_Z", "far from what it names"},
+        {"JKJUZ", "far from what it names"},
+    };
+    if (std::any_of(std::begin(kFigureWords), std::end(kFigureWords), [&](const FigureWords& f) {
+            return warning.starts_with(f.figure) && warning.find(f.words) != std::string::npos;
+        }))
         return true;
     return std::any_of(std::begin(kWords), std::end(kWords),
                        [&](const char* words) { return warning.find(words) != std::string::npos; });

@@ -132,6 +132,11 @@ inline constexpr double kNearAnchorMm = kNearAnchorLines * kLabelHeightMm; // 1.
 // A label tied by a leader whose far end stands farther than this from the
 // text cannot be read with what it names at a glance.
 inline constexpr double kFarLabelMm = 40.0;
+// A level's text with no leader reads as its line's while its foot or head
+// stands within this many text lines of the line (a text on its line, one
+// hanging under it, one lifted off a line it shares with another); further
+// off, it reads as far from its line, and is tied to it by a leader.
+inline constexpr double kUntiedLevelLines = 1.0;
 
 // ---- leaders -------------------------------------------------------------
 

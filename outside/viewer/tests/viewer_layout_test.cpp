@@ -662,6 +662,9 @@ TEST(Lint, PageValuesThatRunIntoEachOtherAreNamed) {
 TEST(Lint, FigureFaultsTheEyeSeesAreNamed) {
     const std::string frame = "Q    0    0 3900 2900 0 3\r\nL    0  300 3900  300 0 3\r\n";
     const std::string ab = "K 1000 1000 100 100 0 2\r\nAB\r\n";
+    // An area about a number and a level text on its line, and a number.
+    const std::string area = "Q  950  850 1500 1100 0 1\r\n";
+    const std::string number21 = "K 2000 2000 100 100 0 2\r\n21\r\n";
     // AB's underline (D.PZK:7) and leader (D.PZK:8) down to y.
     auto ab_tied = [&](int y) {
         return ab + "L 1000 1005 1100 1005 0 1\r\nL 1100 1005 1100 " + std::to_string(y) +
@@ -705,10 +708,17 @@ TEST(Lint, FigureFaultsTheEyeSeesAreNamed) {
          "\"AB\" and \"CD\" (D.PZK:8) touch, row on row"},
         {"two rows a little apart", ab + "K 1000 1110 100 100 0 2\r\nCD\r\n", ""},
         {"an area's number one blank from a level",
-         "K 1000 1000 100 100 0 2\r\n8\r\nK 1100 1000 100 100 0 2\r\n-1.000\r\n",
-         "\"8\" stands less than a full blank from \"-1.000\" (D.PZK:8) on its line"},
+         area + "K 1000 1000 100 100 0 2\r\n8\r\nK 1100 1000 100 100 0 2\r\n-1.000\r\n",
+         "\"8\" stands less than a full blank from \"-1.000\" (D.PZK:9) on its line"},
         {"an area's number a full blank from a level",
-         "K 1000 1000 100 100 0 2\r\n8\r\nK 1150 1000 100 100 0 2\r\n-1.000\r\n", ""},
+         area + "K 1000 1000 100 100 0 2\r\n8\r\nK 1150 1000 100 100 0 2\r\n-1.000\r\n", ""},
+        {"an area's number in no area, far from every line", "K 2000 2000 100 100 0 2\r\n21\r\n",
+         "\"21\" stands 62.4 mm from the nearest line, in no closed area and with no leader"},
+        {"an area's number in its area", "Q 1900 1800 2300 2100 0 1\r\n" + number21, ""},
+        {"an area's number beside its area, a blank off it",
+         "Q 2130 1800 2400 2100 0 1\r\n" + number21, ""},
+        {"an area's number tied to its area by a leader",
+         "L 2050 1600 2050 2005 0 1\r\n" + number21, ""},
         {"a value's unit and the next number",
          "K 1000 1000 100 100 0 2\r\n3.5000m\r\nK 1350 1000 100 100 0 2\r\n5.0000m\r\n",
          "\"3.5000m\" and \"5.0000m\" (D.PZK:8) run into one number"},
@@ -766,7 +776,8 @@ TEST(Lint, ATextsOwnUnderlineAndLeaderDoNotTouchIt) {
 
 // A line from the wall whose level, at the scale its figure's level texts
 // give, no text prints is named; a level printed on its line, beyond its
-// end, as a table row's range or on no line from the wall is not. Levels
+// end, as a table row's range or on no line from the wall is not. A level's
+// text with no leader standing lines off its line is named as far from it. Levels
 // +1.00, -4.00, -9.00 and -14.00 are drawn from the wall at X 2000 a metre
 // per 100 units, each text two cells beyond its line's end.
 TEST(Lint, ALevelDrawnButPrintedNowhereIsNamed) {
@@ -779,6 +790,13 @@ TEST(Lint, ALevelDrawnButPrintedNowhereIsNamed) {
         return lines;
     };
     const std::string upper = level(1000, "+1.00") + level(1500, "-4.00");
+    // "-9.00" a line and a half under its line, its underline run on
+    // straight to X 3450, then turning off as given.
+    auto column_text = [](const std::string& turn) {
+        return "L 3370 2252 3450 2252 0 1\r\nL 3080 2252 3370 2252 0 1\r\n"
+               "K 3100 2250 100 100 0 2\r\n-9.00\r\n" +
+               turn + " 0 1\r\n";
+    };
     const std::string lowest = level(2500, "-14.00");
     struct Case {
         const char* what;
@@ -790,6 +808,14 @@ TEST(Lint, ALevelDrawnButPrintedNowhereIsNamed) {
         {"a level printed nowhere", upper + level(2000, "") + lowest,
          "the line at level -9.00 (L command of D.PZK:12) is drawn, but its level is printed "
          "nowhere in the figure"},
+        {"a level's text two lines over its line, with no leader",
+         upper + level(2000, "") + lowest + "K 3100 1850 100 100 0 2\r\n-9.00\r\n",
+         "\"-9.00\" stands 5.9 mm from its level's line with no leader to it"},
+        {"a level's text in a column, its underline run on to an upright up to its line",
+         upper + "L 2000 2000 3600 2000 0 2\r\n" + lowest + column_text("L 3450 2252 3450 2000"),
+         ""},
+        {"a level's text half a line over its line",
+         upper + level(2000, "") + lowest + "K 3100 1950 100 100 0 2\r\n-9.00\r\n", ""},
         {"a level printed as a table row's range",
          upper + level(2000, "") + lowest + "K  200  600 100 100 0 2\r\n-4.00～-9.00\r\n", ""},
         {"a line standing off the wall", upper + "L 2100 2000 3000 2000 0 2\r\n" + lowest, ""},

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -184,6 +185,63 @@ TEST(WaveConditionFigure, TheCrestTextKeepsTheOrderOfTheTidesOverTheWall) {
             const double level = std::stod(t.text.substr(t.text.rfind(' ') + 1));
             if (level > crest + 0.005) {
                 EXPECT_LT(t.y, crest_text->y) << t.text << " / " << crest_text->text;
+            }
+        }
+    }
+}
+
+// A level line of the drawing (an L command with both ends at one Y).
+struct LevelLine {
+    int x1 = 0;
+    int x2 = 0;
+    int y = 0;
+};
+
+std::vector<LevelLine> level_lines(const std::vector<std::string>& lines) {
+    std::vector<LevelLine> out;
+    for (const std::string& l : lines) {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        if (std::sscanf(l.c_str(), "L %d %d %d %d", &x1, &y1, &x2, &y2) == 4 && y1 == y2)
+            out.push_back({std::min(x1, x2), std::max(x1, x2), y1});
+    }
+    return out;
+}
+
+// The crest a little under, on or over a tide level (the levels' 0.01 m is
+// about 1.5 page units), with still water (the tide lines end at the wall)
+// and without (they run across the whole window, over the wall's top): no
+// level line runs through the crest's text, its foot a unit over the line
+// it stands on at least, its head a unit under any line over it.
+TEST(WaveConditionFigure, NoLevelLineRunsThroughTheCrestText) {
+    const double offsets[] = {-0.40, -0.20, -0.10, -0.05, 0.0, 0.05, 0.10, 0.20, 0.40};
+    for (const double offset : offsets) {
+        for (const StaticWater water : {StaticWater::On, StaticWater::Off}) {
+            ReportFixture f;
+            f.input.tjkn1.pile_crown = 1.90;
+            f.input.wavsw.draw = yes_no_codes({1, 1, 1, 2, 2});
+            f.input.tjkn1.hhwl = 1.90 + offset;
+            f.input.joken.hwl = 1.20;
+            f.input.joken.lwl = 0.20;
+            f.input.land_layers[1].top = -8.0;
+            f.input.static_water = water;
+            const ReportRun run = run_report(f);
+            ASSERT_EQ(run.stop, "");
+            const std::vector<std::string> lines = lines_of(run.read("W_JOKENZ.PZK"));
+            const std::vector<DrawnText> texts = drawn_texts(lines);
+            const auto crest = std::find_if(texts.begin(), texts.end(), [](const DrawnText& t) {
+                return t.text.find("天端") != std::string::npos;
+            });
+            ASSERT_NE(crest, texts.end());
+            // Fourteen half-width cells of 37.5, 70 high over its foot.
+            const double left = crest->x;
+            const double right = crest->x + 14 * 37.5;
+            for (const LevelLine& l : level_lines(lines)) {
+                if (l.x2 <= left || l.x1 >= right) continue;
+                EXPECT_FALSE(l.y < crest->y + 1 && l.y > crest->y - 70 - 1)
+                    << "H.H.W.L. " << f.input.tjkn1.hhwl
+                    << (water == StaticWater::On ? ", still" : "") << ": the line at Y " << l.y
+                    << " (" << l.x1 << " to " << l.x2 << ") through the crest text at Y "
+                    << crest->y;
             }
         }
     }

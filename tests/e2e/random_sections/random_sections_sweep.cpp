@@ -39,6 +39,8 @@ const char* fault_class(const std::string& warning) {
         {"runs in a bundle", "leaders in a bundle"},
         {"crosses that of", "leaders crossing"},
         {"from the point its leader ties it to", "label far from what it names"},
+        {"far from what it names", "label far from what it names"},
+        {"from its level's line with no leader", "label far from what it names"},
         {"touch, row on row", "rows of texts touching"},
         {"stands under", "levels out of order"},
         {"printed nowhere", "level drawn and printed nowhere"},

@@ -1,0 +1,178 @@
+#include "far_labels.h"
+
+#include "figure_blanks.h"
+#include "unprinted_levels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <set>
+
+namespace wtn::viewer {
+
+namespace {
+
+constexpr double kUnitsPerMm = 1.0 / blanks::kMmPerPageUnit;
+// A text is written upright when its direction's cosine to the page's X is
+// at least this.
+constexpr double kUpright = 0.999;
+// A stroke lies on its figure's frame when both its ends stand this close
+// (body units) to one side of it.
+constexpr double kOnFrameUnits = 0.5;
+// A leader drawn with a number ends this many of its half-width cells from
+// its ink at most.
+constexpr double kLeaderEndCells = 2.0;
+
+std::string millimetres(double units) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f mm", units / kUnitsPerMm);
+    return text;
+}
+
+double distance_to_segment(const BodyPoint& p, const BodyPoint& a, const BodyPoint& b) {
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double length2 = dx * dx + dy * dy;
+    double t = length2 > 0.0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+double point_to_box(const BodyPoint& p, const FigureText& t) {
+    return std::hypot(std::max({0.0, t.left - p.x, p.x - t.right}),
+                      std::max({0.0, t.top - p.y, p.y - t.bottom}));
+}
+
+// The distance from a text's box to a segment: the nearest of its ends to
+// the box and of the box's corners to it (none where it crosses the box).
+double box_to_segment(const FigureText& t, const BodyPoint& a, const BodyPoint& b) {
+    const BodyPoint corners[] = {
+        {t.left, t.top}, {t.right, t.top}, {t.right, t.bottom}, {t.left, t.bottom}};
+    double nearest = std::min(point_to_box(a, t), point_to_box(b, t));
+    for (const BodyPoint& c : corners)
+        nearest = std::min(nearest, distance_to_segment(c, a, b));
+    // A segment across the box has its corners on both sides of it.
+    auto side = [&](const BodyPoint& c) {
+        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    };
+    const bool spans = std::min({a.x, b.x}) <= t.right && std::max({a.x, b.x}) >= t.left &&
+                       std::min({a.y, b.y}) <= t.bottom && std::max({a.y, b.y}) >= t.top;
+    const double s0 = side(corners[0]);
+    const bool across = std::any_of(std::begin(corners) + 1, std::end(corners),
+                                    [&](const BodyPoint& c) { return side(c) * s0 <= 0.0; });
+    return spans && across ? 0.0 : nearest;
+}
+
+bool on_frame(const FigureStroke& s, const FigureFrame& f) {
+    auto near = [](double u, double v) { return std::fabs(u - v) <= kOnFrameUnits; };
+    for (const double x : {f.left, f.right})
+        if (near(s.a.x, x) && near(s.b.x, x)) return true;
+    for (const double y : {f.top, f.bottom})
+        if (near(s.a.y, y) && near(s.b.y, y)) return true;
+    return false;
+}
+
+// The stroke crosses the ray from p in the direction (dx, dy) (one of the
+// four along the page's axes).
+bool crosses_ray(const FigureStroke& s, const BodyPoint& p, int dx, int dy) {
+    if (dy == 0) {
+        const double lo = std::min(s.a.y, s.b.y);
+        const double hi = std::max(s.a.y, s.b.y);
+        if (p.y < lo || p.y > hi) return false;
+        const double x = s.a.y == s.b.y ? std::min(s.a.x, s.b.x)
+                                        : s.a.x + (p.y - s.a.y) * (s.b.x - s.a.x) / (s.b.y - s.a.y);
+        return dx > 0 ? x >= p.x : x <= p.x;
+    }
+    const double lo = std::min(s.a.x, s.b.x);
+    const double hi = std::max(s.a.x, s.b.x);
+    if (p.x < lo || p.x > hi) return false;
+    const double y = s.a.x == s.b.x ? std::min(s.a.y, s.b.y)
+                                    : s.a.y + (p.x - s.a.x) * (s.b.y - s.a.y) / (s.b.x - s.a.x);
+    return dy > 0 ? y >= p.y : y <= p.y;
+}
+
+void add_far_level_text_problems(const std::vector<FigureText>& texts,
+                                 const std::vector<FigureStroke>& lines,
+                                 const std::vector<TiedLabel>& tied, const std::string& head,
+                                 Problems& problems) {
+    std::set<std::size_t> tied_texts;
+    for (const TiedLabel& label : tied)
+        tied_texts.insert(label.text);
+    std::set<int> drawings;
+    for (const FigureText& t : texts)
+        drawings.insert(t.drawing);
+    for (const int drawing : drawings) {
+        const LevelScale scale = figure_level_scale(texts, lines, tied, drawing);
+        if (!scale.found) continue;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const FigureText& t = texts[i];
+            double level = 0.0;
+            if (t.drawing != drawing || tied_texts.count(i) > 0 || t.along.x < kUpright ||
+                !level_of_text(t.text, level))
+                continue;
+            const double y = scale.base + scale.step * level;
+            const double off = std::max({0.0, t.top - y, y - t.bottom});
+            const double line_height = t.cell / blanks::kLabelCellUnits * blanks::kLabelHeightUnits;
+            if (off <= blanks::kUntiedLevelLines * line_height) continue;
+            problems.push_back({t.file, t.line, false,
+                                head + "\"" + t.text + "\" stands " + millimetres(off) +
+                                    " from its level's line with no leader to it"});
+        }
+    }
+}
+
+void add_far_number_problems(const std::vector<FigureText>& texts,
+                             const std::vector<FigureStroke>& strokes,
+                             const std::vector<FigureFrame>& frames, const std::string& head,
+                             Problems& problems) {
+    const double near = blanks::kNearAnchorMm * kUnitsPerMm;
+    for (const FigureText& t : texts) {
+        if (t.inks.empty() || !is_whole_number(t.text)) continue;
+        const auto frame = std::find_if(frames.begin(), frames.end(), [&](const FigureFrame& f) {
+            return f.drawing == t.drawing;
+        });
+        if (frame == frames.end()) continue;
+        std::vector<const FigureStroke*> figure;
+        bool leader = false;
+        for (const FigureStroke& s : strokes) {
+            if (s.drawing != t.drawing || on_frame(s, *frame)) continue;
+            if (drawn_with(t, s) &&
+                std::min(point_to_box(s.a, t), point_to_box(s.b, t)) <= kLeaderEndCells * t.cell)
+                leader = true;
+            figure.push_back(&s);
+        }
+        if (leader) continue;
+        const BodyPoint centre{0.5 * (t.left + t.right), 0.5 * (t.top + t.bottom)};
+        const int rays[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        const bool enclosed = std::all_of(std::begin(rays), std::end(rays), [&](const int* d) {
+            return std::any_of(figure.begin(), figure.end(), [&](const FigureStroke* s) {
+                return crosses_ray(*s, centre, d[0], d[1]);
+            });
+        });
+        if (enclosed) continue;
+        double nearest = 1e300;
+        for (const FigureStroke* s : figure)
+            nearest = std::min(nearest, box_to_segment(t, s->a, s->b));
+        if (nearest <= near) continue;
+        problems.push_back({t.file, t.line, false,
+                            head + "\"" + t.text + "\" stands " + millimetres(nearest) +
+                                " from the nearest line, in no closed area and with no leader: "
+                                "far from what it names"});
+    }
+}
+
+} // namespace
+
+Problems far_untied_label_problems(const std::vector<FigureText>& texts,
+                                   const std::vector<FigureStroke>& lines,
+                                   const std::vector<FigureStroke>& strokes,
+                                   const std::vector<TiedLabel>& tied,
+                                   const std::vector<FigureFrame>& frames,
+                                   const std::string& head) {
+    Problems problems;
+    add_far_level_text_problems(texts, lines, tied, head, problems);
+    add_far_number_problems(texts, strokes, frames, head, problems);
+    return problems;
+}
+
+} // namespace wtn::viewer
