@@ -16,6 +16,7 @@
 #pragma once
 
 #include "input_record.h"
+#include "merged_diagram.h"
 #include "text_lines.h"
 #include "value_lines.h"
 
@@ -26,12 +27,18 @@ namespace wtn {
 
 inline constexpr const char* kForceFileName = "GAIRYOK.DAT";
 
-inline constexpr int kMaxForceLayerRows = 25;
+// Layer rows of a section: the sea-side layer table in the completed state,
+// the land-side one in the construction stage, each as large as the load
+// programs' layer tables.
+inline constexpr int kMaxForceLayerRows = kLayerRoom;
 inline constexpr int kMaxForceLines = 50;
 // Dynamic-water pieces of the deepest water the completed-state load program
 // accepts (100 m in steps of 0.5 m, up to two pieces a step).
 inline constexpr int kMaxDynamicWaterLines = 400;
-inline constexpr int kMaxDiagramRows = 35;
+// Rows of the earth-pressure diagram of a completed-state section: the
+// active diagram split at the virtual-seabed candidates, as large as the
+// load program's diagram table.
+inline constexpr int kMaxDiagramRows = kDiagramRowRoom;
 // The mode line of GAIRYOK.DAT: 0 completed state, 1 and 2 construction
 // stage (2 when the superstructure crown tops the wave diagram).
 inline constexpr int kCompletedStateMode = 0;

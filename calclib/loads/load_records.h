@@ -15,9 +15,17 @@
 
 namespace wtn {
 
-// Rows of each layer table: input layers, fill layers, inserted boundaries
-// and the closing row together.
-inline constexpr int kLayerRoom = 25;
+// Levels the load calculation makes boundaries of the land-side layers where
+// they fall inside a layer: the design seabed, the residual water level, the
+// ground-surface crown, the design seabed less 10 m and the superstructure
+// crown. (The sea side takes two, the design seabed and the L.W.L.; the
+// construction stage's land side one, its design seabed.)
+inline constexpr int kInsertedLandLevels = 5;
+// Rows of each layer table: every soil-layer row the input reader takes, the
+// closing row at the lower limit of the soil, every fill layer of the
+// embankment shape and every inserted level, so that any section the input
+// reader accepts fits. The land side needs them all, the sea side fewer.
+inline constexpr int kLayerRoom = kMaxSoilLayerRows + 1 + kMaxFillRows + kInsertedLandLevels;
 // Rows of the ground-surface table: the wall row, every ground point the
 // input takes, both edges of every surcharge zone it takes and the dummy row,
 // so that any ground the input reader accepts fits.
@@ -166,22 +174,27 @@ struct PassiveIntensityRow {
     double passive_bottom = 0.0;
 };
 
-// Byte sizes of the records in the load tables.
+// Byte sizes of the records in the load tables. A land-side record holds one
+// wedge angle per row of the layer table: the fields after them stand
+// kLayerRoom doubles further on.
 inline constexpr std::size_t kGroundRowBytes = 32;
-inline constexpr std::size_t kLandLayerCalcBytes = 648;
+inline constexpr std::size_t kWedgeAnglesOffset = 88;
+inline constexpr std::size_t kAfterWedgeAngles = kWedgeAnglesOffset + kLayerRoom * sizeof(double);
+inline constexpr std::size_t kLandLayerCalcBytes = kAfterWedgeAngles + 360;
 inline constexpr std::size_t kSeaLayerCalcBytes = 248;
 inline constexpr std::size_t kActiveIntensityRowBytes = 80;
 inline constexpr std::size_t kPassiveIntensityRowBytes = 32;
 
 static_assert(sizeof(GroundRow) == kGroundRowBytes);
 static_assert(sizeof(LandLayerCalc) == kLandLayerCalcBytes);
-static_assert(offsetof(LandLayerCalc, wedge_angle) == 288);
-static_assert(offsetof(LandLayerCalc, wet_overburden) == 320);
-static_assert(offsetof(LandLayerCalc, k_kind_top) == 408);
-static_assert(offsetof(LandLayerCalc, cohesion_minus10) == 440);
-static_assert(offsetof(LandLayerCalc, label_x) == 544);
-static_assert(offsetof(LandLayerCalc, zero_pressure_flag) == 624);
-static_assert(offsetof(LandLayerCalc, bottom_at_minus10) == 640);
+static_assert(offsetof(LandLayerCalc, wedge_angles) == kWedgeAnglesOffset);
+static_assert(offsetof(LandLayerCalc, wedge_angle) == kAfterWedgeAngles);
+static_assert(offsetof(LandLayerCalc, wet_overburden) == kAfterWedgeAngles + 32);
+static_assert(offsetof(LandLayerCalc, k_kind_top) == kAfterWedgeAngles + 120);
+static_assert(offsetof(LandLayerCalc, cohesion_minus10) == kAfterWedgeAngles + 152);
+static_assert(offsetof(LandLayerCalc, label_x) == kAfterWedgeAngles + 256);
+static_assert(offsetof(LandLayerCalc, zero_pressure_flag) == kAfterWedgeAngles + 336);
+static_assert(offsetof(LandLayerCalc, bottom_at_minus10) == kAfterWedgeAngles + 352);
 static_assert(sizeof(SeaLayerCalc) == kSeaLayerCalcBytes);
 static_assert(offsetof(SeaLayerCalc, wet_overburden) == 112);
 static_assert(offsetof(SeaLayerCalc, resistance_option) == 216);

@@ -30,12 +30,11 @@ inline constexpr int kPileIdsPerLine = 24;   // ids one "tyait"/"apdyt" line car
 inline constexpr int kMaxSurchargeRows = 10; // "josai"
 inline constexpr int kMaxOtherForceRows = 5; // "etcjo", "etcjs" each
 inline constexpr int kMaxSteelPipeRows = 10; // "kokan"
-inline constexpr int kMaxSoilLayerRows =
-    25; // "sdatu", "jdatu" each, rows the load calculation inserts included
-inline constexpr int kMaxGroundPoints = 80; // "tikei"
-inline constexpr int kMaxFillRows = 5;      // "morid"
-inline constexpr int kTideLevelCount = 4;   // H.H.W.L., H.W.L., L.W.L., user-named level
-inline constexpr int kTideLevelRoom = 5;    // tide-level arrays keep one spare element
+inline constexpr int kMaxSoilLayerRows = 25; // "sdatu", "jdatu" each
+inline constexpr int kMaxGroundPoints = 80;  // "tikei"
+inline constexpr int kMaxFillRows = 5;       // "morid"
+inline constexpr int kTideLevelCount = 4;    // H.H.W.L., H.W.L., L.W.L., user-named level
+inline constexpr int kTideLevelRoom = 5;     // tide-level arrays keep one spare element
 
 // Tide-level indices of the wave data.
 inline constexpr int kTideHhwl = 0;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace wtn {
 namespace {
 
@@ -101,9 +103,9 @@ TEST(SoilLayers, InsertionBeyondTheTableRoomIsRefused) {
         t.rows[t.count++] = sand(-i * 1.0);
     append_bottom_row(t, -100.0);
     ASSERT_EQ(t.count, kLayerRoom);
-    EXPECT_EQ(
-        stop_text([&] { split_land_layers(t, -0.5, kSplitResidualWater, 0.0); }),
-        "エラー: (ERROR)-土層の数が多すぎます.土層・盛土・分割位置と最下端を合わせて25行までです.");
+    EXPECT_EQ(stop_text([&] { split_land_layers(t, -0.5, kSplitResidualWater, 0.0); }),
+              "エラー: (ERROR)-土層の数が多すぎます.土層・盛土・分割位置と最下端を合わせて" +
+                  std::to_string(kLayerRoom) + "行までです.");
     EXPECT_EQ(t.count, kLayerRoom);
 }
 

@@ -206,10 +206,16 @@ TEST(TvndatChain, OtherExternalForcesJoinTheTotals) {
 // of 64 bytes (39028 + 350 x 64 = 61428), then its tables sized from the
 // input limits: the ground table from 80 to 102 rows of 32 bytes (+704), the
 // five diagram tables from 35 to 153 rows (+118 x (40 + 4 x 24) = 16048), the
-// net pieces from 50 to 304 of 64 bytes (+16256): 94436. The common image of
-// 1464 bytes with its two distribution arrays grown from 50 to 201 reals
-// (1464 + 2 x 151 x 8 = 3880) and its virtual-seabed candidates from 10 to
-// 154 of 20 bytes (+2880): 6760.
+// net pieces from 50 to 304 of 64 bytes (+16256): 94436; then its layer
+// tables from 25 to 36 rows, every row the input allows: the land-side
+// record from 648 to 736 bytes with its wedge angles (36 x 736 - 25 x 648 =
+// +10296), the sea-side records (+11 x 248 = 2728) and the intensity rows
+// (+11 x (80 + 32) = 1232), the five diagram tables from 153 to 219 rows
+// (+66 x 136 = 8976) and the net pieces from 304 to 436 (+132 x 64 = 8448):
+// 126116. The common image of 1464 bytes with its two distribution arrays
+// grown from 50 to 201 reals (1464 + 2 x 151 x 8 = 3880) and its
+// virtual-seabed candidates from 10 to 154 of 20 bytes (+2880): 6760; with
+// the candidates of the grown diagram, 220 (+66 x 20 = 1320): 8080.
 // Both cases: two sections, of which only the seismic one carries the
 // dynamic-water lines.
 TEST(TvndatChain, BothCasesWriteTwoSectionsAndFixedSizeTables) {
@@ -223,11 +229,11 @@ TEST(TvndatChain, BothCasesWriteTwoSectionsAndFixedSizeTables) {
     EXPECT_EQ(file.sections[1].dynamic_count, 23);
     EXPECT_NEAR(file.sections[0].total_force, 222.051, 1e-6);
     for (const char* name : {"GAI_JYO.PRN", "GAI_JIS.PRN"}) {
-        EXPECT_EQ(std::filesystem::file_size(run.folder->file(name)), 94436u) << name;
+        EXPECT_EQ(std::filesystem::file_size(run.folder->file(name)), 126116u) << name;
     }
-    EXPECT_EQ(std::filesystem::file_size(run.folder->file("GAI_CM.PRN")), 6760u);
-    EXPECT_EQ(kLoadCaseImageBytes, 94436u);
-    EXPECT_EQ(kLoadCommonImageBytes, 6760u);
+    EXPECT_EQ(std::filesystem::file_size(run.folder->file("GAI_CM.PRN")), 8080u);
+    EXPECT_EQ(kLoadCaseImageBytes, 126116u);
+    EXPECT_EQ(kLoadCommonImageBytes, 8080u);
 }
 
 // Residual water: R.W.L. +1.0 over L.W.L. 0.0, gamma_w 10: p_w = 10.0.

@@ -4,6 +4,8 @@
 // and the viewer on the pages.
 #include "child_process.h"
 #include "cp932_codec.h"
+#include "current_folder.h"
+#include "load_tables.h"
 #include "program_folder.h"
 #include "stability_chain.h"
 #include "text_search.h"
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -162,6 +165,74 @@ TEST(TvnprnChain, BothStudiesKeepTheirOwnCharts) {
     EXPECT_TRUE(folder.exists("KHKSW3.PZK"));
     EXPECT_TRUE(folder.exists("JW999MTM.PDT"));
     check_viewer(folder, {"検討結果のまとめ"}, "tvnprn_both_studies");
+}
+
+// A section at the input reader's row limits: 25 soil layers on each side
+// (thicknesses of 0.90 m, tops off the levels the calculation inserts) and
+// five fills on an embankment, both cases, the stress deciding.
+test::WallSection soil_at_the_row_limits(int studies) {
+    test::WallSection s;
+    s.cases = 3;
+    s.studies = studies;
+    s.decision = 1;
+    s.bottom = -40.0;
+    s.pile_tip = -40.0;
+    s.land.assign(kMaxSoilLayerRows, test::Layer{});
+    s.sea.assign(kMaxSoilLayerRows, test::Layer{});
+    for (int i = 0; i < kMaxSoilLayerRows; ++i) {
+        const std::size_t r = static_cast<std::size_t>(i);
+        s.land[r].top = i == 0 ? 3.0 : 2.95 - 0.9 * i;
+        s.land[r].phi = 30.0 + i % 3;
+        s.sea[r].top = i == 0 ? -6.0 : -6.05 - 0.9 * i;
+        s.sea[r].phi = 30.0 + i % 2;
+    }
+    if (studies == 1) {
+        s.ground_shape = 2;
+        s.ground = {{0.0, 3.0}, {5.0, 9.0}, {100.0, 9.0}};
+        for (int f = 0; f < kMaxFillRows; ++f)
+            s.fills.push_back(test::Fill{9.0 - f});
+    } else {
+        s.extra = "wavsw,\"\", 1 , 2 , 1 , 2 , 1 , 1 , 1 , 1 , 1 , 2 , 1\r\n"
+                  "wlvl_, 1 , -6 , -6 , -6 , 2 , 0 , -7 , -7 , -7 , -7 \r\n"
+                  "hwl__, 1 , 1.0 , 1.5 , 2 , 0 , 40 , 0 \r\n"
+                  "lwl__, 1 , 1.0 , 1.5 , 2 , 0 , 40 , 0 \r\n";
+    }
+    return s;
+}
+
+// The layer rows of the first section of GAIRYOK.DAT, the second number of
+// its count line (start row, layer rows, force lines).
+int first_layer_rows(const ProgramFolder& folder) {
+    const std::string file = folder.read("GAIRYOK.DAT");
+    const std::size_t naming = file.find("\r\n#");
+    const std::size_t counts = file.find("\r\n", naming + 2) + 2;
+    return std::stoi(file.substr(file.find(',', counts) + 1));
+}
+
+// The layer tables of the load programs hold every row the input allows. The
+// completed state's land side takes its 25 rows, the closing row, the five
+// fills and the design seabed and the residual water level inside layers (33
+// rows; the seabed less 10 m splits clay only); the sea side 26 and the
+// construction stage's land side 27 with its seabed. Each was more than the 25 rows the tables
+// had, and the load program stopped; every program of both chains computes.
+TEST(TvnprnChain, SoilLayersAtTheRowLimitsComputeInBothStages) {
+    const auto completed =
+        chain(soil_at_the_row_limits(1), {"AUDSHEET", "TVNDAT", "TVNCAL", "SOLPRT", "TVNPRN"});
+    {
+        test::CurrentFolder here(*completed);
+        auto model = std::make_unique<LoadModel>();
+        auto common = std::make_unique<CommonLoadResults>();
+        read_gai_cm(*model, *common);
+        EXPECT_EQ(model->land_count, 33);
+        EXPECT_EQ(model->sea_count, 26);
+    }
+    EXPECT_EQ(first_layer_rows(*completed), 26);
+    EXPECT_TRUE(completed->exists("JD999MTM.PDT"));
+
+    const auto construction =
+        chain(soil_at_the_row_limits(2), {"AUDSHEET", "TVNWAV", "TVNCAL", "SRGPRT", "TVNPRN"});
+    EXPECT_EQ(first_layer_rows(*construction), 27);
+    EXPECT_TRUE(construction->exists("JW999MTM.PDT"));
 }
 
 } // namespace
