@@ -523,9 +523,39 @@ TEST(TvncalCurveMethod, DepthOfTheMaximumMomentWithoutItsCoefficient) {
     pipe.extra = ground + "kokan,1000,12,1\r\nnir_t,2,1,0,1,0,0\r\n";
     const ProgramRun refused = run_tvncal(pipe, 0, {ForceSection{}});
     EXPECT_EQ(refused.result.exit_code, 1);
-    EXPECT_NE(refused.result.err.find(utf8(u8"鋼管矢板の二次応力")), std::string::npos)
+    EXPECT_NE(refused.result.err.find(
+                  utf8(u8"鋼管矢板の二次応力の照査に用いる横方向地盤反力係数が 0.0 以下になってい"
+                       u8"ます.\n横方向地盤反力係数 lmMAX計算用 0.0 を入力するか、二次応力の検討 "
+                       u8"を見直して下さい (矢板).")),
+              std::string::npos)
         << refused.result.err;
     EXPECT_FALSE(refused.folder->exists("KEKKA1.DAT"));
+}
+
+// A pile kind whose list on the pile screen was left empty stops the run,
+// naming the page to fill and the pile kind.
+TEST(TvncalRefusals, PileListsLeftEmptyNameTheirPage) {
+    struct Case {
+        int pile_type;
+        const char8_t* message;
+        const char8_t* naming;
+    } cases[] = {
+        {3, u8"矢板任意指定－矢板が選択されていません.",
+         u8"「矢板任意」の頁で矢板を１つ以上選択するか、矢板形式 を見直して下さい (矢板)."},
+        {4, u8"鋼管指定－鋼管矢板が登録されていません.",
+         u8"「鋼管指定」の頁で 鋼管矢板 No.1 外径 から鋼管矢板を入力するか、矢板形式 を"
+         u8"見直して下さい (矢板)."},
+        {7, u8"PC矢板任意指定－PC矢板が選択されていません.",
+         u8"「ＰＣ矢板任意」の頁で矢板を１つ以上選択するか、矢板形式 を見直して下さい (矢板)."},
+    };
+    for (const Case& c : cases) {
+        StabilityInput in;
+        in.pile_type = c.pile_type;
+        const ProgramRun run = run_tvncal(in, 0, {ForceSection{}});
+        EXPECT_EQ(run.result.exit_code, 1) << c.pile_type;
+        EXPECT_NE(run.result.err.find(utf8(c.message) + "\n" + utf8(c.naming)), std::string::npos)
+            << run.result.err;
+    }
 }
 
 } // namespace
