@@ -43,8 +43,9 @@ constexpr double kShortestLeaderLines = 0.25;
 // A number's leader stops this part of a line's cut blank short of it and
 // of a text over its centre.
 constexpr double kLeaderGapShare = 0.75;
-// The numbers placed again, each first, after the figure's first pass.
-constexpr std::size_t kNumberRepairs = 3;
+// The numbers placed again, each first, after the figure's first pass: a
+// strip of thin areas may leave a dozen leaders crossing.
+constexpr std::size_t kNumberRepairs = 12;
 
 // The number written centred on its area's centre: its text's place and box.
 struct NumberText {
@@ -91,8 +92,9 @@ bool crosses_a_line(const InkIndex& index, const InkLine& path) {
 // leader's blank short of the box (a leader run up to a digit reads as a
 // stroke of it) and, from a centre within that blank of a text (a thin area
 // beneath a level's text beside the wall), starting the blank outside the
-// text, still inside the area. None where it would be too short to be one,
-// where its start would leave the area, or where it would run level: in a
+// text, still inside the area (or, under a text, just outside it). None
+// where it would be too short to be one, where its start would leave the
+// area beside a text, or where it would run level: in a
 // figure of levels drawn from the wall, a level stroke reads as one more.
 std::optional<InkLine> number_leader(const FigureKit& kit, const InkIndex& index, PagePoint centre,
                                      const LabelBox& b, const std::vector<LabelBox>& by_centre) {
@@ -100,10 +102,12 @@ std::optional<InkLine> number_leader(const FigureKit& kit, const InkIndex& index
     const PagePoint near{std::clamp(centre.x, b.left, b.right),
                          std::clamp(centre.y, b.upper, b.lower)};
     const InkLine plain = stopped_short({centre, near}, b, gap);
+    bool under_a_text = false;
     auto usable = [&](const InkLine& leader) {
         return std::hypot(leader.b.x - leader.a.x, leader.b.y - leader.a.y) >=
                    kShortestLeaderLines * kit.text_height &&
-               !crosses_a_line(index, {centre, leader.a}) && !is_level_line(leader);
+               (under_a_text || !crosses_a_line(index, {centre, leader.a})) &&
+               !is_level_line(leader);
     };
     InkLine leader = plain;
     bool moved_clear = true;
@@ -121,6 +125,7 @@ std::optional<InkLine> number_leader(const FigureKit& kit, const InkIndex& index
         // through its characters.
         const bool under = centre.x >= text.left && centre.x <= text.right &&
                            centre.y >= text.upper && centre.y <= text.lower;
+        under_a_text = under_a_text || under;
         if (t1 >= 1.0 || (!under && line_strikes_box({centre, start}, text))) {
             moved_clear = false;
             break;

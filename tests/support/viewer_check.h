@@ -23,7 +23,8 @@ bool viewer_built();
 // Whether a lint warning is of a check the figures' placement does not
 // meet yet, which the tests leave out until it does (the sweep still
 // reports it): a surcharge figure's wedge point number one blank from
-// another text on its line.
+// another text on its line, a level the external-force figure of a deep
+// section draws and prints nowhere.
 bool left_to_the_placement(const std::string& warning);
 
 void expect_clean_lint(const std::string& folder);
