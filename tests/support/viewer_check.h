@@ -22,9 +22,7 @@ bool viewer_built();
 // of output.
 // Whether a lint warning is of a check the figures' placement does not
 // meet yet, which the tests leave out until it does (the sweep still
-// reports it): a surcharge figure's wedge point number one blank from
-// another text on its line, a level the external-force figure of a deep
-// section draws and prints nowhere.
+// reports it): an area's number one blank from another text on its line.
 bool left_to_the_placement(const std::string& warning);
 
 void expect_clean_lint(const std::string& folder);

@@ -957,9 +957,10 @@ bool segments_cross(const std::array<double, 4>& p, const std::array<double, 4>&
 // Fresh sections whose external-force figure tied area numbers of thin
 // triangles by leaders that crossed one another ("17"'s running up through
 // "18"'s), so that neither could be followed to its number. A number's
-// leader now crosses no other where a legible place allows: the placement
-// engine tries the crossing tier last, and its repair pass gives the numbers
-// that came off worst the first pick.
+// leader now crosses no other where a legible place allows; a number placed
+// early, whose leader the later ones then had to cross, is placed again
+// among them all, and numbers standing in a row in another order than
+// their areas trade places.
 TEST(RandomSectionFaults, AreaNumbersLeadersDoNotCross) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
