@@ -221,7 +221,7 @@ AreaNumberPlace place_area_number(const FigureKit& kit, FigurePoint centroid,
         // less than kSameLineShare of the lower one's height with it
         // stands on another line and reads apart.
         auto apart = [&](const LabelShift& s, double gap) {
-            return stands_apart(shifted(wanted, s), ink.boxes, gap, kSameLineShare);
+            return stands_apart(shifted(wanted, s), ink.boxes, gap, blanks::kSameLineShare);
         };
         // The final test of a place: no text beside it within a blank cell
         // on any line it shares a quarter of its height with.

@@ -1,6 +1,7 @@
 #include "figure_placement.h"
 
 #include "drawing_primitives.h"
+#include "figure_blanks.h"
 #include "ink_index.h"
 
 #include <algorithm>
@@ -13,16 +14,9 @@ namespace wtn {
 
 namespace {
 
-// Page units a box is shrunk by before a line or another box is tested
-// against it: a line along the box's edge, or a label stacked right on the
-// one before, still leaves both legible.
-constexpr double kEdgeClearance = 4.0;
 // The frame's ink begins with its four sides; the title band's line follows.
 constexpr std::size_t kFrameSides = 4;
 constexpr double kFrameLineSlack = 0.5; // page units a frame line's ends may differ across it
-// A line along a text's foot (its base line) stands at most this many page
-// units inside the box and still leaves the characters whole.
-constexpr double kFootClearance = 1.0;
 // A raised character (a unit's exponent) stands this part of a text height
 // above the line's other characters.
 constexpr double kRaisedHeadroom = 0.15;
@@ -32,33 +26,17 @@ constexpr double kRaisedHeadroom = 0.15;
 constexpr double kWaterMarkHalfWidth = 75.0;
 constexpr double kWaterMarkHeight = 65.0;
 constexpr double kWaterMarkDepth = 30.0;
-// A text whose edge lies within this part of a text height of its line still
-// stands on (or hangs under) the line; further off it needs a leader.
-constexpr double kOnLineReach = 0.25;
-// Another level's line this close (in text heights) to a moved text's foot
-// or head makes the text read as that level's.
-constexpr double kBesideReach = 0.5;
 // A line this flat (rise over run) is a level's line.
 constexpr double kLevelLineSlope = 0.05;
-// The leader's stroke stands this part of a full-width cell before the text.
-constexpr double kLeaderInset = 0.25;
 // A level's text with no legible place within its reach along its line
 // tries again this many times as far.
 constexpr double kFarAlongReach = 2.0;
-// The blank between two texts on one line, in half-width cells, and the
-// unit each may print off its place (texts print at whole page units).
-constexpr double kTextGapCells = 0.5;
-constexpr double kPrintedUnit = 1.0;
-// The blank a line cut round a text stops short of it, and the blank a text
-// placed keeps off a line beside it, in half-width cells.
-constexpr double kLineCutBlankCells = 1.0;
-constexpr double kLineBesideBlankCells = 0.5;
-// A line passing this part of the cut's blank beside a text reads as
-// touching it and is cut as well (a line along its foot or head is the line
-// it stands on or hangs under). A text that stands on no line (an area's
-// number) keeps the second share off its head and foot too.
-constexpr double kLineNearAlongShare = 0.75;
-constexpr double kLineNearHeadShare = 0.3;
+
+// The blanks, from the one table (figure_blanks.h), in the page units of a
+// figure's boxes: a box's edge and foot, and a leader's inset before its
+// text in half-width cells.
+constexpr double kEdgeClearance = blanks::kBoxEdgeUnits;
+constexpr double kFootClearance = blanks::kBoxFootUnits;
 
 LabelBox inner(const LabelBox& box) {
     return {box.left + kEdgeClearance, box.right - kEdgeClearance, box.lower - kEdgeClearance,
@@ -134,8 +112,9 @@ ShiftGrid shift_grid(int along_steps, int free_steps, bool one_way, long budget)
 FigureInkScope::FigureInkScope(FigureKit& kit, bool landscape) : kit_(kit) {
     add_frame_ink(ink_, kit, landscape);
     // The box tested is shrunk by the edge clearance first.
-    ink_.text_gap = kTextGapCells * label_width(kit, 1) + kEdgeClearance + 2.0 * kPrintedUnit;
-    ink_.line_blank = kLineBesideBlankCells * label_width(kit, 1);
+    ink_.text_gap = blanks::kTextToTextCells * label_width(kit, 1) + kEdgeClearance +
+                    2.0 * blanks::kPrintedUnitUnits;
+    ink_.line_blank = blanks::kTextToLineCells * label_width(kit, 1);
     kit_.ink = &ink_;
 }
 
@@ -243,7 +222,7 @@ bool is_level_line(const InkLine& line) {
 }
 
 BesideReach beside_reach(const FigureKit& kit) {
-    return {label_width(kit, 2), kBesideReach * kit.text_height};
+    return {label_width(kit, 2), blanks::kOtherLevelLines * kit.text_height};
 }
 
 bool level_line_beside(const InkLine& line, const LabelBox& box, double own_y,
@@ -295,8 +274,8 @@ namespace {
 // before its start.
 void level_leader(const FigureKit& kit, const LabelBox& box, double level_y, LevelTextPlace& place,
                   bool stroke_after = false) {
-    const double x = stroke_after ? box.right + kLeaderInset * kit.text_width
-                                  : box.left - kLeaderInset * kit.text_width;
+    const double x = stroke_after ? box.right + blanks::kLeaderToTextCells * label_width(kit, 1)
+                                  : box.left - blanks::kLeaderToTextCells * label_width(kit, 1);
     // Above its line the text stands on its underline; below, the underline
     // runs over its head.
     const double y = box.lower < level_y ? box.lower : box.upper;
@@ -313,7 +292,7 @@ void level_leader(const FigureKit& kit, const LabelBox& box, double level_y, Lev
 bool legible_off_line(const FigureKit& kit, const FigureInk& ink, const LabelBox& wanted,
                       double level_y, const LabelShift& shift, bool stroke_after = false,
                       const InkIndex* index = nullptr) {
-    const double on_line = kOnLineReach * kit.text_height;
+    const double on_line = blanks::kOnLineLines * kit.text_height;
     const LabelBox box = shifted(wanted, shift);
     const bool touches =
         std::fabs(box.lower - level_y) <= on_line || std::fabs(box.upper - level_y) <= on_line;
@@ -332,7 +311,7 @@ bool legible_off_line(const FigureKit& kit, const FigureInk& ink, const LabelBox
                               std::min(tied.leader.a.y, tied.leader.b.y)};
     // A leader close beside a text reads as striking its first glyph: it
     // keeps a quarter cell off every text.
-    const double margin = kEdgeClearance + kLeaderInset * kit.text_width;
+    const double margin = kEdgeClearance + blanks::kLeaderToTextCells * label_width(kit, 1);
     auto strikes_grown = [&](const LabelBox& other) {
         return line_strikes_box(tied.leader, {other.left - margin, other.right + margin,
                                               other.lower + margin, other.upper - margin});
@@ -417,7 +396,7 @@ LevelTextPlace level_text_at(const FigureKit& kit, const LabelBox& wanted, doubl
     LevelTextPlace place;
     place.shift = shift;
     const LabelBox box = shifted(wanted, shift);
-    const double on_line = kOnLineReach * kit.text_height;
+    const double on_line = blanks::kOnLineLines * kit.text_height;
     if (std::fabs(box.lower - level_y) > on_line && std::fabs(box.upper - level_y) > on_line)
         level_leader(kit, box, level_y, place);
     return place;
@@ -499,9 +478,9 @@ std::vector<InkLine> line_pieces_outside(const InkLine& line, const std::vector<
         double t1 = 0.0;
         const LabelBox grown{box.left - blank, box.right + blank, box.lower + blank,
                              box.upper - blank};
-        const LabelBox near{box.left - kLineNearAlongShare * blank - kEdgeClearance,
-                            box.right + kLineNearAlongShare * blank + kEdgeClearance, box.lower,
-                            box.upper};
+        const LabelBox near{box.left - blanks::kLineNearCutShare * blank - kEdgeClearance,
+                            box.right + blanks::kLineNearCutShare * blank + kEdgeClearance,
+                            box.lower, box.upper};
         if (line_strikes_box(line, near) && segment_part_in_box(line.a, delta, grown, t0, t1))
             covered.emplace_back(t0, t1);
     }
@@ -532,18 +511,18 @@ InkLine stopped_short(const InkLine& leader, const LabelBox& box, double gap) {
 }
 
 bool line_near_box(const InkLine& line, const LabelBox& box, double blank) {
-    const double along = kLineNearAlongShare * blank + kEdgeClearance;
-    const double across = kLineNearHeadShare * blank + kEdgeClearance;
+    const double along = blanks::kLineNearCutShare * blank + kEdgeClearance;
+    const double across = blanks::kFreeTextHeadShare * blank + kEdgeClearance;
     return line_strikes_box(
         line, {box.left - along, box.right + along, box.lower + across, box.upper - across});
 }
 
 double line_near_reach(double blank) {
-    return std::max(kLineNearAlongShare, kLineNearHeadShare) * blank + kEdgeClearance;
+    return std::max(blanks::kLineNearCutShare, blanks::kFreeTextHeadShare) * blank + kEdgeClearance;
 }
 
 double line_text_blank(const FigureKit& kit) {
-    return kLineCutBlankCells * label_width(kit, 1);
+    return blanks::kLineCutCells * label_width(kit, 1);
 }
 
 bool boxes_overlap(const LabelBox& a, const LabelBox& b) {
@@ -564,7 +543,7 @@ bool stands_apart(const LabelBox& b, const std::vector<LabelBox>& boxes, double 
 bool boxes_run_together(const LabelBox& a, const LabelBox& b, double gap) {
     const double shared = std::min(a.lower, b.lower) - std::max(a.upper, b.upper);
     const double lower_height = std::min(a.lower - a.upper, b.lower - b.upper);
-    if (shared <= kSameLineShare * lower_height || gap <= 0.0) return boxes_overlap(a, b);
+    if (shared <= blanks::kSameLineShare * lower_height || gap <= 0.0) return boxes_overlap(a, b);
     const LabelBox p = inner(a);
     return p.left < b.right + gap && b.left < p.right + gap;
 }

@@ -6,6 +6,7 @@
 // label. All in page units (Y downward), before the sheet stage.
 #pragma once
 
+#include "figure_blanks.h"
 #include "figure_kit.h"
 
 #include <functional>
@@ -100,7 +101,7 @@ bool segment_part_in_box(PagePoint start, PagePoint delta, const LabelBox& box, 
 
 // True when the line passes through the inside of the box. A line along an
 // edge (an underline, the line a level stands on) does not count: the box is
-// first shrunk by kEdgeClearance on its head and sides, by kFootClearance on
+// first shrunk by blanks::kBoxEdgeUnits on its head and sides, by kBoxFootUnits on
 // its foot, where the characters stand.
 bool line_strikes_box(const InkLine& line, const LabelBox& box);
 
@@ -146,8 +147,8 @@ double line_text_blank(const FigureKit& kit);
 bool boxes_overlap(const LabelBox& a, const LabelBox& b);
 
 // Two texts stand on one line when they share more than this part of the
-// lower one's height.
-constexpr double kSameLineShare = 0.5;
+// lower one's height (the table of blanks').
+using blanks::kSameLineShare;
 
 // True when the two boxes stand on one line (kSameLineShare) and less than
 // gap apart along it, or overlap.

@@ -40,6 +40,10 @@ double distance_to_segment(PagePoint p, const InkLine& line) {
     return std::hypot(p.x - (line.a.x + t * dx), p.y - (line.a.y + t * dy));
 }
 
+bool holds(const LabelBox& box, PagePoint p) {
+    return p.x >= box.left && p.x <= box.right && p.y >= box.upper && p.y <= box.lower;
+}
+
 } // namespace
 
 bool PlacementEngine::is_clear(const TextToPlace& text, const PlaceCandidate& place) const {
@@ -84,8 +88,13 @@ bool PlacementEngine::is_clear(const TextToPlace& text, const PlaceCandidate& pl
             }))
             return false;
         if (!place.may_cross && crosses_a_leader(index_.leaders(), leader)) return false;
-        for (const LabelBox& k : text.keep_off)
-            if (line_strikes_box(leader, k)) return false;
+        // A keep-off box about the leader's own start (another area's
+        // centre right beside this one's) is left by the leader, not
+        // crossed; a last resort's leader, free to cross the others, may
+        // pass the points they start from too.
+        if (!place.may_cross)
+            for (const LabelBox& k : text.keep_off)
+                if (!holds(k, leader.a) && line_strikes_box(leader, k)) return false;
     }
     return true;
 }

@@ -25,8 +25,9 @@ struct PlaceCandidate {
     LabelBox box;
     std::optional<InkLine> leader;
     double cost = 0.0;
-    // A last resort's leader may cross other leaders: a crossing can still
-    // be followed, a struck text cannot be read. Its cost says how late.
+    // A last resort's leader may cross other leaders, and pass the keep-off
+    // boxes where they start: a crossing can still be followed, a struck
+    // text cannot be read. Its cost says how late.
     bool may_cross = false;
 };
 

@@ -1,6 +1,7 @@
 #include "tied_labels.h"
 
 #include "candidate_places.h"
+#include "figure_blanks.h"
 #include "figure_drawing.h"
 #include "ink_index.h"
 
@@ -16,10 +17,6 @@ namespace {
 
 // Grid of the search, in text heights.
 constexpr double kGridStep = 0.25;
-// A text this close to its anchor (text heights) reads as its label.
-constexpr double kNearAnchor = 0.5;
-// A leader keeps this part of a full-width cell off every text and mark.
-constexpr double kLeaderMargin = 0.25;
 // A bent leader's bend stands within this many text heights of its anchor:
 // the nearest kBendPlaces clear points there are tried as bends, with the
 // clear places nearest to where the text was wanted, at most
@@ -124,8 +121,8 @@ class TiedSearch {
     TiedSearch(const FigureKit& kit, const LabelBox& wanted, PagePoint anchor,
                const InkIndex& index)
         : kit_(kit), wanted_(wanted), anchor_(anchor),
-          index_(index), strokes_{index, anchor, kLeaderMargin * kit.text_width},
-          near_(kNearAnchor * kit.text_height) {}
+          index_(index), strokes_{index, anchor, blanks::kLeaderToTextCells * label_width(kit, 1)},
+          near_(blanks::kNearAnchorLines * kit.text_height) {}
 
     // True (and the place taken) when the clear place at shift takes a
     // straight leader.

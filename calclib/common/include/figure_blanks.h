@@ -104,6 +104,9 @@ inline constexpr double kTextToLineMm = kTextToLineCells * kLabelCellMm; // 0.73
 // stops this many half-width cells short of it, a whole blank.
 inline constexpr double kLineCutCells = 1.0;
 inline constexpr double kLineCutMm = kLineCutCells * kLabelCellMm; // 1.46 mm
+// A line passing within this part of the cut's blank beside a text reads
+// as touching it, and is cut round it as well.
+inline constexpr double kLineNearCutShare = 0.75;
 // The lint: a line stops this many half-width cells of a text short of its
 // ends along its writing, and keeps this far from its ink across it (over
 // or under it) beyond the half of its pen; a line through a glyph's ink box
