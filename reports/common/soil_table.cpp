@@ -23,8 +23,9 @@ constexpr double kNumberStepLines = 0.25;
 // The blank a number keeps from its layer's lines, in text heights.
 constexpr double kNumberLineBlank = 0.15;
 // A number keeps this part of a line's blank from the texts and marks about
-// it; the engine tries again the few numbers that came off worst.
-constexpr double kNumberTextBlankShare = 0.3;
+// it (a seabed's hatching over it), all round; the engine tries again the
+// few numbers that came off worst.
+constexpr double kNumberBoxBlankShare = 0.3;
 constexpr std::size_t kNumberRepairs = 2;
 // Table lines stand this many text heights apart, and a layer's first line
 // this much more under the layer before; a layer's constants start this
@@ -202,8 +203,7 @@ std::vector<PlacedLayerNumber> place_layer_numbers(const FigureKit& kit, InkInde
     std::vector<TextToPlace> texts;
     TextBlanks blanks;
     blanks.free_line_blank = line_text_blank(kit);
-    blanks.to_text = kNumberTextBlankShare * line_text_blank(kit);
-    blanks.same_line_share = 0.0;
+    blanks.box_blank = kNumberBoxBlankShare * line_text_blank(kit);
     for (std::size_t k = 0; k < tabled.size(); ++k) {
         const SideSoilLayer& l = tabled[k];
         PlacedLayerNumber n;
