@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -726,9 +727,11 @@ TEST(RandomSectionFaults, EarthPressureFiguresReadAtAGlance) {
 // a level text's leader, the bare levels' leaders carried out past the tide
 // texts 45 mm from their texts, a soil table split in two for want of the
 // room the smaller section leaves, and a seabed's text pushed into its
-// hatching by tide texts too many to stand between the crest and the seabed.
-// Read as the eye does, they hold no fault, and the land side's constants
-// stand in one table.
+// hatching by tide texts too many to stand between the crest and the seabed;
+// level lines run on under or over the column of levels whose texts stand
+// off their lines, so that a text read as another level's. Read as the eye
+// does, they hold no fault, and the land side's constants stand in one
+// table.
 TEST(RandomSectionFaults, WaveConditionFigureReadsAtAGlance) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
@@ -746,6 +749,11 @@ TEST(RandomSectionFaults, WaveConditionFigureReadsAtAGlance) {
         {377304, SectionProfile::row_limit, "the soil table split in two"},
         {834030, SectionProfile::deep,
          "\"D.L. +0.45\" pushed under the seabed by the tides' texts"},
+        {929323, SectionProfile::detailed,
+         "\"-3.90\" under the line of -4.70 run on over the column, its leader unread"},
+        {929313, SectionProfile::row_limit, "\"H.H.W.L. +1.45\" far from its line"},
+        {931076, SectionProfile::row_limit,
+         "\"-4.95\"'s underline run on into the line of another level"},
     };
     const std::string heading = utf8_to_cp932("土質定数（陸側）");
     for (const Kept& k : kept) {
@@ -855,6 +863,7 @@ TEST(RandomSectionFaults, ConditionFiguresReadAtAGlance) {
         {106016, SectionProfile::row_limit}, // "ｗ5" with no room over the blocks at full size
         {109013, SectionProfile::row_limit}, // "ｗ5'" on a block's sloping outline
         {934026, SectionProfile::deep},      // the ground along "R.W.L. +0.90"'s head
+        {931077, SectionProfile::detailed},  // "①" under the seabed's hatching strokes
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {"JOKEN_Z", "MOMNT_Z"});
@@ -878,6 +887,45 @@ TEST(RandomSectionFaults, DesignConditionFiguresPrintEveryLevel) {
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {"JOKEN_Z"});
+}
+
+// The foot (page Y of its K command) of the text written at position at of
+// a figure, none where no K command stands before it.
+std::optional<double> foot_of_text_at(const std::string& figure, std::size_t at) {
+    const std::size_t k = figure.rfind("K ", at);
+    double x = 0.0;
+    double y = 0.0;
+    if (k == std::string::npos || std::sscanf(figure.c_str() + k, "K %lf %lf", &x, &y) != 2)
+        return std::nullopt;
+    return y;
+}
+
+// A fresh section whose sea side's soil table, too long for the room over
+// the section, went on in a second part standing in the water between the
+// L.W.L. and the seabed, where it read as naming the water: every part of
+// it now stands over the water (the water is kept out of the tables' room
+// as the layers are).
+TEST(RandomSectionFaults, NoSoilTableStandsInTheWater) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    expect_read_at_a_glance(
+        {991018, SectionProfile::detailed}, {"JOKEN_Z"}, [](const ProgramFolder& folder) {
+            const std::string figure = folder.read("JOKEN_Z0.PZK");
+            const std::string heading = utf8_to_cp932("土質定数（海側）");
+            const std::size_t hwl = figure.find("\r\nH.W.L.");
+            ASSERT_NE(hwl, std::string::npos);
+            const std::optional<double> water = foot_of_text_at(figure, hwl);
+            ASSERT_TRUE(water.has_value());
+            int parts = 0;
+            for (std::size_t at = figure.find(heading); at != std::string::npos;
+                 at = figure.find(heading, at + 1)) {
+                const std::optional<double> foot = foot_of_text_at(figure, at);
+                ASSERT_TRUE(foot.has_value());
+                EXPECT_LT(*foot, *water) << "a part of the sea side's table in the water";
+                ++parts;
+            }
+            EXPECT_GE(parts, 1);
+        });
 }
 
 // Fresh sections whose external-force figure had a line against a text: an
