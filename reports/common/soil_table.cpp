@@ -292,12 +292,15 @@ LabelShift wanted_corner(const TableLayout& t, const LabelBox& box) {
 }
 
 bool outside_layers(const SoilTableRoom& room, const LabelBox& b) {
-    return std::none_of(room.keep_out.begin(), room.keep_out.end(),
-                        [&](const LabelBox& k) { return boxes_overlap(b, k); });
+    auto meets = [&](const LabelBox& k) { return boxes_overlap(b, k); };
+    return std::none_of(room.keep_out.begin(), room.keep_out.end(), meets) &&
+           std::none_of(room.water.begin(), room.water.end(), meets);
 }
 
 bool on_its_side(const SoilTableRoom& room, const LabelBox& b) {
-    return b.left >= room.x_from && b.right <= room.x_to;
+    return b.left >= room.x_from && b.right <= room.x_to &&
+           std::none_of(room.water.begin(), room.water.end(),
+                        [&](const LabelBox& w) { return boxes_overlap(b, w); });
 }
 
 struct TableBlock {

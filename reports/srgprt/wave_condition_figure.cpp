@@ -542,9 +542,9 @@ void draw_layer_labels(DrawingFile& file, const FigureKit& kit, const WaveCondit
     double water_top = rec.sea_seabed.y1;
     for (int k = 0; k < kTideLevelCount; ++k)
         if (tide_level_drawn(input, k)) water_top = std::min(water_top, 1.0 * rec.tide_lines[k].y1);
-    room.keep_out.push_back({static_cast<double>(std::min(rec.sea_seabed.x1, rec.sea_seabed.x2)),
-                             static_cast<double>(rec.wall.x1),
-                             static_cast<double>(rec.sea_seabed.y1), water_top});
+    room.water.push_back({static_cast<double>(std::min(rec.sea_seabed.x1, rec.sea_seabed.x2)),
+                          static_cast<double>(rec.wall.x1), static_cast<double>(rec.sea_seabed.y1),
+                          water_top});
     // A layer too thin for its label's lines and the blank over and under
     // them is numbered, as the room kept over the figure assumes: a label
     // squeezed between its lines would read as struck by them.

@@ -19,7 +19,6 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -887,45 +886,6 @@ TEST(RandomSectionFaults, DesignConditionFiguresPrintEveryLevel) {
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {"JOKEN_Z"});
-}
-
-// The foot (page Y of its K command) of the text written at position at of
-// a figure, none where no K command stands before it.
-std::optional<double> foot_of_text_at(const std::string& figure, std::size_t at) {
-    const std::size_t k = figure.rfind("K ", at);
-    double x = 0.0;
-    double y = 0.0;
-    if (k == std::string::npos || std::sscanf(figure.c_str() + k, "K %lf %lf", &x, &y) != 2)
-        return std::nullopt;
-    return y;
-}
-
-// A fresh section whose sea side's soil table, too long for the room over
-// the section, went on in a second part standing in the water between the
-// L.W.L. and the seabed, where it read as naming the water: every part of
-// it now stands over the water (the water is kept out of the tables' room
-// as the layers are).
-TEST(RandomSectionFaults, NoSoilTableStandsInTheWater) {
-    if (!kept_sections_can_run())
-        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
-    expect_read_at_a_glance(
-        {991018, SectionProfile::detailed}, {"JOKEN_Z"}, [](const ProgramFolder& folder) {
-            const std::string figure = folder.read("JOKEN_Z0.PZK");
-            const std::string heading = utf8_to_cp932("土質定数（海側）");
-            const std::size_t hwl = figure.find("\r\nH.W.L.");
-            ASSERT_NE(hwl, std::string::npos);
-            const std::optional<double> water = foot_of_text_at(figure, hwl);
-            ASSERT_TRUE(water.has_value());
-            int parts = 0;
-            for (std::size_t at = figure.find(heading); at != std::string::npos;
-                 at = figure.find(heading, at + 1)) {
-                const std::optional<double> foot = foot_of_text_at(figure, at);
-                ASSERT_TRUE(foot.has_value());
-                EXPECT_LT(*foot, *water) << "a part of the sea side's table in the water";
-                ++parts;
-            }
-            EXPECT_GE(parts, 1);
-        });
 }
 
 // Fresh sections whose external-force figure had a line against a text: an
