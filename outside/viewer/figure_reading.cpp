@@ -244,8 +244,10 @@ std::vector<std::size_t> leader_of(const FigureText& t, std::size_t underline,
         // under the text drawn in pieces (a ground or level line), not a
         // leader turning off to a point, unless it turns off at its end
         // (the underline run on to the upright of a column's leaders).
+        // Where the run breaks off, the lines after it are no leader.
         bool straight_on = true;
         double straight_run = 0.0;
+        int after_turn = 0;
         const std::size_t before = leader.size();
         for (int step = 0; step < kLeaderPieces; ++step) {
             const std::vector<std::size_t> at = lines_at(p, strokes, t.drawing);
@@ -259,13 +261,17 @@ std::vector<std::size_t> leader_of(const FigureText& t, std::size_t underline,
                 if (straight_run > kStraightRunCells * t.cell) break;
             } else {
                 straight_on = false;
+                ++after_turn;
             }
             leader.push_back(next);
             p = same_point(strokes[next].a, p) ? strokes[next].b : strokes[next].a;
             from = next;
             went = true;
         }
-        if (straight_on) {
+        // A run on to an upright turns off once, to the leader's end: one
+        // that runs on along more lines is a line of the figure (a
+        // diagram's outline) the underline meets.
+        if (straight_on || (straight_run > 0.0 && after_turn > 1)) {
             leader.resize(before);
             went = false;
         }

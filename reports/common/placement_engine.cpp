@@ -60,6 +60,13 @@ bool PlacementEngine::is_clear(const TextToPlace& text, const PlaceCandidate& pl
             }))
             return false;
     }
+    if (blanks.box_blank > 0.0) {
+        const double m = blanks.box_blank;
+        const LabelBox grown{b.left - m, b.right + m, b.lower + m, b.upper - m};
+        if (index_.any_box_near(grown,
+                                [&](const LabelBox& other) { return boxes_overlap(grown, other); }))
+            return false;
+    }
     if (blanks.free_line_blank > 0.0) {
         const double r = line_near_reach(blanks.free_line_blank);
         const LabelBox region{b.left - r, b.right + r, b.lower + r, b.upper - r};

@@ -42,6 +42,10 @@ struct TextBlanks {
     // line on every side, its head and foot too; zero for a text that may
     // stand on a line.
     double free_line_blank = 0.0;
+    // The blank it keeps from every text's and mark's box all round, its
+    // head and foot too (a hatching's strokes over a layer's number); zero
+    // for none beyond to_text.
+    double box_blank = 0.0;
     // The blank its leader keeps from every text and mark, and its end
     // (by the text) from every line.
     double leader_to_text = 0.0;

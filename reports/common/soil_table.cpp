@@ -23,8 +23,9 @@ constexpr double kNumberStepLines = 0.25;
 // The blank a number keeps from its layer's lines, in text heights.
 constexpr double kNumberLineBlank = 0.15;
 // A number keeps this part of a line's blank from the texts and marks about
-// it; the engine tries again the few numbers that came off worst.
-constexpr double kNumberTextBlankShare = 0.3;
+// it (a seabed's hatching over it), all round; the engine tries again the
+// few numbers that came off worst.
+constexpr double kNumberBoxBlankShare = 0.3;
 constexpr std::size_t kNumberRepairs = 2;
 // Table lines stand this many text heights apart, and a layer's first line
 // this much more under the layer before; a layer's constants start this
@@ -202,8 +203,7 @@ std::vector<PlacedLayerNumber> place_layer_numbers(const FigureKit& kit, InkInde
     std::vector<TextToPlace> texts;
     TextBlanks blanks;
     blanks.free_line_blank = line_text_blank(kit);
-    blanks.to_text = kNumberTextBlankShare * line_text_blank(kit);
-    blanks.same_line_share = 0.0;
+    blanks.box_blank = kNumberBoxBlankShare * line_text_blank(kit);
     for (std::size_t k = 0; k < tabled.size(); ++k) {
         const SideSoilLayer& l = tabled[k];
         PlacedLayerNumber n;
@@ -292,12 +292,15 @@ LabelShift wanted_corner(const TableLayout& t, const LabelBox& box) {
 }
 
 bool outside_layers(const SoilTableRoom& room, const LabelBox& b) {
-    return std::none_of(room.keep_out.begin(), room.keep_out.end(),
-                        [&](const LabelBox& k) { return boxes_overlap(b, k); });
+    auto meets = [&](const LabelBox& k) { return boxes_overlap(b, k); };
+    return std::none_of(room.keep_out.begin(), room.keep_out.end(), meets) &&
+           std::none_of(room.water.begin(), room.water.end(), meets);
 }
 
 bool on_its_side(const SoilTableRoom& room, const LabelBox& b) {
-    return b.left >= room.x_from && b.right <= room.x_to;
+    return b.left >= room.x_from && b.right <= room.x_to &&
+           std::none_of(room.water.begin(), room.water.end(),
+                        [&](const LabelBox& w) { return boxes_overlap(b, w); });
 }
 
 struct TableBlock {

@@ -51,6 +51,9 @@ struct SoilTableRoom {
     bool right = true;
     // The section's layers, which the table keeps out of.
     std::vector<LabelBox> keep_out{};
+    // The water over the sea side's soil, where no part of a table stands
+    // (it would read as naming the water), whatever room it finds elsewhere.
+    std::vector<LabelBox> water{};
     // The other side has a table too, which wants its own side's room.
     bool other_side_tabled = false;
 };

@@ -14,7 +14,7 @@ namespace wtn {
 namespace {
 
 // The boxes of the layers of both sides as drawn, the ground over the land
-// side's and the water over the sea side's included.
+// side's included.
 std::vector<LabelBox> section_layers(const EarthPressureReport& report) {
     const InputRecord& input = report.input;
     const ConditionFigure& f = report.figures.condition;
@@ -42,17 +42,7 @@ std::vector<LabelBox> section_layers(const EarthPressureReport& report) {
             boxes.back().upper =
                 std::min<double>(boxes.back().upper, f.ground[static_cast<std::size_t>(i)].y);
     }
-    const std::size_t land_boxes = boxes.size();
     side_box(f.sea, f.first_sea, input.sea_layer_count);
-    if (boxes.size() > land_boxes) {
-        // The water over the sea side's soil, up to its higher level: a
-        // table there stands in the section as if it named the water.
-        LabelBox& sea = boxes.back();
-        for (const FigureLine& water : {f.hwl, f.lwl}) {
-            sea.upper = std::min({sea.upper, 1.0 * water.y1, 1.0 * water.y2});
-            sea.left = std::min({sea.left, 1.0 * water.x1, 1.0 * water.x2});
-        }
-    }
     return boxes;
 }
 

@@ -66,6 +66,9 @@ constexpr double kLabelLineAlongCells = 0.75;
 // A soil label keeps this many half-width cells from a level text beside
 // it: closer, "φ =27.0ﾟ -14.75" reads as one row of the label.
 constexpr double kLabelLevelTextCells = 3.0;
+// A level line whose text stands off it in the column runs this many
+// half-width cells past its leader's end toward the column.
+constexpr double kLineRunsPastLeaderCells = 1.0;
 // A cohesive layer's label: its second line this many text heights under
 // its first.
 constexpr double kLabelLinePitch = 1.5;
@@ -247,20 +250,22 @@ ConditionSides place_condition_texts(const FigureKit& kit, const WaveConditionRe
 }
 
 // A level line cut short on each side where its text stands off it in the
-// side's column: it ends under the upright the text's leader starts from,
-// a little past where the leader meets it, so that it does not run on under
-// or over the column's other texts (one hanging under it would read as its).
-InkLine cut_at_leaders(const FigureLine& l, const ConditionSides& sides) {
+// side's column: it starts half a cell short of where that text's leader
+// meets it, so that it does not run on under or over the column's texts
+// (one hanging under it, or an underline at its height, would read as its).
+// It keeps running past the leader's end, which meets it as a tee.
+InkLine cut_at_leaders(const FigureKit& kit, const FigureLine& l, const ConditionSides& sides) {
     double left = std::min(l.x1, l.x2);
     double right = std::max(l.x1, l.x2);
+    const double past = kLineRunsPastLeaderCells * label_width(kit, 1);
     for (const std::vector<PlacedSideText>* side : {&sides.sea, &sides.land})
         for (const PlacedSideText& t : *side) {
             if (t.leader.empty() || std::fabs(t.line_y - l.y2) > 0.5) continue;
-            const double end = t.leader.back().a.x;
+            const double end = t.leader.back().b.x;
             if (side == &sides.sea)
-                left = std::max(left, end);
+                left = std::max(left, end - past);
             else
-                right = std::min(right, end);
+                right = std::min(right, end + past);
         }
     const bool rightward = l.x1 <= l.x2;
     const double y = l.y2;
@@ -274,7 +279,7 @@ void draw_level_line(DrawingFile& file, const FigureKit& kit, const FigureLine& 
     std::vector<LabelBox> boxes = side_text_boxes(sides.sea, l.y2);
     const std::vector<LabelBox> land = side_text_boxes(sides.land, l.y2);
     boxes.insert(boxes.end(), land.begin(), land.end());
-    const InkLine whole = cut_at_leaders(l, sides);
+    const InkLine whole = cut_at_leaders(kit, l, sides);
     for (const InkLine& piece : line_pieces_outside(whole, boxes, line_text_blank(kit)))
         sheet_line(file, kit, piece.a.x, piece.a.y, piece.b.x, piece.b.y);
 }
@@ -537,9 +542,9 @@ void draw_layer_labels(DrawingFile& file, const FigureKit& kit, const WaveCondit
     double water_top = rec.sea_seabed.y1;
     for (int k = 0; k < kTideLevelCount; ++k)
         if (tide_level_drawn(input, k)) water_top = std::min(water_top, 1.0 * rec.tide_lines[k].y1);
-    room.keep_out.push_back({static_cast<double>(std::min(rec.sea_seabed.x1, rec.sea_seabed.x2)),
-                             static_cast<double>(rec.wall.x1),
-                             static_cast<double>(rec.sea_seabed.y1), water_top});
+    room.water.push_back({static_cast<double>(std::min(rec.sea_seabed.x1, rec.sea_seabed.x2)),
+                          static_cast<double>(rec.wall.x1), static_cast<double>(rec.sea_seabed.y1),
+                          water_top});
     // A layer too thin for its label's lines and the blank over and under
     // them is numbered, as the room kept over the figure assumes: a label
     // squeezed between its lines would read as struck by them.

@@ -726,9 +726,11 @@ TEST(RandomSectionFaults, EarthPressureFiguresReadAtAGlance) {
 // a level text's leader, the bare levels' leaders carried out past the tide
 // texts 45 mm from their texts, a soil table split in two for want of the
 // room the smaller section leaves, and a seabed's text pushed into its
-// hatching by tide texts too many to stand between the crest and the seabed.
-// Read as the eye does, they hold no fault, and the land side's constants
-// stand in one table.
+// hatching by tide texts too many to stand between the crest and the seabed;
+// level lines run on under or over the column of levels whose texts stand
+// off their lines, so that a text read as another level's. Read as the eye
+// does, they hold no fault, and the land side's constants stand in one
+// table.
 TEST(RandomSectionFaults, WaveConditionFigureReadsAtAGlance) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
@@ -746,6 +748,11 @@ TEST(RandomSectionFaults, WaveConditionFigureReadsAtAGlance) {
         {377304, SectionProfile::row_limit, "the soil table split in two"},
         {834030, SectionProfile::deep,
          "\"D.L. +0.45\" pushed under the seabed by the tides' texts"},
+        {929323, SectionProfile::detailed,
+         "\"-3.90\" under the line of -4.70 run on over the column, its leader unread"},
+        {929313, SectionProfile::row_limit, "\"H.H.W.L. +1.45\" far from its line"},
+        {931076, SectionProfile::row_limit,
+         "\"-4.95\"'s underline run on into the line of another level"},
     };
     const std::string heading = utf8_to_cp932("土質定数（陸側）");
     for (const Kept& k : kept) {
@@ -855,6 +862,7 @@ TEST(RandomSectionFaults, ConditionFiguresReadAtAGlance) {
         {106016, SectionProfile::row_limit}, // "ｗ5" with no room over the blocks at full size
         {109013, SectionProfile::row_limit}, // "ｗ5'" on a block's sloping outline
         {934026, SectionProfile::deep},      // the ground along "R.W.L. +0.90"'s head
+        {931077, SectionProfile::detailed},  // "①" under the seabed's hatching strokes
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {"JOKEN_Z", "MOMNT_Z"});
