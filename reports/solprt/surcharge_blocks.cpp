@@ -36,9 +36,13 @@ constexpr int kBlockPen = 1;
 // More arrows than this on one straight ground line cannot be on the page.
 constexpr double kMaxArrows = 1e6;
 // How far a zone label may move over its block: along the ground either
-// way, in half-width cells, and up, in text lines, by a quarter line.
+// way, in half-width cells, and up, in text lines, by a quarter line: a
+// few lines, and a row of a line and a quarter for every zone of the
+// profile (narrow zones side by side stack their labels in a stair, each
+// tied to its block).
 constexpr double kZoneLabelAlongCells = 16.0;
-constexpr double kZoneLabelUpLines = 6.0;
+constexpr double kZoneLabelUpLines = 3.0;
+constexpr double kZoneLabelRowLines = 1.25;
 constexpr double kZoneLabelStepLines = 0.25;
 // A page unit up costs as much as this many along: a label keeps to its
 // block's top rather than climb over its neighbours'.
@@ -50,6 +54,7 @@ constexpr double kZoneLabelByLines = 1.0;
 // band's last resort on top of its distance.
 constexpr double kZoneLabelLeaderCost = 4.0;
 constexpr double kZoneLabelBandCost = 40.0;
+constexpr double kZoneLabelUntiedCost = 200.0;
 // The labels placed again at the head of the order after the first pass.
 constexpr std::size_t kZoneLabelRepairs = 3;
 // The part of a leader at its start on the block's top, page units, that
@@ -308,7 +313,9 @@ bool stands_by_block(const ProfileOnPage& on_page, const ZoneLabel& zone, const 
 InkLine zone_label_leader(const ProfileOnPage& on_page, const ZoneLabel& zone,
                           const LabelBox& box) {
     const FigureKit& kit = on_page.kit;
-    const double cell = label_width(kit, 1);
+    // Its foot a blank in from the label's ends: a block narrower than a
+    // cell still meets the label starting over it.
+    const double cell = line_text_blank(kit);
     const double from = std::max(box.left + cell, zone.start);
     const double to = std::min(box.right - cell, zone.end);
     const double centre = (zone.start + zone.end) / 2.0;
@@ -324,9 +331,9 @@ InkLine zone_label_leader(const ProfileOnPage& on_page, const ZoneLabel& zone,
             {foot_x, box.lower + line_text_blank(kit)}};
 }
 
-// True when the leader crosses a line of the figure on its way (a higher
-// block's outline, an arrow): it would read as one more arrow. Its start on
-// its own block's top does not count.
+// True when the leader crosses a line of the figure on its way (a block's
+// outline beside its own, an arrow): it would read as one more arrow. Its
+// start on its own block's top does not count.
 bool leader_crosses_ink(const InkIndex& index, const InkLine& leader) {
     const double length = std::hypot(leader.b.x - leader.a.x, leader.b.y - leader.a.y);
     if (length <= kLeaderStartUnits) return false;
@@ -345,18 +352,25 @@ bool leader_crosses_ink(const InkIndex& index, const InkLine& leader) {
 // the design-condition figure); a place not by its block carries a leader
 // to it and costs more than any place by it. Each place keeps a clear foot.
 std::vector<PlaceCandidate> zone_label_places(const ProfileOnPage& on_page, const InkIndex& index,
-                                              const ZoneLabel& zone) {
+                                              const ZoneLabel& zone, std::size_t zones) {
     const FigureKit& kit = on_page.kit;
     const double step_x = label_width(kit, 1);
     const double step_y = kZoneLabelStepLines * kit.text_height;
     const double leftmost =
         on_page.in_surcharge_figure ? static_cast<double>(on_page.page[0].x) : kit.win_x1;
     const int along = static_cast<int>(kZoneLabelAlongCells);
-    const int up = static_cast<int>(kZoneLabelUpLines / kZoneLabelStepLines);
+    const double up_lines = kZoneLabelUpLines + kZoneLabelRowLines * static_cast<double>(zones);
+    const int up = static_cast<int>(up_lines / kZoneLabelStepLines);
+    // Along the grid, and starting over its block, a blank before the block's
+    // middle: a label wider than a narrow block hangs off it as a flag on
+    // its leader, clear of the labels of the zones beyond it.
+    std::vector<double> shifts_x;
+    for (int i = -along; i <= along; ++i)
+        shifts_x.push_back(i * step_x);
+    shifts_x.push_back(0.5 * (zone.start + zone.end) - line_text_blank(kit) - zone.wanted.left);
     std::vector<PlaceCandidate> places;
     for (int j = 0; j <= up; ++j)
-        for (int i = -along; i <= along; ++i) {
-            const double dx = i * step_x;
+        for (const double dx : shifts_x) {
             const double dy = -j * step_y;
             const LabelBox box = shifted(zone.wanted, {dx, dy});
             if (box.left < leftmost) continue;
@@ -364,7 +378,10 @@ std::vector<PlaceCandidate> zone_label_places(const ProfileOnPage& on_page, cons
             PlaceCandidate place{box, std::nullopt, std::fabs(dx) + kZoneLabelUpWeight * -dy};
             if (!stands_by_block(on_page, zone, box)) {
                 const InkLine leader = zone_label_leader(on_page, zone, box);
-                if (leader_crosses_ink(index, leader)) continue;
+                // An upright leader rises over its own block alone; a
+                // sloping one passes over the blocks beside it.
+                const bool upright = leader.a.x == leader.b.x;
+                if (!upright && leader_crosses_ink(index, leader)) continue;
                 place.leader = leader;
                 place.cost += kZoneLabelLeaderCost * kit.text_height;
             }
@@ -375,20 +392,22 @@ std::vector<PlaceCandidate> zone_label_places(const ProfileOnPage& on_page, cons
 
 // The last places of a label with none near its block: its near places
 // again, their leaders free to cross others, and the clear places of the
-// figure's band over the ground, nearest first, tied to its block; last, a
-// near place clear of the ink without a leader (over a higher block beside
-// its own, at the wall of a surcharge figure).
+// figure's band over the ground, nearest first, tied to its block (a leader
+// across the figure's lines after one clear of them); last, a near place
+// clear of the ink without a leader (over a higher block beside its own, at
+// the wall of a surcharge figure).
 std::vector<PlaceCandidate> zone_label_band_places(const ProfileOnPage& on_page,
-                                                   const InkIndex& index, const ZoneLabel& zone) {
+                                                   const InkIndex& index, const ZoneLabel& zone,
+                                                   std::size_t zones) {
     const FigureKit& kit = on_page.kit;
-    std::vector<PlaceCandidate> places = zone_label_places(on_page, index, zone);
+    std::vector<PlaceCandidate> places = zone_label_places(on_page, index, zone, zones);
     const std::size_t near = places.size();
     for (std::size_t k = 0; k < near; ++k) {
         places[k].may_cross = true;
         if (!places[k].leader) continue;
         PlaceCandidate bare = places[k];
         bare.leader.reset();
-        bare.cost += kZoneLabelBandCost * kit.text_height * 2.0;
+        bare.cost += kZoneLabelUntiedCost * kit.text_height;
         places.push_back(bare);
     }
     for (const LabelShift& s : clear_band_places(kit, zone.wanted)) {
@@ -396,9 +415,18 @@ std::vector<PlaceCandidate> zone_label_band_places(const ProfileOnPage& on_page,
         // Under its block's top it would stand among the soil layers.
         if (box.lower > zone.top || !foot_is_clear(kit, index, box)) continue;
         const InkLine leader = zone_label_leader(on_page, zone, box);
-        if (leader_crosses_ink(index, leader)) continue;
+        // A leader across the lines of the figure still ties the label; a
+        // label left struck names nothing.
+        const double crossing = leader_crosses_ink(index, leader) ? 1.0 : 0.0;
         places.push_back(
-            {box, leader, kZoneLabelBandCost * kit.text_height + std::hypot(s.dx, s.dy), true});
+            {box, leader,
+             (1.0 + crossing) * kZoneLabelBandCost * kit.text_height + std::hypot(s.dx, s.dy),
+             true});
+        // Where no leader passes clear of the texts between, the place
+        // alone: a label untied is still read by its "ｗ" and number, one
+        // printed over another is not.
+        places.push_back(
+            {box, std::nullopt, kZoneLabelUntiedCost * kit.text_height + std::hypot(s.dx, s.dy)});
     }
     return places;
 }
@@ -426,7 +454,10 @@ void draw_zone_label(DrawingFile& file, const FigureKit& kit, const ZoneLabel& z
 }
 
 // The labels of one profile's zones, placed together once every block is
-// drawn: each at its cheapest clear place by its block or tied to it; those
+// drawn, the farthest zone's first: a label wider than its block reaches on
+// over the zones beyond it, so the labels of those stand first, lowest, and
+// the nearer labels' leaders pass before them. Each at its cheapest clear
+// place by its block or tied to it; those
 // with none there at the band's nearest clear place, tied; a label with no
 // clear place at all counts the figure crowded (it is drawn again smaller)
 // and stands where it is wanted.
@@ -437,15 +468,20 @@ void place_zone_labels(DrawingFile& file, const ProfileOnPage& on_page,
     InkIndex index(kit.ink != nullptr ? *kit.ink : none, kit.text_height);
     std::vector<TextToPlace> texts;
     for (const ZoneLabel& z : zones)
-        texts.push_back({zone_label_places(on_page, index, z), zone_label_blanks(kit), 0, {}});
+        texts.push_back({zone_label_places(on_page, index, z, zones.size()),
+                         zone_label_blanks(kit),
+                         static_cast<int>(texts.size()),
+                         {}});
     PlacementEngine engine(index);
     Placement placed = engine.place(texts, kZoneLabelRepairs);
     std::vector<TextToPlace> last;
     std::vector<std::size_t> last_of;
     for (std::size_t k = 0; k < zones.size(); ++k)
         if (!placed[k]) {
-            last.push_back(
-                {zone_label_band_places(on_page, index, zones[k]), texts[k].blanks, 0, {}});
+            last.push_back({zone_label_band_places(on_page, index, zones[k], zones.size()),
+                            texts[k].blanks,
+                            0,
+                            {}});
             last_of.push_back(k);
         }
     const Placement last_placed = last.empty() ? Placement{} : engine.place(last, 0);
