@@ -55,6 +55,8 @@ constexpr double kZoneLabelByLines = 1.0;
 constexpr double kZoneLabelLeaderCost = 4.0;
 constexpr double kZoneLabelBandCost = 40.0;
 constexpr double kZoneLabelUntiedCost = 200.0;
+// A leader rises at least this many text lines from its block's top.
+constexpr double kLeaderRiseLines = 0.5;
 // The labels placed again at the head of the order after the first pass.
 constexpr std::size_t kZoneLabelRepairs = 3;
 // The part of a leader at its start on the block's top, page units, that
@@ -346,6 +348,12 @@ bool leader_crosses_ink(const InkIndex& index, const InkLine& leader) {
     return index.any_line_near(extent, [&](const InkLine& l) { return segments_cross(l, past); });
 }
 
+// True when the leader rises from its block to the label: a leader along
+// the ground reads as a level's line, or as the line of a block.
+bool rises(const FigureKit& kit, const InkLine& leader) {
+    return leader.a.y - leader.b.y >= kLeaderRiseLines * kit.text_height;
+}
+
 // The places a zone's label may take: over its block, moved along the
 // ground and up by the figure's grid, no further back than the figure
 // lets it (the wall in the surcharge figure, the drawing window's edge in
@@ -381,7 +389,8 @@ std::vector<PlaceCandidate> zone_label_places(const ProfileOnPage& on_page, cons
                 // An upright leader rises over its own block alone; a
                 // sloping one passes over the blocks beside it.
                 const bool upright = leader.a.x == leader.b.x;
-                if (!upright && leader_crosses_ink(index, leader)) continue;
+                if (!rises(kit, leader) || (!upright && leader_crosses_ink(index, leader)))
+                    continue;
                 place.leader = leader;
                 place.cost += kZoneLabelLeaderCost * kit.text_height;
             }
@@ -417,6 +426,7 @@ std::vector<PlaceCandidate> zone_label_band_places(const ProfileOnPage& on_page,
         const InkLine leader = zone_label_leader(on_page, zone, box);
         // A leader across the lines of the figure still ties the label; a
         // label left struck names nothing.
+        if (!rises(kit, leader)) continue;
         const double crossing = leader_crosses_ink(index, leader) ? 1.0 : 0.0;
         places.push_back(
             {box, leader,
