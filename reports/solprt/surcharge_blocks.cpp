@@ -55,8 +55,10 @@ constexpr double kZoneLabelByLines = 1.0;
 constexpr double kZoneLabelLeaderCost = 4.0;
 constexpr double kZoneLabelBandCost = 40.0;
 constexpr double kZoneLabelUntiedCost = 200.0;
-// A leader rises at least this many text lines from its block's top.
+// A leader rises at least this many text lines from its block's top, and
+// runs along the ground at most this many times as far as it rises.
 constexpr double kLeaderRiseLines = 0.5;
+constexpr double kLeaderRunPerRise = 2.0;
 // The labels placed again at the head of the order after the first pass.
 constexpr std::size_t kZoneLabelRepairs = 3;
 // The part of a leader at its start on the block's top, page units, that
@@ -348,10 +350,13 @@ bool leader_crosses_ink(const InkIndex& index, const InkLine& leader) {
     return index.any_line_near(extent, [&](const InkLine& l) { return segments_cross(l, past); });
 }
 
-// True when the leader rises from its block to the label: a leader along
-// the ground reads as a level's line, or as the line of a block.
+// True when the leader rises from its block to the label, steeply: a
+// leader along the ground reads as a level's line, or as the line of a
+// block, and runs over the texts beside the block.
 bool rises(const FigureKit& kit, const InkLine& leader) {
-    return leader.a.y - leader.b.y >= kLeaderRiseLines * kit.text_height;
+    const double rise = leader.a.y - leader.b.y;
+    return rise >= kLeaderRiseLines * kit.text_height &&
+           std::fabs(leader.b.x - leader.a.x) <= kLeaderRunPerRise * rise;
 }
 
 // The places a zone's label may take: over its block, moved along the
