@@ -40,7 +40,7 @@ constexpr double kMaxArrows = 1e6;
 // few lines, and a row of a line and a quarter for every zone of the
 // profile (narrow zones side by side stack their labels in a stair, each
 // tied to its block).
-constexpr double kZoneLabelAlongCells = 16.0;
+constexpr double kZoneLabelAlongCells = 24.0;
 constexpr double kZoneLabelUpLines = 3.0;
 constexpr double kZoneLabelRowLines = 1.25;
 constexpr double kZoneLabelStepLines = 0.25;
@@ -53,6 +53,8 @@ constexpr double kZoneLabelByLines = 1.0;
 // What a leader costs, in text heights of distance, and a place of the
 // band's last resort on top of its distance.
 constexpr double kZoneLabelLeaderCost = 4.0;
+// What standing over another zone's block costs, in text heights.
+constexpr double kZoneLabelOverOtherCost = 6.0;
 constexpr double kZoneLabelBandCost = 40.0;
 constexpr double kZoneLabelUntiedCost = 200.0;
 // A leader rises at least this many text lines from its block's top, and
@@ -365,14 +367,16 @@ bool rises(const FigureKit& kit, const InkLine& leader) {
 // the design-condition figure); a place not by its block carries a leader
 // to it and costs more than any place by it. Each place keeps a clear foot.
 std::vector<PlaceCandidate> zone_label_places(const ProfileOnPage& on_page, const InkIndex& index,
-                                              const ZoneLabel& zone, std::size_t zones) {
+                                              const ZoneLabel& zone,
+                                              const std::vector<ZoneLabel>& zones) {
     const FigureKit& kit = on_page.kit;
     const double step_x = label_width(kit, 1);
     const double step_y = kZoneLabelStepLines * kit.text_height;
     const double leftmost =
         on_page.in_surcharge_figure ? static_cast<double>(on_page.page[0].x) : kit.win_x1;
     const int along = static_cast<int>(kZoneLabelAlongCells);
-    const double up_lines = kZoneLabelUpLines + kZoneLabelRowLines * static_cast<double>(zones);
+    const double up_lines =
+        kZoneLabelUpLines + kZoneLabelRowLines * static_cast<double>(zones.size());
     const int up = static_cast<int>(up_lines / kZoneLabelStepLines);
     // Along the grid, and starting over its block, a blank before the block's
     // middle: a label wider than a narrow block hangs off it as a flag on
@@ -389,6 +393,11 @@ std::vector<PlaceCandidate> zone_label_places(const ProfileOnPage& on_page, cons
             if (box.left < leftmost) continue;
             if (!foot_is_clear(kit, index, box)) continue;
             PlaceCandidate place{box, std::nullopt, std::fabs(dx) + kZoneLabelUpWeight * -dy};
+            // Over another zone's block the label stands in the way of that
+            // zone's own label and leader.
+            for (const ZoneLabel& other : zones)
+                if (&other != &zone && box.left < other.end && other.start < box.right)
+                    place.cost += kZoneLabelOverOtherCost * kit.text_height;
             if (!stands_by_block(on_page, zone, box)) {
                 const InkLine leader = zone_label_leader(on_page, zone, box);
                 // An upright leader rises over its own block alone; a
@@ -412,7 +421,7 @@ std::vector<PlaceCandidate> zone_label_places(const ProfileOnPage& on_page, cons
 // the wall of a surcharge figure).
 std::vector<PlaceCandidate> zone_label_band_places(const ProfileOnPage& on_page,
                                                    const InkIndex& index, const ZoneLabel& zone,
-                                                   std::size_t zones) {
+                                                   const std::vector<ZoneLabel>& zones) {
     const FigureKit& kit = on_page.kit;
     std::vector<PlaceCandidate> places = zone_label_places(on_page, index, zone, zones);
     const std::size_t near = places.size();
@@ -483,7 +492,7 @@ void place_zone_labels(DrawingFile& file, const ProfileOnPage& on_page,
     InkIndex index(kit.ink != nullptr ? *kit.ink : none, kit.text_height);
     std::vector<TextToPlace> texts;
     for (const ZoneLabel& z : zones)
-        texts.push_back({zone_label_places(on_page, index, z, zones.size()),
+        texts.push_back({zone_label_places(on_page, index, z, zones),
                          zone_label_blanks(kit),
                          static_cast<int>(texts.size()),
                          {}});
@@ -493,10 +502,8 @@ void place_zone_labels(DrawingFile& file, const ProfileOnPage& on_page,
     std::vector<std::size_t> last_of;
     for (std::size_t k = 0; k < zones.size(); ++k)
         if (!placed[k]) {
-            last.push_back({zone_label_band_places(on_page, index, zones[k], zones.size()),
-                            texts[k].blanks,
-                            0,
-                            {}});
+            last.push_back(
+                {zone_label_band_places(on_page, index, zones[k], zones), texts[k].blanks, 0, {}});
             last_of.push_back(k);
         }
     const Placement last_placed = last.empty() ? Placement{} : engine.place(last, 0);

@@ -662,9 +662,11 @@ void keep_zone_dimensions_room(const EarthPressureReport& report, int a) {
     const auto [left, right] = zone_dimensions_span(kit, dimensions, wall_x);
     const double band = kit.surcharge_landscape == 1 ? kit.frame.band_x : kit.frame.band_y;
     // From the title band down to the line at its highest and the blank
-    // under it.
+    // under it, a blank cell past its texts' ends, as far as the line looks
+    // for the ink it stands over.
+    const double blank = label_width(kit, 1);
     kit.ink->reserved.push_back(
-        {left, right,
+        {left - blank, right + blank,
          highest_dimension_line(kit, dimensions, wall_x) + kDimensionClearance * kit.text_height,
          band});
 }
