@@ -177,11 +177,10 @@ double block_scale(const FigureKit& kit, const SurchargeProfile& profile, const 
 
 // The highest block top (smallest Y) of the loaded segments out to
 // end_distance that lie under the page X range [x1, x2], or no_top when none
-// does.
-double highest_top_under(const FigureKit& kit, const SurchargeProfile& profile,
-                         const FigurePoint* page, double end_distance, int c, double x1, double x2,
-                         double no_top) {
-    const double scale = block_scale(kit, profile, page);
+// does; the blocks drawn at scale (block_scale).
+double highest_top_under(const SurchargeProfile& profile, const FigurePoint* page,
+                         double end_distance, int c, double x1, double x2, double no_top,
+                         double scale) {
     double highest = no_top;
     for (int b = 0; b + 1 < profile.count; ++b) {
         if (b > 0 && profile.points[static_cast<std::size_t>(b)].x == end_distance) break;
@@ -305,11 +304,11 @@ bool foot_is_clear(const FigureKit& kit, const InkIndex& index, const LabelBox& 
 bool stands_by_block(const ProfileOnPage& on_page, const ZoneLabel& zone, const LabelBox& box) {
     const FigureKit& kit = on_page.kit;
     if (box.right <= zone.start || box.left >= zone.end) return false;
-    const double top = std::min(zone.top, highest_top_under(kit, on_page.profile, on_page.page,
-                                                            on_page.end_distance, on_page.c,
-                                                            box.left, box.right, kNoBlockTop));
-    if (top < zone.top - kSameTop) return false;
-    return box.lower >= zone.top - kZoneLabelByLines * kit.text_height;
+    if (box.lower < zone.top - kZoneLabelByLines * kit.text_height) return false;
+    const double top = std::min(
+        zone.top, highest_top_under(on_page.profile, on_page.page, on_page.end_distance, on_page.c,
+                                    box.left, box.right, kNoBlockTop, on_page.scale));
+    return top >= zone.top - kSameTop;
 }
 
 // The leader tying a label at box to its block: upright from the block's top
@@ -621,9 +620,10 @@ std::optional<double> surcharge_figure_case_block_top(const EarthPressureReport&
     // out to the profile's end): no point stands at a negative distance.
     constexpr double kToProfileEnd = -1.0;
     constexpr double kNoTop = std::numeric_limits<double>::max();
-    const double top = highest_top_under(report.kit, report.figures.profile,
-                                         report.figures.surcharge.profile.data(), kToProfileEnd, c,
-                                         x1, x2, kNoTop);
+    const FigurePoint* page = report.figures.surcharge.profile.data();
+    const double top =
+        highest_top_under(report.figures.profile, page, kToProfileEnd, c, x1, x2, kNoTop,
+                          block_scale(report.kit, report.figures.profile, page));
     if (top == kNoTop) return std::nullopt;
     return top;
 }
