@@ -32,6 +32,9 @@ constexpr double kRowFootBlankLines = 0.3;
 // The table is wanted this many full-width cells past the rightmost mark,
 // its middle at the marks' middle level.
 constexpr double kTableOffsetCells = 3.0;
+// Full-width cells beside a drawn table's rows, past their own blanks, that
+// the figure's other angles keep clear of at the rows' heights.
+constexpr double kTableKeptCells = 3.0;
 
 // A level line just under a row, at most this many half-width cells under
 // its foot, its ends within the other count of cells of the row's ends,
@@ -122,7 +125,8 @@ std::vector<bool> crowded_angle_marks(const FigureKit& kit,
 }
 
 bool draw_angle_table(DrawingFile& file, const FigureKit& kit,
-                      const std::vector<WedgeAngleMark>& marks) {
+                      const std::vector<WedgeAngleMark>& marks,
+                      std::vector<LabelBox>* beside_rows) {
     if (kit.ink == nullptr || marks.empty()) return false;
     const double h = kit.text_height;
     double right = marks.front().point.x;
@@ -155,13 +159,21 @@ bool draw_angle_table(DrawingFile& file, const FigureKit& kit,
         if (underlined) continue;
         for (std::size_t r = 0; r < texts.size(); ++r)
             sheet_text(file, kit, left + s.dx, row_y(r), texts[r]);
+        const double beside = (kRowSideBlankCells + kTableKeptCells) * kit.text_width;
+        if (beside_rows != nullptr)
+            for (std::size_t r = 0; r < texts.size(); ++r) {
+                const LabelBox row = text_box(kit, left + s.dx, row_y(r), texts[r]);
+                beside_rows->push_back({row.left - beside, row.left, row.lower, row.upper});
+                beside_rows->push_back({row.right, row.right + beside, row.lower, row.upper});
+            }
         return true;
     }
     return false;
 }
 
 std::vector<bool> draw_angle_tables(DrawingFile& file, const FigureKit& kit,
-                                    const std::vector<WedgeAngleMark>& marks) {
+                                    const std::vector<WedgeAngleMark>& marks,
+                                    std::vector<LabelBox>* beside_rows) {
     std::vector<bool> written(marks.size(), false);
     // A long run of thin layers makes a table taller than any free room
     // beside the wedge: its halves, each beside its own bends, fit sooner.
@@ -169,7 +181,7 @@ std::vector<bool> draw_angle_tables(DrawingFile& file, const FigureKit& kit,
         if (to - from < kAngleTableMarks) return;
         const std::vector<WedgeAngleMark> run(marks.begin() + static_cast<long>(from),
                                               marks.begin() + static_cast<long>(to));
-        if (draw_angle_table(file, kit, run)) {
+        if (draw_angle_table(file, kit, run, beside_rows)) {
             std::fill(written.begin() + static_cast<long>(from),
                       written.begin() + static_cast<long>(to), true);
             return;
