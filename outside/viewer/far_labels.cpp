@@ -1,6 +1,7 @@
 #include "far_labels.h"
 
 #include "figure_blanks.h"
+#include "printed_geometry.h"
 #include "unprinted_levels.h"
 
 #include <algorithm>
@@ -27,15 +28,6 @@ std::string millimetres(double units) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f mm", units / kUnitsPerMm);
     return text;
-}
-
-double distance_to_segment(const BodyPoint& p, const BodyPoint& a, const BodyPoint& b) {
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    const double length2 = dx * dx + dy * dy;
-    double t = length2 > 0.0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0.0;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
 double point_to_box(const BodyPoint& p, const FigureText& t) {

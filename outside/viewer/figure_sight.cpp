@@ -1,6 +1,7 @@
 #include "figure_sight.h"
 
 #include "far_labels.h"
+#include "printed_geometry.h"
 #include "unprinted_levels.h"
 
 #include <algorithm>
@@ -114,15 +115,6 @@ bool segment_meets(const BodyPoint& a, const BodyPoint& b, const Box& box) {
 
 bool boxes_meet(const Box& a, const Box& b) {
     return a.u0 <= b.u1 && b.u0 <= a.u1 && a.v0 <= b.v1 && b.v0 <= a.v1;
-}
-
-double distance_to_segment(const BodyPoint& p, const BodyPoint& a, const BodyPoint& b) {
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    const double length2 = dx * dx + dy * dy;
-    double t = length2 > 0.0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0.0;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
 std::string where(const FigureStroke& s) {

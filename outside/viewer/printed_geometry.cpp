@@ -95,4 +95,13 @@ std::vector<BodyPoint> angle_mark_arc(BodyPoint first, BodyPoint vertex, BodyPoi
     return arc;
 }
 
+double distance_to_segment(const BodyPoint& p, const BodyPoint& a, const BodyPoint& b) {
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double length2 = dx * dx + dy * dy;
+    double t = length2 > 0.0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
 } // namespace wtn::viewer

@@ -60,6 +60,9 @@ struct BodyPoint {
     double y = 0.0;
 };
 
+// The distance from p to the nearest point of the segment from a to b.
+double distance_to_segment(const BodyPoint& p, const BodyPoint& a, const BodyPoint& b);
+
 // The filled head of an arrow from from to tip: a triangle with its point
 // at the tip, length long along the shaft and width wide across it. None
 // for an arrow of no length, which has no direction.

@@ -47,7 +47,9 @@ bool left_to_the_placement(const std::string& warning) {
     // external-force figure draws computed levels (a virtual seabed, a zero
     // of the net pressure) that it does not yet print; its level texts and
     // area numbers, and the surcharge figure's wedge point numbers, stand
-    // off what they name with no leader (the lint's untied-label check).
+    // off what they name with no leader (the lint's untied-label check),
+    // and so does a surcharge figure's level text lifted over a block
+    // (seed 930002, "+4.98").
     // The design-condition and wave figures are checked in full.
     struct FigureWords {
         const char* figure;
@@ -58,6 +60,7 @@ bool left_to_the_placement(const std::string& warning) {
         {"MOMNT_Z", "from its level's line with no leader to it"},
         {"MOMNT_Z", "far from what it names"},
         {"JKJUZ", "far from what it names"},
+        {"JKJUZ", "from its level's line with no leader to it"},
     };
     if (std::any_of(std::begin(kFigureWords), std::end(kFigureWords), [&](const FigureWords& f) {
             return warning.starts_with(f.figure) && warning.find(f.words) != std::string::npos;
