@@ -5,6 +5,7 @@
 #include "earth_pressures.h"
 #include "layer_model.h"
 
+#include "pressure_run.h"
 #include "section_fixture.h"
 #include "stop_capture.h"
 
@@ -17,17 +18,6 @@ namespace {
 
 using test::clay_layer;
 using test::layer;
-
-void run_case(const InputRecord& in, int load_case) {
-    const CustomisationValues custom = test::plain_customisation();
-    LoadModel m;
-    clear_load_tables(m);
-    prepare_layer_model(in, custom, m);
-    normal_case_wedges(m, in, custom, load_case);
-    seismic_case_wedges(m, in, custom, load_case);
-    active_pressures(m, in, custom, load_case);
-    passive_pressures(m, in, load_case);
-}
 
 // The embankment of the load-model tests: the ground rises 2 m behind the
 // crown and one fill row fills it.
@@ -130,7 +120,8 @@ TEST(FormulaStops, NameTheLayerAndWhatToChange) {
         InputRecord in = test::two_sand_section();
         c.change(in);
         // The warning boxes of the negative roots the run passed come first.
-        const std::string text = test::stop_text([&] { run_case(in, c.load_case); });
+        const std::string text =
+            test::stop_text([&] { test::run_case(in, test::plain_customisation(), c.load_case); });
         const std::size_t stop = text.find("エラー: ");
         ASSERT_NE(stop, std::string::npos) << c.name << "\n" << text;
         EXPECT_EQ(text.substr(stop), std::string("エラー: ") + c.message + "\n" + c.naming)

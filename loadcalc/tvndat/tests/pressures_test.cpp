@@ -7,6 +7,7 @@
 #include "rounding.h"
 #include "seismic_coefficients.h"
 
+#include "pressure_run.h"
 #include "section_fixture.h"
 #include "stop_capture.h"
 
@@ -16,6 +17,8 @@
 
 namespace wtn {
 namespace {
+
+using test::run_case;
 
 double deg(double d) {
     return to_radians(d);
@@ -40,17 +43,6 @@ double mo_passive(double phi, double delta, double theta) {
     const double k = std::pow(std::cos(phi - theta), 2) /
                      (std::cos(theta) * std::cos(delta + theta) * std::pow(1.0 - root, 2));
     return std::round(k * std::cos(delta) * 1e4) / 1e4;
-}
-
-LoadModel run_case(const InputRecord& in, const CustomisationValues& custom, int load_case) {
-    LoadModel m;
-    clear_load_tables(m);
-    prepare_layer_model(in, custom, m);
-    normal_case_wedges(m, in, custom, load_case);
-    seismic_case_wedges(m, in, custom, load_case);
-    active_pressures(m, in, custom, load_case);
-    passive_pressures(m, in, load_case);
-    return m;
 }
 
 TEST(EarthPressures, TwoSandLayersNormalCaseAreKTimesOverburdenPlusSurcharge) {
