@@ -388,7 +388,12 @@ LevelTextPlace place_level_text(const FigureKit& kit, const LabelBox& wanted, do
 bool level_text_legible_at(const FigureKit& kit, const InkIndex& index, const LabelBox& wanted,
                            double level_y, const LabelShift& shift) {
     return index.box_is_clear(shifted(wanted, shift)) &&
-           legible_off_line(kit, index.frame_only(), wanted, level_y, shift, false, &index);
+           level_text_legible_off_line(kit, index, wanted, level_y, shift);
+}
+
+bool level_text_legible_off_line(const FigureKit& kit, const InkIndex& index,
+                                 const LabelBox& wanted, double level_y, const LabelShift& shift) {
+    return legible_off_line(kit, index.frame_only(), wanted, level_y, shift, false, &index);
 }
 
 LevelTextPlace level_text_at(const FigureKit& kit, const LabelBox& wanted, double level_y,

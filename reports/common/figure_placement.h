@@ -297,6 +297,13 @@ LevelTextPlace place_level_text(const FigureKit& kit, const LabelBox& wanted, do
 bool level_text_legible_at(const FigureKit& kit, const InkIndex& index, const LabelBox& wanted,
                            double level_y, const LabelShift& shift);
 
+// The same but for the box's own clearance, which the caller judges (a text
+// clear word by word, a line passing through the blank between its words):
+// no other level's line along its foot or head and, off its line, a leader
+// that strikes no text nor runs along an upright line.
+bool level_text_legible_off_line(const FigureKit& kit, const InkIndex& index,
+                                 const LabelBox& wanted, double level_y, const LabelShift& shift);
+
 // The text wanted at that place: the shift, and its leader to its line when
 // it no longer touches the line.
 LevelTextPlace level_text_at(const FigureKit& kit, const LabelBox& wanted, double level_y,

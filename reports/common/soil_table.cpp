@@ -29,13 +29,18 @@ constexpr double kNumberBoxBlankShare = 0.3;
 constexpr std::size_t kNumberRepairs = 2;
 // Table lines stand this many text heights apart, and a layer's first line
 // this much more under the layer before; a layer's constants start this
-// many half-width cells after its number; the table keeps this blank round
+// many half-width cells after its number's start, or a cell after the
+// widest number ("(21)") where that is further; the table keeps this blank round
 // it (half-width cells beside, text heights above and below).
 constexpr double kTableLinePitch = 1.25;
 constexpr double kTableRowGap = 0.25;
 constexpr int kTableNumberCells = 3;
 constexpr double kTableAsideCells = 2.0;
 constexpr double kTableApartLines = 0.5;
+// The text sizes a table is set in, as parts of the figure's own, tried in
+// turn where its parts find no clear place; smaller would no longer read at
+// a glance beside the figure's other texts.
+constexpr std::array<double, 3> kTableTextShares = {1.0, 0.85, 0.72};
 
 // Circled figures 1 to 20; larger numbers in brackets.
 constexpr std::array<const char*, 20> kCircled = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "⑩",
@@ -80,6 +85,15 @@ double table_line_step(const FigureKit& kit, const SoilTableLine& line) {
     return (kTableLinePitch + (line.number.empty() ? 0.0 : kTableRowGap)) * kit.text_height;
 }
 
+// The page height of a table of these lines as one part, the blank over and
+// under it included.
+double table_height(const FigureKit& kit, const std::vector<SoilTableLine>& lines) {
+    double height = kit.text_height + 2.0 * kTableApartLines * kit.text_height;
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        height += table_line_step(kit, lines[i]);
+    return height;
+}
+
 } // namespace
 
 std::string layer_number_text(int number) {
@@ -121,11 +135,7 @@ double soil_table_height(const FigureKit& kit, const InputRecord& input, SoilSid
         n.drawn = layer_holds_number(kit, side, l.place);
         numbers.push_back(n);
     }
-    const std::vector<SoilTableLine> lines = soil_table_lines(input, side, layers, numbers);
-    double height = kit.text_height + 2.0 * kTableApartLines * kit.text_height;
-    for (std::size_t i = 1; i < lines.size(); ++i)
-        height += table_line_step(kit, lines[i]);
-    return height;
+    return table_height(kit, soil_table_lines(input, side, layers, numbers));
 }
 
 namespace {
@@ -248,6 +258,9 @@ TableLayout table_layout(const FigureKit& kit, const SoilTableRoom& room,
     if (kit.ink != nullptr) t.band = frame_bounds(*kit.ink);
     t.h = kit.text_height;
     t.text_dx = label_width(kit, kTableNumberCells);
+    for (const SoilTableLine& l : t.lines)
+        if (!l.number.empty())
+            t.text_dx = std::max(t.text_dx, printed_width(kit, l.number) + label_width(kit, 1));
     t.aside = label_width(kit, 1) * kTableAsideCells;
     t.apart = kTableApartLines * t.h;
     return t;
@@ -321,6 +334,8 @@ class TableParts {
     void place(std::size_t begin, std::size_t end);
     const std::vector<TableBlock>& blocks() const { return blocks_; }
     const std::vector<LabelBox>& boxes() const { return boxes_; }
+    // How many parts found no clear place and stand where they were wanted.
+    int unplaced() const { return unplaced_; }
 
   private:
     // A part's box at the corner where it is wanted, that box padded by the
@@ -348,6 +363,7 @@ class TableParts {
     std::vector<LabelBox> boxes_;
     // The index as it stood before each part was added.
     std::vector<InkIndex::Checkpoint> before_;
+    int unplaced_ = 0;
 };
 
 TableParts::PartSearch TableParts::search(std::size_t begin, std::size_t end) const {
@@ -449,11 +465,12 @@ bool TableParts::in_two_on_its_side() {
     return false;
 }
 
-// A figure with no clear place of the part's size at all: told crowded, so
-// that it is drawn again at a smaller scale, and the part put where it is
-// wanted, under the parts placed before it.
+// A figure with no clear place of the part's size at all: counted, so that
+// the table is set again in smaller text or the figure drawn again at a
+// smaller scale, and the part put where it is wanted, under the parts
+// placed before it.
 void TableParts::put_unplaced(std::size_t begin, std::size_t end) {
-    if (t_.kit.ink != nullptr) ++t_.kit.ink->crowded;
+    ++unplaced_;
     const LabelBox box = part_box(t_, begin, end);
     LabelShift at = wanted_corner(t_, box);
     auto on_a_part = [&](const LabelShift& s) {
@@ -531,13 +548,13 @@ void draw_table(DrawingFile& file, const TableLayout& t, const std::vector<Table
 
 } // namespace
 
-void draw_side_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord& input,
-                           SoilSide side, const std::vector<SideSoilLayer>& layers,
-                           const SoilTableRoom& room, const InLayerLabel& in_layer) {
+double draw_side_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord& input,
+                             SoilSide side, const std::vector<SideSoilLayer>& layers,
+                             const SoilTableRoom& room, const InLayerLabel& in_layer) {
     const SideLabels labels = labels_in_layers(kit, input, side, layers, in_layer);
     for (const PlacedSoilLabel& l : labels.in_layers)
         draw_placed_soil_label(file, kit, l);
-    if (labels.tabled.empty()) return;
+    if (labels.tabled.empty()) return 0.0;
     // One index of the ink for the side's numbers and table, grown as they
     // are placed; what they took is noted into the figure's ink at the end.
     const FigureInk none;
@@ -549,13 +566,32 @@ void draw_side_soil_labels(DrawingFile& file, const FigureKit& kit, const InputR
             sheet_text(file, kit, n.x, n.y, n.text);
             note_box(kit, text_box(kit, n.x, n.y, n.text));
         }
-    const TableLayout table =
-        table_layout(kit, room, soil_table_lines(input, side, labels.tabled, numbers));
-    TableParts parts(table, index);
-    parts.place(0, table.lines.size());
-    for (const LabelBox& b : parts.boxes())
-        note_box(kit, b);
-    draw_table(file, table, parts.blocks());
+    const std::vector<SoilTableLine> lines = soil_table_lines(input, side, labels.tabled, numbers);
+    // A table whose parts find no clear place in the figure's free room (a
+    // section at the row limits, every layer of both sides tabled with its
+    // range) is set again in smaller text, down to the smallest that still
+    // reads, rather than printed over the texts about it.
+    const InkIndex::Checkpoint before = index.checkpoint();
+    for (std::size_t k = 0; k < kTableTextShares.size(); ++k) {
+        FigureKit table_kit = kit;
+        table_kit.text_height =
+            static_cast<std::int32_t>(std::lround(kTableTextShares[k] * kit.text_height));
+        table_kit.text_width =
+            static_cast<std::int32_t>(std::lround(kTableTextShares[k] * kit.text_width));
+        const TableLayout table = table_layout(table_kit, room, lines);
+        TableParts parts(table, index);
+        parts.place(0, table.lines.size());
+        if (parts.unplaced() > 0 && k + 1 < kTableTextShares.size()) {
+            index.undo_to(before);
+            continue;
+        }
+        if (kit.ink != nullptr) kit.ink->crowded += parts.unplaced();
+        for (const LabelBox& b : parts.boxes())
+            note_box(kit, b);
+        draw_table(file, table, parts.blocks());
+        break;
+    }
+    return table_height(kit, lines);
 }
 
 } // namespace wtn

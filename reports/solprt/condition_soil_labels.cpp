@@ -4,6 +4,7 @@
 #include "soil_table.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include <limits>
 #include <optional>
@@ -44,6 +45,21 @@ std::vector<LabelBox> section_layers(const EarthPressureReport& report) {
     }
     side_box(f.sea, f.first_sea, input.sea_layer_count);
     return boxes;
+}
+
+// The water over the sea side's soil, up to its higher level, from the
+// water lines' far ends to the wall: a table there reads as naming the
+// water.
+std::vector<LabelBox> sea_water(const EarthPressureReport& report) {
+    const ConditionFigure& f = report.figures.condition;
+    const FigureLine& wall = f.wall;
+    LabelBox water{static_cast<double>(wall.x1), static_cast<double>(wall.x1),
+                   static_cast<double>(f.seabed.y1), static_cast<double>(f.seabed.y1)};
+    for (const FigureLine& l : {f.hwl, f.lwl, f.seabed}) {
+        water.upper = std::min({water.upper, 1.0 * l.y1, 1.0 * l.y2});
+        water.left = std::min({water.left, 1.0 * l.x1, 1.0 * l.x2});
+    }
+    return {water};
 }
 
 } // namespace
@@ -113,18 +129,23 @@ double soil_table_room(const EarthPressureReport& report) {
     const InputRecord& input = report.input;
     const FigureKit& kit = report.kit;
     auto side_room = [&](SoilSide side) {
-        return soil_table_height(kit, input, side, surely_tabled_layers(report, side));
+        auto t = surely_tabled_layers(report, side);
+        fprintf(stderr, "DBG surely side %d:", (int)side);
+        for (auto& l : t)
+            fprintf(stderr, " %d", l.number);
+        fprintf(stderr, " h=%f\n", soil_table_height(kit, input, side, t));
+        return soil_table_height(kit, input, side, t);
     };
     // The land side's room over the ground is shared with the surcharge
     // blocks: both tables are kept room for, one over the other.
     return side_room(SoilSide::land) + side_room(SoilSide::sea);
 }
 
-void draw_soil_labels(DrawingFile& file, const EarthPressureReport& report, SoilSide side,
-                      const std::array<FigureLine, kBoundaryLineRoom>& lines, int first, int count,
-                      double far_inset, double far_floor,
-                      const std::optional<InkLine>& sloping_seabed) {
-    if (count <= first) return;
+double draw_soil_labels(DrawingFile& file, const EarthPressureReport& report, SoilSide side,
+                        const std::array<FigureLine, kBoundaryLineRoom>& lines, int first,
+                        int count, double far_inset, double far_floor,
+                        const std::optional<InkLine>& sloping_seabed) {
+    if (count <= first) return 0.0;
     const FigureKit& kit = report.kit;
     const InputRecord& input = report.input;
     auto line = [&](int i) -> const FigureLine& { return lines[static_cast<std::size_t>(i)]; };
@@ -183,9 +204,10 @@ void draw_soil_labels(DrawingFile& file, const EarthPressureReport& report, Soil
     SoilTableRoom room =
         land ? SoilTableRoom{wall_x, kNoBound, true} : SoilTableRoom{-kNoBound, wall_x, false};
     room.keep_out = section_layers(report);
+    room.water = sea_water(report);
     room.other_side_tabled =
         !surely_tabled_layers(report, land ? SoilSide::sea : SoilSide::land).empty();
-    draw_side_soil_labels(file, kit, input, side, layers, room, in_layer);
+    return draw_side_soil_labels(file, kit, input, side, layers, room, in_layer);
 }
 
 } // namespace wtn

@@ -26,6 +26,9 @@ constexpr int kFigureLines = 67;
 // The soil tables over the design-condition figure's section take at most
 // this part of its height: the section stays readable beneath.
 constexpr double kMostTableShare = 0.5;
+// How many times a design-condition figure is drawn again with the room its
+// soil tables took, where they took more than was kept for them.
+constexpr int kTableRoomDrawings = 3;
 // A crowded design-condition figure is drawn again with its section this
 // part of the size, at most this many sizes in all.
 constexpr double kSmallerSectionShare = 0.85;
@@ -95,14 +98,15 @@ std::string load_figure_name(int c) {
     return format_text("MOMNT_Z%1d.PZK", c);
 }
 
-void fit_condition_figure(EarthPressureReport& report, const std::string& drawing, double share) {
+double fit_condition_figure(EarthPressureReport& report, const std::string& drawing, double share,
+                            double tables_took) {
     fit_figure_scale(report, drawing);
     // Room over the section for the soil tables of thin layers: the section
     // fitted under it.
-    const double table_room =
-        std::min(soil_table_room(report), kMostTableShare * report.kit.fit_height);
+    const double table_room = std::min(std::max(soil_table_room(report), tables_took),
+                                       kMostTableShare * report.kit.fit_height);
     FigureKit& kit = report.kit;
-    if (table_room <= 0.0 && share >= 1.0) return;
+    if (table_room <= 0.0 && share >= 1.0) return table_room;
     kit.fit_height -= table_room;
     kit.fit_anchor_y += 0.5 * table_room;
     // A smaller section, still under the tables' room, leaves room beside it.
@@ -110,6 +114,7 @@ void fit_condition_figure(EarthPressureReport& report, const std::string& drawin
     kit.fit_height *= share;
     kit.fit_width *= share;
     fit_figure_scale(report, drawing);
+    return table_room;
 }
 
 void write_condition_figure(EarthPressureReport& report, int c) {
@@ -121,14 +126,30 @@ void write_condition_figure(EarthPressureReport& report, int c) {
     // section also thins its layers, whose constants then go to the tables:
     // where no size clears every text, the figure keeps the size that left
     // the fewest without a clear place, the larger on a tie.
+    // The room kept over the section counts the layers that surely go to the
+    // tables at the full size; a smaller section thins its layers, and a
+    // label with no clear place in its layer goes to its table too. Where
+    // the tables as drawn took more room than was kept, the figure is drawn
+    // again with that room (a few times: the room only grows), so that no
+    // table runs on into the section or the water for want of it.
     auto draw = [&](double share) {
-        set_condition_layout(report.kit);
-        fit_condition_figure(report, name, share);
-        FigureFile figure(name, "設計条件図", c, report.kit, false);
-        const FigureInkScope ink(report.kit, false);
-        draw_condition_parts(c, figure.file(), report);
-        figure.close();
-        return report.kit.ink->crowded;
+        double took = 0.0;
+        double kept = -1.0;
+        int crowded = 0;
+        for (int drawn = 0; drawn < kTableRoomDrawings; ++drawn) {
+            set_condition_layout(report.kit);
+            const double room = fit_condition_figure(report, name, share, took);
+            // No more room to give: the figure drawn last stands.
+            if (room <= kept) break;
+            kept = room;
+            FigureFile figure(name, "設計条件図", c, report.kit, false);
+            const FigureInkScope ink(report.kit, false);
+            took = draw_condition_parts(c, figure.file(), report);
+            figure.close();
+            crowded = report.kit.ink->crowded;
+            if (took <= kept) break;
+        }
+        return crowded;
     };
     draw_least_crowded(draw, kSmallerSectionShare, kMostConditionDrawings);
 }

@@ -7,6 +7,7 @@
 #include "figure_labels.h"
 #include "figure_placement.h"
 #include "format_values.h"
+#include "ink_index.h"
 #include "user_text.h"
 #include "wave_inputs.h"
 
@@ -437,30 +438,59 @@ bool runs_between_words(const FigureKit& kit, int text_x, const std::string& tex
     return false;
 }
 
+// The boxes of the words of text written at (x, y): the runs of characters
+// between its blanks.
+std::vector<LabelBox> word_boxes(const FigureKit& kit, double x, double y,
+                                 const std::string& text) {
+    std::vector<LabelBox> words;
+    const double cell = label_width(kit, 1);
+    std::size_t from = text.find_first_not_of(' ');
+    while (from != std::string::npos) {
+        const std::size_t end = std::min(text.find(' ', from), text.size());
+        words.push_back(
+            text_box(kit, x + cell * static_cast<double>(from), y, text.substr(from, end - from)));
+        from = text.find_first_not_of(' ', end);
+    }
+    return words;
+}
+
+// The tide level's text kept in its column, where the lever arm runs
+// through the blank between the level's name and its value: the places
+// straight up or down the column, nearest first and its free side first,
+// each judged on one index of the figure's ink word by word, so that the
+// arm between the words does not count against it. None where no such
+// place is clear and legible.
+std::optional<LevelTextPlace> tide_text_in_column(const FigureKit& kit, int x, int tide_y,
+                                                  const std::string& text,
+                                                  const LabelMoves& moves) {
+    const double y = tide_y - 0.25 * kit.text_height;
+    const LabelBox wanted = text_box(kit, x, y, text);
+    const std::vector<LabelBox> words = word_boxes(kit, x, y, text);
+    const InkIndex index(*kit.ink, kit.text_height);
+    for (const double side : {moves.free_side.y, -moves.free_side.y})
+        for (double off = 0.0; off <= moves.free_reach + 0.5 * moves.step; off += moves.step) {
+            const LabelShift shift{0.0, side * off};
+            const bool clear = std::all_of(words.begin(), words.end(), [&](const LabelBox& w) {
+                return index.box_is_clear(shifted(w, shift));
+            });
+            if (clear && level_text_legible_off_line(kit, index, wanted, tide_y, shift))
+                return level_text_at(kit, wanted, tide_y, shift);
+        }
+    return std::nullopt;
+}
+
 // The tide level's text. With still water the columns put the lever arm
-// through the blanks between the level's name and its value: the text then
-// keeps its column, moving up or down only, and the arm does not count
-// against it; only where no such place is clear does it move as any level's
-// text, the arm counting.
+// (at arm_x) through the blank between the level's name and its value: the
+// text then keeps its column, moving up or down only; only where no such
+// place is clear does it move as any level's text, the arm counting.
 void sketch_tide_text(DrawingFile& file, const FigureKit& kit, int x, int tide_y,
-                      const std::string& text, const LabelMoves& moves, const InkLine& arm) {
-    if (kit.ink != nullptr && runs_between_words(kit, x, text, arm.a.x)) {
-        FigureInk without_arm = *kit.ink;
-        std::erase_if(without_arm.lines, [&](const InkLine& line) {
-            return line.a.x == arm.a.x && line.b.x == arm.b.x && line.a.y == arm.a.y &&
-                   line.b.y == arm.b.y;
-        });
-        FigureKit placing = kit;
-        placing.ink = &without_arm;
-        LabelMoves up_or_down = moves;
-        up_or_down.along_reach = 0.0;
-        const LevelTextPlace place = place_sketch_text(placing, x, tide_y, text, up_or_down);
-        const LabelBox wanted = text_box(kit, x, tide_y - 0.25 * kit.text_height, text);
-        if (box_is_clear(without_arm, shifted(wanted, place.shift))) {
-            draw_sketch_text(file, kit, x, tide_y, text, place);
+                      const std::string& text, const LabelMoves& moves, double arm_x) {
+    if (kit.ink != nullptr && runs_between_words(kit, x, text, arm_x))
+        if (const std::optional<LevelTextPlace> place =
+                tide_text_in_column(kit, x, tide_y, text, moves)) {
+            draw_sketch_text(file, kit, x, tide_y, text, *place);
             return;
         }
-    }
     sketch_level_text(file, kit, x, tide_y, text, moves);
 }
 
@@ -513,9 +543,7 @@ void draw_resultant_sketch(DrawingFile& file, const FigureKit& kit, const WaveLo
                                                 : std::string(kTideTexts[level]);
     sketch_tide_text(file, kit, c.tide_text_x, tide_y,
                      name + format_text("%+7.3fm", b.common.tide_level),
-                     level_moves(tide_y, kTideTextAlongCells),
-                     {{static_cast<double>(c.arm_x), static_cast<double>(seabed_y)},
-                      {static_cast<double>(c.arm_x), static_cast<double>(resultant_y)}});
+                     level_moves(tide_y, kTideTextAlongCells), c.arm_x);
     // The lever arm's text last, at the arm's middle, or moved along the arm
     // the least that clears the tide level's stroke and text (a tide level
     // near the middle of the arm).

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -888,6 +889,46 @@ TEST(RandomSectionFaults, DesignConditionFiguresPrintEveryLevel) {
         expect_read_at_a_glance(k, {"JOKEN_Z"});
 }
 
+// The foot (page Y of its K command) of the text written at position at of
+// a figure, none where no K command stands before it.
+std::optional<double> foot_of_text_at(const std::string& figure, std::size_t at) {
+    const std::size_t k = figure.rfind("K ", at);
+    double x = 0.0;
+    double y = 0.0;
+    if (k == std::string::npos || std::sscanf(figure.c_str() + k, "K %lf %lf", &x, &y) != 2)
+        return std::nullopt;
+    return y;
+}
+
+// A fresh section whose sea side's soil table, too long for the room kept
+// over the section, went on in a second part standing in the water between
+// the L.W.L. and the seabed, where it read as naming the water. The room
+// counted only the layers that surely go to the tables at the figure's
+// full size; the figure is now drawn again with the room its tables took
+// where they took more, and no part of a table stands in the water.
+TEST(RandomSectionFaults, NoSoilTableStandsInTheWater) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    expect_read_at_a_glance(
+        {991018, SectionProfile::detailed}, {"JOKEN_Z"}, [](const ProgramFolder& folder) {
+            const std::string figure = folder.read("JOKEN_Z0.PZK");
+            const std::string heading = utf8_to_cp932("土質定数（海側）");
+            const std::size_t hwl = figure.find("\r\nH.W.L.");
+            ASSERT_NE(hwl, std::string::npos);
+            const std::optional<double> water = foot_of_text_at(figure, hwl);
+            ASSERT_TRUE(water.has_value());
+            int parts = 0;
+            for (std::size_t at = figure.find(heading); at != std::string::npos;
+                 at = figure.find(heading, at + 1)) {
+                const std::optional<double> foot = foot_of_text_at(figure, at);
+                ASSERT_TRUE(foot.has_value());
+                EXPECT_LT(*foot, *water) << "a part of the sea side's table in the water";
+                ++parts;
+            }
+            EXPECT_GE(parts, 1);
+        });
+}
+
 // Fresh sections whose external-force figure had a line against a text: an
 // area's leader starting in the level text over its centre, and a level's
 // underline running on into a value's leader (read as tied 4 cm off); a
@@ -1089,6 +1130,9 @@ std::vector<int> soil_table_heading_xs(const std::string& figure, const char* he
 // the crest and one among the land side's layers, where it read as a land
 // layer's label. A part that fits right under the one before now goes on
 // from it as one table, and no part stands on the other side of the wall.
+// The room kept over the section now holds every layer the figure tables,
+// so the table stands whole over the water (a second part stood under the
+// tide lines, in the water, where the room counted too few layers).
 TEST(RandomSectionFaults, SoilTableStaysOneTableOnItsSide) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
@@ -1105,9 +1149,7 @@ TEST(RandomSectionFaults, SoilTableStaysOneTableOnItsSide) {
         expect_read_at_a_glance(k.section, {"JOKEN_Z"}, [&](const ProgramFolder& folder) {
             const std::size_t headings =
                 soil_table_heading_xs(folder.read(k.figure), "土質定数（海側）").size();
-            // The table in the free room over the water, and one part under
-            // the tide lines, where the room over it had run out.
-            EXPECT_EQ(headings, 2U) << "seed " << k.section.seed << ", was " << k.was;
+            EXPECT_EQ(headings, 1U) << "seed " << k.section.seed << ", was " << k.was;
         });
     }
 }

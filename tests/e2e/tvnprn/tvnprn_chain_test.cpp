@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,11 @@ int first_layer_rows(const ProgramFolder& folder) {
 // rows; the seabed less 10 m splits clay only); the sea side 26 and the
 // construction stage's land side 27 with its seabed. Each was more than the 25 rows the tables
 // had, and the load program stopped; every program of both chains computes.
+// Every layer of both sides goes to the design-condition figure's soil
+// tables, each row with its range: the sea side's parts found no clear
+// place and printed over the land side's, "(21)" over its constants. The
+// figure reads at a glance now (a table the free room does not hold is set
+// in smaller text).
 TEST(TvnprnChain, SoilLayersAtTheRowLimitsComputeInBothStages) {
     const auto completed =
         chain(soil_at_the_row_limits(1), {"AUDSHEET", "TVNDAT", "TVNCAL", "SOLPRT", "TVNPRN"});
@@ -233,6 +239,13 @@ TEST(TvnprnChain, SoilLayersAtTheRowLimitsComputeInBothStages) {
         chain(soil_at_the_row_limits(2), {"AUDSHEET", "TVNWAV", "TVNCAL", "SRGPRT", "TVNPRN"});
     EXPECT_EQ(first_layer_rows(*construction), 27);
     EXPECT_TRUE(construction->exists("JW999MTM.PDT"));
+
+    if (!test::viewer_built()) return;
+    const ChildResult lint =
+        test::run_offscreen(test::program_path("VIEWKSO"), {"--lint-glance"}, completed->path());
+    std::istringstream warnings(lint.out);
+    for (std::string w; std::getline(warnings, w);)
+        EXPECT_NE(w.rfind("JOKEN_Z", 0), 0U) << w;
 }
 
 } // namespace
