@@ -1,7 +1,6 @@
 #include "diagram_figure_fits.h"
 
 #include "error_messages.h"
-#include "figure_blanks.h"
 #include "load_figure_parts.h"
 #include "model_extent.h"
 #include "page_values.h"
@@ -152,11 +151,11 @@ constexpr double kSpikeDepth = 0.2;
 constexpr double kSpikeShare = 2.0;
 constexpr double kSpikeCutShare = 1.25;
 
-namespace {
-
-// The cut of a passive spike in a thin layer, or 0 for none.
-double thin_spike_cut(const EarthPressureReport& report, double vs) {
+double passive_spike_cut(const EarthPressureReport& report, int c) {
+    const InputRecord& input = report.input;
     const NetPressure& net = report.tables.net;
+    const double vs = report.common.seabed.data.level[at(c)];
+    if (std::fabs(vs - input.joken.design_seabed) < kReportLevelTolerance) return 0.0;
     const DiagramTable& passive = net.passive_split;
     auto spike = [&](int i, double widest) {
         return passive[i].level - passive[i + 1].level <= kSpikeDepth &&
@@ -181,41 +180,6 @@ double thin_spike_cut(const EarthPressureReport& report, double vs) {
     bool any = false;
     rows_down_to(passive, vs, [&](int i) { any = any || spike(i, widest); });
     return any && widest > 0.0 ? kSpikeCutShare * widest : 0.0;
-}
-
-// The cut that leaves the active diagram kDiagramLeastWidthMm wide in the
-// drawing window, or 0 where the passive side leaves it that width anyway,
-// where the window is no wider than that or where the hydrodynamic
-// pressure, which is not cut, takes the width alone.
-double least_width_cut(const EarthPressureReport& report, int c, double vs) {
-    const NetPressure& net = report.tables.net;
-    const FigureKit& kit = report.kit;
-    double active = 0.0;
-    rows_down_to(net.active_split, vs, [&](int i) {
-        active = std::max({active, net.active_split[i].top, net.active_split[i].bottom});
-    });
-    double passive = 0.0;
-    rows_down_to(net.passive_split, vs, [&](int i) {
-        passive = std::max({passive, net.passive_split[i].top, net.passive_split[i].bottom});
-    });
-    const double window = kit.win_x2 - kit.win_x1;
-    const double least = blanks::mm_to_page_units(blanks::kDiagramLeastWidthMm);
-    if (active <= 0.0 || window <= least) return 0.0;
-    // active / (active + cut) of the window is the active diagram's width.
-    double cut = active * (window / least - 1.0);
-    if (c == kSeismicCase) cut = std::max(cut, report.common.dynamic.seabed_pressure);
-    return passive > cut ? cut : 0.0;
-}
-
-} // namespace
-
-double passive_cut(const EarthPressureReport& report, int c) {
-    const double vs = report.common.seabed.data.level[at(c)];
-    if (std::fabs(vs - report.input.joken.design_seabed) < kReportLevelTolerance) return 0.0;
-    const double spike = thin_spike_cut(report, vs);
-    const double least = least_width_cut(report, c, vs);
-    if (spike > 0.0 && least > 0.0) return std::min(spike, least);
-    return std::max(spike, least);
 }
 
 // The level texts stand right of the wall and the value labels end at the
@@ -265,7 +229,7 @@ bool fit_load_scale(EarthPressureReport& report, int c) {
     });
     if (std::fabs(vs - input.joken.design_seabed) >= kReportLevelTolerance) {
         // A passive spike is cut: the figure takes the cut's width.
-        const double cut = passive_cut(report, c);
+        const double cut = passive_spike_cut(report, c);
         rows_down_to(net.passive_split, vs, [&](int i) {
             box.take_x(
                 -(cut > 0.0 ? std::min(cut, net.passive_split[i].top) : net.passive_split[i].top));

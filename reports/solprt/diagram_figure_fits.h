@@ -23,15 +23,13 @@ void map_pressure_figure(EarthPressureReport& report, const std::string& drawing
 // value or level (the figure is then left out).
 bool fit_load_scale(EarthPressureReport& report, int c);
 // The passive value the external-force figure cuts its passive rows at, or 0
-// for none. A row no deeper than a thin layer whose pressure stands several
+// for none: a row no deeper than a thin layer whose pressure stands several
 // times over the rest of the figure's diagrams (a passive spike in one thin
 // layer) would set the figure's width alone and squeeze the rest into a
-// strip: the cut then stands some way beyond the rest's widest value. And
-// a passive side so much wider than the active one that the active diagram
-// would be narrower than it can be read at (kDiagramLeastWidthMm) is cut
-// where the active diagram keeps that width. The rows beyond the cut run to
-// it, each one's values written beside it.
-double passive_cut(const EarthPressureReport& report, int c);
+// strip. The figure's width is then set by the rest, the cut standing some
+// way beyond its widest value; the spike runs to the cut, its value written
+// beside it.
+double passive_spike_cut(const EarthPressureReport& report, int c);
 void map_load_figure(EarthPressureReport& report, int c, const std::string& drawing);
 
 } // namespace wtn

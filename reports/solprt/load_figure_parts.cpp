@@ -349,7 +349,7 @@ void draw_load_passive_diagram(DrawingFile& file, const EarthPressureReport& rep
     const LoadFigure& f = report.figures.load;
     const DiagramTable& rows = report.tables.net.passive_split;
     // A spike's rows end at the cut (the passive side runs left of it).
-    const double cut = passive_cut(report, c);
+    const double cut = passive_spike_cut(report, c);
     const double cut_x =
         cut > 0.0 ? diagram_page_point(kit, -cut, vs).x : std::numeric_limits<double>::lowest();
     auto passive_line = [&](double x1, double y1, double x2, double y2) {
@@ -372,7 +372,7 @@ void draw_load_passive_diagram(DrawingFile& file, const EarthPressureReport& rep
 }
 
 void draw_passive_spike_values(DrawingFile& file, const EarthPressureReport& report, int c) {
-    const double cut = passive_cut(report, c);
+    const double cut = passive_spike_cut(report, c);
     if (cut <= 0.0) return;
     const FigureKit& kit = report.kit;
     const LoadFigure& f = report.figures.load;
@@ -416,7 +416,7 @@ void draw_load_passive_caption(DrawingFile& file, const EarthPressureReport& rep
     if (last < 0) return;
     // Under the diagram as drawn: a spike's row ends at the cut.
     FigureLine under = f.passive[at(last)];
-    const double cut = passive_cut(report, c);
+    const double cut = passive_spike_cut(report, c);
     if (cut > 0.0)
         under.x2 = std::max(
             under.x2, static_cast<int>(std::lround(diagram_page_point(report.kit, -cut, vs).x)));
