@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace wtn::viewer {
@@ -140,16 +142,20 @@ std::vector<double> printed_levels(const std::string& text) {
 }
 
 // The line starts or ends on an upright of the drawing at least kWallCells
-// long, within its length.
-bool from_the_wall(const FigureStroke& s, const std::vector<FigureStroke>& lines, double cell) {
-    return std::any_of(lines.begin(), lines.end(), [&](const FigureStroke& w) {
-        if (w.drawing != s.drawing || w.a.x != w.b.x ||
+// long, within its length; the uprights of labels' own leaders (own) are no
+// wall.
+bool from_the_wall(const FigureStroke& s, const std::vector<FigureStroke>& lines,
+                   const std::set<std::size_t>& own, double cell) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const FigureStroke& w = lines[i];
+        if (own.count(i) > 0 || w.drawing != s.drawing || w.a.x != w.b.x ||
             std::fabs(w.b.y - w.a.y) < kWallCells * cell)
-            return false;
+            continue;
         const double top = std::min(w.a.y, w.b.y);
         const double foot = std::max(w.a.y, w.b.y);
-        return (s.a.x == w.a.x || s.b.x == w.a.x) && s.a.y >= top && s.a.y <= foot;
-    });
+        if ((s.a.x == w.a.x || s.b.x == w.a.x) && s.a.y >= top && s.a.y <= foot) return true;
+    }
+    return false;
 }
 
 std::string level_words(double level) {
@@ -163,6 +169,29 @@ std::set<std::size_t> tied_lines(const std::vector<TiedLabel>& tied) {
     for (const TiedLabel& label : tied) {
         own.insert(label.underline);
         own.insert(label.leader.begin(), label.leader.end());
+    }
+    return own;
+}
+
+// The strokes of the numbers' leaders: an area's number has no underline,
+// and its leader is the run of L commands written right before its K
+// command. A leader bent level off an upright stroke of its own (or of
+// another number's) is no level line, and its upright no wall.
+std::set<std::size_t> number_leader_lines(const std::vector<FigureText>& texts,
+                                          const std::vector<FigureStroke>& lines) {
+    // A text's K command stands on the line before its characters.
+    constexpr int kCommandBeforeText = 2;
+    std::map<std::pair<std::string, int>, std::size_t> by_command;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].letter == 'L') by_command.emplace(std::pair{lines[i].file, lines[i].line}, i);
+    std::set<std::size_t> own;
+    for (const FigureText& text : texts) {
+        if (!is_whole_number(text.text)) continue;
+        for (int line = text.line - kCommandBeforeText;; --line) {
+            const auto found = by_command.find({text.file, line});
+            if (found == by_command.end()) break;
+            own.insert(found->second);
+        }
     }
     return own;
 }
@@ -209,7 +238,9 @@ Problems unprinted_level_problems(const std::vector<FigureText>& texts,
     std::set<int> drawings;
     for (const FigureText& t : texts)
         drawings.insert(t.drawing);
-    const std::set<std::size_t> own = tied_lines(tied);
+    std::set<std::size_t> own = tied_lines(tied);
+    const std::set<std::size_t> numbers = number_leader_lines(texts, lines);
+    own.insert(numbers.begin(), numbers.end());
     for (const int drawing : drawings) {
         std::vector<double> printed;
         for (const FigureText& text : texts) {
@@ -226,7 +257,7 @@ Problems unprinted_level_problems(const std::vector<FigureText>& texts,
             const FigureStroke& s = lines[i];
             if (s.drawing != drawing || own.count(i) > 0 || !is_level(s)) continue;
             if (std::fabs(s.b.x - s.a.x) < kLevelLineCells * cell) continue;
-            if (!from_the_wall(s, lines, cell)) continue;
+            if (!from_the_wall(s, lines, own, cell)) continue;
             const double level = (s.a.y - scale.base) / scale.step;
             auto near = [&](double v) { return std::fabs(v - level) <= tolerance; };
             if (std::any_of(printed.begin(), printed.end(), near) ||

@@ -166,6 +166,36 @@ bool clear_of_ink_about(const FigureKit& kit, const LabelBox& box) {
                         [&](const LabelBox& other) { return boxes_overlap(grown, other); });
 }
 
+TextBlanks free_text_blanks(const FigureKit& kit) {
+    TextBlanks blanks;
+    blanks.free_line_blank = line_text_blank(kit);
+    blanks.box_blank = kMarkBlankShare * line_text_blank(kit);
+    return blanks;
+}
+
+std::vector<PlaceCandidate> moved_places(const LabelBox& box, const LabelMoves& moves) {
+    // Of two places as many steps off, the one less off its line costs a
+    // hair less, and the one forth along it less than the one back.
+    constexpr double kOffLineTieBreak = 1e-3;
+    constexpr double kBackTieBreak = 1e-4;
+    std::vector<PlaceCandidate> places;
+    if (moves.step <= 0.0) return {{box, std::nullopt, 0.0, false}};
+    const int along_steps = static_cast<int>(moves.along_reach / moves.step + 1e-9);
+    const int free_steps = static_cast<int>(moves.free_reach / moves.step + 1e-9);
+    for (int f = 0; f <= free_steps; ++f)
+        for (int a = moves.one_way ? 0 : -along_steps; a <= along_steps; ++a) {
+            const double along = a * moves.step;
+            const double off = f * moves.step;
+            const LabelShift s{moves.along.x * along + moves.free_side.x * off,
+                               moves.along.y * along + moves.free_side.y * off};
+            places.push_back(
+                {shifted(box, s), std::nullopt,
+                 std::fabs(along) + off + kOffLineTieBreak * f + (a < 0 ? kBackTieBreak : 0.0),
+                 false});
+        }
+    return places;
+}
+
 // True when a level line runs close under the box's foot about as long as
 // the text: the text reads as underlined by it, tied to wherever the line
 // leads.

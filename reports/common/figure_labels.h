@@ -10,6 +10,7 @@
 #include "figure_placement.h"
 #include "figure_points.h"
 #include "input_record.h"
+#include "placement_engine.h"
 
 #include <limits>
 #include <string>
@@ -79,6 +80,14 @@ LabelBox soil_label_box(const FigureKit& kit, const PlacedSoilLabel& label);
 // (a soil label, a layer's number, a load's label), whose characters a line
 // or mark grazing them would read into.
 bool clear_of_ink_about(const FigureKit& kit, const LabelBox& box);
+// The same blanks as the placement engine keeps them for such a text.
+TextBlanks free_text_blanks(const FigureKit& kit);
+
+// The places of a text wanted at box that moves to stay clear: along its
+// line (moves.along, both ways unless one_way) and to its free side, every
+// quarter-line step within the moves' reach, each costing the page units it
+// moves, a move along its line before one off it at equal steps.
+std::vector<PlaceCandidate> moved_places(const LabelBox& box, const LabelMoves& moves);
 
 // True when the layer is thick enough to hold its label (one line for a
 // sandy layer, two for a cohesive one) between its lines.

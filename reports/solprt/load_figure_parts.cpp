@@ -7,7 +7,9 @@
 #include "figure_placement.h"
 #include "format_values.h"
 #include "page_values.h"
+#include "placement_engine.h"
 #include "report_switches.h"
+#include "tied_labels.h"
 #include "value_label_column.h"
 
 #include <algorithm>
@@ -31,10 +33,16 @@ constexpr double kCaptionClearLines = 0.25;
 constexpr double kAreaPointInset = 2.0;
 constexpr double kAreaPointStepLines = 0.0625;
 constexpr double kAreaPointUnderLines = 0.5;
-constexpr int kForcePen = 0;           // force and level texts of this figure
-constexpr double kCurveStep = 0.01;    // m between points of the hydrodynamic curve
-constexpr double kCurveEnd = 0.001;    // the curve stops this short of the seabed
-constexpr double kLabelInset = 100.0;  // net labels end this far inside the frame
+constexpr int kForcePen = 0;          // force and level texts of this figure
+constexpr double kCurveStep = 0.01;   // m between points of the hydrodynamic curve
+constexpr double kCurveEnd = 0.001;   // the curve stops this short of the seabed
+constexpr double kLabelInset = 100.0; // net labels end this far inside the frame
+// A value label's text stands this part of a text height over its
+// underline. It may move along its underline as far as this many half-width
+// cells, and down this many text lines, before it looks further off.
+constexpr double kOverUnderline = 0.25;
+constexpr double kValueLabelAlongCells = 40.0;
+constexpr double kValueLabelFreeLines = 8.0;
 constexpr double kWestergaard = 0.875; // p = 7/8 k gamma_w sqrt(H y)
 // The room of the model figure, drawn last at its fixed place in the
 // frame's lower right: its lines, texts and caption.
@@ -50,6 +58,9 @@ constexpr double kGapMargin = 6.0;
 // line, in half-width cells, and up off it, in text lines.
 constexpr double kSpikeValueAlongCells = 20.0;
 constexpr double kSpikeValueFreeLines = 3.0;
+// The spike values that came off worst are placed again, each given the
+// first pick.
+constexpr std::size_t kSpikeValueRepairs = 2;
 
 std::size_t at(int i) {
     return static_cast<std::size_t>(i);
@@ -116,30 +127,105 @@ PagePoint diagram_page_point(const FigureKit& kit, double value, double level) {
     return transform_point({value, -level}, t);
 }
 
-// A hydrodynamic label and its mark under the value.
-void hydrodynamic_label(DrawingFile& file, FigureKit& kit, double p, double level) {
+// A hydrodynamic value's label: its point, where its underline is wanted
+// to start and its text.
+struct HydrodynamicLabel {
+    PagePoint anchor;
+    PagePoint wanted;
+    std::string text;
+};
+
+// Beside the value, left of it. The figure's fit leaves the room for it
+// inside the frame; should a value still stand too near the frame's left
+// side, the label starts half a cell inside the frame, its underline running
+// on along the value's line.
+HydrodynamicLabel hydrodynamic_label(const DrawingFile& file, const FigureKit& kit, double p,
+                                     double level) {
     const PagePoint at_point = diagram_page_point(kit, -p, level);
     const double x = std::trunc(at_point.x);
     const double y = std::trunc(at_point.y);
     const std::string t = hydrodynamic_label_text(p);
-    const int n = label_cells(t);
-    const int ax = file.page_unit(x);
-    const int ay = file.page_unit(y);
     const double w = kit.text_width;
-    // Beside the value, left of it. The figure's fit leaves the room for it
-    // inside the frame; should a value still stand too near the frame's
-    // left side, the label starts half a cell inside the frame, its
-    // underline running on along the value's line.
-    const double wanted_x = x - 1.5 * w - n * w * 0.5;
+    const double wanted_x = x - 1.5 * w - label_width(kit, label_cells(t));
     const double label_x = std::max(wanted_x, kit.frame.x1 + 0.5 * w);
-    if (label_x > wanted_x)
-        place_value_label(file, kit, t, t, ax, ay, file.page_unit(label_x), ay, n, LabelSide::left);
-    else
-        place_value_label(file, kit, t, t, ax, ay, ax, ay, n, LabelSide::left);
-    const double hx = std::trunc(label_x + 0.5 * w);
-    const double hy = std::trunc(y - 1.5 * w);
-    sheet_line(file, kit, hx, hy, hx + 3 * w, hy);
-    sheet_line(file, kit, hx, hy, hx + 25, hy - 15);
+    const PagePoint anchor{static_cast<double>(file.page_unit(x)),
+                           static_cast<double>(file.page_unit(y))};
+    return {anchor, {static_cast<double>(file.page_unit(label_x)), anchor.y}, t};
+}
+
+// The box of a value label's text, its underline starting at (x, y) (a line
+// along its underline is one along its foot).
+LabelBox underlined_box(const FigureKit& kit, double x, double y, const std::string& text) {
+    return text_box(kit, x, y - kOverUnderline * kit.text_height, text);
+}
+
+// The places of a hydrodynamic label: moved away from its value along its
+// underline or down (the labels run down the figure), each costing its
+// move; past that reach, any place of the figure's band, a move costing
+// more than any near one. Its leader runs from beside the value to the
+// underline's end.
+std::vector<PlaceCandidate> hydrodynamic_places(const FigureKit& kit,
+                                                const HydrodynamicLabel& label) {
+    const double w = kit.text_width;
+    const double width = label_width(kit, label_cells(label.text));
+    const LabelBox wanted = underlined_box(kit, label.wanted.x, label.wanted.y, label.text);
+    LabelMoves moves =
+        label_moves(kit, {-1.0, 0.0}, kValueLabelAlongCells, {0.0, 1.0}, kValueLabelFreeLines);
+    moves.one_way = true;
+    std::vector<PlaceCandidate> places = moved_places(wanted, moves);
+    const double near_cost = moves.along_reach + moves.free_reach;
+    if (kit.ink != nullptr)
+        for (const LabelShift& s : band_shifts_nearest_first(*kit.ink, wanted, moves.step))
+            places.push_back(
+                {shifted(wanted, s), std::nullopt, near_cost + std::hypot(s.dx, s.dy), false});
+    for (PlaceCandidate& place : places) {
+        const double x = label.wanted.x + place.box.left - wanted.left;
+        const double y = label.wanted.y + place.box.lower - wanted.lower;
+        place.leader =
+            InkLine{{label.anchor.x - 0.5 * w, label.anchor.y}, {x + width + 0.5 * w, y}};
+    }
+    return places;
+}
+
+// The labels, each at its cheapest clear place (one engine pass into one
+// index of the figure's ink, the upper label first), with their marks.
+void draw_hydrodynamic_labels(DrawingFile& file, const FigureKit& kit,
+                              const std::vector<HydrodynamicLabel>& labels) {
+    std::vector<PagePoint> at;
+    for (const HydrodynamicLabel& l : labels)
+        at.push_back(l.wanted);
+    if (kit.ink != nullptr) {
+        InkIndex index(*kit.ink, kit.text_height);
+        PlacementEngine engine(index);
+        TextBlanks blanks;
+        blanks.leader_to_text = 0.0;
+        std::vector<TextToPlace> texts;
+        for (std::size_t k = 0; k < labels.size(); ++k)
+            texts.push_back(
+                {hydrodynamic_places(kit, labels[k]), blanks, -static_cast<int>(k), {}});
+        const Placement placed = engine.place(texts, 0);
+        for (std::size_t k = 0; k < labels.size(); ++k) {
+            if (!placed[k]) continue;
+            const LabelBox wanted =
+                underlined_box(kit, labels[k].wanted.x, labels[k].wanted.y, labels[k].text);
+            const LabelBox& b = texts[k].candidates[*placed[k]].box;
+            at[k] = {labels[k].wanted.x + b.left - wanted.left,
+                     labels[k].wanted.y + b.lower - wanted.lower};
+        }
+    }
+    const double w = kit.text_width;
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+        const HydrodynamicLabel& l = labels[k];
+        const int cells = label_cells(l.text);
+        sheet_text(file, kit, at[k].x, at[k].y - kOverUnderline * kit.text_height, l.text);
+        draw_label_leader(file, kit, static_cast<int>(l.anchor.x), static_cast<int>(l.anchor.y),
+                          at[k].x, at[k].y, cells, LabelSide::left);
+        // Its mark, by where the label was wanted.
+        const double hx = std::trunc(l.wanted.x + 0.5 * w);
+        const double hy = std::trunc(l.anchor.y - 1.5 * w);
+        sheet_line(file, kit, hx, hy, hx + 3 * w, hy);
+        sheet_line(file, kit, hx, hy, hx + 25, hy - 15);
+    }
 }
 
 // The areas of the net diagram as the force calculation splits them, by
@@ -242,62 +328,84 @@ struct SpikeValue {
 // How a spike's value may move: along the spike's line towards the wall, and
 // up off it.
 LabelMoves spike_value_moves(const FigureKit& kit) {
-    return label_moves(kit, {1.0, 0.0}, kSpikeValueAlongCells, {0.0, -1.0}, kSpikeValueFreeLines);
+    LabelMoves moves =
+        label_moves(kit, {1.0, 0.0}, kSpikeValueAlongCells, {0.0, -1.0}, kSpikeValueFreeLines);
+    moves.one_way = true;
+    return moves;
 }
 
-bool spike_value_clear(const FigureKit& kit, const SpikeValue& v, const LabelShift& s) {
-    const LabelBox box = shifted(text_box(kit, v.at.x, v.at.y, v.text), s);
-    return kit.ink == nullptr || (box_is_clear(*kit.ink, box) && clear_of_ink_about(kit, box));
-}
-
-// Each value moved alone, in turn, clear of the ink (a copy of the
-// figure's) and of the values placed before it, which are noted in it;
-// all_clear says whether every value found a clear place.
-std::vector<LabelShift> spike_value_shifts(const FigureKit& kit,
-                                           const std::vector<SpikeValue>& values, FigureInk& ink,
-                                           bool& all_clear) {
-    std::vector<LabelShift> shifts;
-    FigureKit k = kit;
-    k.ink = &ink;
-    all_clear = true;
-    for (const SpikeValue& v : values) {
-        const LabelBox wanted = text_box(k, v.at.x, v.at.y, v.text);
-        const LabelShift shift =
-            clear_label_shift(ink, wanted, spike_value_moves(k), [&](const LabelShift& s) {
-                return clear_of_ink_about(k, shifted(wanted, s));
-            });
-        all_clear = all_clear && spike_value_clear(k, v, shift);
-        add_ink_box(ink, text_box(k, v.at.x + shift.dx, v.at.y + shift.dy, v.text));
-        shifts.push_back(shift);
-    }
-    return shifts;
-}
-
-// The values a line pitch apart, the last where the first was wanted, the
-// stack moved as one until every value is clear; shifts are left as they
-// are when no move clears it.
-void stack_spike_values(const FigureKit& kit, std::vector<SpikeValue>& values,
-                        std::vector<LabelShift>& shifts) {
+// The values a line pitch apart in the spikes' order, the last where the
+// first was wanted.
+std::vector<SpikeValue> stacked_spike_values(const FigureKit& kit,
+                                             const std::vector<SpikeValue>& values) {
     const double pitch = kValueLabelPitchLines * kit.text_height;
     std::vector<SpikeValue> stack = values;
     const std::size_t n = stack.size();
     for (std::size_t k = 0; k < n; ++k)
         stack[k].at = {values.front().at.x,
                        values.front().at.y - static_cast<double>(n - 1 - k) * pitch};
+    return stack;
+}
+
+// Where the values stand: each by its own spike, at its cheapest clear
+// place along the spike's line or up off it; or, where that costs more
+// (spikes of thin layers next to one another leave no room between their
+// lines for a value each), all in one stack in the spikes' order over the
+// first spike, moved as one, each value costing the way it stands off its
+// own spike. Both arrangements are tried on one index of the figure's ink,
+// the first undone before the second.
+std::vector<PagePoint> spike_value_places(const FigureKit& kit,
+                                          const std::vector<SpikeValue>& values) {
+    std::vector<PagePoint> alone;
+    for (const SpikeValue& v : values)
+        alone.push_back(v.at);
+    if (kit.ink == nullptr) return alone;
+    InkIndex index(*kit.ink, kit.text_height);
+    PlacementEngine engine(index);
+    const LabelMoves moves = spike_value_moves(kit);
+    const TextBlanks blanks = free_text_blanks(kit);
+    const InkIndex::Checkpoint start = index.checkpoint();
+    std::vector<TextToPlace> texts;
+    for (std::size_t k = 0; k < values.size(); ++k)
+        texts.push_back(
+            {moved_places(text_box(kit, values[k].at.x, values[k].at.y, values[k].text), moves),
+             blanks,
+             -static_cast<int>(k),
+             {}});
+    const Placement each = engine.place(texts, kSpikeValueRepairs);
+    double cost = 0.0;
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        if (!each[k]) {
+            cost += kUnplacedCost;
+            continue;
+        }
+        const PlaceCandidate& c = texts[k].candidates[*each[k]];
+        cost += c.cost;
+        const LabelBox wanted = text_box(kit, values[k].at.x, values[k].at.y, values[k].text);
+        alone[k] = {values[k].at.x + c.box.left - wanted.left,
+                    values[k].at.y + c.box.lower - wanted.lower};
+    }
+    if (values.size() < 2 || cost <= 0.0) return alone;
+    index.undo_to(start);
+    const std::vector<SpikeValue> stack = stacked_spike_values(kit, values);
     LabelBox whole = text_box(kit, stack.front().at.x, stack.front().at.y, stack.front().text);
-    for (const SpikeValue& v : stack) {
-        const LabelBox b = text_box(kit, v.at.x, v.at.y, v.text);
+    double off_own = 0.0;
+    for (std::size_t k = 0; k < stack.size(); ++k) {
+        const LabelBox b = text_box(kit, stack[k].at.x, stack[k].at.y, stack[k].text);
         whole = {std::min(whole.left, b.left), std::max(whole.right, b.right),
                  std::max(whole.lower, b.lower), std::min(whole.upper, b.upper)};
+        off_own += std::fabs(stack[k].at.y - values[k].at.y);
     }
-    auto all_clear = [&](const LabelShift& s) {
-        return std::all_of(stack.begin(), stack.end(),
-                           [&](const SpikeValue& v) { return spike_value_clear(kit, v, s); });
-    };
-    const LabelShift shift = clear_label_shift(*kit.ink, whole, spike_value_moves(kit), all_clear);
-    if (!all_clear(shift)) return;
-    values = stack;
-    shifts.assign(n, shift);
+    std::vector<PlaceCandidate> places = moved_places(whole, moves);
+    for (PlaceCandidate& p : places)
+        p.cost += off_own;
+    const Placement together = engine.place({TextToPlace{places, blanks, 0, {}}}, 0);
+    if (!together[0] || places[*together[0]].cost >= cost) return alone;
+    const LabelBox& moved = places[*together[0]].box;
+    std::vector<PagePoint> stacked;
+    for (const SpikeValue& v : stack)
+        stacked.push_back({v.at.x + moved.left - whole.left, v.at.y + moved.lower - whole.lower});
+    return stacked;
 }
 
 } // namespace
@@ -391,20 +499,9 @@ void draw_passive_spike_values(DrawingFile& file, const EarthPressureReport& rep
                 : format_text("%.3lf～%.3lfkN/m\\U2", rows[i].top, rows[i].bottom);
         values.push_back({{cut_x + 0.5 * w, f.passive[at(i)].y1 - 0.25 * h}, text});
     });
-    std::vector<LabelShift> shifts(values.size());
-    if (kit.ink != nullptr) {
-        FigureInk trial = *kit.ink;
-        bool all_clear = true;
-        shifts = spike_value_shifts(kit, values, trial, all_clear);
-        // Spikes of thin layers next to one another leave no room between
-        // their lines for a value each: where one stays on ink, the values
-        // stand as one stack in the spikes' order over the first spike,
-        // moved together.
-        if (!all_clear && values.size() > 1) stack_spike_values(kit, values, shifts);
-    }
+    const std::vector<PagePoint> places = spike_value_places(kit, values);
     for (std::size_t k = 0; k < values.size(); ++k)
-        sheet_text(file, kit, values[k].at.x + shifts[k].dx, values[k].at.y + shifts[k].dy,
-                   values[k].text);
+        sheet_text(file, kit, places[k].x, places[k].y, values[k].text);
 }
 
 void draw_load_passive_caption(DrawingFile& file, const EarthPressureReport& report, int c) {
@@ -499,7 +596,6 @@ void draw_net_labels(DrawingFile& file, EarthPressureReport& report, int c,
     const std::vector<LabelBox>& gaps = levels.gaps;
     FigureKit& kit = report.kit;
     const DiagramTable& net = report.tables.net.net;
-    kit.last_label_box = {};
     if (net.count < 2) return;
     std::vector<ColumnValueLabel> labels = net_value_labels(report, c);
     if (labels.empty()) return;
@@ -559,18 +655,20 @@ void draw_hydrodynamic_pressure(DrawingFile& file, EarthPressureReport& report, 
         const PagePoint b = point(y + kCurveStep);
         sheet_line(file, kit, a.x, a.y, b.x, b.y);
     }
+    std::vector<HydrodynamicLabel> labels;
     if (has_start) {
         const double p0 = k * std::sqrt(h * y0);
         const PagePoint a = diagram_page_point(kit, -p0, dw.start_level);
         const PagePoint b = diagram_page_point(kit, 0.0, dw.start_level);
         sheet_line(file, kit, a.x, a.y, b.x, b.y);
-        hydrodynamic_label(file, kit, p0, dw.start_level);
+        labels.push_back(hydrodynamic_label(file, kit, p0, dw.start_level));
     }
     const double p = dw.seabed_pressure;
     const PagePoint a = diagram_page_point(kit, -p, input.joken.design_seabed);
     const PagePoint b = diagram_page_point(kit, 0.0, input.joken.design_seabed);
     sheet_line(file, kit, a.x, a.y, b.x, b.y);
-    hydrodynamic_label(file, kit, p, input.joken.design_seabed);
+    labels.push_back(hydrodynamic_label(file, kit, p, input.joken.design_seabed));
+    draw_hydrodynamic_labels(file, kit, labels);
 }
 
 namespace {

@@ -56,8 +56,6 @@ bool left_to_the_placement(const std::string& warning) {
         const char* words;
     };
     static const FigureWords kFigureWords[] = {
-        {"MOMNT_Z", "is printed nowhere"},
-        {"MOMNT_Z", "from its level's line with no leader to it"},
         {"MOMNT_Z", "far from what it names"},
         {"JKJUZ", "far from what it names"},
         {"JKJUZ", "from its level's line with no leader to it"},

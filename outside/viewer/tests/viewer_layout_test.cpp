@@ -819,6 +819,11 @@ TEST(Lint, ALevelDrawnButPrintedNowhereIsNamed) {
         {"a level printed as a table row's range",
          upper + level(2000, "") + lowest + "K  200  600 100 100 0 2\r\n-4.00～-9.00\r\n", ""},
         {"a line standing off the wall", upper + "L 2100 2000 3000 2000 0 2\r\n" + lowest, ""},
+        {"an area's number tied by a leader bent level off an upright of its own",
+         upper + lowest +
+             "L 2300 1700 2300 2300 0 2\r\nL 2300 2000 2800 2000 0 2\r\n"
+             "K 2830 2050 100 100 0 2\r\n7\r\n",
+         ""},
         {"too few level texts to read a scale by", level(1000, "+1.00") + level(2000, ""), ""},
         {"level texts in a row, giving no scale",
          "K 2500  600 100 100 0 2\r\n+1.00\r\nK 2900  600 100 100 0 2\r\n-4.00\r\n"
