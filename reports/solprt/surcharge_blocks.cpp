@@ -56,7 +56,6 @@ constexpr double kZoneLabelLeaderCost = 4.0;
 // What standing over another zone's block costs, in text heights.
 constexpr double kZoneLabelOverOtherCost = 6.0;
 constexpr double kZoneLabelBandCost = 40.0;
-constexpr double kZoneLabelUntiedCost = 200.0;
 // A leader rises at least this many text lines from its block's top, and
 // runs along the ground at most this many times as far as it rises.
 constexpr double kLeaderRiseLines = 0.5;
@@ -66,9 +65,6 @@ constexpr std::size_t kZoneLabelRepairs = 3;
 // The part of a leader at its start on the block's top, page units, that
 // may meet the block's outline.
 constexpr double kLeaderStartUnits = 2.0;
-// A line within this many page units over a zone label's foot runs through
-// its characters' feet.
-constexpr double kFootInside = 2.0;
 // Text heights a block's top keeps under the frame's head: its label's line
 // and the blanks over its head and under its foot.
 constexpr double kBlockLabelRoomLines = 1.5;
@@ -278,24 +274,7 @@ ZoneLabel zone_label_wanted(const ProfileOnPage& on_page, int zone, double q, do
     if (on_page.in_surcharge_figure) x = std::max(x, static_cast<double>(on_page.page[0].x));
     z.at = {x, top - 0.25 * kit.text_height};
     z.wanted = text_box(kit, z.at.x, z.at.y, z.text);
-    if (on_page.in_surcharge_figure) {
-        z.wanted.upper -= kSurchargeTextLineBlank * kit.text_height;
-        z.wanted.lower += kSurchargeTextLineBlank * kit.text_height;
-    }
     return z;
-}
-
-// True when no line runs under the label's foot within the blank it keeps
-// there (a block's sloping outline rising to it): the label stands on no
-// line but its own block's top, and on no other block's.
-bool foot_is_clear(const FigureKit& kit, const InkIndex& index, const LabelBox& box) {
-    const LabelBox under{box.left, box.right, box.lower + kSurchargeTextLineBlank * kit.text_height,
-                         box.lower - kFootInside};
-    return !index.any_line_near(under, [&](const InkLine& l) {
-        double t0 = 0.0;
-        double t1 = 0.0;
-        return segment_part_in_box(l.a, {l.b.x - l.a.x, l.b.y - l.a.y}, under, t0, t1) && t0 <= t1;
-    });
 }
 
 // True when a label at box stands by its own block: over it, no higher
@@ -334,21 +313,6 @@ InkLine zone_label_leader(const ProfileOnPage& on_page, const ZoneLabel& zone,
     }
     return {{anchor_x, block_top_at(on_page, zone, anchor_x)},
             {foot_x, box.lower + line_text_blank(kit)}};
-}
-
-// True when the leader crosses a line of the figure on its way (a block's
-// outline beside its own, an arrow): it would read as one more arrow. Its
-// start on its own block's top does not count.
-bool leader_crosses_ink(const InkIndex& index, const InkLine& leader) {
-    const double length = std::hypot(leader.b.x - leader.a.x, leader.b.y - leader.a.y);
-    if (length <= kLeaderStartUnits) return false;
-    const double t = kLeaderStartUnits / length;
-    const InkLine past{
-        {leader.a.x + t * (leader.b.x - leader.a.x), leader.a.y + t * (leader.b.y - leader.a.y)},
-        leader.b};
-    const LabelBox extent{std::min(past.a.x, past.b.x), std::max(past.a.x, past.b.x),
-                          std::max(past.a.y, past.b.y), std::min(past.a.y, past.b.y)};
-    return index.any_line_near(extent, [&](const InkLine& l) { return segments_cross(l, past); });
 }
 
 // True when the leader rises from its block to the label, steeply: a
@@ -390,7 +354,6 @@ std::vector<PlaceCandidate> zone_label_places(const ProfileOnPage& on_page, cons
             const double dy = -j * step_y;
             const LabelBox box = shifted(zone.wanted, {dx, dy});
             if (box.left < leftmost) continue;
-            if (!foot_is_clear(kit, index, box)) continue;
             PlaceCandidate place{box, std::nullopt, std::fabs(dx) + kZoneLabelUpWeight * -dy};
             // Over another zone's block the label stands in the way of that
             // zone's own label and leader.
@@ -402,7 +365,8 @@ std::vector<PlaceCandidate> zone_label_places(const ProfileOnPage& on_page, cons
                 // An upright leader rises over its own block alone; a
                 // sloping one passes over the blocks beside it.
                 const bool upright = leader.a.x == leader.b.x;
-                if (!rises(kit, leader) || (!upright && leader_crosses_ink(index, leader)))
+                if (!rises(kit, leader) ||
+                    (!upright && leader_crosses_ink(index, leader, kLeaderStartUnits)))
                     continue;
                 place.leader = leader;
                 place.cost += kZoneLabelLeaderCost * kit.text_height;
@@ -415,41 +379,29 @@ std::vector<PlaceCandidate> zone_label_places(const ProfileOnPage& on_page, cons
 // The last places of a label with none near its block: its near places
 // again, their leaders free to cross others, and the clear places of the
 // figure's band over the ground, nearest first, tied to its block (a leader
-// across the figure's lines after one clear of them); last, a near place
-// clear of the ink without a leader (over a higher block beside its own, at
-// the wall of a surcharge figure).
+// across the figure's lines after one clear of them). Every place is by its
+// block or tied to it: a label in a stair over narrow blocks names none.
 std::vector<PlaceCandidate> zone_label_band_places(const ProfileOnPage& on_page,
                                                    const InkIndex& index, const ZoneLabel& zone,
                                                    const std::vector<ZoneLabel>& zones) {
     const FigureKit& kit = on_page.kit;
     std::vector<PlaceCandidate> places = zone_label_places(on_page, index, zone, zones);
     const std::size_t near = places.size();
-    for (std::size_t k = 0; k < near; ++k) {
+    for (std::size_t k = 0; k < near; ++k)
         places[k].may_cross = true;
-        if (!places[k].leader) continue;
-        PlaceCandidate bare = places[k];
-        bare.leader.reset();
-        bare.cost += kZoneLabelUntiedCost * kit.text_height;
-        places.push_back(bare);
-    }
-    for (const LabelShift& s : clear_band_places(kit, zone.wanted)) {
+    for (const LabelShift& s : clear_band_places(kit, index, zone.wanted)) {
         const LabelBox box = shifted(zone.wanted, s);
         // Under its block's top it would stand among the soil layers.
-        if (box.lower > zone.top || !foot_is_clear(kit, index, box)) continue;
+        if (box.lower > zone.top) continue;
         const InkLine leader = zone_label_leader(on_page, zone, box);
         // A leader across the lines of the figure still ties the label; a
         // label left struck names nothing.
         if (!rises(kit, leader)) continue;
-        const double crossing = leader_crosses_ink(index, leader) ? 1.0 : 0.0;
+        const double crossing = leader_crosses_ink(index, leader, kLeaderStartUnits) ? 1.0 : 0.0;
         places.push_back(
             {box, leader,
              (1.0 + crossing) * kZoneLabelBandCost * kit.text_height + std::hypot(s.dx, s.dy),
              true});
-        // Where no leader passes clear of the texts between, the place
-        // alone: a label untied is still read by its "ｗ" and number, one
-        // printed over another is not.
-        places.push_back(
-            {box, std::nullopt, kZoneLabelUntiedCost * kit.text_height + std::hypot(s.dx, s.dy)});
     }
     return places;
 }
@@ -459,21 +411,13 @@ TextBlanks zone_label_blanks(const FigureKit& kit) {
     // A full blank cell from a text beside it on its line: closer, its unit
     // runs into the next label's "ｗ" ("kN/m2ｗ2").
     blanks.to_text = label_width(kit, 1);
+    // It stands on no line: its block's top stands a quarter line under its
+    // foot, further off than this blank; a block's side or an arrow beside
+    // or under it reads as a stroke of it.
+    blanks.free_line_blank = line_text_blank(kit);
     blanks.leader_to_text = line_text_blank(kit);
     blanks.leader_end_to_line = blanks::kTextToLineCells * label_width(kit, 1);
     return blanks;
-}
-
-// Draws a placed label and its leader, if it has one.
-void draw_zone_label(DrawingFile& file, const FigureKit& kit, const ZoneLabel& zone,
-                     const PlaceCandidate& place) {
-    const LabelShift shift{place.box.left - zone.wanted.left, place.box.lower - zone.wanted.lower};
-    if (place.leader) {
-        const InkLine& l = *place.leader;
-        sheet_line(file, kit, l.a.x, l.a.y, l.b.x, l.b.y, 0, kBlockPen);
-        note_leader_stroke(kit, l);
-    }
-    sheet_text(file, kit, zone.at.x + shift.dx, zone.at.y + shift.dy, zone.text);
 }
 
 // The labels of one profile's zones, placed together once every block is
@@ -496,30 +440,25 @@ void place_zone_labels(DrawingFile& file, const ProfileOnPage& on_page,
                          static_cast<int>(texts.size()),
                          {}});
     PlacementEngine engine(index);
-    Placement placed = engine.place(texts, kZoneLabelRepairs);
-    std::vector<TextToPlace> last;
-    std::vector<std::size_t> last_of;
-    for (std::size_t k = 0; k < zones.size(); ++k)
-        if (!placed[k]) {
-            last.push_back(
-                {zone_label_band_places(on_page, index, zones[k], zones), texts[k].blanks, 0, {}});
-            last_of.push_back(k);
-        }
-    const Placement last_placed = last.empty() ? Placement{} : engine.place(last, 0);
+    const auto placed =
+        place_with_last_resort(engine, texts, kZoneLabelRepairs, [&](std::size_t k) {
+            return zone_label_band_places(on_page, index, zones[k], zones);
+        });
+    // The texts first, then the leaders, drawn round every text they pass.
+    std::vector<LabelShift> shifts;
     for (std::size_t k = 0; k < zones.size(); ++k) {
-        if (placed[k]) {
-            draw_zone_label(file, kit, zones[k], texts[k].candidates[*placed[k]]);
-            continue;
-        }
-        const auto at = static_cast<std::size_t>(std::find(last_of.begin(), last_of.end(), k) -
-                                                 last_of.begin());
-        if (last_placed[at]) {
-            draw_zone_label(file, kit, zones[k], last[at].candidates[*last_placed[at]]);
-            continue;
-        }
-        if (kit.ink != nullptr) ++kit.ink->crowded;
-        draw_zone_label(file, kit, zones[k], {zones[k].wanted, std::nullopt, 0.0});
+        // No box of the band clear of the ink: the figure counts crowded,
+        // drawn again smaller; at the last size the label stands where it
+        // is wanted.
+        if (!placed[k] && kit.ink != nullptr) ++kit.ink->crowded;
+        const LabelBox box = placed[k] ? placed[k]->box : zones[k].wanted;
+        shifts.push_back({box.left - zones[k].wanted.left, box.lower - zones[k].wanted.lower});
+        sheet_text(file, kit, zones[k].at.x + shifts[k].dx, zones[k].at.y + shifts[k].dy,
+                   zones[k].text);
     }
+    for (std::size_t k = 0; k < zones.size(); ++k)
+        if (placed[k] && placed[k]->leader)
+            draw_tied_leader(file, kit, {shifts[k], true, {*placed[k]->leader}});
 }
 
 // The blocks over a ground profile whose page points are `page` and whose
@@ -596,6 +535,18 @@ void profile_blocks(DrawingFile& file, const FigureKit& kit, const SurchargeProf
 }
 
 } // namespace
+
+bool leader_crosses_ink(const InkIndex& index, const InkLine& leader, double from_start) {
+    const double length = std::hypot(leader.b.x - leader.a.x, leader.b.y - leader.a.y);
+    if (length <= from_start) return false;
+    const double t = from_start / length;
+    const InkLine past{
+        {leader.a.x + t * (leader.b.x - leader.a.x), leader.a.y + t * (leader.b.y - leader.a.y)},
+        leader.b};
+    const LabelBox extent{std::min(past.a.x, past.b.x), std::max(past.a.x, past.b.x),
+                          std::max(past.a.y, past.b.y), std::min(past.a.y, past.b.y)};
+    return index.any_line_near(extent, [&](const InkLine& l) { return segments_cross(l, past); });
+}
 
 void draw_surcharge_blocks(DrawingFile& file, EarthPressureReport& report, int c) {
     if (std::fabs(report.kit.max_surcharge) < kNoSurcharge) return;

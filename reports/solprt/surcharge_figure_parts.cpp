@@ -54,13 +54,13 @@ constexpr double kZetaTailLines = 0.3;
 // A wedge point's number moves along its line as far as this many
 // full-width cells and across it as far as this many text lines, by a
 // quarter line; off its point it is tied back to it by a leader, which
-// costs as much as this many text heights of distance (a place of the
-// band's last resort this many more).
+// costs as much as this many text heights of distance.
 constexpr double kPointAlongCells = 4.0;
 constexpr double kPointFreeLines = 2.0;
 constexpr double kPointStepLines = 0.25;
 constexpr double kPointLeaderCost = 2.0;
-constexpr double kPointBandCost = 40.0;
+// What a number's leader across a line of the figure costs, in text heights.
+constexpr double kPointCrossCost = 4.0;
 constexpr std::size_t kPointRepairs = 3;
 constexpr double kWidthAlongCells = 8.0;
 constexpr double kWidthFreeLines = 2.0;
@@ -426,28 +426,43 @@ void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y
 
 namespace {
 
-// A wedge point's number: its point, where it is written standing on it and
-// the box it keeps clear there (its digit's ink, the line blank over its
-// head and under its foot).
+// A wedge point's number: its point, where it is written standing on it,
+// its digit's box there and the box it keeps clear (the digit's ink, the
+// line blank over its head and under its foot).
 struct PointNumber {
     std::string text;
     PagePoint point;
     PagePoint at;
+    LabelBox own;
     LabelBox wanted;
 };
 
-// The leader from a point to its number at box: to the nearest point of
-// the box, stopped a blank short of it.
-InkLine point_leader(const FigureKit& kit, PagePoint point, const LabelBox& box) {
-    const PagePoint near{std::clamp(point.x, box.left, box.right),
-                         std::clamp(point.y, box.upper, box.lower)};
-    return stopped_short({point, near}, box, line_text_blank(kit));
+// The leader from a point to its number at box (the kept box): to the
+// nearest point of the digit's own box, stopped a blank short of it, so
+// that it ends by the digit and not a cell off.
+InkLine point_leader(const FigureKit& kit, const PointNumber& n, const LabelBox& box) {
+    const LabelShift s{box.left - n.wanted.left, box.lower - n.wanted.lower};
+    const LabelBox own = shifted(n.own, s);
+    const PagePoint near{std::clamp(n.point.x, own.left, own.right),
+                         std::clamp(n.point.y, own.upper, own.lower)};
+    return stopped_short({n.point, near}, own, line_text_blank(kit));
+}
+
+// A place of a number off its point, tied back to it by a leader: it costs
+// more where the leader crosses a line of the figure (a leader across a
+// block reads as one more of its arrows).
+PlaceCandidate tied(const FigureKit& kit, const InkIndex& index, const PointNumber& n,
+                    const LabelBox& box, double cost, bool may_cross) {
+    const InkLine leader = point_leader(kit, n, box);
+    const bool crosses = leader_crosses_ink(index, leader, 0.0);
+    return {box, leader, cost + (crosses ? kPointCrossCost * kit.text_height : 0.0), may_cross};
 }
 
 // The places a point's number may take: on its point, moved along and
 // across by the figure's grid within reach; a place off its point carries
 // a leader back to it and costs more than every place on it.
-std::vector<PlaceCandidate> point_number_places(const FigureKit& kit, const PointNumber& n) {
+std::vector<PlaceCandidate> point_number_places(const FigureKit& kit, const InkIndex& index,
+                                                const PointNumber& n) {
     const double step_x = 0.5 * label_width(kit, 1);
     const double step_y = kPointStepLines * kit.text_height;
     const int along = static_cast<int>(kPointAlongCells / 0.5);
@@ -459,40 +474,31 @@ std::vector<PlaceCandidate> point_number_places(const FigureKit& kit, const Poin
             const double dx = i * step_x;
             const double dy = j * step_y;
             const LabelBox box = shifted(n.wanted, {dx, dy});
-            PlaceCandidate place{box, std::nullopt, std::hypot(dx, dy)};
+            const double cost = std::hypot(dx, dy);
             const bool on_point = n.point.x >= box.left - near && n.point.x <= box.right + near &&
                                   n.point.y >= box.upper - near && n.point.y <= box.lower + near;
-            if (!on_point) {
-                place.leader = point_leader(kit, n.point, box);
-                place.cost += kPointLeaderCost * kit.text_height;
-            }
-            places.push_back(place);
+            places.push_back(on_point ? PlaceCandidate{box, std::nullopt, cost}
+                                      : tied(kit, index, n, box,
+                                             cost + kPointLeaderCost * kit.text_height, false));
         }
     return places;
 }
 
-// The last places of a number with none near its point: the clear places
-// of the figure's band, nearest first, tied to the point.
-std::vector<PlaceCandidate> point_number_band_places(const FigureKit& kit, const PointNumber& n) {
+// The last places of a number with none near its point: the clear places of
+// the figure's band, nearest first, tied to the point, the leader free to
+// cross others.
+std::vector<PlaceCandidate> point_number_band_places(const FigureKit& kit, const InkIndex& index,
+                                                     const PointNumber& n) {
     std::vector<PlaceCandidate> places;
-    for (const LabelShift& s : clear_band_places(kit, n.wanted)) {
-        const LabelBox box = shifted(n.wanted, s);
-        places.push_back({box, point_leader(kit, n.point, box),
-                          kPointBandCost * kit.text_height + std::hypot(s.dx, s.dy), true});
-    }
+    for (const LabelShift& s : clear_band_places(kit, index, n.wanted))
+        places.push_back(tied(kit, index, n, shifted(n.wanted, s), std::hypot(s.dx, s.dy), true));
     return places;
 }
 
-void draw_point_number(DrawingFile& file, const FigureKit& kit, const PointNumber& n,
-                       const PlaceCandidate& place) {
-    const LabelShift shift{place.box.left - n.wanted.left, place.box.lower - n.wanted.lower};
-    if (place.leader) draw_tied_leader(file, kit, {shift, true, {*place.leader}});
-    sheet_text(file, kit, n.at.x + shift.dx, n.at.y + shift.dy, n.text);
-}
-
-} // namespace
-
-void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int a) {
+// The numbers of the wedge's points, their places kept clear of each
+// other's points: a number over another's point leaves that one no place
+// by its point and no leader out of it.
+std::vector<PointNumber> point_numbers(const EarthPressureReport& report, int a) {
     const FigureKit& kit = report.kit;
     const LandLayerCalc& layer = report.model.land_calc[at(a)];
     // A part's label point lies in its part, within the wedge's extent from
@@ -515,48 +521,58 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
                       {std::trunc(std::clamp(p.x, extent.left, extent.right)),
                        std::trunc(std::clamp(p.y, extent.upper, extent.lower))},
                       {},
+                      {},
                       {}};
         n.at = {n.point.x - 0.25 * kit.text_width, n.point.y + 0.5 * kit.text_height};
-        n.wanted = text_box(kit, n.at.x, n.at.y, n.text);
+        n.own = text_box(kit, n.at.x, n.at.y, n.text);
         const double side = point_side_ink(kit);
         const double head_foot = kSurchargeTextLineBlank * kit.text_height;
-        n.wanted = {n.wanted.left - side, n.wanted.right + side, n.wanted.lower + head_foot,
-                    n.wanted.upper - head_foot};
+        n.wanted = {n.own.left - side, n.own.right + side, n.own.lower + head_foot,
+                    n.own.upper - head_foot};
         numbers.push_back(n);
     }
+    return numbers;
+}
+
+} // namespace
+
+void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int a) {
+    const FigureKit& kit = report.kit;
+    const std::vector<PointNumber> numbers = point_numbers(report, a);
     // One number reads with another or a text on its line closer than two
     // blank cells ("3" and "2" as "32", "+3.75 1" as a level's last digit).
     const FigureInk none;
     InkIndex index(kit.ink != nullptr ? *kit.ink : none, kit.text_height);
     const TextBlanks blanks = number_blanks(kit);
+    const double blank = line_text_blank(kit);
     std::vector<TextToPlace> texts;
-    for (const PointNumber& n : numbers)
-        texts.push_back({point_number_places(kit, n), blanks, 0, {}});
-    PlacementEngine engine(index);
-    const Placement placed = engine.place(texts, kPointRepairs);
-    std::vector<TextToPlace> last;
-    std::vector<std::size_t> last_of;
-    for (std::size_t k = 0; k < numbers.size(); ++k)
-        if (!placed[k]) {
-            last.push_back({point_number_band_places(kit, numbers[k]), blanks, 0, {}});
-            last_of.push_back(k);
-        }
-    const Placement last_placed = last.empty() ? Placement{} : engine.place(last, 0);
-    for (std::size_t k = 0; k < numbers.size(); ++k) {
-        if (placed[k]) {
-            draw_point_number(file, kit, numbers[k], texts[k].candidates[*placed[k]]);
-            continue;
-        }
-        const auto at_last = static_cast<std::size_t>(std::find(last_of.begin(), last_of.end(), k) -
-                                                      last_of.begin());
-        if (last_placed[at_last]) {
-            draw_point_number(file, kit, numbers[k],
-                              last[at_last].candidates[*last_placed[at_last]]);
-            continue;
-        }
-        if (kit.ink != nullptr) ++kit.ink->crowded;
-        draw_point_number(file, kit, numbers[k], {numbers[k].wanted, std::nullopt, 0.0});
+    for (const PointNumber& n : numbers) {
+        TextToPlace text{point_number_places(kit, index, n), blanks, 0, {}};
+        for (const PointNumber& other : numbers)
+            if (&other != &n)
+                text.keep_off.push_back({other.point.x - blank, other.point.x + blank,
+                                         other.point.y + blank, other.point.y - blank});
+        texts.push_back(std::move(text));
     }
+    PlacementEngine engine(index);
+    const auto placed = place_with_last_resort(engine, texts, kPointRepairs, [&](std::size_t k) {
+        return point_number_band_places(kit, index, numbers[k]);
+    });
+    // The numbers first, then the leaders, drawn round every text they pass.
+    std::vector<LabelShift> shifts;
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+        // No box of the band clear of the ink: the figure counts crowded,
+        // drawn again smaller; at the last size the number stands on its
+        // point.
+        if (!placed[k] && kit.ink != nullptr) ++kit.ink->crowded;
+        const LabelBox box = placed[k] ? placed[k]->box : numbers[k].wanted;
+        shifts.push_back({box.left - numbers[k].wanted.left, box.lower - numbers[k].wanted.lower});
+        sheet_text(file, kit, numbers[k].at.x + shifts[k].dx, numbers[k].at.y + shifts[k].dy,
+                   numbers[k].text);
+    }
+    for (std::size_t k = 0; k < numbers.size(); ++k)
+        if (placed[k] && placed[k]->leader)
+            draw_tied_leader(file, kit, {shifts[k], true, {*placed[k]->leader}});
 }
 
 PagePoint check_dimension_labels(const FigureKit& kit, int k, DimensionTiers& tiers,
