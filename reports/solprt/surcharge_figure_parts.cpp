@@ -448,6 +448,31 @@ InkLine point_leader(const FigureKit& kit, const PointNumber& n, const LabelBox&
     return stopped_short({n.point, near}, own, line_text_blank(kit));
 }
 
+// True when a line of the figure crosses each of the four rays from p along
+// the page's axes: p stands in a closed area.
+bool enclosed(const std::vector<InkLine>& lines, PagePoint p) {
+    bool left = false;
+    bool right = false;
+    bool up = false;
+    bool down = false;
+    for (const InkLine& l : lines) {
+        if (std::min(l.a.y, l.b.y) <= p.y && p.y <= std::max(l.a.y, l.b.y)) {
+            const double x = l.a.y == l.b.y
+                                 ? std::min(l.a.x, l.b.x)
+                                 : l.a.x + (p.y - l.a.y) * (l.b.x - l.a.x) / (l.b.y - l.a.y);
+            (x >= p.x ? right : left) = true;
+        }
+        if (std::min(l.a.x, l.b.x) <= p.x && p.x <= std::max(l.a.x, l.b.x)) {
+            const double y = l.a.x == l.b.x
+                                 ? std::min(l.a.y, l.b.y)
+                                 : l.a.y + (p.x - l.a.x) * (l.b.y - l.a.y) / (l.b.x - l.a.x);
+            (y >= p.y ? down : up) = true;
+        }
+        if (left && right && up && down) return true;
+    }
+    return false;
+}
+
 // A place of a number off its point, tied back to it by a leader: it costs
 // more where the leader crosses a line of the figure (a leader across a
 // block reads as one more of its arrows).
@@ -475,8 +500,20 @@ std::vector<PlaceCandidate> point_number_places(const FigureKit& kit, const InkI
             const double dy = j * step_y;
             const LabelBox box = shifted(n.wanted, {dx, dy});
             const double cost = std::hypot(dx, dy);
-            const bool on_point = n.point.x >= box.left - near && n.point.x <= box.right + near &&
-                                  n.point.y >= box.upper - near && n.point.y <= box.lower + near;
+            // By its point where the digit itself (not the blanks it keeps)
+            // stands within reach of it, in a closed area of the figure or
+            // by one of its lines: a digit standing free beside a point at
+            // the figure's edge names nothing.
+            const LabelBox digit = shifted(n.own, {dx, dy});
+            const LabelBox reach{digit.left - near, digit.right + near, digit.lower + near,
+                                 digit.upper - near};
+            const PagePoint middle{0.5 * (digit.left + digit.right),
+                                   0.5 * (digit.upper + digit.lower)};
+            const bool on_point =
+                n.point.x >= reach.left && n.point.x <= reach.right && n.point.y >= reach.upper &&
+                n.point.y <= reach.lower && (index.any_line_near(reach, [&](const InkLine& l) {
+                    return line_strikes_box(l, reach);
+                }) || (kit.ink != nullptr && enclosed(kit.ink->lines, middle)));
             places.push_back(on_point ? PlaceCandidate{box, std::nullopt, cost}
                                       : tied(kit, index, n, box,
                                              cost + kPointLeaderCost * kit.text_height, false));
