@@ -61,7 +61,7 @@ constexpr double kZoneLabelBandCost = 40.0;
 constexpr double kLeaderRiseLines = 0.5;
 constexpr double kLeaderRunPerRise = 2.0;
 // The labels placed again at the head of the order after the first pass.
-constexpr std::size_t kZoneLabelRepairs = 3;
+constexpr std::size_t kZoneLabelRepairs = 1;
 // The part of a leader at its start on the block's top, page units, that
 // may meet the block's outline.
 constexpr double kLeaderStartUnits = 2.0;
@@ -353,7 +353,9 @@ std::vector<PlaceCandidate> zone_label_places(const ProfileOnPage& on_page, cons
         for (const double dx : shifts_x) {
             const double dy = -j * step_y;
             const LabelBox box = shifted(zone.wanted, {dx, dy});
-            if (box.left < leftmost) continue;
+            // A place the figure's ink strikes already stays struck as the
+            // labels go on: left out here rather than tested in every pass.
+            if (box.left < leftmost || !index.box_is_clear(box)) continue;
             PlaceCandidate place{box, std::nullopt, std::fabs(dx) + kZoneLabelUpWeight * -dy};
             // Over another zone's block the label stands in the way of that
             // zone's own label and leader.
@@ -377,18 +379,16 @@ std::vector<PlaceCandidate> zone_label_places(const ProfileOnPage& on_page, cons
 }
 
 // The last places of a label with none near its block: its near places
-// again, their leaders free to cross others, and the clear places of the
+// (places) again, their leaders free to cross others, and the clear places of the
 // figure's band over the ground, nearest first, tied to its block (a leader
 // across the figure's lines after one clear of them). Every place is by its
 // block or tied to it: a label in a stair over narrow blocks names none.
 std::vector<PlaceCandidate> zone_label_band_places(const ProfileOnPage& on_page,
                                                    const InkIndex& index, const ZoneLabel& zone,
-                                                   const std::vector<ZoneLabel>& zones) {
+                                                   std::vector<PlaceCandidate> places) {
     const FigureKit& kit = on_page.kit;
-    std::vector<PlaceCandidate> places = zone_label_places(on_page, index, zone, zones);
-    const std::size_t near = places.size();
-    for (std::size_t k = 0; k < near; ++k)
-        places[k].may_cross = true;
+    for (PlaceCandidate& place : places)
+        place.may_cross = true;
     for (const LabelShift& s : clear_band_places(kit, index, zone.wanted)) {
         const LabelBox box = shifted(zone.wanted, s);
         // Under its block's top it would stand among the soil layers.
@@ -442,7 +442,7 @@ void place_zone_labels(DrawingFile& file, const ProfileOnPage& on_page,
     PlacementEngine engine(index);
     const auto placed =
         place_with_last_resort(engine, texts, kZoneLabelRepairs, [&](std::size_t k) {
-            return zone_label_band_places(on_page, index, zones[k], zones);
+            return zone_label_band_places(on_page, index, zones[k], texts[k].candidates);
         });
     // The texts first, then the leaders, drawn round every text they pass.
     std::vector<LabelShift> shifts;

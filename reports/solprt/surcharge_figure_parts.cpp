@@ -499,6 +499,9 @@ std::vector<PlaceCandidate> point_number_places(const FigureKit& kit, const InkI
             const double dx = i * step_x;
             const double dy = j * step_y;
             const LabelBox box = shifted(n.wanted, {dx, dy});
+            // A place the figure's ink strikes already stays struck as the
+            // numbers go on: left out here rather than tested in every pass.
+            if (!index.box_is_clear(box)) continue;
             const double cost = std::hypot(dx, dy);
             // By its point where the digit itself (not the blanks it keeps)
             // stands within reach of it, in a closed area of the figure or
