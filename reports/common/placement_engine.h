@@ -13,6 +13,7 @@
 #include "ink_index.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -91,6 +92,13 @@ class PlacementEngine {
     // replaces the first.
     Placement place(const std::vector<TextToPlace>& texts, std::size_t repairs);
 
+    // The last resort of a text no pass placed: its cheapest candidate whose
+    // box alone is clear, its leader taken wherever it runs (the caller
+    // draws it round the texts it passes: a label tied across a text can
+    // still be followed, one printed over another cannot be read). Added to
+    // the index; none where no box is clear.
+    std::optional<std::size_t> place_box_first(const TextToPlace& text);
+
   private:
     // One greedy pass in the order given; returns its total cost.
     double pass(const std::vector<TextToPlace>& texts, const std::vector<std::size_t>& order,
@@ -99,6 +107,17 @@ class PlacementEngine {
 
     InkIndex& index_;
 };
+
+// Places the texts at their candidates (with repairs, as place does), then
+// those left with no clear place at the candidates last_places(k) builds
+// for text k, placed after the others in one more pass: a last resort
+// looked for only where it is needed; a text still unplaced takes the first
+// of those whose box is clear (place_box_first). Each text's place, none
+// where no box was clear.
+std::vector<std::optional<PlaceCandidate>>
+place_with_last_resort(PlacementEngine& engine, const std::vector<TextToPlace>& texts,
+                       std::size_t repairs,
+                       const std::function<std::vector<PlaceCandidate>(std::size_t)>& last_places);
 
 // The cost a text left unplaced adds to an arrangement: more than any place.
 inline constexpr double kUnplacedCost = 1.0e7;

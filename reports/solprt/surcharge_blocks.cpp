@@ -1,11 +1,13 @@
 #include "surcharge_blocks.h"
 
+#include "figure_blanks.h"
 #include "figure_drawing.h"
 #include "figure_labels.h"
 #include "figure_placement.h"
 #include "format_values.h"
 #include "ground_figure_fits.h"
 #include "ink_index.h"
+#include "placement_engine.h"
 #include "report_switches.h"
 #include "tied_labels.h"
 
@@ -33,13 +35,39 @@ constexpr double kNoBlockTop = 99999.99;
 constexpr int kBlockPen = 1;
 // More arrows than this on one straight ground line cannot be on the page.
 constexpr double kMaxArrows = 1e6;
-// How far a zone label may move to stay clear: on along the ground away
-// from the wall, in half-width cells, and up, in text lines.
-constexpr double kZoneLabelAlongCells = 2.0;
-constexpr double kZoneLabelFreeLines = 3.0;
-// A line within this many page units over a zone label's foot runs through
-// its characters' feet.
-constexpr double kFootInside = 2.0;
+// How far a zone label may move over its block: along the ground either
+// way, in half-width cells, and up, in text lines, by a quarter line: a
+// few lines, and a row of a line and a quarter for every zone of the
+// profile (narrow zones side by side stack their labels in a stair, each
+// tied to its block).
+constexpr double kZoneLabelAlongCells = 24.0;
+constexpr double kZoneLabelUpLines = 3.0;
+constexpr double kZoneLabelRowLines = 1.25;
+constexpr double kZoneLabelStepLines = 0.25;
+// A page unit up costs as much as this many along: a label keeps to its
+// block's top rather than climb over its neighbours'.
+constexpr double kZoneLabelUpWeight = 2.0;
+// A label whose foot stands within this many text lines of its block's top,
+// over it, reads as its block's; further off it is tied to it by a leader.
+constexpr double kZoneLabelByLines = 1.0;
+// What a leader costs, in text heights of distance, and a place of the
+// band's last resort on top of its distance.
+constexpr double kZoneLabelLeaderCost = 4.0;
+// What standing over another zone's block costs, in text heights.
+constexpr double kZoneLabelOverOtherCost = 6.0;
+constexpr double kZoneLabelBandCost = 40.0;
+// A leader rises at least this many text lines from its block's top, and
+// runs along the ground at most this many times as far as it rises.
+constexpr double kLeaderRiseLines = 0.5;
+constexpr double kLeaderRunPerRise = 2.0;
+// The labels placed again at the head of the order after the first pass.
+constexpr std::size_t kZoneLabelRepairs = 1;
+// The part of a leader at its start on the block's top, page units, that
+// may meet the block's outline.
+constexpr double kLeaderStartUnits = 2.0;
+// Text heights a block's top keeps under the frame's head: its label's line
+// and the blanks over its head and under its foot.
+constexpr double kBlockLabelRoomLines = 1.5;
 // Block tops closer than this on the page are one height.
 constexpr double kSameTop = 1.0;
 
@@ -124,12 +152,31 @@ void straight_blocks(DrawingFile& file, const EarthPressureReport& report, int c
         note_box(kit, sloped_text_box(kit, x, y, angle, text));
 }
 
+// The page units per kN/m2 the blocks of a profile are drawn at: the
+// figure's load scale, less where the highest block would reach past the
+// frame's head with its label over it. One scale for both cases' blocks, so
+// that the two figures of a section and the texts placed before the blocks
+// agree on their tops.
+double block_scale(const FigureKit& kit, const SurchargeProfile& profile, const FigurePoint* page) {
+    double scale = kit.load_scale;
+    if (kit.ink == nullptr) return scale;
+    const double head = frame_bounds(*kit.ink).upper + kBlockLabelRoomLines * kit.text_height;
+    for (int b = 0; b + 1 < profile.count; ++b) {
+        const SurchargePoint& p = profile.points[static_cast<std::size_t>(b)];
+        const double q = std::max(p.normal, p.seismic);
+        if (q <= 0.0) continue;
+        const double ground = std::min(page[b].y, page[b + 1].y);
+        if (ground - q * scale < head) scale = std::max(0.0, (ground - head) / q);
+    }
+    return scale;
+}
+
 // The highest block top (smallest Y) of the loaded segments out to
 // end_distance that lie under the page X range [x1, x2], or no_top when none
-// does.
-double highest_top_under(const FigureKit& kit, const SurchargeProfile& profile,
-                         const FigurePoint* page, double end_distance, int c, double x1, double x2,
-                         double no_top) {
+// does; the blocks drawn at scale (block_scale).
+double highest_top_under(const SurchargeProfile& profile, const FigurePoint* page,
+                         double end_distance, int c, double x1, double x2, double no_top,
+                         double scale) {
     double highest = no_top;
     for (int b = 0; b + 1 < profile.count; ++b) {
         if (b > 0 && profile.points[static_cast<std::size_t>(b)].x == end_distance) break;
@@ -138,18 +185,10 @@ double highest_top_under(const FigureKit& kit, const SurchargeProfile& profile,
         const FigurePoint end = page[b + 1];
         if (q == 0.0 || std::fabs(static_cast<double>(start.x) - end.x) < kVerticalStep) continue;
         if (std::max(start.x, end.x) < x1 || std::min(start.x, end.x) > x2) continue;
-        highest = std::min({highest, start.y - q * kit.load_scale, end.y - q * kit.load_scale});
+        highest = std::min({highest, start.y - q * scale, end.y - q * scale});
     }
     return highest;
 }
-
-// Where the labels of one profile stand so far: a label that would run into
-// the previous one goes one text line higher.
-struct ZoneLabelRun {
-    int zone = 0;
-    double previous_right = -kNoBlockTop;
-    double previous_y = kNoBlockTop;
-};
 
 // One ground profile as the figure draws it: its model points and
 // intensities, their page points, where its blocks end and the load case.
@@ -160,6 +199,7 @@ struct ProfileOnPage {
     double end_distance;
     int c;
     bool in_surcharge_figure;
+    double scale; // block_scale
 };
 
 // The arrows of one segment at the pitch, carried over from the segments
@@ -171,7 +211,7 @@ struct SegmentArrows {
 };
 
 SegmentArrows segment_arrows(DrawingFile& file, const FigureKit& kit, const SurchargePoint& p,
-                             const SurchargePoint& next, FigurePoint start, double q,
+                             const SurchargePoint& next, FigurePoint start, double q, double scale,
                              double carried) {
     const double pitch = kit.arrow_pitch;
     const double sx = (next.x - p.x) * kit.page_scale;
@@ -185,189 +225,247 @@ SegmentArrows segment_arrows(DrawingFile& file, const FigureKit& kit, const Surc
     for (int k = 0; k < arrows.count; ++k) {
         arrows.last_distance = pitch - carried + k * pitch;
         const double d = arrows.last_distance;
-        sheet_load_arrow(file, kit, start.x + d, start.y - d * sy / sx - q * kit.load_scale,
-                         start.x + d, start.y - d * sy / sx, kBlockPen);
+        sheet_load_arrow(file, kit, start.x + d, start.y - d * sy / sx - q * scale, start.x + d,
+                         start.y - d * sy / sx, kBlockPen);
     }
     return arrows;
 }
 
-// The label of the zone whose block runs from block_start to block_end on
-// the page. It stands centred over the block it closes. Both figures begin
-// at the wall: a label wider than the block at the wall starts at the wall
-// instead of reaching across it (out of the frame in the surcharge figures).
-// A label wider than its block stands above the higher blocks beside it too,
-// and zones close together would put their labels over each other: a label
-// that runs into the previous one stands one text line above it.
-// A leader that reaches a label's end at the height of its writing runs on
-// into it and reads as a dash before the first character: it ends instead at
-// the corner of the label's box (its blanks about it) nearer its other end.
-void end_leader_off_the_writing(InkLine& last, const LabelBox& box) {
-    PagePoint& end = last.b;
-    const bool at_end = end.x <= box.left || end.x >= box.right;
-    if (!at_end || end.y <= box.upper || end.y >= box.lower) return;
-    end.y =
-        std::fabs(last.a.y - box.upper) < std::fabs(last.a.y - box.lower) ? box.upper : box.lower;
+// A zone's label and its block on the page: from start to end, its highest
+// top, and where its text is written when it stands where it is wanted.
+struct ZoneLabel {
+    std::string text;
+    double start = 0.0;
+    double end = 0.0;
+    double top = 0.0;
+    // The text's start and foot centred over its block, and the box it keeps
+    // clear there (its cells, in the surcharge figure with the line blank
+    // over its head and under its foot).
+    PagePoint at;
+    LabelBox wanted;
+};
+
+// The page Y of the top of the zone's block at page X x: its outline over
+// the segment under x, or the zone's highest top off its segments.
+double block_top_at(const ProfileOnPage& on_page, const ZoneLabel& zone, double x) {
+    for (int b = 0; b + 1 < on_page.profile.count; ++b) {
+        const FigurePoint a = on_page.page[b];
+        const FigurePoint e = on_page.page[b + 1];
+        if (std::fabs(static_cast<double>(a.x) - e.x) < kVerticalStep) continue;
+        if (x < std::min(a.x, e.x) || x > std::max(a.x, e.x)) continue;
+        if (std::max(a.x, e.x) <= zone.start || std::min(a.x, e.x) >= zone.end) continue;
+        const double q = intensity(on_page.profile.points[static_cast<std::size_t>(b)], on_page.c);
+        if (q == 0.0) continue;
+        const double t = (x - a.x) / (static_cast<double>(e.x) - a.x);
+        return a.y + t * (static_cast<double>(e.y) - a.y) - q * on_page.scale;
+    }
+    return zone.top;
 }
 
-void zone_block_label(DrawingFile& file, const ProfileOnPage& on_page, double q, double block_start,
-                      double block_end, double highest, ZoneLabelRun& run) {
+ZoneLabel zone_label_wanted(const ProfileOnPage& on_page, int zone, double q, double start,
+                            double end, double top) {
     const FigureKit& kit = on_page.kit;
-    const FigurePoint* page = on_page.page;
-    const std::string text = zone_label(on_page.c, on_page.in_surcharge_figure, run.zone + 1, q);
-    const double centre = (block_start + block_end) / 2.0;
-    const double half = half_label(kit, text);
-    double x = centre - half;
-    x = std::max(x, static_cast<double>(page[0].x));
-    auto top_under = [&](double left) {
-        return std::min(highest,
-                        highest_top_under(kit, on_page.profile, page, on_page.end_distance,
-                                          on_page.c, left, left + 2.0 * half, kNoBlockTop));
-    };
-    double top = top_under(x);
-    // A label standing over a higher block beside its own would read as that
-    // block's: in the design-condition figure it ends at its own block's end
-    // instead, reaching back over the wall to the sea side.
-    if (top < highest - kSameTop && !on_page.in_surcharge_figure) {
-        x = std::max(block_end - 2.0 * half, kit.win_x1);
-        top = top_under(x);
+    ZoneLabel z{
+        zone_label(on_page.c, on_page.in_surcharge_figure, zone + 1, q), start, end, top, {}, {}};
+    const double half = half_label(kit, z.text);
+    // Centred over its block; a label wider than a block at the wall starts
+    // at the wall in the surcharge figure (the wall is the frame there).
+    double x = (start + end) / 2.0 - half;
+    if (on_page.in_surcharge_figure) x = std::max(x, static_cast<double>(on_page.page[0].x));
+    z.at = {x, top - 0.25 * kit.text_height};
+    z.wanted = text_box(kit, z.at.x, z.at.y, z.text);
+    return z;
+}
+
+// True when a label at box stands by its own block: over it, no higher
+// block under it (it would read as that block's), its foot within reach of
+// its block's top.
+bool stands_by_block(const ProfileOnPage& on_page, const ZoneLabel& zone, const LabelBox& box) {
+    const FigureKit& kit = on_page.kit;
+    if (box.right <= zone.start || box.left >= zone.end) return false;
+    if (box.lower < zone.top - kZoneLabelByLines * kit.text_height) return false;
+    const double top = std::min(
+        zone.top, highest_top_under(on_page.profile, on_page.page, on_page.end_distance, on_page.c,
+                                    box.left, box.right, kNoBlockTop, on_page.scale));
+    return top >= zone.top - kSameTop;
+}
+
+// The leader tying a label at box to its block: upright from the block's top
+// to a blank under the label's foot, where the label stands over its block;
+// else from the block's top under the label's nearer end. It stops a blank
+// short of the label and starts on the block's top.
+InkLine zone_label_leader(const ProfileOnPage& on_page, const ZoneLabel& zone,
+                          const LabelBox& box) {
+    const FigureKit& kit = on_page.kit;
+    // Its foot a blank in from the label's ends: a block narrower than a
+    // cell still meets the label starting over it.
+    const double cell = line_text_blank(kit);
+    const double from = std::max(box.left + cell, zone.start);
+    const double to = std::min(box.right - cell, zone.end);
+    const double centre = (zone.start + zone.end) / 2.0;
+    double foot_x = 0.0;
+    double anchor_x = 0.0;
+    if (from <= to) {
+        foot_x = anchor_x = std::clamp(centre, from, to);
+    } else {
+        anchor_x = std::clamp(0.5 * (box.left + box.right), zone.start, zone.end);
+        foot_x = std::clamp(anchor_x, box.left + cell, std::max(box.left + cell, box.right - cell));
     }
-    // A zone far out along the ground keeps its label inside the figure's
-    // band, ending a blank short of the band's edge instead of running past
-    // (or against) the frame.
-    if (kit.ink != nullptr)
-        x = std::min(x, frame_bounds(*kit.ink).right - 2.0 * half - kit.ink->text_gap);
-    double y = top - 0.25 * kit.text_height;
-    if (x < run.previous_right && std::fabs(y - run.previous_y) < kit.text_height)
-        y = run.previous_y - kit.text_height;
-    // Then clear of every line and text under it, higher still.
-    bool tied = false;
-    if (kit.ink != nullptr) {
-        LabelMoves moves =
-            label_moves(kit, {1.0, 0.0}, kZoneLabelAlongCells, {0.0, -1.0}, kZoneLabelFreeLines);
-        moves.one_way = true; // never back across the wall
-        LabelBox wanted = text_box(kit, x, y, text);
-        if (on_page.in_surcharge_figure) {
-            wanted.upper -= kSurchargeTextLineBlank * kit.text_height;
-            wanted.lower += kSurchargeTextLineBlank * kit.text_height;
-        }
-        // A blank off the blocks' sides and the lines about it too: a block's
-        // side against its last character reads as a stroke of it.
-        // And no line right under its foot (a block's sloping outline rising
-        // to it): the text stands on no line but its own.
-        // The ink stands as it is for every place tried: indexed once, each
-        // place asks only the lines about its foot.
-        const InkIndex index(*kit.ink, kit.text_height);
-        auto foot_clear = [&](const LabelBox& box) {
-            const LabelBox under{box.left, box.right,
-                                 box.lower + kSurchargeTextLineBlank * kit.text_height,
-                                 box.lower - kFootInside};
-            return !index.any_line_near(under, [&](const InkLine& l) {
-                double t0 = 0.0;
-                double t1 = 0.0;
-                return segment_part_in_box(l.a, {l.b.x - l.a.x, l.b.y - l.a.y}, under, t0, t1) &&
-                       t0 <= t1;
-            });
-        };
-        auto lines_clear = [&](const LabelShift& s) {
-            return clear_of_ink_about(kit, shifted(wanted, s)) && foot_clear(shifted(wanted, s));
-        };
-        auto clear = [&](const LabelShift& s) {
-            return box_is_clear(*kit.ink, shifted(wanted, s)) && lines_clear(s);
-        };
-        LabelShift shift = clear_label_shift(*kit.ink, wanted, moves, lines_clear);
-        // No clear place within reach (a neighbour's label and its leader in
-        // the way): look twice as far up before giving up.
-        if (!clear(shift)) {
-            moves.free_reach *= 2.0;
-            shift = clear_label_shift(*kit.ink, wanted, moves, lines_clear);
-        }
-        // Still no clear place: the nearest clear one of the band over the
-        // top of its own block, tied to that top by a leader. Under it the
-        // label would stand among the soil layers and read as a layer's: a
-        // figure with no such place counts crowded, so that it is drawn
-        // again smaller, and only at the last size is the label taken to
-        // the nearest clear place left, rather than printed over the ink.
-        if (!clear(shift)) {
-            const std::vector<LabelShift> clear_places = clear_band_places(kit, wanted);
-            std::vector<LabelShift> over_block = clear_places;
-            std::erase_if(over_block, [&](const LabelShift& s) {
-                return shifted(wanted, s).lower > highest || !foot_clear(shifted(wanted, s));
-            });
-            TiedLabelPlace place = place_tied_label(kit, wanted, {centre, highest}, over_block);
-            if (!place.placed) {
-                ++kit.ink->crowded;
-                place = place_tied_label(kit, wanted, {centre, highest}, clear_places);
+    return {{anchor_x, block_top_at(on_page, zone, anchor_x)},
+            {foot_x, box.lower + line_text_blank(kit)}};
+}
+
+// True when the leader rises from its block to the label, steeply: a
+// leader along the ground reads as a level's line, or as the line of a
+// block, and runs over the texts beside the block.
+bool rises(const FigureKit& kit, const InkLine& leader) {
+    const double rise = leader.a.y - leader.b.y;
+    return rise >= kLeaderRiseLines * kit.text_height &&
+           std::fabs(leader.b.x - leader.a.x) <= kLeaderRunPerRise * rise;
+}
+
+// The places a zone's label may take: over its block, moved along the
+// ground and up by the figure's grid, no further back than the figure
+// lets it (the wall in the surcharge figure, the drawing window's edge in
+// the design-condition figure); a place not by its block carries a leader
+// to it and costs more than any place by it. Each place keeps a clear foot.
+std::vector<PlaceCandidate> zone_label_places(const ProfileOnPage& on_page, const InkIndex& index,
+                                              const ZoneLabel& zone,
+                                              const std::vector<ZoneLabel>& zones) {
+    const FigureKit& kit = on_page.kit;
+    const double step_x = label_width(kit, 1);
+    const double step_y = kZoneLabelStepLines * kit.text_height;
+    const double leftmost =
+        on_page.in_surcharge_figure ? static_cast<double>(on_page.page[0].x) : kit.win_x1;
+    const int along = static_cast<int>(kZoneLabelAlongCells);
+    const double up_lines =
+        kZoneLabelUpLines + kZoneLabelRowLines * static_cast<double>(zones.size());
+    const int up = static_cast<int>(up_lines / kZoneLabelStepLines);
+    // Along the grid, and starting over its block, a blank before the block's
+    // middle: a label wider than a narrow block hangs off it as a flag on
+    // its leader, clear of the labels of the zones beyond it.
+    std::vector<double> shifts_x;
+    for (int i = -along; i <= along; ++i)
+        shifts_x.push_back(i * step_x);
+    shifts_x.push_back(0.5 * (zone.start + zone.end) - line_text_blank(kit) - zone.wanted.left);
+    std::vector<PlaceCandidate> places;
+    for (int j = 0; j <= up; ++j)
+        for (const double dx : shifts_x) {
+            const double dy = -j * step_y;
+            const LabelBox box = shifted(zone.wanted, {dx, dy});
+            // A place the figure's ink strikes already stays struck as the
+            // labels go on: left out here rather than tested in every pass.
+            if (box.left < leftmost || !index.box_is_clear(box)) continue;
+            PlaceCandidate place{box, std::nullopt, std::fabs(dx) + kZoneLabelUpWeight * -dy};
+            // Over another zone's block the label stands in the way of that
+            // zone's own label and leader.
+            for (const ZoneLabel& other : zones)
+                if (&other != &zone && box.left < other.end && other.start < box.right)
+                    place.cost += kZoneLabelOverOtherCost * kit.text_height;
+            if (!stands_by_block(on_page, zone, box)) {
+                const InkLine leader = zone_label_leader(on_page, zone, box);
+                // An upright leader rises over its own block alone; a
+                // sloping one passes over the blocks beside it.
+                const bool upright = leader.a.x == leader.b.x;
+                if (!rises(kit, leader) ||
+                    (!upright && leader_crosses_ink(index, leader, kLeaderStartUnits)))
+                    continue;
+                place.leader = leader;
+                place.cost += kZoneLabelLeaderCost * kit.text_height;
             }
-            if (place.placed) {
-                shift = place.shift;
-                if (!place.leader.empty())
-                    end_leader_off_the_writing(place.leader.back(), shifted(wanted, shift));
-                // A leader shorter than the label is high would only touch
-                // its foot: the label stands close enough over its block.
-                double length = 0.0;
-                for (const InkLine& l : place.leader)
-                    length += std::hypot(l.b.x - l.a.x, l.b.y - l.a.y);
-                // It stops a blank short of the label, not on its writing.
-                if (!place.leader.empty())
-                    place.leader.back() = stopped_short(place.leader.back(), shifted(wanted, shift),
-                                                        line_text_blank(kit));
-                if (length >= kit.text_height) draw_tied_leader(file, kit, place);
-                tied = true;
-            }
+            places.push_back(place);
         }
-        x += shift.dx;
-        y += shift.dy;
+    return places;
+}
+
+// The last places of a label with none near its block: its near places
+// (places) again, their leaders free to cross others, and the clear places of the
+// figure's band over the ground, nearest first, tied to its block (a leader
+// across the figure's lines after one clear of them). Every place is by its
+// block or tied to it: a label in a stair over narrow blocks names none.
+std::vector<PlaceCandidate> zone_label_band_places(const ProfileOnPage& on_page,
+                                                   const InkIndex& index, const ZoneLabel& zone,
+                                                   std::vector<PlaceCandidate> places) {
+    const FigureKit& kit = on_page.kit;
+    for (PlaceCandidate& place : places)
+        place.may_cross = true;
+    for (const LabelShift& s : clear_band_places(kit, index, zone.wanted)) {
+        const LabelBox box = shifted(zone.wanted, s);
+        // Under its block's top it would stand among the soil layers.
+        if (box.lower > zone.top) continue;
+        const InkLine leader = zone_label_leader(on_page, zone, box);
+        // A leader across the lines of the figure still ties the label; a
+        // label left struck names nothing.
+        if (!rises(kit, leader)) continue;
+        const double crossing = leader_crosses_ink(index, leader, kLeaderStartUnits) ? 1.0 : 0.0;
+        places.push_back(
+            {box, leader,
+             (1.0 + crossing) * kZoneLabelBandCost * kit.text_height + std::hypot(s.dx, s.dy),
+             true});
     }
-    // Still over a higher block beside its own (in a surcharge figure the
-    // wall is the frame): a leader down to its own block's top ties it.
-    // It starts a blank under the label's foot, under the label and not at
-    // its end, so that it does not run on into the text.
-    // It runs a blank clear of the labels beside it: from under the block's
-    // middle where it may, else the nearest point under the label that is.
-    const double cell = label_width(kit, 1);
-    const double from_x = x + cell;
-    const double to_x = std::max(from_x, x + 2.0 * half - cell);
-    // In the surcharge figure the label keeps a further blank under its foot
-    // (its enlarged box), which the leader stays out of too.
-    const double foot_blank =
-        (kit.ink != nullptr ? kit.ink->line_blank : 0.0) +
-        (on_page.in_surcharge_figure ? kSurchargeTextLineBlank * kit.text_height : 0.0);
-    auto leader_at = [&](double leader_x) {
-        return InkLine{{leader_x, y + foot_blank}, {leader_x, highest}};
-    };
-    auto leader_clear = [&](const InkLine& leader) {
-        const double blank = line_text_blank(kit);
-        return std::none_of(kit.ink->boxes.begin(), kit.ink->boxes.end(),
-                            [&](const LabelBox& b) { return line_near_box(leader, b, blank); }) &&
-               !crosses_a_leader(kit.ink->leaders, leader);
-    };
-    if (!tied && top_under(x) < highest - kSameTop && kit.ink != nullptr) {
-        const double wanted_x = std::clamp(centre, from_x, to_x);
-        for (double off = 0.0; off <= to_x - from_x; off += cell) {
-            const double xs[] = {wanted_x - off, wanted_x + off};
-            const auto it = std::find_if(std::begin(xs), std::end(xs), [&](double lx) {
-                // Under the label and over its own block, where it ends.
-                return lx >= from_x && lx <= to_x && lx >= block_start && lx <= block_end &&
-                       leader_clear(leader_at(lx));
-            });
-            if (it == std::end(xs)) continue;
-            const InkLine leader = leader_at(*it);
-            sheet_line(file, kit, leader.a.x, leader.a.y, leader.b.x, leader.b.y, 0, kBlockPen);
-            note_leader_stroke(kit, leader);
-            break;
-        }
+    return places;
+}
+
+TextBlanks zone_label_blanks(const FigureKit& kit) {
+    TextBlanks blanks;
+    // A full blank cell from a text beside it on its line: closer, its unit
+    // runs into the next label's "ｗ" ("kN/m2ｗ2").
+    blanks.to_text = label_width(kit, 1);
+    // It stands on no line: its block's top stands a quarter line under its
+    // foot, further off than this blank; a block's side or an arrow beside
+    // or under it reads as a stroke of it.
+    blanks.free_line_blank = line_text_blank(kit);
+    blanks.leader_to_text = line_text_blank(kit);
+    blanks.leader_end_to_line = blanks::kTextToLineCells * label_width(kit, 1);
+    return blanks;
+}
+
+// The labels of one profile's zones, placed together once every block is
+// drawn, the farthest zone's first: a label wider than its block reaches on
+// over the zones beyond it, so the labels of those stand first, lowest, and
+// the nearer labels' leaders pass before them. Each at its cheapest clear
+// place by its block or tied to it; those
+// with none there at the band's nearest clear place, tied; a label with no
+// clear place at all counts the figure crowded (it is drawn again smaller)
+// and stands where it is wanted.
+void place_zone_labels(DrawingFile& file, const ProfileOnPage& on_page,
+                       const std::vector<ZoneLabel>& zones) {
+    const FigureKit& kit = on_page.kit;
+    const FigureInk none;
+    InkIndex index(kit.ink != nullptr ? *kit.ink : none, kit.text_height);
+    std::vector<TextToPlace> texts;
+    for (const ZoneLabel& z : zones)
+        texts.push_back({zone_label_places(on_page, index, z, zones),
+                         zone_label_blanks(kit),
+                         static_cast<int>(texts.size()),
+                         {}});
+    PlacementEngine engine(index);
+    const auto placed =
+        place_with_last_resort(engine, texts, kZoneLabelRepairs, [&](std::size_t k) {
+            return zone_label_band_places(on_page, index, zones[k], texts[k].candidates);
+        });
+    // The texts first, then the leaders, drawn round every text they pass.
+    std::vector<LabelShift> shifts;
+    for (std::size_t k = 0; k < zones.size(); ++k) {
+        // No box of the band clear of the ink: the figure counts crowded,
+        // drawn again smaller; at the last size the label stands where it
+        // is wanted.
+        if (!placed[k] && kit.ink != nullptr) ++kit.ink->crowded;
+        const LabelBox box = placed[k] ? placed[k]->box : zones[k].wanted;
+        shifts.push_back({box.left - zones[k].wanted.left, box.lower - zones[k].wanted.lower});
+        sheet_text(file, kit, zones[k].at.x + shifts[k].dx, zones[k].at.y + shifts[k].dy,
+                   zones[k].text);
     }
-    sheet_text(file, kit, x, y, text);
-    run.previous_right = x + 2.0 * half;
-    run.previous_y = y;
-    ++run.zone;
+    for (std::size_t k = 0; k < zones.size(); ++k)
+        if (placed[k] && placed[k]->leader)
+            draw_tied_leader(file, kit, {shifts[k], true, {*placed[k]->leader}});
 }
 
 // The blocks over a ground profile whose page points are `page` and whose
 // model points and intensities are `profile`, out to end_distance.
 void profile_blocks(DrawingFile& file, const FigureKit& kit, const SurchargeProfile& profile,
                     const FigurePoint* page, double end_distance, int c, bool in_surcharge_figure) {
-    const double scale = kit.load_scale;
+    const double scale = block_scale(kit, profile, page);
     double previous = kNoPreviousIntensity;
     double highest = kNoBlockTop;
     double carried = 0.0;
@@ -414,7 +512,7 @@ void profile_blocks(DrawingFile& file, const FigureKit& kit, const SurchargeProf
             sheet_line(file, kit, end.x, end_top, end.x, end.y, 0, kBlockPen);
 
         // Arrows go on at the pitch across the segments of one zone.
-        const SegmentArrows arrows = segment_arrows(file, kit, p, next, start, q, carried);
+        const SegmentArrows arrows = segment_arrows(file, kit, p, next, start, q, scale, carried);
         if (q_next != q || at_end) {
             carried = 0.0;
             zones.push_back({q, block_start, static_cast<double>(end.x), highest});
@@ -428,13 +526,27 @@ void profile_blocks(DrawingFile& file, const FigureKit& kit, const SurchargeProf
         }
         previous = q;
     }
-    ZoneLabelRun labels;
+    const ProfileOnPage on_page{kit, profile, page, end_distance, c, in_surcharge_figure, scale};
+    std::vector<ZoneLabel> labels;
     for (const ZoneBlock& z : zones)
-        zone_block_label(file, {kit, profile, page, end_distance, c, in_surcharge_figure}, z.q,
-                         z.start, z.end, z.highest, labels);
+        labels.push_back(zone_label_wanted(on_page, static_cast<int>(labels.size()), z.q, z.start,
+                                           z.end, z.highest));
+    place_zone_labels(file, on_page, labels);
 }
 
 } // namespace
+
+bool leader_crosses_ink(const InkIndex& index, const InkLine& leader, double from_start) {
+    const double length = std::hypot(leader.b.x - leader.a.x, leader.b.y - leader.a.y);
+    if (length <= from_start) return false;
+    const double t = from_start / length;
+    const InkLine past{
+        {leader.a.x + t * (leader.b.x - leader.a.x), leader.a.y + t * (leader.b.y - leader.a.y)},
+        leader.b};
+    const LabelBox extent{std::min(past.a.x, past.b.x), std::max(past.a.x, past.b.x),
+                          std::max(past.a.y, past.b.y), std::min(past.a.y, past.b.y)};
+    return index.any_line_near(extent, [&](const InkLine& l) { return segments_cross(l, past); });
+}
 
 void draw_surcharge_blocks(DrawingFile& file, EarthPressureReport& report, int c) {
     if (std::fabs(report.kit.max_surcharge) < kNoSurcharge) return;
@@ -459,9 +571,10 @@ std::optional<double> surcharge_figure_case_block_top(const EarthPressureReport&
     // out to the profile's end): no point stands at a negative distance.
     constexpr double kToProfileEnd = -1.0;
     constexpr double kNoTop = std::numeric_limits<double>::max();
-    const double top = highest_top_under(report.kit, report.figures.profile,
-                                         report.figures.surcharge.profile.data(), kToProfileEnd, c,
-                                         x1, x2, kNoTop);
+    const FigurePoint* page = report.figures.surcharge.profile.data();
+    const double top =
+        highest_top_under(report.figures.profile, page, kToProfileEnd, c, x1, x2, kNoTop,
+                          block_scale(report.kit, report.figures.profile, page));
     if (top == kNoTop) return std::nullopt;
     return top;
 }

@@ -6,6 +6,7 @@
 
 #include "drawing_file.h"
 #include "earth_pressure_report.h"
+#include "ink_index.h"
 
 #include <optional>
 
@@ -18,6 +19,11 @@ namespace wtn {
 // touching them. Its own line (the block top a zone label stands over, the
 // level a failure angle stands on) stands further off than that anyway.
 inline constexpr double kSurchargeTextLineBlank = 0.15;
+
+// True when a leader crosses a line of the figure's ink on its way past
+// its first from_start page units (where it starts on what it names): a
+// leader across a block reads as one more of its arrows.
+bool leader_crosses_ink(const InkIndex& index, const InkLine& leader, double from_start);
 
 // Design-condition figure of case c: a straight ground surface or the
 // ground profile out to the last ground point.

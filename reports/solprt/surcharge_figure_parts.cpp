@@ -1,6 +1,7 @@
 #include "surcharge_figure_parts.h"
 
 #include "condition_parts.h"
+#include "figure_blanks.h"
 #include "figure_drawing.h"
 #include "figure_labels.h"
 #include "figure_placement.h"
@@ -8,6 +9,7 @@
 #include "ground_figure_fits.h"
 #include "ink_index.h"
 #include "model_extent.h"
+#include "placement_engine.h"
 #include "surcharge_blocks.h"
 #include "surcharge_levels.h"
 #include "tied_labels.h"
@@ -43,11 +45,23 @@ constexpr double kDimensionBandGap = 0.25;
 // and in text lines to its free side.
 constexpr double kAngleAlongCells = 16.0;
 constexpr double kAngleFreeLines = 3.0;
+// Full-width cells an angle keeps from another text on its line (an angle
+// table's row keeps a cell of its own and three more).
+constexpr double kAngleApartCells = 4.0;
 // How far the ζ's tail hangs under a text's foot, a blank included, in
 // text heights.
 constexpr double kZetaTailLines = 0.3;
-constexpr double kPointAlongCells = 2.0;
+// A wedge point's number moves along its line as far as this many
+// full-width cells and across it as far as this many text lines, by a
+// quarter line; off its point it is tied back to it by a leader, which
+// costs as much as this many text heights of distance.
+constexpr double kPointAlongCells = 4.0;
 constexpr double kPointFreeLines = 2.0;
+constexpr double kPointStepLines = 0.25;
+constexpr double kPointLeaderCost = 2.0;
+// What a number's leader across a line of the figure costs, in text heights.
+constexpr double kPointCrossCost = 4.0;
+constexpr std::size_t kPointRepairs = 3;
 constexpr double kWidthAlongCells = 8.0;
 constexpr double kWidthFreeLines = 2.0;
 // Page units a width text's box reaches past its cells each side.
@@ -82,16 +96,6 @@ constexpr double kOnItsLevel = 1.0;
 // inside its box).
 constexpr double kUnderlineDepthCells = 1.5;
 constexpr double kUnderlineEndsCells = 3.0;
-// A point's number with no clear place near its point (a level column
-// standing over it) moves on along its line as far as this many half-width
-// cells (twice that on the far try), keeping this many blank cells from any
-// text beside it: a number a cell off a level text's end reads as its last
-// digit ("+3.75 1").
-constexpr double kPointFarAlongCells = 8.0;
-constexpr double kPointFarApartCells = 3.0;
-// Two point numbers sharing more than this part of a text's height stand on
-// one line to a reader.
-constexpr double kPointReadShare = 0.2;
 
 std::size_t at(int i) {
     return static_cast<std::size_t>(i);
@@ -144,19 +148,12 @@ bool find_clear_place(const FigureInk& ink, const LabelBox& box, const LabelMove
 // it under its foot and over its head (a tail hanging under the foot, marks
 // at the top of their cells); a place must also pass also_clear, given the
 // text's own box there. Where no leader reaches a clear place either, a
-// place as far along its line as far gives, with its wider blanks beside
-// the text, comes before a place that keeps only the text's body clear.
-// Returns the text's box.
-struct FarAlong {
-    double along_cells = 0.0;
-    double apart_cells = 0.0;
-};
+// place that keeps only the text's body clear. Returns the text's box.
 LabelBox clear_text(DrawingFile& file, const FigureKit& kit, double x, double y,
                     const std::string& text, const LabelMoves& moves, PagePoint anchor,
                     bool other_side = false, double side_ink = 0.0,
                     const std::function<bool(const LabelBox&)>& also_clear = {},
-                    double foot_ink = 0.0, double head_ink = 0.0,
-                    const std::optional<FarAlong>& far = std::nullopt) {
+                    double foot_ink = 0.0, double head_ink = 0.0) {
     LabelShift shift;
     const LabelBox own = text_box(kit, x, y, text);
     LabelBox wanted = own;
@@ -178,15 +175,6 @@ LabelBox clear_text(DrawingFile& file, const FigureKit& kit, double x, double y,
             if (!tied.leader.empty())
                 tied.leader.back() = stopped_short(tied.leader.back(), shifted(own, tied.shift),
                                                    line_text_blank(kit));
-            auto far_along = [&] {
-                if (!far) return false;
-                LabelMoves along = moves;
-                along.along_reach = far->along_cells * label_width(kit, 1);
-                LabelBox apart = wanted;
-                apart.left -= far->apart_cells * label_width(kit, 1);
-                apart.right += far->apart_cells * label_width(kit, 1);
-                return find_clear_place(*kit.ink, apart, along, other_side, shift, place_clear);
-            };
             LabelBox body = own;
             body.left -= side_ink;
             body.right += side_ink;
@@ -194,9 +182,8 @@ LabelBox clear_text(DrawingFile& file, const FigureKit& kit, double x, double y,
             if (tied.placed) {
                 draw_tied_leader(file, kit, tied);
                 shift = tied.shift;
-            } else if (!far_along() &&
-                       (!deepened ||
-                        !find_clear_place(*kit.ink, body, moves, other_side, shift, place_clear))) {
+            } else if (!deepened ||
+                       !find_clear_place(*kit.ink, body, moves, other_side, shift, place_clear)) {
                 shift = {};
             }
         }
@@ -309,7 +296,6 @@ void draw_wedge_angles(DrawingFile& file, const EarthPressureReport& report, int
     // own level.
     const std::vector<bool> crowded = crowded_angle_marks(report.kit, marks);
     std::vector<bool> written(marks.size(), false);
-    std::vector<LabelBox> beside_rows;
     for (std::size_t from = 0; from < marks.size();) {
         std::size_t to = from;
         while (to < marks.size() && crowded[to] == crowded[from])
@@ -317,7 +303,7 @@ void draw_wedge_angles(DrawingFile& file, const EarthPressureReport& report, int
         if (crowded[from]) {
             const std::vector<WedgeAngleMark> run(marks.begin() + static_cast<long>(from),
                                                   marks.begin() + static_cast<long>(to));
-            const std::vector<bool> tabled = draw_angle_tables(file, report.kit, run, &beside_rows);
+            const std::vector<bool> tabled = draw_angle_tables(file, report.kit, run);
             std::copy(tabled.begin(), tabled.end(), written.begin() + static_cast<long>(from));
         }
         from = to;
@@ -330,18 +316,10 @@ void draw_wedge_angles(DrawingFile& file, const EarthPressureReport& report, int
             report, c, std::min(l.a.x, l.b.x), std::max(l.a.x, l.b.x));
         return top && std::min(l.a.y, l.b.y) < *top && std::max(l.a.y, l.b.y) > *top;
     };
-    // An angle beside a table's row, on its line, would read as one more
-    // column of it: the other angles keep off the room beside the rows.
-    std::vector<LabelBox>* reserved =
-        report.kit.ink != nullptr ? &report.kit.ink->reserved : nullptr;
-    const std::size_t reserved_before = reserved != nullptr ? reserved->size() : 0;
-    if (reserved != nullptr)
-        reserved->insert(reserved->end(), beside_rows.begin(), beside_rows.end());
     for (std::size_t m = 0; m < marks.size(); ++m)
         if (!written[m])
             draw_angle_text(file, report.kit, marks[m].point.x, marks[m].level_y, marks[m].angle,
                             report.figures.surcharge.wall.x1, through_block);
-    if (reserved != nullptr) reserved->resize(reserved_before);
 }
 
 void draw_angle_mark(DrawingFile& file, const FigureKit& kit, double x, double y, double angle) {
@@ -370,7 +348,22 @@ void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y
     // Off its level, its underline and leader stop a blank short of the
     // texts beside them, as any line does: an underline run up to a zone
     // label's first character reads as part of it.
+    // An angle on one line with another text reads as one entry with it
+    // ("18.0753m ζ= 53°25′22″"), or as the angle of the level printed
+    // beside it (a level text, an angle table's row): it keeps this far from
+    // every text on its line but its own level's.
+    auto apart_from_texts = [&](const LabelBox& box) {
+        const double gap = kAngleApartCells * kit.text_width;
+        return std::none_of(kit.ink->boxes.begin(), kit.ink->boxes.end(), [&](const LabelBox& o) {
+            if (std::fabs(o.lower - y) <= kOnItsLevel) return false;
+            const double shared = std::min(box.lower, o.lower) - std::max(box.upper, o.upper);
+            const double lower = std::min(box.lower - box.upper, o.lower - o.upper);
+            return shared > blanks::kSameLineShare * lower && o.left < box.right + gap &&
+                   box.left < o.right + gap;
+        });
+    };
     auto leader_clear = [&](const LabelShift& s) {
+        if (!apart_from_texts(shifted(wanted, s))) return false;
         const LevelTextPlace at = level_text_at(kit, wanted, y, s);
         // Moved back past the wall, the text or its leader's foot stands
         // where its level has no line: tied to nothing.
@@ -416,6 +409,7 @@ void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y
                    std::fabs(std::max(l.a.x, l.b.x) - box.right) <= kUnderlineEndsCells * cell;
         };
         auto no_foreign_underline = [&](const LabelBox& box) {
+            if (!apart_from_texts(box)) return false;
             return std::fabs(box.lower - own_foot) <= kOnItsLevel ||
                    std::none_of(kit.ink->lines.begin(), kit.ink->lines.end(),
                                 [&](const InkLine& l) { return reads_as_underline(box, l); });
@@ -430,41 +424,195 @@ void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y
     sheet_text(file, kit, text_x + place.shift.dx, y - lift + place.shift.dy, text);
 }
 
-void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int a) {
+namespace {
+
+// A wedge point's number: its point, where it is written standing on it,
+// its digit's box there and the box it keeps clear (the digit's ink, the
+// line blank over its head and under its foot).
+struct PointNumber {
+    std::string text;
+    PagePoint point;
+    PagePoint at;
+    LabelBox own;
+    LabelBox wanted;
+};
+
+// The leader from a point to its number at box (the kept box): to the
+// nearest point of the digit's own box, stopped a blank short of it, so
+// that it ends by the digit and not a cell off.
+InkLine point_leader(const FigureKit& kit, const PointNumber& n, const LabelBox& box) {
+    const LabelShift s{box.left - n.wanted.left, box.lower - n.wanted.lower};
+    const LabelBox own = shifted(n.own, s);
+    const PagePoint near{std::clamp(n.point.x, own.left, own.right),
+                         std::clamp(n.point.y, own.upper, own.lower)};
+    return stopped_short({n.point, near}, own, line_text_blank(kit));
+}
+
+// True when a line of the figure crosses each of the four rays from p along
+// the page's axes: p stands in a closed area.
+bool enclosed(const std::vector<InkLine>& lines, PagePoint p) {
+    bool left = false;
+    bool right = false;
+    bool up = false;
+    bool down = false;
+    for (const InkLine& l : lines) {
+        if (std::min(l.a.y, l.b.y) <= p.y && p.y <= std::max(l.a.y, l.b.y)) {
+            const double x = l.a.y == l.b.y
+                                 ? std::min(l.a.x, l.b.x)
+                                 : l.a.x + (p.y - l.a.y) * (l.b.x - l.a.x) / (l.b.y - l.a.y);
+            (x >= p.x ? right : left) = true;
+        }
+        if (std::min(l.a.x, l.b.x) <= p.x && p.x <= std::max(l.a.x, l.b.x)) {
+            const double y = l.a.x == l.b.x
+                                 ? std::min(l.a.y, l.b.y)
+                                 : l.a.y + (p.x - l.a.x) * (l.b.y - l.a.y) / (l.b.x - l.a.x);
+            (y >= p.y ? down : up) = true;
+        }
+        if (left && right && up && down) return true;
+    }
+    return false;
+}
+
+// A place of a number off its point, tied back to it by a leader: it costs
+// more where the leader crosses a line of the figure (a leader across a
+// block reads as one more of its arrows).
+PlaceCandidate tied(const FigureKit& kit, const InkIndex& index, const PointNumber& n,
+                    const LabelBox& box, double cost, bool may_cross) {
+    const InkLine leader = point_leader(kit, n, box);
+    const bool crosses = leader_crosses_ink(index, leader, 0.0);
+    return {box, leader, cost + (crosses ? kPointCrossCost * kit.text_height : 0.0), may_cross};
+}
+
+// The places a point's number may take: on its point, moved along and
+// across by the figure's grid within reach; a place off its point carries
+// a leader back to it and costs more than every place on it.
+std::vector<PlaceCandidate> point_number_places(const FigureKit& kit, const InkIndex& index,
+                                                const PointNumber& n) {
+    const double step_x = 0.5 * label_width(kit, 1);
+    const double step_y = kPointStepLines * kit.text_height;
+    const int along = static_cast<int>(kPointAlongCells / 0.5);
+    const int across = static_cast<int>(kPointFreeLines / kPointStepLines);
+    const double near = blanks::kNearAnchorLines * kit.text_height;
+    std::vector<PlaceCandidate> places;
+    for (int j = -across; j <= across; ++j)
+        for (int i = -along; i <= along; ++i) {
+            const double dx = i * step_x;
+            const double dy = j * step_y;
+            const LabelBox box = shifted(n.wanted, {dx, dy});
+            // A place the figure's ink strikes already stays struck as the
+            // numbers go on: left out here rather than tested in every pass.
+            if (!index.box_is_clear(box)) continue;
+            const double cost = std::hypot(dx, dy);
+            // By its point where the digit itself (not the blanks it keeps)
+            // stands within reach of it, in a closed area of the figure or
+            // by one of its lines: a digit standing free beside a point at
+            // the figure's edge names nothing.
+            const LabelBox digit = shifted(n.own, {dx, dy});
+            const LabelBox reach{digit.left - near, digit.right + near, digit.lower + near,
+                                 digit.upper - near};
+            const PagePoint middle{0.5 * (digit.left + digit.right),
+                                   0.5 * (digit.upper + digit.lower)};
+            const bool on_point =
+                n.point.x >= reach.left && n.point.x <= reach.right && n.point.y >= reach.upper &&
+                n.point.y <= reach.lower && (index.any_line_near(reach, [&](const InkLine& l) {
+                    return line_strikes_box(l, reach);
+                }) || (kit.ink != nullptr && enclosed(kit.ink->lines, middle)));
+            places.push_back(on_point ? PlaceCandidate{box, std::nullopt, cost}
+                                      : tied(kit, index, n, box,
+                                             cost + kPointLeaderCost * kit.text_height, false));
+        }
+    return places;
+}
+
+// The last places of a number with none near its point: the clear places of
+// the figure's band, nearest first, tied to the point, the leader free to
+// cross others.
+std::vector<PlaceCandidate> point_number_band_places(const FigureKit& kit, const InkIndex& index,
+                                                     const PointNumber& n) {
+    std::vector<PlaceCandidate> places;
+    for (const LabelShift& s : clear_band_places(kit, index, n.wanted))
+        places.push_back(tied(kit, index, n, shifted(n.wanted, s), std::hypot(s.dx, s.dy), true));
+    return places;
+}
+
+// The numbers of the wedge's points, their places kept clear of each
+// other's points: a number over another's point leaves that one no place
+// by its point and no leader out of it.
+std::vector<PointNumber> point_numbers(const EarthPressureReport& report, int a) {
     const FigureKit& kit = report.kit;
     const LandLayerCalc& layer = report.model.land_calc[at(a)];
-    // A number beside another half a line up or down reads as its raised or
-    // lowered digit ("2" and "3" as "2³"): the numbers keep a blank cell
-    // apart on any line they share a quarter of their height on.
-    std::vector<LabelBox> numbers;
-    auto apart = [&](const LabelBox& box) {
-        return stands_apart(box, numbers, label_width(kit, 1), kPointReadShare);
-    };
     // A part's label point lies in its part, within the wedge's extent from
     // the wall to the slip line; a sliver's (its area the rounding of its
     // terms) may lie anywhere, even past the frame: it is taken back into
-    // the wedge's extent, where the number's search finds it a place.
+    // the wedge's extent, where the number's places are looked for.
     const std::vector<PagePoint> wedge = failure_wedge_points(report, a);
     LabelBox extent{static_cast<double>(report.figures.surcharge.wall.x1), wedge.front().x,
                     wedge.front().y, wedge.front().y};
     for (const PagePoint& q : wedge)
         extent = {std::min(extent.left, q.x), std::max(extent.right, q.x),
                   std::max(extent.lower, q.y), std::min(extent.upper, q.y)};
+    std::vector<PointNumber> numbers;
     for (int j = 0; j < kWedgeLabelRoom; ++j) {
         const double x = layer.label_x[at(j)];
         const double z = layer.label_z[at(j)];
         if (x == 0.0 && z == 0.0) continue;
         const PagePoint p = model_to_page(kit, x, z);
-        const PagePoint point{std::trunc(std::clamp(p.x, extent.left, extent.right)),
-                              std::trunc(std::clamp(p.y, extent.upper, extent.lower))};
-        numbers.push_back(clear_text(
-            file, kit, point.x - 0.25 * kit.text_width, point.y + 0.5 * kit.text_height,
-            format_text("%d", j + 1),
-            label_moves(kit, {1.0, 0.0}, kPointAlongCells, {0.0, 1.0}, kPointFreeLines), point,
-            true, point_side_ink(kit), apart, kSurchargeTextLineBlank * kit.text_height,
-            kSurchargeTextLineBlank * kit.text_height,
-            FarAlong{kPointFarAlongCells, kPointFarApartCells}));
+        PointNumber n{format_text("%d", j + 1),
+                      {std::trunc(std::clamp(p.x, extent.left, extent.right)),
+                       std::trunc(std::clamp(p.y, extent.upper, extent.lower))},
+                      {},
+                      {},
+                      {}};
+        n.at = {n.point.x - 0.25 * kit.text_width, n.point.y + 0.5 * kit.text_height};
+        n.own = text_box(kit, n.at.x, n.at.y, n.text);
+        const double side = point_side_ink(kit);
+        const double head_foot = kSurchargeTextLineBlank * kit.text_height;
+        n.wanted = {n.own.left - side, n.own.right + side, n.own.lower + head_foot,
+                    n.own.upper - head_foot};
+        numbers.push_back(n);
     }
+    return numbers;
+}
+
+} // namespace
+
+void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int a) {
+    const FigureKit& kit = report.kit;
+    const std::vector<PointNumber> numbers = point_numbers(report, a);
+    // One number reads with another or a text on its line closer than two
+    // blank cells ("3" and "2" as "32", "+3.75 1" as a level's last digit).
+    const FigureInk none;
+    InkIndex index(kit.ink != nullptr ? *kit.ink : none, kit.text_height);
+    const TextBlanks blanks = number_blanks(kit);
+    const double blank = line_text_blank(kit);
+    std::vector<TextToPlace> texts;
+    for (const PointNumber& n : numbers) {
+        TextToPlace text{point_number_places(kit, index, n), blanks, 0, {}};
+        for (const PointNumber& other : numbers)
+            if (&other != &n)
+                text.keep_off.push_back({other.point.x - blank, other.point.x + blank,
+                                         other.point.y + blank, other.point.y - blank});
+        texts.push_back(std::move(text));
+    }
+    PlacementEngine engine(index);
+    const auto placed = place_with_last_resort(engine, texts, kPointRepairs, [&](std::size_t k) {
+        return point_number_band_places(kit, index, numbers[k]);
+    });
+    // The numbers first, then the leaders, drawn round every text they pass.
+    std::vector<LabelShift> shifts;
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+        // No box of the band clear of the ink: the figure counts crowded,
+        // drawn again smaller; at the last size the number stands on its
+        // point.
+        if (!placed[k] && kit.ink != nullptr) ++kit.ink->crowded;
+        const LabelBox box = placed[k] ? placed[k]->box : numbers[k].wanted;
+        shifts.push_back({box.left - numbers[k].wanted.left, box.lower - numbers[k].wanted.lower});
+        sheet_text(file, kit, numbers[k].at.x + shifts[k].dx, numbers[k].at.y + shifts[k].dy,
+                   numbers[k].text);
+    }
+    for (std::size_t k = 0; k < numbers.size(); ++k)
+        if (placed[k] && placed[k]->leader)
+            draw_tied_leader(file, kit, {shifts[k], true, {*placed[k]->leader}});
 }
 
 PagePoint check_dimension_labels(const FigureKit& kit, int k, DimensionTiers& tiers,
@@ -570,9 +718,11 @@ void keep_zone_dimensions_room(const EarthPressureReport& report, int a) {
     const auto [left, right] = zone_dimensions_span(kit, dimensions, wall_x);
     const double band = kit.surcharge_landscape == 1 ? kit.frame.band_x : kit.frame.band_y;
     // From the title band down to the line at its highest and the blank
-    // under it.
+    // under it, a blank cell past its texts' ends, as far as the line looks
+    // for the ink it stands over.
+    const double blank = label_width(kit, 1);
     kit.ink->reserved.push_back(
-        {left, right,
+        {left - blank, right + blank,
          highest_dimension_line(kit, dimensions, wall_x) + kDimensionClearance * kit.text_height,
          band});
 }

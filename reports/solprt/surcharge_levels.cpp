@@ -223,186 +223,236 @@ std::vector<double> stack_between_lines(const std::vector<double>& wanted, doubl
     return depths;
 }
 
-// The column moved back along the lines by column_shift: the texts stacked in the
-// order of their levels from their lines' ends, above the frame's foot and,
-// where they leave their lines, under the ground; under_ground: the highest
-// level's text too, which otherwise may stay on its line over the ground
-// (a fill's line that meets the ground short of the figure's edge). Where
-// moved is given, only the texts it marks move back. Each text is judged
-// (text_clear) where every_text is given; else the judging stops at the
-// first text not clear.
-ColumnPlace place_column(const EarthPressureReport& report, const std::vector<ColumnEntry>& entries,
-                         double column_shift, bool under_ground,
-                         const std::vector<bool>& moved = {}, bool every_text = false) {
-    const FigureKit& kit = report.kit;
-    const double cell = kit.text_width;
-    ColumnPlace c;
-    std::vector<double> wanted;
+// Where the column's texts start along their lines and the page Y of the
+// lines they are wanted on: each moved back by its shift (the column's
+// shift, or none for a text that stays), the column's extent and its
+// water entry.
+struct ColumnLayout {
+    std::vector<double> shifts;
     std::vector<double> text_x;
+    std::vector<double> wanted;
     double left = std::numeric_limits<double>::infinity();
     double right = -std::numeric_limits<double>::infinity();
-    const ColumnEntry* water = nullptr;
-    std::vector<double> shifts;
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        shifts.push_back(moved.empty() || moved[i] ? column_shift : 0.0);
+    std::ptrdiff_t water = -1; // the water entry's index, none below 0
+};
+
+ColumnLayout column_layout(const FigureKit& kit, const std::vector<ColumnEntry>& entries,
+                           double column_shift, const std::vector<bool>& moved) {
+    const double cell = kit.text_width;
+    ColumnLayout l;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const ColumnEntry& e = entries[i];
-        const double x = e.line.x2 - 2 * cell - printed_width(kit, e.text) - shifts[i];
-        text_x.push_back(x);
-        wanted.push_back(e.line.y2);
-        left = std::min(left, x);
-        right = std::max(right, x + printed_width(kit, e.text));
-        if (e.owner == kWaterEntry) water = &e;
+        l.shifts.push_back(moved.empty() || moved[i] ? column_shift : 0.0);
+        const double x = e.line.x2 - 2 * cell - printed_width(kit, e.text) - l.shifts[i];
+        l.text_x.push_back(x);
+        l.wanted.push_back(e.line.y2);
+        l.left = std::min(l.left, x);
+        l.right = std::max(l.right, x + printed_width(kit, e.text));
+        if (e.owner == kWaterEntry) l.water = static_cast<std::ptrdiff_t>(i);
     }
-    double top = wanted.front();
+    return l;
+}
+
+// The band the column stacks in: from its top (the frame's head or the
+// ground over the texts, under_ground: for the highest text too) down to
+// the frame's foot, and the flat lines across it that the texts stand
+// wholly above or under (the wedge width's line, a level's line starting
+// past the leaders' feet, which runs on through the column).
+struct ColumnBand {
+    double top = 0.0;
     double bottom = std::numeric_limits<double>::infinity();
     std::vector<double> across;
-    if (kit.ink != nullptr) {
-        const LabelBox band = frame_bounds(*kit.ink);
-        const double ground_foot =
-            lowest_ground(report, left, right) + line_text_blank(kit) + kit.text_height;
-        const double highest = std::max(band.upper + kit.text_height, ground_foot);
-        top = under_ground ? highest : std::min(top, highest);
-        bottom = band.lower;
-        const double reach = (kUprightGapCells + kLeaderRunCells) * cell;
-        across = lines_across(*kit.ink, left - reach, right, top - kit.text_height, bottom);
-        // A level's line that starts past the leaders' feet runs on through
-        // the column: its text stands on it or wholly under it, its head
-        // clear of the line (the line is taken a blank lower, so that a
-        // text on it stays there). The feet stand further back where the
-        // water mark, before its text, takes the upright back with it.
-        double feet = left - reach;
-        if (water != nullptr) {
-            const double water_x = text_x[static_cast<std::size_t>(water - entries.data())];
-            feet = std::min(feet, water_x - kMarkBeforeTextCells * cell - kMarkHalfWidth -
-                                      kLeaderRunCells * cell);
-        }
-        for (const ColumnEntry& e : entries) {
-            const double y = e.line.y2 + kAcrossLineGap * kit.text_height;
-            if (std::min(e.line.x1, e.line.x2) > feet && y < bottom) across.push_back(y);
-        }
-        std::sort(across.begin(), across.end());
+};
+
+ColumnBand column_band(const EarthPressureReport& report, const std::vector<ColumnEntry>& entries,
+                       const ColumnLayout& l, bool under_ground) {
+    const FigureKit& kit = report.kit;
+    const double cell = kit.text_width;
+    ColumnBand band;
+    band.top = l.wanted.front();
+    if (kit.ink == nullptr) return band;
+    const LabelBox frame = frame_bounds(*kit.ink);
+    const double ground_foot =
+        lowest_ground(report, l.left, l.right) + line_text_blank(kit) + kit.text_height;
+    const double highest = std::max(frame.upper + kit.text_height, ground_foot);
+    band.top = under_ground ? highest : std::min(band.top, highest);
+    band.bottom = frame.lower;
+    const double reach = (kUprightGapCells + kLeaderRunCells) * cell;
+    band.across =
+        lines_across(*kit.ink, l.left - reach, l.right, band.top - kit.text_height, band.bottom);
+    // A level's line that starts past the leaders' feet runs on through the
+    // column: its text stands on it or wholly under it, its head clear of
+    // the line (the line is taken a blank lower, so that a text on it stays
+    // there). The feet stand further back where the water mark, before its
+    // text, takes the upright back with it.
+    double feet = l.left - reach;
+    if (l.water >= 0)
+        feet = std::min(feet, l.text_x[static_cast<std::size_t>(l.water)] -
+                                  kMarkBeforeTextCells * cell - kMarkHalfWidth -
+                                  kLeaderRunCells * cell);
+    for (const ColumnEntry& e : entries) {
+        const double y = e.line.y2 + kAcrossLineGap * kit.text_height;
+        if (std::min(e.line.x1, e.line.x2) > feet && y < band.bottom) band.across.push_back(y);
     }
-    // A column too tall for the band (many thin layers, its first text
-    // under the ground) closes up its rows rather than run past the frame.
-    const double last_foot = kit.ink != nullptr ? bottom - kit.ink->text_gap : bottom;
-    LevelColumn column;
+    std::sort(band.across.begin(), band.across.end());
+    return band;
+}
+
+// The texts' depths stacked in the band in the order of their levels. Where
+// only some texts move back, those from the first of them on stand under
+// the ground where they move to; the texts over them keep their places at
+// the lines' ends. A column too tall for the band (many thin layers, its
+// first text under the ground) closes up its rows rather than run past the
+// frame.
+std::vector<double> stack_column(const EarthPressureReport& report,
+                                 const std::vector<ColumnEntry>& entries, const ColumnLayout& l,
+                                 const ColumnBand& band, const std::vector<bool>& moved) {
+    const FigureKit& kit = report.kit;
+    const double last_foot = kit.ink != nullptr ? band.bottom - kit.ink->text_gap : band.bottom;
+    const auto first_moved = std::find(moved.begin(), moved.end(), true);
+    std::vector<double> depths;
     for (double pitch = kColumnPitch; pitch >= kTightColumnPitch - kPitchStep / 2.0;
          pitch -= kPitchStep) {
-        column.depths = stack_between_lines(wanted, pitch * kit.text_height, kit.text_height, top,
-                                            bottom, across);
-        // Where only some texts move back, those from the first of them on
-        // stand under the ground where they move to; the texts over them
-        // keep their places at the lines' ends.
-        const auto first_moved = std::find(moved.begin(), moved.end(), true);
+        depths = stack_between_lines(l.wanted, pitch * kit.text_height, kit.text_height, band.top,
+                                     band.bottom, band.across);
         if (first_moved != moved.end() && kit.ink != nullptr) {
             const auto f = static_cast<std::size_t>(first_moved - moved.begin());
             double from = std::numeric_limits<double>::infinity();
             double to = -std::numeric_limits<double>::infinity();
             for (std::size_t i = f; i < entries.size(); ++i) {
                 if (!moved[i]) continue;
-                from = std::min(from, text_x[i]);
-                to = std::max(to, text_x[i] + printed_width(kit, entries[i].text));
+                from = std::min(from, l.text_x[i]);
+                to = std::max(to, l.text_x[i] + printed_width(kit, entries[i].text));
             }
             double rest_top =
                 lowest_ground(report, from, to) + line_text_blank(kit) + kit.text_height;
-            if (f > 0)
-                rest_top = std::max(rest_top, column.depths[f - 1] + pitch * kit.text_height);
-            const std::vector<double> rest(wanted.begin() + static_cast<std::ptrdiff_t>(f),
-                                           wanted.end());
-            const std::vector<double> depths = stack_between_lines(
-                rest, pitch * kit.text_height, kit.text_height, rest_top, bottom, across);
-            std::copy(depths.begin(), depths.end(),
-                      column.depths.begin() + static_cast<std::ptrdiff_t>(f));
+            if (f > 0) rest_top = std::max(rest_top, depths[f - 1] + pitch * kit.text_height);
+            const std::vector<double> rest(l.wanted.begin() + static_cast<std::ptrdiff_t>(f),
+                                           l.wanted.end());
+            const std::vector<double> part = stack_between_lines(
+                rest, pitch * kit.text_height, kit.text_height, rest_top, band.bottom, band.across);
+            std::copy(part.begin(), part.end(), depths.begin() + static_cast<std::ptrdiff_t>(f));
         }
-        if (column.depths.back() <= last_foot) break;
+        if (depths.back() <= last_foot) break;
     }
+    return depths;
+}
 
+// Each text's place at its depth, its leader where it left its line, and
+// the water mark's tip: before its text as the line's end shows it; where
+// the column has leaders, before their feet, clear of them.
+ColumnPlace column_places(const EarthPressureReport& report,
+                          const std::vector<ColumnEntry>& entries, const ColumnLayout& l,
+                          const std::vector<double>& depths) {
+    const FigureKit& kit = report.kit;
+    const double cell = kit.text_width;
+    ColumnPlace c;
     bool any_moved = false;
     for (std::size_t i = 0; i < entries.size(); ++i)
-        any_moved = any_moved || std::fabs(column.depths[i] - wanted[i]) > kOnItsLine;
-    // The water mark before its text as the line's end shows it; where the
-    // column has leaders, before their feet, clear of them.
-    double upright = left - kUprightGapCells * cell;
-    if (water != nullptr) {
-        const double water_x = text_x[static_cast<std::size_t>(water - entries.data())];
-        c.mark_x = water_x - kMarkBeforeTextCells * cell;
+        any_moved = any_moved || std::fabs(depths[i] - l.wanted[i]) > kOnItsLine;
+    double upright = l.left - kUprightGapCells * cell;
+    if (l.water >= 0) {
+        c.mark_x = l.text_x[static_cast<std::size_t>(l.water)] - kMarkBeforeTextCells * cell;
         if (any_moved) upright = std::min(upright, c.mark_x - kMarkHalfWidth);
     }
     const double foot = upright - kLeaderRunCells * cell;
-    if (water != nullptr && any_moved) {
-        const std::size_t w = static_cast<std::size_t>(water - entries.data());
-        if (std::fabs(column.depths[w] - wanted[w]) > kOnItsLine)
+    if (l.water >= 0 && any_moved) {
+        const auto w = static_cast<std::size_t>(l.water);
+        if (std::fabs(depths[w] - l.wanted[w]) > kOnItsLine)
             c.mark_x = foot - kMarkBeforeLeadersCells * cell - kMarkHalfWidth;
     }
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const ColumnEntry& e = entries[i];
-        double y = column.depths[i];
+        double y = depths[i];
         // A ground a little over the level where the text stands on its line
         // at the line's end would run through the feet of its characters:
         // the text stands on the ground instead, its own line just under
         // its foot.
-        if (shifts[i] == 0.0 && std::fabs(y - wanted[i]) <= kOnItsLine) {
-            const LabelBox box = text_box(kit, text_x[i], y, e.text);
+        if (l.shifts[i] == 0.0 && std::fabs(y - l.wanted[i]) <= kOnItsLine) {
+            const LabelBox box = text_box(kit, l.text_x[i], y, e.text);
             const double ground = ground_extent(report, box.left, box.right, true).highest;
             if (ground < y - kOnItsLine && ground > y - kFootRoomLines * kit.text_height)
                 y = std::floor(ground);
         }
         LevelTextPlace place;
-        place.shift = {-shifts[i], y - wanted[i]};
-        if (std::fabs(column.depths[i] - wanted[i]) > kOnItsLine) {
+        place.shift = {-l.shifts[i], y - l.wanted[i]};
+        if (std::fabs(depths[i] - l.wanted[i]) > kOnItsLine) {
             place.has_leader = true;
-            place.underline = {{upright, y}, {text_x[i] + printed_width(kit, e.text), y}};
+            place.underline = {{upright, y}, {l.text_x[i] + printed_width(kit, e.text), y}};
             // A line that starts past the leaders' feet (a fill's boundary
             // that meets the ground short of the figure's edge) is still
             // met at its level: a leader along the column to its start
             // would run through the texts.
-            place.leader = {{upright, y}, {foot, wanted[i]}};
+            place.leader = {{upright, y}, {foot, l.wanted[i]}};
         }
-        c.text_at.push_back({text_x[i], y});
+        c.text_at.push_back({l.text_x[i], y});
         c.places.push_back(place);
     }
-    if (kit.ink == nullptr) return c;
+    return c;
+}
+
+// True when the column's text i at box stands clear: of the figure's ink, a
+// blank cell from a number beside it on its line ("+2.6046.5161m" read as
+// one), and of the ground and the blocks: a text off its place at its
+// line's end stands a blank under the ground (the blocks, drawn after the
+// column, stand on it); a text on its line at the line's end has the ground
+// wholly a blank over its head or none of it over its foot (a far ground a
+// little higher than the level runs along its head or through its feet);
+// a text over the ground keeps a blank under the blocks' tops. Its leader
+// and underline strike no text.
+bool column_text_clear(const EarthPressureReport& report, const ColumnLayout& l,
+                       const LevelTextPlace& place, std::size_t i, const LabelBox& box,
+                       const std::vector<LabelBox>& boxes) {
+    const FigureKit& kit = report.kit;
     const FigureInk& ink = *kit.ink;
-    std::vector<LabelBox> boxes = ink.boxes;
+    bool clear =
+        box_is_clear(ink, box) && stands_apart(box, ink.boxes, label_width(kit, 1), kSameLineShare);
+    const GroundExtent ground = ground_extent(report, box.left, box.right);
+    const GroundExtent drawn = ground_extent(report, box.left, box.right, true);
+    if (l.shifts[i] != 0.0 || place.has_leader)
+        clear = clear && box.upper >= ground.lowest + line_text_blank(kit);
+    else
+        clear = clear && (drawn.lowest <= box.upper - ink.line_blank ||
+                          drawn.highest >= box.lower - kOnItsLine);
+    if (const std::optional<double> blocks =
+            surcharge_figure_block_top(report, box.left, box.right))
+        clear = clear && (box.lower <= *blocks - ink.line_blank ||
+                          box.upper >= ground.lowest + line_text_blank(kit));
+    if (place.has_leader)
+        clear = clear && !line_strikes_any_box(place.leader, boxes) &&
+                !line_strikes_any_box(place.underline, boxes);
+    return clear;
+}
+
+// The column moved back along the lines by column_shift: the texts stacked in
+// the order of their levels from their lines' ends, above the frame's foot
+// and, where they leave their lines, under the ground; under_ground: the
+// highest level's text too, which otherwise may stay on its line over the
+// ground (a fill's line that meets the ground short of the figure's edge).
+// Where moved is given, only the texts it marks move back. Each text is
+// judged (text_clear) where every_text is given; else the judging stops at
+// the first text not clear.
+ColumnPlace place_column(const EarthPressureReport& report, const std::vector<ColumnEntry>& entries,
+                         double column_shift, bool under_ground,
+                         const std::vector<bool>& moved = {}, bool every_text = false) {
+    const FigureKit& kit = report.kit;
+    const ColumnLayout l = column_layout(kit, entries, column_shift, moved);
+    const ColumnBand band = column_band(report, entries, l, under_ground);
+    ColumnPlace c =
+        column_places(report, entries, l, stack_column(report, entries, l, band, moved));
+    if (kit.ink == nullptr) return c;
+    std::vector<LabelBox> boxes = kit.ink->boxes;
     for (std::size_t i = 0; i < entries.size(); ++i)
         boxes.push_back(text_box(kit, c.text_at[i].x, c.text_at[i].y, entries[i].text));
     for (std::size_t i = 0; i < entries.size() && (c.clear || every_text); ++i) {
-        const LevelTextPlace& place = c.places[i];
-        const LabelBox& box = boxes[ink.boxes.size() + i];
-        // A blank cell from a number beside it on its line: two numbers
-        // closer than that read as one ("+2.6046.5161m").
-        bool clear = box_is_clear(ink, box) &&
-                     stands_apart(box, ink.boxes, label_width(kit, 1), kSameLineShare);
-        // A text off its place at its line's end stands under the ground, a
-        // blank under it: the surcharge blocks are drawn over the ground
-        // after the levels.
-        const GroundExtent ground = ground_extent(report, box.left, box.right);
-        const GroundExtent drawn = ground_extent(report, box.left, box.right, true);
-        if (shifts[i] != 0.0 || place.has_leader) {
-            clear = clear && box.upper >= ground.lowest + line_text_blank(kit);
-        } else {
-            // A text on its line at the line's end has the ground wholly a
-            // blank over its head or none of it over its foot: a far
-            // ground a little higher than the level runs along its head or
-            // through the feet of its characters and reads as touching it.
-            clear = clear && (drawn.lowest <= box.upper - ink.line_blank ||
-                              drawn.highest >= box.lower - kOnItsLine);
-        }
-        // The surcharge blocks, drawn after the column, stand on the ground:
-        // a text over the ground keeps a blank over their tops.
-        if (const std::optional<double> blocks =
-                surcharge_figure_block_top(report, box.left, box.right))
-            clear = clear && (box.lower <= *blocks - ink.line_blank ||
-                              box.upper >= ground.lowest + line_text_blank(kit));
-        if (place.has_leader)
-            clear = clear && !line_strikes_any_box(place.leader, boxes) &&
-                    !line_strikes_any_box(place.underline, boxes);
+        const bool clear =
+            column_text_clear(report, l, c.places[i], i, boxes[kit.ink->boxes.size() + i], boxes);
         c.text_clear.push_back(clear);
         c.clear = c.clear && clear;
     }
-    if (water != nullptr)
-        c.mark_clear = box_is_clear(ink, water_mark_box(c.mark_x, water->line.y2));
+    if (l.water >= 0)
+        c.mark_clear = box_is_clear(
+            *kit.ink, water_mark_box(c.mark_x, entries[static_cast<std::size_t>(l.water)].line.y2));
     return c;
 }
 

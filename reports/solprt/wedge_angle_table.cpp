@@ -32,9 +32,9 @@ constexpr double kRowFootBlankLines = 0.3;
 // The table is wanted this many full-width cells past the rightmost mark,
 // its middle at the marks' middle level.
 constexpr double kTableOffsetCells = 3.0;
-// Full-width cells beside a drawn table's rows, past their own blanks, that
-// the figure's other angles keep clear of at the rows' heights.
-constexpr double kTableKeptCells = 3.0;
+// Full-width cells past a row's own blank that the other texts on its line
+// keep from it.
+constexpr double kRowApartCells = 3.0;
 
 // A level line just under a row, at most this many half-width cells under
 // its foot, its ends within the other count of cells of the row's ends,
@@ -124,9 +124,24 @@ std::vector<bool> crowded_angle_marks(const FigureKit& kit,
     return crowded;
 }
 
+namespace {
+
+// True when a row at box (its own blanks included) stands further than
+// kRowApartCells from every text on its line: a width or a level beside the
+// row reads as one more column of it ("5.8656m +3.35 ζ= 57°13′37″").
+bool apart_from_texts(const FigureKit& kit, const LabelBox& box) {
+    const double gap = kRowApartCells * kit.text_width;
+    return std::none_of(kit.ink->boxes.begin(), kit.ink->boxes.end(), [&](const LabelBox& o) {
+        const double shared = std::min(box.lower, o.lower) - std::max(box.upper, o.upper);
+        const double lower = std::min(box.lower - box.upper, o.lower - o.upper);
+        return shared > 0.5 * lower && o.left < box.right + gap && box.left < o.right + gap;
+    });
+}
+
+} // namespace
+
 bool draw_angle_table(DrawingFile& file, const FigureKit& kit,
-                      const std::vector<WedgeAngleMark>& marks,
-                      std::vector<LabelBox>* beside_rows) {
+                      const std::vector<WedgeAngleMark>& marks) {
     if (kit.ink == nullptr || marks.empty()) return false;
     const double h = kit.text_height;
     double right = marks.front().point.x;
@@ -147,7 +162,7 @@ bool draw_angle_table(DrawingFile& file, const FigureKit& kit,
     const InkIndex index(*kit.ink, kLabelShiftCell);
     for (const LabelShift& s : band_shifts_nearest_first(*kit.ink, whole, 0.25 * h)) {
         const bool clear = std::all_of(wanted.begin(), wanted.end(), [&](const LabelBox& b) {
-            return index.box_is_clear(shifted(b, s));
+            return index.box_is_clear(shifted(b, s)) && apart_from_texts(kit, shifted(b, s));
         });
         if (!clear) continue;
         auto row_y = [&](std::size_t r) {
@@ -159,21 +174,13 @@ bool draw_angle_table(DrawingFile& file, const FigureKit& kit,
         if (underlined) continue;
         for (std::size_t r = 0; r < texts.size(); ++r)
             sheet_text(file, kit, left + s.dx, row_y(r), texts[r]);
-        const double beside = (kRowSideBlankCells + kTableKeptCells) * kit.text_width;
-        if (beside_rows != nullptr)
-            for (std::size_t r = 0; r < texts.size(); ++r) {
-                const LabelBox row = text_box(kit, left + s.dx, row_y(r), texts[r]);
-                beside_rows->push_back({row.left - beside, row.left, row.lower, row.upper});
-                beside_rows->push_back({row.right, row.right + beside, row.lower, row.upper});
-            }
         return true;
     }
     return false;
 }
 
 std::vector<bool> draw_angle_tables(DrawingFile& file, const FigureKit& kit,
-                                    const std::vector<WedgeAngleMark>& marks,
-                                    std::vector<LabelBox>* beside_rows) {
+                                    const std::vector<WedgeAngleMark>& marks) {
     std::vector<bool> written(marks.size(), false);
     // A long run of thin layers makes a table taller than any free room
     // beside the wedge: its halves, each beside its own bends, fit sooner.
@@ -181,7 +188,7 @@ std::vector<bool> draw_angle_tables(DrawingFile& file, const FigureKit& kit,
         if (to - from < kAngleTableMarks) return;
         const std::vector<WedgeAngleMark> run(marks.begin() + static_cast<long>(from),
                                               marks.begin() + static_cast<long>(to));
-        if (draw_angle_table(file, kit, run, beside_rows)) {
+        if (draw_angle_table(file, kit, run)) {
             std::fill(written.begin() + static_cast<long>(from),
                       written.begin() + static_cast<long>(to), true);
             return;

@@ -41,17 +41,14 @@ std::vector<bool> crowded_angle_marks(const FigureKit& kit,
 // Writes the angles of the bends (in slip-line order, from the lowest up)
 // as a table of rows, the highest bend's first, at the clear place of the
 // figure's band nearest the bends; false, with nothing drawn, when the band
-// holds none. beside_rows, where given, takes the room beside each row, at
-// its height, where another angle would read as one more column of the row.
+// holds none.
 bool draw_angle_table(DrawingFile& file, const FigureKit& kit,
-                      const std::vector<WedgeAngleMark>& marks,
-                      std::vector<LabelBox>* beside_rows = nullptr);
+                      const std::vector<WedgeAngleMark>& marks);
 
 // Writes a run of crowded bends as tables: the whole run as one table where
 // the band holds it, else each half of it by the same rule, down to runs too
 // short for a table. Returns, for each bend, whether a table holds its angle.
 std::vector<bool> draw_angle_tables(DrawingFile& file, const FigureKit& kit,
-                                    const std::vector<WedgeAngleMark>& marks,
-                                    std::vector<LabelBox>* beside_rows = nullptr);
+                                    const std::vector<WedgeAngleMark>& marks);
 
 } // namespace wtn

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -160,6 +161,13 @@ TEST(ConditionFigure, TwentyFiveLayersGetTwentySixLines) {
     }
 }
 
+// The K command written just before a label text.
+std::string k_line_of(const std::vector<std::string>& lines, const std::string& text) {
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        if (lines[i] == text) return lines[i - 1];
+    return "";
+}
+
 // A flat ground +3.0 out to 40 m with its surcharge rows: zone A [0, 2],
 // zone B [2, 6] unloaded in the normal case (8 kN/m2 in the seismic case),
 // zone C [6, 10] of 20 kN/m2, then zone D [10, 14] of 20 kN/m2 too.
@@ -189,66 +197,57 @@ struct ZoneBlocksFixture : ReportFixture {
         fit_figure_scale(r, "T.PZK");
     }
 
-    // X where the label of the block from distance a to b starts: centred
-    // over the block's top line, but not left of the wall (a label wider
-    // than the block at the wall would reach across it).
-    int label_x(double a, double b, const std::string& text) {
-        const FigureKit& k = report->kit;
-        const double wall = store_model_point(k, 0.0, 3.0, "T.PZK").x;
-        const double xa = store_model_point(k, a, 3.0, "T.PZK").x;
-        const double xb = store_model_point(k, b, 3.0, "T.PZK").x;
-        return static_cast<int>(std::max(wall, (xa + xb) / 2.0 - printed_width(k, text) * 0.5));
+    // The page box of a zone label written by the K command before it.
+    LabelBox label_box(const std::vector<std::string>& lines, const std::string& text) {
+        int x = 0, y = 0;
+        EXPECT_EQ(std::sscanf(k_line_of(lines, text).c_str(), "K %d %d", &x, &y), 2) << text;
+        return text_box(report->kit, x, y, text);
     }
-    // X of a label that ends at its block's end b (a block narrower than its
-    // label beside a higher one).
-    int label_x_ending_at(double b, const std::string& text) {
-        const FigureKit& k = report->kit;
-        return static_cast<int>(store_model_point(k, b, 3.0, "T.PZK").x - printed_width(k, text));
+    // The page X at distance d and the page Y of the top of a block of q
+    // kN/m2 on the flat ground +3.0.
+    double x_at(double d) { return store_model_point(report->kit, d, 3.0, "T.PZK").x; }
+    double top_of(double q) {
+        return store_model_point(report->kit, 0.0, 3.0, "T.PZK").y - q * report->kit.load_scale;
     }
 };
 
-// The K command written just before a label text.
-std::string k_line_of(const std::vector<std::string>& lines, const std::string& text) {
-    for (std::size_t i = 1; i < lines.size(); ++i)
-        if (lines[i] == text) return lines[i - 1];
-    return "";
+// True when the label at box stands by the block from distance a to b of
+// top y: over it, its foot within a text line of the top, and not over the
+// higher blocks (from distance `higher` on), where it would read as theirs.
+bool stands_by(ZoneBlocksFixture& f, const LabelBox& box, double a, double b, double top,
+               double higher) {
+    const double h = f.report->kit.text_height;
+    return box.right > f.x_at(a) && box.left < f.x_at(b) && box.lower <= top &&
+           box.lower >= top - 1.25 * h && box.right <= f.x_at(higher);
 }
 
-int k_x(const std::string& k_line) {
-    int x = -1;
-    std::sscanf(k_line.c_str(), "K %d", &x);
-    return x;
-}
-
-// Each zone label stands centred over the block it closes: the normal case's
-// second label over zones C and D (one block of equal intensity), not over
-// the unloaded zone B; the seismic case's labels count every loaded block.
-TEST(SurchargeBlocks, EachLabelCentredOverItsBlock) {
+// Each zone label stands by the block it closes: the normal case's second
+// label over zones C and D (one block of equal intensity), not over the
+// unloaded zone B; the seismic case's labels count every loaded block. The
+// first block is narrower than its label and the second is higher: the
+// first label does not reach over the higher block, where it would read as
+// its label.
+TEST(SurchargeBlocks, EachLabelStandsByItsBlock) {
     ZoneBlocksFixture f;
     const auto normal = drawing(f, [&](DrawingFile& d) { draw_surcharge_blocks(d, *f.report, 0); });
     const std::string w1 = "ｗ\\D1 =   10.00 kN/m\\U2";
     const std::string w2 = "ｗ\\D2 =   20.00 kN/m\\U2";
-    // The first block is narrower than its label and the second is higher:
-    // centred at the wall the label would stand over the second block, so it
-    // ends at its own block's end, reaching over the wall to the sea side.
-    EXPECT_EQ(k_x(k_line_of(normal, w1)), f.label_x_ending_at(2.0, w1));
-    EXPECT_EQ(k_x(k_line_of(normal, w2)), f.label_x(6.0, 14.0, w2));
+    EXPECT_TRUE(stands_by(f, f.label_box(normal, w1), 0.0, 2.0, f.top_of(10.0), 6.0));
+    EXPECT_TRUE(stands_by(f, f.label_box(normal, w2), 6.0, 14.0, f.top_of(20.0), 40.0));
     EXPECT_EQ(test::count_of(normal, "ｗ\\D3 =   20.00 kN/m\\U2"), 0);
 
     const auto seismic =
         drawing(f, [&](DrawingFile& d) { draw_surcharge_blocks(d, *f.report, kSeismicCase); });
     const std::string s2 = "ｗ\\D2'=    8.00 kN/m\\U2";
     const std::string s3 = "ｗ\\D3'=   10.00 kN/m\\U2";
-    EXPECT_EQ(k_x(k_line_of(seismic, s2)), f.label_x_ending_at(6.0, s2));
-    EXPECT_EQ(k_x(k_line_of(seismic, s3)), f.label_x(6.0, 14.0, s3));
+    EXPECT_TRUE(stands_by(f, f.label_box(seismic, s2), 2.0, 6.0, f.top_of(8.0), 6.0));
+    EXPECT_TRUE(stands_by(f, f.label_box(seismic, s3), 6.0, 14.0, f.top_of(10.0), 40.0));
 }
 
-// Zones close together. Equal intensities: a label wider than its block
-// reaches over the block beside it, and the second label, which would run
-// into the first, stands one text line above it, its X centred over its
-// block. A low zone beside a high one: the first label ends at its own
-// block's end instead of standing over the higher block.
-TEST(SurchargeBlocks, LabelsOfZonesCloseTogetherDoNotOverlap) {
+// Zones close together, equal intensities or a low zone beside a high one:
+// the two labels stand apart, each by its block or tied to it by a leader
+// that starts on its block's top.
+TEST(SurchargeBlocks, LabelsOfZonesCloseTogetherStandApartEachTiedToItsBlock) {
     for (const double second : {10.0, 20.0}) {
         SCOPED_TRACE(second);
         ZoneBlocksFixture f;
@@ -263,21 +262,27 @@ TEST(SurchargeBlocks, LabelsOfZonesCloseTogetherDoNotOverlap) {
             drawing(f, [&](DrawingFile& d) { draw_surcharge_blocks(d, *f.report, 0); });
         const std::string w1 = "ｗ\\D1 =   10.00 kN/m\\U2";
         const std::string w2 = format_text("ｗ\\D2 =%8.2lf kN/m\\U2", second);
-        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        ASSERT_EQ(std::sscanf(k_line_of(lines, w1).c_str(), "K %d %d", &x1, &y1), 2);
-        ASSERT_EQ(std::sscanf(k_line_of(lines, w2).c_str(), "K %d %d", &x2, &y2), 2);
-        EXPECT_EQ(x2, f.label_x(3.0, 5.0, w2));
-        const int width1 = static_cast<int>(printed_width(f.report->kit, w1));
-        if (second == 10.0) {
-            EXPECT_LT(x2, x1 + width1);
-            EXPECT_NEAR(std::abs(y2 - y1), f.report->kit.text_height, 1);
-        } else {
-            // Over the higher block it would read as that block's: it ends at
-            // its own block's end; the second, starting at the wall over its
-            // higher block, stands clear above it.
-            EXPECT_EQ(x1, f.label_x_ending_at(2.0, w1));
-            EXPECT_GE(std::abs(y2 - y1), f.report->kit.text_height);
-        }
+        const LabelBox b1 = f.label_box(lines, w1);
+        const LabelBox b2 = f.label_box(lines, w2);
+        EXPECT_FALSE(boxes_overlap(b1, b2));
+        // A leader of a label: an upright or sloping line from its block's
+        // top up to a blank under the label's foot.
+        auto tied = [&](const LabelBox& box, double a, double b, double top) {
+            for (const std::string& l : lines) {
+                double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+                if (std::sscanf(l.c_str(), "L %lf %lf %lf %lf", &x1, &y1, &x2, &y2) != 4) continue;
+                if (std::fabs(y1 - top) <= 1.0 && x1 >= f.x_at(a) && x1 <= f.x_at(b) &&
+                    y2 > box.lower && y2 < box.lower + f.report->kit.text_height && x2 > box.left &&
+                    x2 < box.right)
+                    return true;
+            }
+            return false;
+        };
+        const double higher = second > 10.0 ? 3.0 : 40.0;
+        EXPECT_TRUE(stands_by(f, b1, 0.0, 2.0, f.top_of(10.0), higher) ||
+                    tied(b1, 0.0, 2.0, f.top_of(10.0)));
+        EXPECT_TRUE(stands_by(f, b2, 3.0, 5.0, f.top_of(second), 40.0) ||
+                    tied(b2, 3.0, 5.0, f.top_of(second)));
     }
 }
 

@@ -806,6 +806,25 @@ TEST(RandomSectionFaults, SurchargeFiguresReadAtAGlance) {
         expect_surcharge_read_at_a_glance(k);
 }
 
+// Fresh sections whose zone labels stood in a stair over narrow blocks with
+// no tie, or were struck by a block's side or printed over each other in
+// the design-condition figure, and whose wedge point numbers stood one blank
+// off a text or run into one number ("1" and "2" as "12"). Every label now
+// stands by its block or is tied to it, every number a full blank off the
+// texts about it.
+TEST(RandomSectionFaults, SurchargeLabelsTiedAndNumbersApart) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    const GlanceSeed kept[] = {
+        {1203001, SectionProfile::row_limit}, // zone labels untied on every figure
+        {1203006, SectionProfile::deep},      // point numbers "1" and "2" run together
+        {1203007, SectionProfile::row_limit}, // design-condition zone labels over each other
+        {1203022, SectionProfile::detailed},  // a point number one blank off a width
+    };
+    for (const GlanceSeed& k : kept)
+        expect_read_at_a_glance(k, {"JKJUZ", "JOKEN_Z"});
+}
+
 // Surcharge figures of wedges through a run of thin layers, whose failure
 // angles were stacked over each other near the wall and struck by the level
 // lines: they now stand in a table of the levels their marks stand on, or a
