@@ -40,6 +40,15 @@ double distance_to_segment(PagePoint p, const InkLine& line) {
     return std::hypot(p.x - (line.a.x + t * dx), p.y - (line.a.y + t * dy));
 }
 
+// How many of leaders[from, to) the stroke crosses.
+std::size_t crossings(const std::vector<InkLine>& leaders, std::size_t from, std::size_t to,
+                      const InkLine& stroke) {
+    std::size_t count = 0;
+    for (std::size_t k = from; k < to; ++k)
+        if (segments_cross(stroke, leaders[k])) ++count;
+    return count;
+}
+
 bool holds(const LabelBox& box, PagePoint p) {
     return p.x >= box.left && p.x <= box.right && p.y >= box.upper && p.y <= box.lower;
 }
@@ -94,7 +103,11 @@ bool PlacementEngine::is_clear(const TextToPlace& text, const PlaceCandidate& pl
                 return distance_to_segment(leader.b, line) < line_blank;
             }))
             return false;
-        if (!place.may_cross && crosses_a_leader(index_.leaders(), leader)) return false;
+        const std::vector<InkLine>& leaders = index_.leaders();
+        const std::size_t refused = text.crossing_cost > 0.0
+                                        ? std::min(placed_leaders_from_, leaders.size())
+                                        : leaders.size();
+        if (!place.may_cross && crossings(leaders, 0, refused, leader) > 0) return false;
         // A keep-off box about the leader's own start (another area's
         // centre right beside this one's) is left by the leader, not
         // crossed; a last resort's leader, free to cross the others, may
@@ -118,45 +131,74 @@ void PlacementEngine::commit(const TextToPlace& text, const PlaceCandidate& plac
     }
 }
 
+PlacementEngine::Priced PlacementEngine::priced(const TextToPlace& text,
+                                                const PlaceCandidate& place) const {
+    Priced priced{place.cost, std::nullopt};
+    if (!place.leader || text.crossing_cost <= 0.0) return priced;
+    const std::vector<InkLine>& leaders = index_.leaders();
+    for (std::size_t at = placed_leaders_from_; at < leaders.size(); ++at)
+        if (segments_cross(*place.leader, leaders[at])) {
+            priced.cost += text.crossing_cost;
+            if (!priced.first_crossed)
+                priced.first_crossed = leader_texts_[at - placed_leaders_from_];
+        }
+    return priced;
+}
+
 double PlacementEngine::pass(const std::vector<TextToPlace>& texts,
-                             const std::vector<std::size_t>& order, Placement& placement) {
-    placement.assign(texts.size(), std::nullopt);
+                             const std::vector<std::size_t>& order, Arrangement& arrangement) {
+    arrangement.placement.assign(texts.size(), std::nullopt);
+    arrangement.costs.assign(texts.size(), kUnplacedCost);
+    arrangement.first_crossed.assign(texts.size(), std::nullopt);
+    leader_texts_.clear();
     double total = 0.0;
     for (const std::size_t k : order) {
         const TextToPlace& text = texts[k];
+        std::optional<std::size_t>& chosen = arrangement.placement[k];
+        double& cost = arrangement.costs[k];
         std::vector<std::size_t> by_cost(text.candidates.size());
         std::iota(by_cost.begin(), by_cost.end(), std::size_t{0});
         std::stable_sort(by_cost.begin(), by_cost.end(), [&](std::size_t i, std::size_t j) {
             return text.candidates[i].cost < text.candidates[j].cost;
         });
-        bool placed = false;
-        for (const std::size_t c : by_cost)
-            if (is_clear(text, text.candidates[c])) {
-                commit(text, text.candidates[c]);
-                placement[k] = c;
-                total += text.candidates[c].cost;
-                placed = true;
-                break;
+        // The cheapest clear place, its crossings priced: a place costs at
+        // least its own cost, so the search ends at the first place that
+        // costs no less than the best found (the first clear one, where no
+        // crossing is priced).
+        for (const std::size_t c : by_cost) {
+            const PlaceCandidate& place = text.candidates[c];
+            if (place.cost >= cost) break;
+            if (!is_clear(text, place)) continue;
+            const Priced p = priced(text, place);
+            if (p.cost < cost) {
+                chosen = c;
+                cost = p.cost;
+                arrangement.first_crossed[k] = p.first_crossed;
             }
-        if (!placed) total += kUnplacedCost;
+        }
+        if (chosen) {
+            commit(text, text.candidates[*chosen]);
+            if (text.candidates[*chosen].leader) leader_texts_.push_back(k);
+        }
+        total += cost;
     }
     return total;
 }
 
 Placement PlacementEngine::place(const std::vector<TextToPlace>& texts, std::size_t repairs) {
     const InkIndex::Checkpoint start = index_.checkpoint();
+    placed_leaders_from_ = start.leaders;
     std::vector<std::size_t> order(texts.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) {
         return texts[i].priority > texts[j].priority;
     });
-    Placement best;
+    Arrangement best;
     double best_cost = pass(texts, order, best);
     // The worst texts of the first pass: those left unplaced, then the
     // costliest; a text at its wanted place needs no repair.
-    auto cost_of = [&](std::size_t k) {
-        return best[k] ? texts[k].candidates[*best[k]].cost : kUnplacedCost;
-    };
+    const std::vector<double> first_costs = best.costs;
+    auto cost_of = [&](std::size_t k) { return first_costs[k]; };
     std::vector<std::size_t> worst(texts.size());
     std::iota(worst.begin(), worst.end(), std::size_t{0});
     std::stable_sort(worst.begin(), worst.end(),
@@ -164,28 +206,50 @@ Placement PlacementEngine::place(const std::vector<TextToPlace>& texts, std::siz
     std::erase_if(worst, [&](std::size_t k) { return cost_of(k) <= 0.0; });
     if (worst.size() > repairs) worst.resize(repairs);
     bool trial_last = false;
-    for (const std::size_t w : worst) {
+    // One trial: the text placed before the one whose leader it crossed
+    // first, else first of all; the arrangement kept where it costs less.
+    auto try_ahead = [&](std::size_t w) {
         index_.undo_to(start);
-        std::vector<std::size_t> tried{w};
-        for (const std::size_t k : order)
-            if (k != w) tried.push_back(k);
-        Placement trial;
+        std::vector<std::size_t> tried;
+        for (const std::size_t k : order) {
+            if (k == w) continue;
+            if (best.first_crossed[w] == k) tried.push_back(w);
+            tried.push_back(k);
+        }
+        if (!best.first_crossed[w]) tried.insert(tried.begin(), w);
+        Arrangement trial;
         const double cost = pass(texts, tried, trial);
         trial_last = true;
-        if (cost < best_cost) {
-            best = std::move(trial);
-            best_cost = cost;
-            order = std::move(tried);
-            trial_last = false;
-        }
+        if (cost >= best_cost) return false;
+        best = std::move(trial);
+        best_cost = cost;
+        order = std::move(tried);
+        trial_last = false;
+        return true;
+    };
+    for (const std::size_t w : worst)
+        try_ahead(w);
+    // Then, as many trials again for the leaders still crossing (priced
+    // crossings only): the costliest text whose leader crosses another's,
+    // not yet tried since the arrangement last changed, goes before the
+    // text it crossed, until none crosses.
+    std::vector<bool> tried_since(texts.size(), false);
+    for (std::size_t trial = 0; trial < repairs; ++trial) {
+        std::optional<std::size_t> w;
+        for (std::size_t k = 0; k < texts.size(); ++k)
+            if (best.first_crossed[k] && !tried_since[k] && (!w || best.costs[k] > best.costs[*w]))
+                w = k;
+        if (!w) break;
+        tried_since[*w] = true;
+        if (try_ahead(*w)) tried_since.assign(texts.size(), false);
     }
     // The index holds what the arrangement kept adds, in its order.
     if (trial_last) {
         index_.undo_to(start);
         for (const std::size_t k : order)
-            if (best[k]) commit(texts[k], texts[k].candidates[*best[k]]);
+            if (best.placement[k]) commit(texts[k], texts[k].candidates[*best.placement[k]]);
     }
-    return best;
+    return best.placement;
 }
 
 } // namespace wtn

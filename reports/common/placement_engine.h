@@ -13,6 +13,7 @@
 #include "ink_index.h"
 
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -66,6 +67,16 @@ struct TextToPlace {
     // Texts standing at what this text names: its leader, starting there,
     // may pass beside them but not through them.
     std::vector<LabelBox> anchor_texts{};
+    // What a candidate's leader adds to its cost for each leader of the
+    // texts placed before it in the same placement that it crosses. Zero:
+    // such a crossing is refused like that of any leader of the figure (but
+    // by a may_cross candidate, at no cost). Above zero, it is priced
+    // instead of refused, by a may_cross candidate too, so that the pass
+    // takes a place whose leader crosses none of the others wherever one
+    // costs less than the crossings, and the repair pass weighs the
+    // crossings of each arrangement. The figure's leaders from before the
+    // placement stay refused (but by a may_cross candidate) either way.
+    double crossing_cost = 0.0;
 };
 
 // Where each text went: the index of its candidate, none where no
@@ -92,12 +103,31 @@ class PlacementEngine {
     Placement place(const std::vector<TextToPlace>& texts, std::size_t repairs);
 
   private:
+    // An arrangement of the texts: where each went, what it cost (its
+    // crossings priced) and the text whose leader its own crossed first.
+    struct Arrangement {
+        Placement placement;
+        std::vector<double> costs;
+        std::vector<std::optional<std::size_t>> first_crossed;
+    };
     // One greedy pass in the order given; returns its total cost.
     double pass(const std::vector<TextToPlace>& texts, const std::vector<std::size_t>& order,
-                Placement& placement);
+                Arrangement& arrangement);
+    // What the place costs with the leaders it crosses priced, and the text
+    // whose leader it crosses first.
+    struct Priced {
+        double cost = 0.0;
+        std::optional<std::size_t> first_crossed;
+    };
+    Priced priced(const TextToPlace& text, const PlaceCandidate& place) const;
     void commit(const TextToPlace& text, const PlaceCandidate& place);
 
     InkIndex& index_;
+    // The first of the index's leaders placed by the placement under way:
+    // those before it are the figure's (all of them outside a placement).
+    std::size_t placed_leaders_from_ = std::numeric_limits<std::size_t>::max();
+    // The text each leader placed by the pass under way belongs to.
+    std::vector<std::size_t> leader_texts_;
 };
 
 // The cost a text left unplaced adds to an arrangement: more than any place.

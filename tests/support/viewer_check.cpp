@@ -38,19 +38,16 @@ bool viewer_built() {
 }
 
 bool left_to_the_placement(const std::string& warning) {
-    // The external-force figures' area numbers and the surcharge figures'
-    // wedge point numbers stand one blank off level and angle texts on
-    // about half the fresh sections; the placement being rebuilt keeps the
-    // full blank.
-    static const char* const kWords[] = {"stands less than a full blank from"};
     // Faults of figures whose placement is being rebuilt, by figure: the
     // external-force figure draws computed levels (a virtual seabed, a zero
-    // of the net pressure) that it does not yet print; its level texts and
-    // area numbers, and the surcharge figure's wedge point numbers, stand
-    // off what they name with no leader (the lint's untied-label check),
-    // and so does a surcharge figure's level text lifted over a block
-    // (seed 930002, "+4.98").
-    // The design-condition and wave figures are checked in full.
+    // of the net pressure) that it does not yet print, and its level texts
+    // stand off their lines with no leader; the surcharge figure's wedge
+    // point numbers stand one blank off level and angle texts and off what
+    // they name with no leader (the lint's untied-label check), and so does
+    // a surcharge figure's level text lifted over a block (seed 930002,
+    // "+4.98").
+    // The design-condition and wave figures, and the external-force
+    // figure's area numbers, are checked in full.
     struct FigureWords {
         const char* figure;
         const char* words;
@@ -58,16 +55,13 @@ bool left_to_the_placement(const std::string& warning) {
     static const FigureWords kFigureWords[] = {
         {"MOMNT_Z", "is printed nowhere"},
         {"MOMNT_Z", "from its level's line with no leader to it"},
-        {"MOMNT_Z", "far from what it names"},
+        {"JKJUZ", "stands less than a full blank from"},
         {"JKJUZ", "far from what it names"},
         {"JKJUZ", "from its level's line with no leader to it"},
     };
-    if (std::any_of(std::begin(kFigureWords), std::end(kFigureWords), [&](const FigureWords& f) {
-            return warning.starts_with(f.figure) && warning.find(f.words) != std::string::npos;
-        }))
-        return true;
-    return std::any_of(std::begin(kWords), std::end(kWords),
-                       [&](const char* words) { return warning.find(words) != std::string::npos; });
+    return std::any_of(std::begin(kFigureWords), std::end(kFigureWords), [&](const FigureWords& f) {
+        return warning.starts_with(f.figure) && warning.find(f.words) != std::string::npos;
+    });
 }
 
 void expect_clean_lint(const std::string& folder) {
