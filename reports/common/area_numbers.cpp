@@ -45,6 +45,9 @@ constexpr double kCrossingCostLines = 80.0;
 // The part of a label's near reach a number's box keeps to a line to read
 // as standing by it: its digits' ink stands inside the box.
 constexpr double kNearShare = 0.5;
+// The rays that tell a number closed in by lines start this part of its
+// box's height or width off its middle as well.
+constexpr double kRayOffShare = 0.25;
 // A leader shorter than this part of a text line is no leader: the number
 // stands at its area.
 constexpr double kShortestLeaderLines = 0.25;
@@ -142,9 +145,17 @@ std::optional<InkLine> number_leader(const FigureKit& kit, const InkIndex& index
     }
     // A centre hemmed in by texts (a strip no higher than its texts and
     // their blanks) keeps the leader from the centre itself, which passes
-    // beside them.
+    // beside them where it keeps the least blank a line keeps from a text
+    // (half a cell along it, a pen's breadth over or under it): nearer, it
+    // reads as touching the text.
     if (moved_clear && usable(leader)) return leader;
-    if (usable(plain)) return plain;
+    const double along = blanks::kLineAlongTextCells * label_width(kit, 1);
+    const double across = blanks::mm_to_page_units(blanks::kLineAcrossTextMm);
+    const bool touches = std::any_of(by_centre.begin(), by_centre.end(), [&](const LabelBox& t) {
+        return line_strikes_box(
+            plain, {t.left - along, t.right + along, t.lower + across, t.upper - across});
+    });
+    if (!touches && usable(plain)) return plain;
     return std::nullopt;
 }
 
@@ -184,13 +195,24 @@ bool reads_inside(const InkIndex& index, const LabelBox& b) {
     if (index.any_line_near(reach,
                             [&](const InkLine& line) { return line_strikes_box(line, reach); }))
         return true;
+    // Each ray from the box to the band's side, along the box's middle and
+    // a quarter of its height or width off it (a ray past a line's very end
+    // reads as open), crosses a line.
     const LabelBox band = frame_bounds(index.frame_only());
     const PagePoint c{0.5 * (b.left + b.right), 0.5 * (b.lower + b.upper)};
-    const PagePoint ends[] = {
-        {band.left, c.y}, {band.right, c.y}, {c.x, band.upper}, {c.x, band.lower}};
-    return std::all_of(std::begin(ends), std::end(ends), [&](PagePoint end) {
-        return crosses_a_line(index, {c, end});
-    });
+    const double dy = kRayOffShare * (b.lower - b.upper);
+    const double dx = kRayOffShare * (b.right - b.left);
+    for (const double off : {-1.0, 0.0, 1.0}) {
+        const PagePoint across{c.x, c.y + off * dy};
+        const PagePoint along{c.x + off * dx, c.y};
+        const InkLine rays[] = {{across, {band.left, across.y}},
+                                {across, {band.right, across.y}},
+                                {along, {along.x, band.upper}},
+                                {along, {along.x, band.lower}}};
+        for (const InkLine& ray : rays)
+            if (!crosses_a_line(index, ray)) return false;
+    }
+    return true;
 }
 
 // Stage one, the cost of a place: its distance from the centre, more on the

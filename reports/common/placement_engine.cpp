@@ -20,6 +20,12 @@ TextBlanks number_blanks(const FigureKit& kit) {
 
 namespace {
 
+// Two boxes this close in width and height (page units) are the same size,
+// and a text trading places takes a place within this part of a text's
+// height of the other's box.
+constexpr double kSameSizeUnits = 0.5;
+constexpr double kTradeReachShare = 1.0;
+
 // True when the two boxes share more than share of the lower one's height
 // and stand closer than gap side by side.
 bool too_close_on_line(const LabelBox& a, const LabelBox& b, double gap, double share) {
@@ -47,6 +53,20 @@ std::size_t crossings(const std::vector<InkLine>& leaders, std::size_t from, std
     for (std::size_t k = from; k < to; ++k)
         if (segments_cross(stroke, leaders[k])) ++count;
     return count;
+}
+
+// True when the candidate's box is the size of box and stands within a
+// text's height of it: a place a text trading places may take.
+double box_distance(const LabelBox& a, const LabelBox& b) {
+    return std::hypot(a.left - b.left, a.lower - b.lower);
+}
+
+bool near_box(const PlaceCandidate& place, const LabelBox& box) {
+    const LabelBox& b = place.box;
+    const double height = box.lower - box.upper;
+    return std::fabs((b.right - b.left) - (box.right - box.left)) <= kSameSizeUnits &&
+           std::fabs((b.lower - b.upper) - height) <= kSameSizeUnits &&
+           box_distance(b, box) <= kTradeReachShare * height;
 }
 
 bool holds(const LabelBox& box, PagePoint p) {
@@ -146,7 +166,8 @@ PlacementEngine::Priced PlacementEngine::priced(const TextToPlace& text,
 }
 
 double PlacementEngine::pass(const std::vector<TextToPlace>& texts,
-                             const std::vector<std::size_t>& order, Arrangement& arrangement) {
+                             const std::vector<std::size_t>& order, Arrangement& arrangement,
+                             const std::vector<std::optional<LabelBox>>& toward) {
     arrangement.placement.assign(texts.size(), std::nullopt);
     arrangement.costs.assign(texts.size(), kUnplacedCost);
     arrangement.first_crossed.assign(texts.size(), std::nullopt);
@@ -156,8 +177,28 @@ double PlacementEngine::pass(const std::vector<TextToPlace>& texts,
         const TextToPlace& text = texts[k];
         std::optional<std::size_t>& chosen = arrangement.placement[k];
         double& cost = arrangement.costs[k];
+        const std::optional<LabelBox> target = k < toward.size() ? toward[k] : std::nullopt;
         std::vector<std::size_t> by_cost(text.candidates.size());
         std::iota(by_cost.begin(), by_cost.end(), std::size_t{0});
+        if (target) {
+            // A text trading places takes the clear place nearest to the
+            // other's, its crossings priced.
+            std::erase_if(by_cost,
+                          [&](std::size_t c) { return !near_box(text.candidates[c], *target); });
+            std::stable_sort(by_cost.begin(), by_cost.end(), [&](std::size_t i, std::size_t j) {
+                return box_distance(text.candidates[i].box, *target) <
+                       box_distance(text.candidates[j].box, *target);
+            });
+            for (const std::size_t c : by_cost)
+                if (is_clear(text, text.candidates[c])) {
+                    const Priced p = priced(text, text.candidates[c]);
+                    chosen = c;
+                    cost = p.cost;
+                    arrangement.first_crossed[k] = p.first_crossed;
+                    break;
+                }
+            by_cost.clear();
+        }
         std::stable_sort(by_cost.begin(), by_cost.end(), [&](std::size_t i, std::size_t j) {
             return text.candidates[i].cost < text.candidates[j].cost;
         });
@@ -229,10 +270,33 @@ Placement PlacementEngine::place(const std::vector<TextToPlace>& texts, std::siz
     };
     for (const std::size_t w : worst)
         try_ahead(w);
+    // One trial of a trade: the text and the one whose leader it crossed
+    // first each take their clear place nearest to where the other stood
+    // (two leaders from nearby anchors crossing to two places uncross when
+    // the places trade), placed first.
+    auto try_trade = [&](std::size_t w) {
+        const std::size_t x = *best.first_crossed[w];
+        std::vector<std::optional<LabelBox>> toward(texts.size());
+        toward[w] = texts[x].candidates[*best.placement[x]].box;
+        toward[x] = texts[w].candidates[*best.placement[w]].box;
+        index_.undo_to(start);
+        std::vector<std::size_t> tried{x, w};
+        for (const std::size_t k : order)
+            if (k != w && k != x) tried.push_back(k);
+        Arrangement trial;
+        const double cost = pass(texts, tried, trial, toward);
+        trial_last = true;
+        if (cost >= best_cost) return false;
+        best = std::move(trial);
+        best_cost = cost;
+        order = std::move(tried);
+        trial_last = false;
+        return true;
+    };
     // Then, as many trials again for the leaders still crossing (priced
     // crossings only): the costliest text whose leader crosses another's,
-    // not yet tried since the arrangement last changed, goes before the
-    // text it crossed, until none crosses.
+    // not yet tried since the arrangement last changed, trades places with
+    // the text it crossed, else goes before it, until none crosses.
     std::vector<bool> tried_since(texts.size(), false);
     for (std::size_t trial = 0; trial < repairs; ++trial) {
         std::optional<std::size_t> w;
@@ -241,7 +305,7 @@ Placement PlacementEngine::place(const std::vector<TextToPlace>& texts, std::siz
                 w = k;
         if (!w) break;
         tried_since[*w] = true;
-        if (try_ahead(*w)) tried_since.assign(texts.size(), false);
+        if (try_trade(*w) || try_ahead(*w)) tried_since.assign(texts.size(), false);
     }
     // The index holds what the arrangement kept adds, in its order.
     if (trial_last) {

@@ -111,8 +111,10 @@ class PlacementEngine {
         std::vector<std::optional<std::size_t>> first_crossed;
     };
     // One greedy pass in the order given; returns its total cost.
+    // A text given a box in toward takes a place about it (near_box) or
+    // none.
     double pass(const std::vector<TextToPlace>& texts, const std::vector<std::size_t>& order,
-                Arrangement& arrangement);
+                Arrangement& arrangement, const std::vector<std::optional<LabelBox>>& toward = {});
     // What the place costs with the leaders it crosses priced, and the text
     // whose leader it crosses first.
     struct Priced {
