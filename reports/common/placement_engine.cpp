@@ -76,15 +76,20 @@ bool holds(const LabelBox& box, PagePoint p) {
 } // namespace
 
 bool PlacementEngine::is_clear(const TextToPlace& text, const PlaceCandidate& place) const {
+    return clear_on(index_, text, place);
+}
+
+bool PlacementEngine::clear_on(const InkIndex& index, const TextToPlace& text,
+                               const PlaceCandidate& place) const {
     const LabelBox& b = place.box;
-    if (!index_.box_is_clear(b)) return false;
+    if (!index.box_is_clear(b)) return false;
     for (const LabelBox& k : text.keep_off)
         if (boxes_overlap(b, k)) return false;
     const TextBlanks& blanks = text.blanks;
     if (blanks.to_text > 0.0) {
         const double gap = blanks.to_text;
         const LabelBox region{b.left - gap, b.right + gap, b.lower, b.upper};
-        if (index_.any_box_near(region, [&](const LabelBox& other) {
+        if (index.any_box_near(region, [&](const LabelBox& other) {
                 return too_close_on_line(b, other, gap, blanks.same_line_share);
             }))
             return false;
@@ -92,14 +97,14 @@ bool PlacementEngine::is_clear(const TextToPlace& text, const PlaceCandidate& pl
     if (blanks.box_blank > 0.0) {
         const double m = blanks.box_blank;
         const LabelBox grown{b.left - m, b.right + m, b.lower + m, b.upper - m};
-        if (index_.any_box_near(grown,
-                                [&](const LabelBox& other) { return boxes_overlap(grown, other); }))
+        if (index.any_box_near(grown,
+                               [&](const LabelBox& other) { return boxes_overlap(grown, other); }))
             return false;
     }
     if (blanks.free_line_blank > 0.0) {
         const double r = line_near_reach(blanks.free_line_blank);
         const LabelBox region{b.left - r, b.right + r, b.lower + r, b.upper - r};
-        if (index_.any_line_near(region, [&](const InkLine& line) {
+        if (index.any_line_near(region, [&](const InkLine& line) {
                 return line_near_box(line, b, blanks.free_line_blank);
             }))
             return false;
@@ -111,7 +116,7 @@ bool PlacementEngine::is_clear(const TextToPlace& text, const PlaceCandidate& pl
             return std::find(text.anchor_texts.begin(), text.anchor_texts.end(), other) !=
                    text.anchor_texts.end();
         };
-        if (index_.any_box_along(leader, line_near_reach(blank), [&](const LabelBox& other) {
+        if (index.any_box_along(leader, line_near_reach(blank), [&](const LabelBox& other) {
                 return at_anchor(other) ? line_strikes_box(leader, other)
                                         : line_near_box(leader, other, blank);
             }))
@@ -119,11 +124,11 @@ bool PlacementEngine::is_clear(const TextToPlace& text, const PlaceCandidate& pl
         const double line_blank = blanks.leader_end_to_line;
         const LabelBox end{leader.b.x - line_blank, leader.b.x + line_blank,
                            leader.b.y + line_blank, leader.b.y - line_blank};
-        if (line_blank > 0.0 && index_.any_line_near(end, [&](const InkLine& line) {
+        if (line_blank > 0.0 && index.any_line_near(end, [&](const InkLine& line) {
                 return distance_to_segment(leader.b, line) < line_blank;
             }))
             return false;
-        const std::vector<InkLine>& leaders = index_.leaders();
+        const std::vector<InkLine>& leaders = index.leaders();
         const std::size_t refused = text.crossing_cost > 0.0
                                         ? std::min(placed_leaders_from_, leaders.size())
                                         : leaders.size();
@@ -165,6 +170,14 @@ PlacementEngine::Priced PlacementEngine::priced(const TextToPlace& text,
     return priced;
 }
 
+bool PlacementEngine::clear_now(std::size_t k, const TextToPlace& text, std::size_t c) {
+    if (is_clear(text, text.candidates[c])) return true;
+    // Ink only grows from the figure's: a place the figure's own ink
+    // refuses is never clear, and is not tested again.
+    if (!clear_on(*figure_, text, text.candidates[c])) blocked_[k][c] = true;
+    return false;
+}
+
 double PlacementEngine::pass(const std::vector<TextToPlace>& texts,
                              const std::vector<std::size_t>& order, Arrangement& arrangement,
                              const std::vector<std::optional<LabelBox>>& toward) {
@@ -177,44 +190,36 @@ double PlacementEngine::pass(const std::vector<TextToPlace>& texts,
         const TextToPlace& text = texts[k];
         std::optional<std::size_t>& chosen = arrangement.placement[k];
         double& cost = arrangement.costs[k];
-        const std::optional<LabelBox> target = k < toward.size() ? toward[k] : std::nullopt;
-        std::vector<std::size_t> by_cost(text.candidates.size());
-        std::iota(by_cost.begin(), by_cost.end(), std::size_t{0});
-        if (target) {
+        auto take = [&](std::size_t c, const Priced& p) {
+            chosen = c;
+            cost = p.cost;
+            arrangement.first_crossed[k] = p.first_crossed;
+        };
+        if (k < toward.size() && toward[k]) {
             // A text trading places takes the clear place nearest to the
             // other's, its crossings priced.
-            std::erase_if(by_cost,
-                          [&](std::size_t c) { return !near_box(text.candidates[c], *target); });
-            std::stable_sort(by_cost.begin(), by_cost.end(), [&](std::size_t i, std::size_t j) {
-                return box_distance(text.candidates[i].box, *target) <
-                       box_distance(text.candidates[j].box, *target);
+            const LabelBox& target = *toward[k];
+            std::vector<std::size_t> near;
+            for (std::size_t c = 0; c < text.candidates.size(); ++c)
+                if (!blocked_[k][c] && near_box(text.candidates[c], target)) near.push_back(c);
+            std::stable_sort(near.begin(), near.end(), [&](std::size_t i, std::size_t j) {
+                return box_distance(text.candidates[i].box, target) <
+                       box_distance(text.candidates[j].box, target);
             });
-            for (const std::size_t c : by_cost)
-                if (is_clear(text, text.candidates[c])) {
-                    const Priced p = priced(text, text.candidates[c]);
-                    chosen = c;
-                    cost = p.cost;
-                    arrangement.first_crossed[k] = p.first_crossed;
-                    break;
-                }
-            by_cost.clear();
-        }
-        std::stable_sort(by_cost.begin(), by_cost.end(), [&](std::size_t i, std::size_t j) {
-            return text.candidates[i].cost < text.candidates[j].cost;
-        });
-        // The cheapest clear place, its crossings priced: a place costs at
-        // least its own cost, so the search ends at the first place that
-        // costs no less than the best found (the first clear one, where no
-        // crossing is priced).
-        for (const std::size_t c : by_cost) {
-            const PlaceCandidate& place = text.candidates[c];
-            if (place.cost >= cost) break;
-            if (!is_clear(text, place)) continue;
-            const Priced p = priced(text, place);
-            if (p.cost < cost) {
-                chosen = c;
-                cost = p.cost;
-                arrangement.first_crossed[k] = p.first_crossed;
+            const auto clear = std::find_if(near.begin(), near.end(),
+                                            [&](std::size_t c) { return clear_now(k, text, c); });
+            if (clear != near.end()) take(*clear, priced(text, text.candidates[*clear]));
+        } else {
+            // The cheapest clear place, its crossings priced: a place costs
+            // at least its own cost, so the search ends at the first place
+            // that costs no less than the best found (the first clear one,
+            // where no crossing is priced).
+            for (const std::size_t c : by_cost_[k]) {
+                const PlaceCandidate& place = text.candidates[c];
+                if (place.cost >= cost) break;
+                if (blocked_[k][c] || !clear_now(k, text, c)) continue;
+                const Priced p = priced(text, place);
+                if (p.cost < cost) take(c, p);
             }
         }
         if (chosen) {
@@ -229,6 +234,22 @@ double PlacementEngine::pass(const std::vector<TextToPlace>& texts,
 Placement PlacementEngine::place(const std::vector<TextToPlace>& texts, std::size_t repairs) {
     const InkIndex::Checkpoint start = index_.checkpoint();
     placed_leaders_from_ = start.leaders;
+    // The figure's ink before the texts, and the candidates it refuses.
+    const InkIndex figure = index_;
+    figure_ = &figure;
+    blocked_.assign(texts.size(), {});
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        blocked_[k].assign(texts[k].candidates.size(), false);
+    // Each text's candidates by cost, sorted once for all the passes.
+    by_cost_.assign(texts.size(), {});
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        const std::vector<PlaceCandidate>& candidates = texts[k].candidates;
+        by_cost_[k].resize(candidates.size());
+        std::iota(by_cost_[k].begin(), by_cost_[k].end(), std::size_t{0});
+        std::stable_sort(by_cost_[k].begin(), by_cost_[k].end(), [&](std::size_t i, std::size_t j) {
+            return candidates[i].cost < candidates[j].cost;
+        });
+    }
     std::vector<std::size_t> order(texts.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) {
@@ -313,6 +334,7 @@ Placement PlacementEngine::place(const std::vector<TextToPlace>& texts, std::siz
         for (const std::size_t k : order)
             if (best.placement[k]) commit(texts[k], texts[k].candidates[*best.placement[k]]);
     }
+    figure_ = nullptr;
     return best.placement;
 }
 
