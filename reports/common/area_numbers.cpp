@@ -18,16 +18,13 @@ namespace {
 
 // The places a number looks at about its centre, in three tiers of one
 // pass: every quarter text line within three lines up or down and eight
-// half-width cells aside; every half line out to eight lines off, and every
-// line beyond, out to where its leader would read as far from its area;
-// and, as the last resort, every full-width cell of that reach with a
-// leader that may pass other areas' centres.
+// half-width cells aside; every half line out to where its leader would
+// read as far from its area; and, as the last resort, every full-width cell
+// of that reach with a leader that may pass other areas' centres.
 constexpr double kFineStepLines = 0.25;
 constexpr double kFineUpDownLines = 3.0;
 constexpr double kFineAsideCells = 8.0;
 constexpr double kCoarseStepLines = 0.5;
-constexpr double kCoarseReachLines = 8.0;
-constexpr double kFarStepLines = 0.5;
 constexpr int kCrossingStepCells = 2;
 // A number stands without a leader only inside its area (the way from the
 // centre to it crosses no line) and within this many text lines of the
@@ -271,14 +268,9 @@ std::vector<PlaceCandidate> number_places(const FigureKit& kit, const InkIndex& 
             for (int j = -steps; j <= steps; ++j)
                 if (std::hypot(i * step, j * step) <= reach) each(i * step, j * step);
     };
-    const double coarse_reach = kCoarseReachLines * h;
     grid(kCoarseStepLines * h, [&](double dx, double dy) {
-        if ((std::fabs(dx) > fine_aside * fine || std::fabs(dy) > fine_down * fine) &&
-            std::hypot(dx, dy) <= coarse_reach)
+        if (std::fabs(dx) > fine_aside * fine || std::fabs(dy) > fine_down * fine)
             add(dx, dy, false);
-    });
-    grid(kFarStepLines * h, [&](double dx, double dy) {
-        if (std::hypot(dx, dy) > coarse_reach) add(dx, dy, false);
     });
     grid(label_width(kit, kCrossingStepCells), [&](double dx, double dy) { add(dx, dy, true); });
     return places;
