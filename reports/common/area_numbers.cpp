@@ -40,7 +40,7 @@ constexpr double kUntiedReachLines = 1.5;
 constexpr double kLeaderCostLines = 2.0;
 constexpr double kClosedSideCostLines = 1.0;
 constexpr double kPastCentresCostLines = 40.0;
-constexpr double kCrossingCostLines = 80.0;
+constexpr double kCrossingCostLines = 200.0;
 // The part of a label's near reach a number's box keeps to a line to read
 // as standing by it: its digits' ink stands inside the box.
 constexpr double kNearShare = 0.5;
