@@ -144,17 +144,19 @@ std::optional<InkLine> number_leader(const FigureKit& kit, const InkIndex& index
     }
     // A centre hemmed in by texts (a strip no higher than its texts and
     // their blanks) keeps the leader from the centre itself, which passes
-    // beside them where it keeps the least blank a line keeps from a text
+    // beside them. Either keeps the least blank a line keeps from a text
     // (half a cell along it, a pen's breadth over or under it): nearer, it
     // reads as touching the text.
-    if (moved_clear && usable(leader)) return leader;
     const double along = blanks::kLineAlongTextCells * label_width(kit, 1);
     const double across = blanks::mm_to_page_units(blanks::kLineAcrossTextMm);
-    const bool touches = std::any_of(by_centre.begin(), by_centre.end(), [&](const LabelBox& t) {
-        return line_strikes_box(
-            plain, {t.left - along, t.right + along, t.lower + across, t.upper - across});
-    });
-    if (!touches && usable(plain)) return plain;
+    auto touches = [&](const InkLine& l) {
+        return std::any_of(by_centre.begin(), by_centre.end(), [&](const LabelBox& t) {
+            return line_strikes_box(
+                l, {t.left - along, t.right + along, t.lower + across, t.upper - across});
+        });
+    };
+    if (moved_clear && usable(leader) && !touches(leader)) return leader;
+    if (usable(plain) && !touches(plain)) return plain;
     return std::nullopt;
 }
 

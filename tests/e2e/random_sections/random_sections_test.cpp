@@ -901,26 +901,32 @@ TEST(RandomSectionFaults, DesignConditionFiguresPrintEveryLevel) {
 // each other, side by side ("39" and "46" read as "3946"); a number that
 // found no legible place once the numbers before it had kept their leaders
 // off one another, or whose last resort stood right before a level's text
-// ("7+0.400"). Read as the eye does, those figures (and their
+// ("7+0.400"); numbers one blank from a level's text ("2 +0.710" read as one
+// entry) or from another number ("5 6"), and numbers moved out of thin
+// areas through the gap cut round a level's text, standing 2 mm off any line
+// with no leader. Read as the eye does, those figures (and their
 // design-condition figures) now hold no fault.
 TEST(RandomSectionFaults, LoadFiguresReadAtAGlance) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
     const GlanceSeed kept[] = {
-        {241008, SectionProfile::row_limit}, // an area's leader from under "+0.800"
-        {241013, SectionProfile::detailed},  // the same under "+1.300"
-        {241007, SectionProfile::deep},      // "-9.800"'s underline run on
-        {613024, SectionProfile::row_limit}, // areas' centres under "-6.800" and "-7.000"
-        {613025, SectionProfile::row_limit}, // the active caption by the last value's leader
-        {997032, SectionProfile::deep},      // level texts into the values, the wall far right
-        {112033, SectionProfile::deep},      // level texts over a narrow active diagram
-        {933005, SectionProfile::deep},      // the same, at +1.600 to +1.200
-        {957022, SectionProfile::deep},      // the same where only the valued rows are narrow
-        {934032, SectionProfile::row_limit}, // "123.750～126.250kN/m2" on a spike's line
-        {940015, SectionProfile::row_limit}, // "39" and "46" half a line apart
-        {948014, SectionProfile::row_limit}, // "6" boxed in by earlier numbers' leaders
-        {955022, SectionProfile::row_limit}, // "7" left no place by "1" and "2"
-        {967035, SectionProfile::detailed},  // "7" tied right before "+0.400"
+        {241008, SectionProfile::row_limit},  // an area's leader from under "+0.800"
+        {241013, SectionProfile::detailed},   // the same under "+1.300"
+        {241007, SectionProfile::deep},       // "-9.800"'s underline run on
+        {613024, SectionProfile::row_limit},  // areas' centres under "-6.800" and "-7.000"
+        {613025, SectionProfile::row_limit},  // the active caption by the last value's leader
+        {997032, SectionProfile::deep},       // level texts into the values, the wall far right
+        {112033, SectionProfile::deep},       // level texts over a narrow active diagram
+        {933005, SectionProfile::deep},       // the same, at +1.600 to +1.200
+        {957022, SectionProfile::deep},       // the same where only the valued rows are narrow
+        {934032, SectionProfile::row_limit},  // "123.750～126.250kN/m2" on a spike's line
+        {940015, SectionProfile::row_limit},  // "39" and "46" half a line apart
+        {948014, SectionProfile::row_limit},  // "6" boxed in by earlier numbers' leaders
+        {955022, SectionProfile::row_limit},  // "7" left no place by "1" and "2"
+        {967035, SectionProfile::detailed},   // "7" tied right before "+0.400"
+        {1203001, SectionProfile::row_limit}, // "1" a blank from "+0.660", "13" off its area
+        {1203002, SectionProfile::deep},      // "2" a blank from "+0.710", "6" off its area
+        {1203013, SectionProfile::detailed},  // "5" a blank from "6", "4" off its area
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {"JOKEN_Z", "MOMNT_Z"});
