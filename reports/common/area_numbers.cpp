@@ -346,10 +346,14 @@ void draw_numbers(DrawingFile& file, const FigureKit& kit, const std::vector<Tex
             draw_hemmed_number(file, kit, texts[k], centroids[k], wanted[k], numbers[k]);
 }
 
-void place_and_draw(DrawingFile& file, const FigureKit& kit,
-                    const std::vector<FigurePoint>& centroids,
-                    const std::vector<std::string>& numbers, double away_x,
-                    const std::vector<FigurePoint>& others) {
+// The numbers placed in their stages: each wanted at its centre, its
+// candidate places and their costs (stages one and two), one placement of
+// them all by the engine, its leaders' crossings priced and repaired, and
+// the numbers drawn where it put them (stage three).
+void place_area_numbers(DrawingFile& file, const FigureKit& kit,
+                        const std::vector<FigurePoint>& centroids,
+                        const std::vector<std::string>& numbers, double away_x,
+                        const std::vector<FigurePoint>& others) {
     InkIndex index(*kit.ink, kit.text_height);
     std::vector<NumberText> wanted;
     for (std::size_t k = 0; k < numbers.size(); ++k)
@@ -366,13 +370,13 @@ void place_and_draw(DrawingFile& file, const FigureKit& kit,
 void draw_area_numbers(DrawingFile& file, const FigureKit& kit,
                        const std::vector<FigurePoint>& centroids,
                        const std::vector<std::string>& numbers, double away_x) {
-    place_and_draw(file, kit, centroids, numbers, away_x, centroids);
+    place_area_numbers(file, kit, centroids, numbers, away_x, centroids);
 }
 
 void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centroid,
                       std::string_view number, double away_x,
                       const std::vector<FigurePoint>& centroids) {
-    place_and_draw(file, kit, {centroid}, {std::string(number)}, away_x, centroids);
+    place_area_numbers(file, kit, {centroid}, {std::string(number)}, away_x, centroids);
 }
 
 } // namespace wtn

@@ -55,12 +55,12 @@ std::size_t crossings(const std::vector<InkLine>& leaders, std::size_t from, std
     return count;
 }
 
-// True when the candidate's box is the size of box and stands within a
-// text's height of it: a place a text trading places may take.
 double box_distance(const LabelBox& a, const LabelBox& b) {
     return std::hypot(a.left - b.left, a.lower - b.lower);
 }
 
+// True when the candidate's box is the size of box and stands within a
+// text's height of it: a place a text trading places may take.
 bool near_box(const PlaceCandidate& place, const LabelBox& box) {
     const LabelBox& b = place.box;
     const double height = box.lower - box.upper;
@@ -268,10 +268,22 @@ Placement PlacementEngine::place(const std::vector<TextToPlace>& texts, std::siz
     std::erase_if(worst, [&](std::size_t k) { return cost_of(k) <= 0.0; });
     if (worst.size() > repairs) worst.resize(repairs);
     bool trial_last = false;
+    // A pass in another order, kept where it costs less.
+    auto try_order = [&](std::vector<std::size_t> tried,
+                         const std::vector<std::optional<LabelBox>>& toward) {
+        index_.undo_to(start);
+        Arrangement trial;
+        const double cost = pass(texts, tried, trial, toward);
+        trial_last = cost >= best_cost;
+        if (trial_last) return false;
+        best = std::move(trial);
+        best_cost = cost;
+        order = std::move(tried);
+        return true;
+    };
     // One trial: the text placed before the one whose leader it crossed
     // first, else first of all; the arrangement kept where it costs less.
     auto try_ahead = [&](std::size_t w) {
-        index_.undo_to(start);
         std::vector<std::size_t> tried;
         for (const std::size_t k : order) {
             if (k == w) continue;
@@ -279,15 +291,7 @@ Placement PlacementEngine::place(const std::vector<TextToPlace>& texts, std::siz
             tried.push_back(k);
         }
         if (!best.first_crossed[w]) tried.insert(tried.begin(), w);
-        Arrangement trial;
-        const double cost = pass(texts, tried, trial);
-        trial_last = true;
-        if (cost >= best_cost) return false;
-        best = std::move(trial);
-        best_cost = cost;
-        order = std::move(tried);
-        trial_last = false;
-        return true;
+        return try_order(std::move(tried), {});
     };
     for (const std::size_t w : worst)
         try_ahead(w);
@@ -300,19 +304,10 @@ Placement PlacementEngine::place(const std::vector<TextToPlace>& texts, std::siz
         std::vector<std::optional<LabelBox>> toward(texts.size());
         toward[w] = texts[x].candidates[*best.placement[x]].box;
         toward[x] = texts[w].candidates[*best.placement[w]].box;
-        index_.undo_to(start);
         std::vector<std::size_t> tried{x, w};
         for (const std::size_t k : order)
             if (k != w && k != x) tried.push_back(k);
-        Arrangement trial;
-        const double cost = pass(texts, tried, trial, toward);
-        trial_last = true;
-        if (cost >= best_cost) return false;
-        best = std::move(trial);
-        best_cost = cost;
-        order = std::move(tried);
-        trial_last = false;
-        return true;
+        return try_order(std::move(tried), toward);
     };
     // Then, as many trials again for the leaders still crossing (priced
     // crossings only): the costliest text whose leader crosses another's,

@@ -5,7 +5,10 @@
 // clear; the engine places the texts, the highest priority first and each
 // at its cheapest clear place, into one ink index that grows as they are
 // placed, and then places again the few texts that came off worst, each
-// given the first pick, keeping the arrangement that costs less.
+// given the first pick, keeping the arrangement that costs less; where a
+// text prices the crossing of its leader with another's, the repairs untangle
+// the crossings, trading the two texts' places or placing the crossing one
+// first.
 #pragma once
 
 #include "figure_kit.h"
@@ -99,7 +102,10 @@ class PlacementEngine {
     // the room of its blank to the texts placed after it (reserved). Then
     // the repairs worst texts (none placed first, then the costliest) are
     // each tried at the head of the order; an arrangement that costs less
-    // replaces the first.
+    // replaces the first. Where leaders cross at a price (crossing_cost),
+    // up to repairs more trials follow, each for the costliest text whose
+    // leader crosses another's: the two trade places, else it is placed
+    // just before the text it crosses.
     Placement place(const std::vector<TextToPlace>& texts, std::size_t repairs);
 
   private:
