@@ -147,8 +147,10 @@ std::optional<InkLine> number_leader(const FigureKit& kit, const InkIndex& index
     // beside them. Either keeps the least blank a line keeps from a text
     // (half a cell along it, a pen's breadth over or under it): nearer, it
     // reads as touching the text.
-    // (line_strikes_box shrinks the box by its edge first.)
-    const double along = blanks::kLineAlongTextCells * label_width(kit, 1) + blanks::kBoxEdgeUnits;
+    // Over or under it the blank is measured past the box's edge, which
+    // line_strikes_box shrinks first (a digit's ink fills its box's height,
+    // not its cell's width).
+    const double along = blanks::kLineAlongTextCells * label_width(kit, 1);
     const double across =
         blanks::mm_to_page_units(blanks::kLineAcrossTextMm) + blanks::kBoxEdgeUnits;
     auto touches = [&](const InkLine& l) {
