@@ -20,6 +20,12 @@ TextBlanks number_blanks(const FigureKit& kit) {
 
 namespace {
 
+// Two boxes this close in width and height (page units) are the same size,
+// and a text trading places takes a place within this part of a text's
+// height of the other's box.
+constexpr double kSameSizeUnits = 0.5;
+constexpr double kTradeReachShare = 1.0;
+
 // True when the two boxes share more than share of the lower one's height
 // and stand closer than gap side by side.
 bool too_close_on_line(const LabelBox& a, const LabelBox& b, double gap, double share) {
@@ -40,6 +46,29 @@ double distance_to_segment(PagePoint p, const InkLine& line) {
     return std::hypot(p.x - (line.a.x + t * dx), p.y - (line.a.y + t * dy));
 }
 
+// How many of leaders[from, to) the stroke crosses.
+std::size_t crossings(const std::vector<InkLine>& leaders, std::size_t from, std::size_t to,
+                      const InkLine& stroke) {
+    std::size_t count = 0;
+    for (std::size_t k = from; k < to; ++k)
+        if (segments_cross(stroke, leaders[k])) ++count;
+    return count;
+}
+
+double box_distance(const LabelBox& a, const LabelBox& b) {
+    return std::hypot(a.left - b.left, a.lower - b.lower);
+}
+
+// True when the candidate's box is the size of box and stands within a
+// text's height of it: a place a text trading places may take.
+bool near_box(const PlaceCandidate& place, const LabelBox& box) {
+    const LabelBox& b = place.box;
+    const double height = box.lower - box.upper;
+    return std::fabs((b.right - b.left) - (box.right - box.left)) <= kSameSizeUnits &&
+           std::fabs((b.lower - b.upper) - height) <= kSameSizeUnits &&
+           box_distance(b, box) <= kTradeReachShare * height;
+}
+
 bool holds(const LabelBox& box, PagePoint p) {
     return p.x >= box.left && p.x <= box.right && p.y >= box.upper && p.y <= box.lower;
 }
@@ -47,15 +76,20 @@ bool holds(const LabelBox& box, PagePoint p) {
 } // namespace
 
 bool PlacementEngine::is_clear(const TextToPlace& text, const PlaceCandidate& place) const {
+    return clear_on(index_, text, place);
+}
+
+bool PlacementEngine::clear_on(const InkIndex& index, const TextToPlace& text,
+                               const PlaceCandidate& place) const {
     const LabelBox& b = place.box;
-    if (!index_.box_is_clear(b)) return false;
+    if (!index.box_is_clear(b)) return false;
     for (const LabelBox& k : text.keep_off)
         if (boxes_overlap(b, k)) return false;
     const TextBlanks& blanks = text.blanks;
     if (blanks.to_text > 0.0) {
         const double gap = blanks.to_text;
         const LabelBox region{b.left - gap, b.right + gap, b.lower, b.upper};
-        if (index_.any_box_near(region, [&](const LabelBox& other) {
+        if (index.any_box_near(region, [&](const LabelBox& other) {
                 return too_close_on_line(b, other, gap, blanks.same_line_share);
             }))
             return false;
@@ -63,14 +97,14 @@ bool PlacementEngine::is_clear(const TextToPlace& text, const PlaceCandidate& pl
     if (blanks.box_blank > 0.0) {
         const double m = blanks.box_blank;
         const LabelBox grown{b.left - m, b.right + m, b.lower + m, b.upper - m};
-        if (index_.any_box_near(grown,
-                                [&](const LabelBox& other) { return boxes_overlap(grown, other); }))
+        if (index.any_box_near(grown,
+                               [&](const LabelBox& other) { return boxes_overlap(grown, other); }))
             return false;
     }
     if (blanks.free_line_blank > 0.0) {
         const double r = line_near_reach(blanks.free_line_blank);
         const LabelBox region{b.left - r, b.right + r, b.lower + r, b.upper - r};
-        if (index_.any_line_near(region, [&](const InkLine& line) {
+        if (index.any_line_near(region, [&](const InkLine& line) {
                 return line_near_box(line, b, blanks.free_line_blank);
             }))
             return false;
@@ -82,7 +116,7 @@ bool PlacementEngine::is_clear(const TextToPlace& text, const PlaceCandidate& pl
             return std::find(text.anchor_texts.begin(), text.anchor_texts.end(), other) !=
                    text.anchor_texts.end();
         };
-        if (index_.any_box_along(leader, line_near_reach(blank), [&](const LabelBox& other) {
+        if (index.any_box_along(leader, line_near_reach(blank), [&](const LabelBox& other) {
                 return at_anchor(other) ? line_strikes_box(leader, other)
                                         : line_near_box(leader, other, blank);
             }))
@@ -90,11 +124,15 @@ bool PlacementEngine::is_clear(const TextToPlace& text, const PlaceCandidate& pl
         const double line_blank = blanks.leader_end_to_line;
         const LabelBox end{leader.b.x - line_blank, leader.b.x + line_blank,
                            leader.b.y + line_blank, leader.b.y - line_blank};
-        if (line_blank > 0.0 && index_.any_line_near(end, [&](const InkLine& line) {
+        if (line_blank > 0.0 && index.any_line_near(end, [&](const InkLine& line) {
                 return distance_to_segment(leader.b, line) < line_blank;
             }))
             return false;
-        if (!place.may_cross && crosses_a_leader(index_.leaders(), leader)) return false;
+        const std::vector<InkLine>& leaders = index.leaders();
+        const std::size_t refused = text.crossing_cost > 0.0
+                                        ? std::min(placed_leaders_from_, leaders.size())
+                                        : leaders.size();
+        if (!place.may_cross && crossings(leaders, 0, refused, leader) > 0) return false;
         // A keep-off box about the leader's own start (another area's
         // centre right beside this one's) is left by the leader, not
         // crossed; a last resort's leader, free to cross the others, may
@@ -118,45 +156,111 @@ void PlacementEngine::commit(const TextToPlace& text, const PlaceCandidate& plac
     }
 }
 
+PlacementEngine::Priced PlacementEngine::priced(const TextToPlace& text,
+                                                const PlaceCandidate& place) const {
+    Priced priced{place.cost, std::nullopt};
+    if (!place.leader || text.crossing_cost <= 0.0) return priced;
+    const std::vector<InkLine>& leaders = index_.leaders();
+    for (std::size_t at = placed_leaders_from_; at < leaders.size(); ++at)
+        if (segments_cross(*place.leader, leaders[at])) {
+            priced.cost += text.crossing_cost;
+            if (!priced.first_crossed)
+                priced.first_crossed = leader_texts_[at - placed_leaders_from_];
+        }
+    return priced;
+}
+
+bool PlacementEngine::clear_now(std::size_t k, const TextToPlace& text, std::size_t c) {
+    if (is_clear(text, text.candidates[c])) return true;
+    // Ink only grows from the figure's: a place the figure's own ink
+    // refuses is never clear, and is not tested again.
+    if (!clear_on(*figure_, text, text.candidates[c])) blocked_[k][c] = true;
+    return false;
+}
+
 double PlacementEngine::pass(const std::vector<TextToPlace>& texts,
-                             const std::vector<std::size_t>& order, Placement& placement) {
-    placement.assign(texts.size(), std::nullopt);
+                             const std::vector<std::size_t>& order, Arrangement& arrangement,
+                             const std::vector<std::optional<LabelBox>>& toward) {
+    arrangement.placement.assign(texts.size(), std::nullopt);
+    arrangement.costs.assign(texts.size(), kUnplacedCost);
+    arrangement.first_crossed.assign(texts.size(), std::nullopt);
+    leader_texts_.clear();
     double total = 0.0;
     for (const std::size_t k : order) {
         const TextToPlace& text = texts[k];
-        std::vector<std::size_t> by_cost(text.candidates.size());
-        std::iota(by_cost.begin(), by_cost.end(), std::size_t{0});
-        std::stable_sort(by_cost.begin(), by_cost.end(), [&](std::size_t i, std::size_t j) {
-            return text.candidates[i].cost < text.candidates[j].cost;
-        });
-        bool placed = false;
-        for (const std::size_t c : by_cost)
-            if (is_clear(text, text.candidates[c])) {
-                commit(text, text.candidates[c]);
-                placement[k] = c;
-                total += text.candidates[c].cost;
-                placed = true;
-                break;
+        std::optional<std::size_t>& chosen = arrangement.placement[k];
+        double& cost = arrangement.costs[k];
+        auto take = [&](std::size_t c, const Priced& p) {
+            chosen = c;
+            cost = p.cost;
+            arrangement.first_crossed[k] = p.first_crossed;
+        };
+        if (k < toward.size() && toward[k]) {
+            // A text trading places takes the clear place nearest to the
+            // other's, its crossings priced.
+            const LabelBox& target = *toward[k];
+            std::vector<std::size_t> near;
+            for (std::size_t c = 0; c < text.candidates.size(); ++c)
+                if (!blocked_[k][c] && near_box(text.candidates[c], target)) near.push_back(c);
+            std::stable_sort(near.begin(), near.end(), [&](std::size_t i, std::size_t j) {
+                return box_distance(text.candidates[i].box, target) <
+                       box_distance(text.candidates[j].box, target);
+            });
+            const auto clear = std::find_if(near.begin(), near.end(),
+                                            [&](std::size_t c) { return clear_now(k, text, c); });
+            if (clear != near.end()) take(*clear, priced(text, text.candidates[*clear]));
+        } else {
+            // The cheapest clear place, its crossings priced: a place costs
+            // at least its own cost, so the search ends at the first place
+            // that costs no less than the best found (the first clear one,
+            // where no crossing is priced).
+            for (const std::size_t c : by_cost_[k]) {
+                const PlaceCandidate& place = text.candidates[c];
+                if (place.cost >= cost) break;
+                if (blocked_[k][c] || !clear_now(k, text, c)) continue;
+                const Priced p = priced(text, place);
+                if (p.cost < cost) take(c, p);
             }
-        if (!placed) total += kUnplacedCost;
+        }
+        if (chosen) {
+            commit(text, text.candidates[*chosen]);
+            if (text.candidates[*chosen].leader) leader_texts_.push_back(k);
+        }
+        total += cost;
     }
     return total;
 }
 
 Placement PlacementEngine::place(const std::vector<TextToPlace>& texts, std::size_t repairs) {
     const InkIndex::Checkpoint start = index_.checkpoint();
+    placed_leaders_from_ = start.leaders;
+    // The figure's ink before the texts, and the candidates it refuses.
+    const InkIndex figure = index_;
+    figure_ = &figure;
+    blocked_.assign(texts.size(), {});
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        blocked_[k].assign(texts[k].candidates.size(), false);
+    // Each text's candidates by cost, sorted once for all the passes.
+    by_cost_.assign(texts.size(), {});
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        const std::vector<PlaceCandidate>& candidates = texts[k].candidates;
+        by_cost_[k].resize(candidates.size());
+        std::iota(by_cost_[k].begin(), by_cost_[k].end(), std::size_t{0});
+        std::stable_sort(by_cost_[k].begin(), by_cost_[k].end(), [&](std::size_t i, std::size_t j) {
+            return candidates[i].cost < candidates[j].cost;
+        });
+    }
     std::vector<std::size_t> order(texts.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) {
         return texts[i].priority > texts[j].priority;
     });
-    Placement best;
+    Arrangement best;
     double best_cost = pass(texts, order, best);
     // The worst texts of the first pass: those left unplaced, then the
     // costliest; a text at its wanted place needs no repair.
-    auto cost_of = [&](std::size_t k) {
-        return best[k] ? texts[k].candidates[*best[k]].cost : kUnplacedCost;
-    };
+    const std::vector<double> first_costs = best.costs;
+    auto cost_of = [&](std::size_t k) { return first_costs[k]; };
     std::vector<std::size_t> worst(texts.size());
     std::iota(worst.begin(), worst.end(), std::size_t{0});
     std::stable_sort(worst.begin(), worst.end(),
@@ -164,28 +268,69 @@ Placement PlacementEngine::place(const std::vector<TextToPlace>& texts, std::siz
     std::erase_if(worst, [&](std::size_t k) { return cost_of(k) <= 0.0; });
     if (worst.size() > repairs) worst.resize(repairs);
     bool trial_last = false;
-    for (const std::size_t w : worst) {
+    // A pass in another order, kept where it costs less.
+    auto try_order = [&](std::vector<std::size_t> tried,
+                         const std::vector<std::optional<LabelBox>>& toward) {
         index_.undo_to(start);
-        std::vector<std::size_t> tried{w};
-        for (const std::size_t k : order)
-            if (k != w) tried.push_back(k);
-        Placement trial;
-        const double cost = pass(texts, tried, trial);
-        trial_last = true;
-        if (cost < best_cost) {
-            best = std::move(trial);
-            best_cost = cost;
-            order = std::move(tried);
-            trial_last = false;
+        Arrangement trial;
+        const double cost = pass(texts, tried, trial, toward);
+        trial_last = cost >= best_cost;
+        if (trial_last) return false;
+        best = std::move(trial);
+        best_cost = cost;
+        order = std::move(tried);
+        return true;
+    };
+    // One trial: the text placed before the one whose leader it crossed
+    // first, else first of all; the arrangement kept where it costs less.
+    auto try_ahead = [&](std::size_t w) {
+        std::vector<std::size_t> tried;
+        for (const std::size_t k : order) {
+            if (k == w) continue;
+            if (best.first_crossed[w] == k) tried.push_back(w);
+            tried.push_back(k);
         }
+        if (!best.first_crossed[w]) tried.insert(tried.begin(), w);
+        return try_order(std::move(tried), {});
+    };
+    for (const std::size_t w : worst)
+        try_ahead(w);
+    // One trial of a trade: the text and the one whose leader it crossed
+    // first each take their clear place nearest to where the other stood
+    // (two leaders from nearby anchors crossing to two places uncross when
+    // the places trade), placed first.
+    auto try_trade = [&](std::size_t w) {
+        const std::size_t x = *best.first_crossed[w];
+        std::vector<std::optional<LabelBox>> toward(texts.size());
+        toward[w] = texts[x].candidates[*best.placement[x]].box;
+        toward[x] = texts[w].candidates[*best.placement[w]].box;
+        std::vector<std::size_t> tried{x, w};
+        for (const std::size_t k : order)
+            if (k != w && k != x) tried.push_back(k);
+        return try_order(std::move(tried), toward);
+    };
+    // Then, as many trials again for the leaders still crossing (priced
+    // crossings only): the costliest text whose leader crosses another's,
+    // not yet tried since the arrangement last changed, trades places with
+    // the text it crossed, else goes before it, until none crosses.
+    std::vector<bool> tried_since(texts.size(), false);
+    for (std::size_t trial = 0; trial < repairs; ++trial) {
+        std::optional<std::size_t> w;
+        for (std::size_t k = 0; k < texts.size(); ++k)
+            if (best.first_crossed[k] && !tried_since[k] && (!w || best.costs[k] > best.costs[*w]))
+                w = k;
+        if (!w) break;
+        tried_since[*w] = true;
+        if (try_trade(*w) || try_ahead(*w)) tried_since.assign(texts.size(), false);
     }
     // The index holds what the arrangement kept adds, in its order.
     if (trial_last) {
         index_.undo_to(start);
         for (const std::size_t k : order)
-            if (best[k]) commit(texts[k], texts[k].candidates[*best[k]]);
+            if (best.placement[k]) commit(texts[k], texts[k].candidates[*best.placement[k]]);
     }
-    return best;
+    figure_ = nullptr;
+    return best.placement;
 }
 
 std::optional<std::size_t> PlacementEngine::place_box_first(const TextToPlace& text) {

@@ -5,7 +5,10 @@
 // clear; the engine places the texts, the highest priority first and each
 // at its cheapest clear place, into one ink index that grows as they are
 // placed, and then places again the few texts that came off worst, each
-// given the first pick, keeping the arrangement that costs less.
+// given the first pick, keeping the arrangement that costs less; where a
+// text prices the crossing of its leader with another's, the repairs untangle
+// the crossings, trading the two texts' places or placing the crossing one
+// first.
 #pragma once
 
 #include "figure_kit.h"
@@ -14,6 +17,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -67,6 +71,16 @@ struct TextToPlace {
     // Texts standing at what this text names: its leader, starting there,
     // may pass beside them but not through them.
     std::vector<LabelBox> anchor_texts{};
+    // What a candidate's leader adds to its cost for each leader of the
+    // texts placed before it in the same placement that it crosses. Zero:
+    // such a crossing is refused like that of any leader of the figure (but
+    // by a may_cross candidate, at no cost). Above zero, it is priced
+    // instead of refused, by a may_cross candidate too, so that the pass
+    // takes a place whose leader crosses none of the others wherever one
+    // costs less than the crossings, and the repair pass weighs the
+    // crossings of each arrangement. The figure's leaders from before the
+    // placement stay refused (but by a may_cross candidate) either way.
+    double crossing_cost = 0.0;
 };
 
 // Where each text went: the index of its candidate, none where no
@@ -89,7 +103,10 @@ class PlacementEngine {
     // the room of its blank to the texts placed after it (reserved). Then
     // the repairs worst texts (none placed first, then the costliest) are
     // each tried at the head of the order; an arrangement that costs less
-    // replaces the first.
+    // replaces the first. Where leaders cross at a price (crossing_cost),
+    // up to repairs more trials follow, each for the costliest text whose
+    // leader crosses another's: the two trade places, else it is placed
+    // just before the text it crosses.
     Placement place(const std::vector<TextToPlace>& texts, std::size_t repairs);
 
     // The last resort of a text no pass placed: its cheapest candidate whose
@@ -100,12 +117,44 @@ class PlacementEngine {
     std::optional<std::size_t> place_box_first(const TextToPlace& text);
 
   private:
+    // An arrangement of the texts: where each went, what it cost (its
+    // crossings priced) and the text whose leader its own crossed first.
+    struct Arrangement {
+        Placement placement;
+        std::vector<double> costs;
+        std::vector<std::optional<std::size_t>> first_crossed;
+    };
     // One greedy pass in the order given; returns its total cost.
+    // A text given a box in toward takes a place about it (near_box) or
+    // none.
     double pass(const std::vector<TextToPlace>& texts, const std::vector<std::size_t>& order,
-                Placement& placement);
+                Arrangement& arrangement, const std::vector<std::optional<LabelBox>>& toward = {});
+    // What the place costs with the leaders it crosses priced, and the text
+    // whose leader it crosses first.
+    struct Priced {
+        double cost = 0.0;
+        std::optional<std::size_t> first_crossed;
+    };
+    Priced priced(const TextToPlace& text, const PlaceCandidate& place) const;
     void commit(const TextToPlace& text, const PlaceCandidate& place);
+    // is_clear on the ink of index.
+    bool clear_on(const InkIndex& index, const TextToPlace& text,
+                  const PlaceCandidate& place) const;
+    // is_clear for the k-th text's candidate c, noting it blocked where the
+    // figure's own ink refuses it.
+    bool clear_now(std::size_t k, const TextToPlace& text, std::size_t c);
 
     InkIndex& index_;
+    // The first of the index's leaders placed by the placement under way:
+    // those before it are the figure's (all of them outside a placement).
+    std::size_t placed_leaders_from_ = std::numeric_limits<std::size_t>::max();
+    // The text each leader placed by the pass under way belongs to.
+    std::vector<std::size_t> leader_texts_;
+    // Each text's candidates, cheapest first, and those the figure's own
+    // ink refuses (figure_: the index as the placement under way found it).
+    std::vector<std::vector<std::size_t>> by_cost_;
+    std::vector<std::vector<bool>> blocked_;
+    const InkIndex* figure_ = nullptr;
 };
 
 // Places the texts at their candidates (with repairs, as place does), then

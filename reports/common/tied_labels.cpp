@@ -267,12 +267,4 @@ void draw_tied_leader(DrawingFile& file, const FigureKit& kit, const TiedLabelPl
     }
 }
 
-void note_tied_leader(const FigureKit& kit, const TiedLabelPlace& place) {
-    for (const InkLine& stroke : place.leader) {
-        for (const InkLine& piece : tied_leader_pieces(kit, stroke))
-            note_line(kit, piece.a.x, piece.a.y, piece.b.x, piece.b.y);
-        note_leader_stroke(kit, stroke);
-    }
-}
-
 } // namespace wtn

@@ -63,8 +63,4 @@ void draw_tied_leader(DrawingFile& file, const FigureKit& kit, const TiedLabelPl
 // and marks it passes (those over its anchor).
 std::vector<InkLine> tied_leader_pieces(const FigureKit& kit, const InkLine& stroke);
 
-// The leader noted into the kit's ink as draw_tied_leader notes it, with
-// nothing written: for a placement tried before it is drawn.
-void note_tied_leader(const FigureKit& kit, const TiedLabelPlace& place);
-
 } // namespace wtn

@@ -38,37 +38,23 @@ bool viewer_built() {
 }
 
 bool left_to_the_placement(const std::string& warning) {
-    // The external-force figures' area numbers stand one blank off level
-    // texts on about half the fresh sections; the placement being rebuilt
-    // keeps the full blank. The surcharge figures' wedge point numbers keep
-    // it (checked in full).
-    static const char* const kWords[] = {"stands less than a full blank from"};
-    // Faults of figures whose placement is being rebuilt, by figure: the
-    // external-force figure draws computed levels (a virtual seabed, a zero
-    // of the net pressure) that it does not yet print; its level texts and
-    // area numbers, and a few of the surcharge figure's wedge point
-    // numbers by a point at the figure's edge, stand off what they name with
-    // no leader (the lint's untied-label check); a surcharge figure's level
-    // text pushed under the ground has its underline run back to the
-    // column's upright, further than the lint reads as its own (seed
-    // 930002, "+4.98").
-    // The design-condition and wave figures are checked in full.
+    // Faults of the surcharge figures, whose level column is still placed by
+    // its own search: a few wedge point numbers by a point at the figure's
+    // edge stand off what they name with no leader (the lint's untied-label
+    // check), and a level text pushed under the ground has its underline run
+    // back to the column's upright, further than the lint reads as its own
+    // (seed 930002, "+4.98"). The other figures are checked in full.
     struct FigureWords {
         const char* figure;
         const char* words;
     };
     static const FigureWords kFigureWords[] = {
-        {"MOMNT_Z", "far from what it names"},
         {"JKJUZ", "far from what it names"},
         {"JKJUZ", "from its level's line with no leader to it"},
     };
-    if (std::any_of(std::begin(kFigureWords), std::end(kFigureWords), [&](const FigureWords& f) {
-            return warning.starts_with(f.figure) && warning.find(f.words) != std::string::npos;
-        }))
-        return true;
-    return !warning.starts_with("JKJUZ") &&
-           std::any_of(std::begin(kWords), std::end(kWords),
-                       [&](const char* words) { return warning.find(words) != std::string::npos; });
+    return std::any_of(std::begin(kFigureWords), std::end(kFigureWords), [&](const FigureWords& f) {
+        return warning.starts_with(f.figure) && warning.find(f.words) != std::string::npos;
+    });
 }
 
 void expect_clean_lint(const std::string& folder) {

@@ -22,7 +22,8 @@ bool viewer_built();
 // of output.
 // Whether a lint warning is of a check the figures' placement does not
 // meet yet, which the tests leave out until it does (the sweep still
-// reports it): an area's number one blank from another text on its line.
+// reports it), by figure: a surcharge wedge point's number one blank from
+// another text on its line, an external-force level printed nowhere.
 bool left_to_the_placement(const std::string& warning);
 
 void expect_clean_lint(const std::string& folder);

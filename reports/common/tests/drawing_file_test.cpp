@@ -278,11 +278,11 @@ TEST(SoilTable, ATableWithNoFreeRoomTellsTheFigureItIsCrowded) {
 // text of the strip's level (or the number of the area before) ending right
 // where the number is centred: printed there, the two read as one ("+2.100"
 // and "5" as "+2.1005", "4" and "5" as "45"). The lines keep the number from
-// moving up or down; it moves right along the strip until a full-width cell
-// (60) stands between them, or one blank (30) where a value further along
-// leaves no more room; where that leaves none it goes on along the strip past
-// the value, a blank cell and more clear of it (over the upper line its foot
-// would stand against the line).
+// moving up or down; it moves right along the strip until two blank cells
+// (60) stand between them: one blank reads as one entry ("4 5"). Where a
+// value further along leaves no such room it stands over the strip's upper
+// line, tied to its centre by a leader that crosses the line (not past the
+// value, untied, where nothing would tell which area it numbers).
 TEST(AreaNumber, KeepsClearOfTheTextBesideItOnItsLine) {
     struct Case {
         const char* what;
@@ -293,8 +293,10 @@ TEST(AreaNumber, KeepsClearOfTheTextBesideItOnItsLine) {
     const Case cases[] = {
         {"a level's text before it", " +2.100", 3000, "K 1045 2030   60   60    0 2\r\n5\r\n"},
         {"the number before it", "4", 3000, "K 1045 2030   60   60    0 2\r\n5\r\n"},
-        {"a value 65 after it", "4", 1080, "K 1015 2030   60   60    0 2\r\n5\r\n"},
-        {"a value just after it", "4", 1020, "K 1390 2030   60   60    0 2\r\n5\r\n"},
+        {"a value 65 after it", "4", 1080,
+         "L 1000 2000 1000 1932 0 2\r\nK  985 1910   60   60    0 2\r\n5\r\n"},
+        {"a value just after it", "4", 1020,
+         "L 1000 2000 1000 1932 0 2\r\nK  985 1910   60   60    0 2\r\n5\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -317,9 +319,11 @@ TEST(AreaNumber, KeepsClearOfTheTextBesideItOnItsLine) {
 }
 
 // A net label's leader starting 3 units inside the right side of an area's
-// number, where the digit's strokes are: the number moves off it, here three
-// steps down (45), the least move that keeps a blank (13 over its head) from
-// the leader's start.
+// number, where the digit's strokes are: the number moves off it, keeping a
+// blank from the leader's start. With no other line about (no closed area
+// round it), it stays within a label's near reach of the line, which it
+// names: here along the leader, under it (90 right), not three steps
+// straight down, where it would stand by nothing.
 TEST(AreaNumber, ALineEndingInsideItsSideMovesIt) {
     test::ProgramFolder folder(false);
     test::CurrentFolder here(folder);
@@ -330,14 +334,16 @@ TEST(AreaNumber, ALineEndingInsideItsSideMovesIt) {
     draw_area_number(file, kit, {1000, 2000}, "4", 1.0);
     file.close();
     EXPECT_EQ(command_lines(folder.read("N.PZK")), "L 1012 1990 3000 2210 0 2\r\n"
-                                                   "K  985 2075   60   60    0 2\r\n4\r\n");
+                                                   "K 1075 2075   60   60    0 2\r\n4\r\n");
 }
 
 // An area thinner than its number (a sliver of wave pressure 26 units wide
 // between its outline and the wall): the digit, 30 wide, stood there with
 // both lines 2 units inside its sides, the outline striking it. It stands
-// outside, away from the wall, a blank (32) clear of the outline, with a
-// leader from the area's centre that stops a blank (22) short of it.
+// outside, away from the wall, with a leader from the area's centre that
+// stops a blank (22) short of it and ends half a cell (15) and more off the
+// outline (25): a leader stopping at a line reads as tied to the line. The
+// leader slants: a level one, among a figure's level lines, reads as one.
 TEST(AreaNumber, AnAreaThinnerThanItsNumberHasItOutsideWithALeader) {
     test::ProgramFolder folder(false);
     test::CurrentFolder here(folder);
@@ -350,14 +356,14 @@ TEST(AreaNumber, AnAreaThinnerThanItsNumberHasItOutsideWithALeader) {
     file.close();
     EXPECT_EQ(command_lines(folder.read("N.PZK")), "L  989 1500  989 2500 0 2\r\n"
                                                    "L 1015 1500 1015 2500 0 2\r\n"
-                                                   "L 1002 2000  979 2000 0 2\r\n"
-                                                   "K  927 2030   60   60    0 2\r\n4\r\n");
+                                                   "L 1002 2000  964 1990 0 2\r\n"
+                                                   "K  912 1985   60   60    0 2\r\n4\r\n");
 }
 
 // The same sliver with the centre of the next area 45 left of it, where its
 // number stood outside: that place is the next area's, for its number (a
 // digit's box about the centre) or the start of its leader, and the number
-// stands further off, clear of that box.
+// stands up and off it, its leader passing over that box, not through it.
 TEST(AreaNumber, ANumberOutsideItsAreaKeepsOffTheCentreOfAnother) {
     test::ProgramFolder folder(false);
     test::CurrentFolder here(folder);
@@ -372,8 +378,8 @@ TEST(AreaNumber, ANumberOutsideItsAreaKeepsOffTheCentreOfAnother) {
     file.close();
     EXPECT_EQ(command_lines(folder.read("N.PZK")), "L  989 1500  989 2500 0 2\r\n"
                                                    "L 1015 1500 1015 2500 0 2\r\n"
-                                                   "L 1002 2000  964 2000 0 2\r\n"
-                                                   "K  912 2030   60   60    0 2\r\n4\r\n");
+                                                   "L 1002 2000  973 1962 0 2\r\n"
+                                                   "K  927 1940   60   60    0 2\r\n4\r\n");
 }
 
 } // namespace

@@ -77,5 +77,42 @@ TEST(PlacementEngine, ANumberKeepsTwoBlanksAndItsLeaderCrossesNone) {
     EXPECT_FALSE(engine.is_clear(number, {digit_at(1100, 2200), through_text, 0}));
 }
 
+// Two numbers one over the other, tied out to the right: the upper one's
+// cheapest place has its leader run down across the only place of the lower
+// one. Refused, that crossing leaves the lower number no place; priced, it
+// is taken where nothing else is clear, and the repair pass places the lower
+// number before the one it crossed, which then takes its place above,
+// crossing none. A leader of the figure drawn before stays refused.
+TEST(PlacementEngine, APricedCrossingIsRepairedByPlacingTheCrossingTextFirst) {
+    const FigureKit kit = framed_kit();
+    const FigureInk ink = framed_ink(kit);
+    const PlaceCandidate down{digit_at(1300, 2300), InkLine{{1000, 2000}, {1300, 2250}}, 0.0};
+    const PlaceCandidate up{digit_at(1300, 1900), InkLine{{1000, 2000}, {1300, 1880}}, 100.0};
+    const PlaceCandidate lower{digit_at(1300, 2100), InkLine{{1000, 2200}, {1300, 2060}}, 0.0};
+    TextToPlace upper_number{{down, up}, {}, 0, {}};
+    TextToPlace lower_number{{lower}, {}, 0, {}};
+    {
+        InkIndex index(ink, kit.text_height);
+        const Placement p = PlacementEngine(index).place({upper_number, lower_number}, 0);
+        EXPECT_EQ(p[0], 0U);
+        EXPECT_FALSE(p[1].has_value());
+    }
+    upper_number.crossing_cost = lower_number.crossing_cost = 1000.0;
+    {
+        InkIndex index(ink, kit.text_height);
+        const Placement p = PlacementEngine(index).place({upper_number, lower_number}, 0);
+        EXPECT_EQ(p[0], 0U);
+        EXPECT_EQ(p[1], 0U);
+    }
+    InkIndex index(ink, kit.text_height);
+    const Placement p = PlacementEngine(index).place({upper_number, lower_number}, 1);
+    EXPECT_EQ(p[0], 1U);
+    EXPECT_EQ(p[1], 0U);
+    InkIndex drawn(ink, kit.text_height);
+    drawn.add_leader({{1200, 1800}, {1200, 2400}});
+    EXPECT_FALSE(PlacementEngine(drawn).is_clear(lower_number, lower));
+    EXPECT_FALSE(PlacementEngine(drawn).place({lower_number}, 1)[0].has_value());
+}
+
 } // namespace
 } // namespace wtn

@@ -961,9 +961,12 @@ TEST(RandomSectionFaults, NoSoilTableStandsInTheWater) {
 // each other, side by side ("39" and "46" read as "3946"); a number that
 // found no legible place once the numbers before it had kept their leaders
 // off one another, or whose last resort stood right before a level's text
-// ("7+0.400"); numbers' leaders bent level off long uprights of their own,
-// which the lint read as level lines from a wall printed nowhere ("+2.35",
-// "+1.10"). Read as the eye does, those figures (and their
+// ("7+0.400"); numbers one blank from a level's text ("2 +0.710" read as one
+// entry) or from another number ("5 6"), and numbers moved out of thin
+// areas through the gap cut round a level's text, standing 2 mm off any line
+// with no leader; numbers' leaders bent level off long uprights of their
+// own, which the lint read as level lines from a wall printed nowhere
+// ("+2.35", "+1.10"). Read as the eye does, those figures (and their
 // design-condition figures) now hold no fault.
 TEST(RandomSectionFaults, LoadFiguresReadAtAGlance) {
     if (!kept_sections_can_run())
@@ -984,6 +987,9 @@ TEST(RandomSectionFaults, LoadFiguresReadAtAGlance) {
         {955022, SectionProfile::row_limit},  // "7" left no place by "1" and "2"
         {967035, SectionProfile::detailed},   // "7" tied right before "+0.400"
         {1310089, SectionProfile::row_limit}, // numbers' leaders bent level read as levels
+        {1203001, SectionProfile::row_limit}, // "1" a blank from "+0.660", "13" off its area
+        {1203002, SectionProfile::deep},      // "2" a blank from "+0.710", "6" off its area
+        {1203013, SectionProfile::detailed},  // "5" a blank from "6", "4" off its area
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {"JOKEN_Z", "MOMNT_Z"});
