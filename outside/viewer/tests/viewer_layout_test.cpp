@@ -696,6 +696,14 @@ TEST(Lint, FigureFaultsTheEyeSeesAreNamed) {
          ab_tied(1600) + "K 1200 1000 100 100 0 2\r\nCD\r\nL 1200 1005 1300 1005 0 1\r\n"
                          "L 1200 1005 1108 1100 0 1\r\nL 1108 1100 1108 1600 0 1\r\n",
          "the leader of \"AB\" runs in a bundle with that of \"CD\""},
+        {"two leaders 0.3 mm apart over 4 mm, longer than a text line",
+         ab_tied(1200) + "K 1200 1000 100 100 0 2\r\nCD\r\nL 1200 1005 1300 1005 0 1\r\n"
+                         "L 1200 1005 1108 1100 0 1\r\nL 1108 1100 1108 1200 0 1\r\n",
+         "the leader of \"AB\" runs in a bundle with that of \"CD\""},
+        {"two leaders 0.3 mm apart over 2 mm, shorter than a text line",
+         ab_tied(1150) + "K 1200 1000 100 100 0 2\r\nCD\r\nL 1200 1005 1300 1005 0 1\r\n"
+                         "L 1200 1005 1108 1100 0 1\r\nL 1108 1100 1108 1150 0 1\r\n",
+         ""},
         {"two leaders 1.2 mm apart",
          ab_tied(1600) + "K 1200 1000 100 100 0 2\r\nCD\r\nL 1200 1005 1300 1005 0 1\r\n"
                          "L 1200 1005 1130 1100 0 1\r\nL 1130 1100 1130 1600 0 1\r\n",
