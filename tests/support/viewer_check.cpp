@@ -75,6 +75,8 @@ bool left_to_the_placement(const std::string& warning) {
         {"JOKEN_Z", "read as one entry"},
         // The level column's leaders of thin layers converge 0.6 mm apart over 3-5 mm.
         {"DOATU_Z", "runs in a bundle"},
+        // The level column's leaders of thin layers run together over 4-7 mm.
+        {"MOMNT_Z", "runs in a bundle"},
     };
     if (std::any_of(std::begin(kFigureWords), std::end(kFigureWords), [&](const FigureWords& f) {
             return warning.starts_with(f.figure) && warning.find(f.words) != std::string::npos;
