@@ -1,5 +1,6 @@
 #include "figure_sight.h"
 
+#include "entries_read_as_one.h"
 #include "far_labels.h"
 #include "printed_geometry.h"
 #include "unprinted_levels.h"
@@ -460,6 +461,8 @@ Problems figure_sight_problems(const std::vector<FigureText>& all_texts,
     problems.insert(problems.end(), unprinted.begin(), unprinted.end());
     const Problems far = far_untied_label_problems(texts, l.lines, strokes, tied, frames, head);
     problems.insert(problems.end(), far.begin(), far.end());
+    const Problems as_one = entries_read_as_one_problems(texts, head);
+    problems.insert(problems.end(), as_one.begin(), as_one.end());
     return problems;
 }
 

@@ -150,10 +150,12 @@ inline constexpr double kLeaderToTextCells = 0.5;
 inline constexpr double kLeaderToTextMm = kLeaderToTextCells * kLabelCellMm; // 0.73 mm
 // Two leaders of different texts read as one stroke (a bundle, a black
 // wedge where they converge) where their middles stand closer than this
-// over a run longer than kBundleRunMm; closer than kSameStrokeMm they are
-// drawn on one stroke (a common upright) and read as one line.
+// over a run longer than kBundleRunMm, a text line: longer than a
+// character is high, the eye follows them as one line; closer than
+// kSameStrokeMm they are drawn on one stroke (a common upright) and read as
+// one line.
 inline constexpr double kLeaderToLeaderMm = 0.6;
-inline constexpr double kBundleRunMm = 10.0;
+inline constexpr double kBundleRunMm = kLabelHeightMm; // 2.73 mm
 inline constexpr double kSameStrokeMm = 0.02;
 
 // ---- frame ---------------------------------------------------------------

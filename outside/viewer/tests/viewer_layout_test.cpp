@@ -696,6 +696,14 @@ TEST(Lint, FigureFaultsTheEyeSeesAreNamed) {
          ab_tied(1600) + "K 1200 1000 100 100 0 2\r\nCD\r\nL 1200 1005 1300 1005 0 1\r\n"
                          "L 1200 1005 1108 1100 0 1\r\nL 1108 1100 1108 1600 0 1\r\n",
          "the leader of \"AB\" runs in a bundle with that of \"CD\""},
+        {"two leaders 0.3 mm apart over 4 mm, longer than a text line",
+         ab_tied(1200) + "K 1200 1000 100 100 0 2\r\nCD\r\nL 1200 1005 1300 1005 0 1\r\n"
+                         "L 1200 1005 1108 1100 0 1\r\nL 1108 1100 1108 1200 0 1\r\n",
+         "the leader of \"AB\" runs in a bundle with that of \"CD\""},
+        {"two leaders 0.3 mm apart over 2 mm, shorter than a text line",
+         ab_tied(1150) + "K 1200 1000 100 100 0 2\r\nCD\r\nL 1200 1005 1300 1005 0 1\r\n"
+                         "L 1200 1005 1108 1100 0 1\r\nL 1108 1100 1108 1150 0 1\r\n",
+         ""},
         {"two leaders 1.2 mm apart",
          ab_tied(1600) + "K 1200 1000 100 100 0 2\r\nCD\r\nL 1200 1005 1300 1005 0 1\r\n"
                          "L 1200 1005 1130 1100 0 1\r\nL 1130 1100 1130 1600 0 1\r\n",
@@ -847,6 +855,67 @@ TEST(Lint, ALevelDrawnButPrintedNowhereIsNamed) {
 TEST(Lint, ADrawingWithoutAFigureFrameIsNotJudgedByEye) {
     EXPECT_EQ(drawing_findings("L  900  950  995  950 0 2\r\nK 1000 1000 100 100 0 2\r\n100\r\n"),
               "");
+}
+
+// Texts that read as one entry though each names something of its own,
+// measured by the figures' blanks: a number half a line or less off another
+// text, two values on one line less than a full blank apart, numbers of a row
+// out of order. Glyphs as above (ink 88 over the foot and 12 under it, a
+// half-width cell 50 wide); the texts stand in an area, so that no number
+// is far from what it names.
+TEST(Lint, EntriesThatReadAsOneAreNamed) {
+    const std::string frame = "Q    0    0 3900 2900 0 3\r\nL    0  300 3900  300 0 3\r\n"
+                              "Q  800  600 2400 1300 0 1\r\n";
+    auto text = [](int x, int y, const char* what) {
+        return "K " + std::to_string(x) + " " + std::to_string(y) + " 100 100 0 2\r\n" + what +
+               "\r\n";
+    };
+    struct Case {
+        const char* what;
+        std::string texts; // after the frame, its band and the area
+        const char* named; // part of the one message expected, "" none
+    };
+    const Case cases[] = {
+        {"a number raised under half a line after a level",
+         text(1000, 1000, "+1.950") + text(1340, 945, "6"),
+         "\"6\" stands half a line or less off \"+1.950\" (D.PZK:7) and reads as its raised"},
+        {"a number a third of a line over a level",
+         text(1000, 1000, "+1.150") + text(1100, 870, "9"),
+         "\"9\" stands half a line or less off \"+1.150\" (D.PZK:7)"},
+        {"a number half a line over a level", text(1000, 1000, "+1.150") + text(1100, 850, "9"),
+         ""},
+        {"a number raised half a line off another, named once",
+         text(1000, 1000, "3") + text(1110, 945, "4"),
+         "\"3\" stands half a line or less off \"4\""},
+        {"a number raised half a line, two blanks off a level",
+         text(1000, 1000, "+1.950") + text(1400, 945, "6"), ""},
+        {"two zone labels one blank apart",
+         text(1000, 1000, "16.00kN") + text(1420, 1000, "15.00kN"),
+         "\"16.00kN\" and \"15.00kN\" (D.PZK:9) stand less than a full blank apart on one line "
+         "and read as one entry"},
+        {"two zone labels a full blank apart",
+         text(1000, 1000, "16.00kN") + text(1460, 1000, "15.00kN"), ""},
+        {"a wedge length and a level one blank apart",
+         text(1000, 1000, "29.3198m") + text(1460, 1000, "+2.82"),
+         "\"29.3198m\" and \"+2.82\" (D.PZK:9) stand less than a full blank apart"},
+        {"a caption and its value", text(1000, 1000, "pa=") + text(1200, 1000, "51.005"), ""},
+        {"numbers of a row out of order",
+         text(1000, 1000, "29") + text(1200, 1000, "28") + text(1400, 1000, "30"),
+         "\"29\" stands before \"28\" (D.PZK:9) in a row of numbers, out of their order"},
+        {"numbers of a row in order",
+         text(1000, 1000, "28") + text(1200, 1000, "29") + text(1400, 1000, "30"), ""},
+        {"numbers out of order, two full blanks apart",
+         text(1000, 1000, "29") + text(1300, 1000, "28"), ""},
+    };
+    for (const Case& c : cases) {
+        const std::string report = drawing_findings(frame + c.texts);
+        if (*c.named == '\0') {
+            EXPECT_EQ(report, "") << c.what;
+            continue;
+        }
+        EXPECT_NE(report.find(c.named), std::string::npos) << c.what << "\n" << report;
+        EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << c.what << "\n" << report;
+    }
 }
 
 } // namespace
