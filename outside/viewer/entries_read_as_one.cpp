@@ -68,6 +68,14 @@ bool holds_digit(const std::string& text) {
     return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// A layer's number written in brackets ("(21)", past the circled ①–⑳): it
+// heads its row of the soil table as a circled number does, not a value.
+bool is_bracketed_number(const std::string& text) {
+    return text.size() > 2 && text.front() == '(' && text.back() == ')' &&
+           std::all_of(text.begin() + 1, text.end() - 1,
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // The text begins as a number: a digit, or a sign or point before a digit.
 bool begins_as_number(const std::string& text) {
     const std::size_t first = text.find_first_not_of(' ');
@@ -119,6 +127,7 @@ bool number_off_line(const Pair& p, bool seen, const std::string& head, Problems
 void values_run_together(const Pair& p, const std::string& head, Problems& problems) {
     if (is_whole_number(p.a.text) || is_whole_number(p.b.text)) return;
     if (!holds_digit(p.a.text) || !holds_digit(p.b.text)) return;
+    if (is_bracketed_number(p.a.text) || is_bracketed_number(p.b.text)) return;
     if (p.at.shared < blanks::kSameLineShare || p.at.apart < 0.0) return;
     if (p.at.apart >= blanks::kNumberToTextCells * p.cell) return;
     const FigureText& first = p.at.a_first ? p.a : p.b;

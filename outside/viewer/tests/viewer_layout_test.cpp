@@ -899,6 +899,8 @@ TEST(Lint, EntriesThatReadAsOneAreNamed) {
          text(1000, 1000, "29.3198m") + text(1460, 1000, "+2.82"),
          "\"29.3198m\" and \"+2.82\" (D.PZK:9) stand less than a full blank apart"},
         {"a caption and its value", text(1000, 1000, "pa=") + text(1200, 1000, "51.005"), ""},
+        {"a table row's bracketed layer number and its constants",
+         text(1000, 1000, "(21)") + text(1460, 1000, "18.000"), ""},
         {"numbers of a row out of order",
          text(1000, 1000, "29") + text(1200, 1000, "28") + text(1400, 1000, "30"),
          "\"29\" stands before \"28\" (D.PZK:9) in a row of numbers, out of their order"},
