@@ -170,14 +170,6 @@ PlacementEngine::Priced PlacementEngine::priced(const TextToPlace& text,
     return priced;
 }
 
-bool PlacementEngine::clear_now(std::size_t k, const TextToPlace& text, std::size_t c) {
-    if (is_clear(text, text.candidates[c])) return true;
-    // Ink only grows from the figure's: a place the figure's own ink
-    // refuses is never clear, and is not tested again.
-    if (!clear_on(*figure_, text, text.candidates[c])) blocked_[k][c] = true;
-    return false;
-}
-
 double PlacementEngine::pass(const std::vector<TextToPlace>& texts,
                              const std::vector<std::size_t>& order, Arrangement& arrangement,
                              const std::vector<std::optional<LabelBox>>& toward) {
@@ -201,13 +193,14 @@ double PlacementEngine::pass(const std::vector<TextToPlace>& texts,
             const LabelBox& target = *toward[k];
             std::vector<std::size_t> near;
             for (std::size_t c = 0; c < text.candidates.size(); ++c)
-                if (!blocked_[k][c] && near_box(text.candidates[c], target)) near.push_back(c);
+                if (near_box(text.candidates[c], target)) near.push_back(c);
             std::stable_sort(near.begin(), near.end(), [&](std::size_t i, std::size_t j) {
                 return box_distance(text.candidates[i].box, target) <
                        box_distance(text.candidates[j].box, target);
             });
-            const auto clear = std::find_if(near.begin(), near.end(),
-                                            [&](std::size_t c) { return clear_now(k, text, c); });
+            const auto clear = std::find_if(near.begin(), near.end(), [&](std::size_t c) {
+                return is_clear(text, text.candidates[c]);
+            });
             if (clear != near.end()) take(*clear, priced(text, text.candidates[*clear]));
         } else {
             // The cheapest clear place, its crossings priced: a place costs
@@ -217,7 +210,7 @@ double PlacementEngine::pass(const std::vector<TextToPlace>& texts,
             for (const std::size_t c : by_cost_[k]) {
                 const PlaceCandidate& place = text.candidates[c];
                 if (place.cost >= cost) break;
-                if (blocked_[k][c] || !clear_now(k, text, c)) continue;
+                if (!is_clear(text, place)) continue;
                 const Priced p = priced(text, place);
                 if (p.cost < cost) take(c, p);
             }
@@ -234,12 +227,6 @@ double PlacementEngine::pass(const std::vector<TextToPlace>& texts,
 Placement PlacementEngine::place(const std::vector<TextToPlace>& texts, std::size_t repairs) {
     const InkIndex::Checkpoint start = index_.checkpoint();
     placed_leaders_from_ = start.leaders;
-    // The figure's ink before the texts, and the candidates it refuses.
-    const InkIndex figure = index_;
-    figure_ = &figure;
-    blocked_.assign(texts.size(), {});
-    for (std::size_t k = 0; k < texts.size(); ++k)
-        blocked_[k].assign(texts[k].candidates.size(), false);
     // Each text's candidates by cost, sorted once for all the passes.
     by_cost_.assign(texts.size(), {});
     for (std::size_t k = 0; k < texts.size(); ++k) {
@@ -329,7 +316,6 @@ Placement PlacementEngine::place(const std::vector<TextToPlace>& texts, std::siz
         for (const std::size_t k : order)
             if (best.placement[k]) commit(texts[k], texts[k].candidates[*best.placement[k]]);
     }
-    figure_ = nullptr;
     return best.placement;
 }
 

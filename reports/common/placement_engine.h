@@ -140,9 +140,6 @@ class PlacementEngine {
     // is_clear on the ink of index.
     bool clear_on(const InkIndex& index, const TextToPlace& text,
                   const PlaceCandidate& place) const;
-    // is_clear for the k-th text's candidate c, noting it blocked where the
-    // figure's own ink refuses it.
-    bool clear_now(std::size_t k, const TextToPlace& text, std::size_t c);
 
     InkIndex& index_;
     // The first of the index's leaders placed by the placement under way:
@@ -150,11 +147,8 @@ class PlacementEngine {
     std::size_t placed_leaders_from_ = std::numeric_limits<std::size_t>::max();
     // The text each leader placed by the pass under way belongs to.
     std::vector<std::size_t> leader_texts_;
-    // Each text's candidates, cheapest first, and those the figure's own
-    // ink refuses (figure_: the index as the placement under way found it).
+    // Each text's candidates, cheapest first.
     std::vector<std::vector<std::size_t>> by_cost_;
-    std::vector<std::vector<bool>> blocked_;
-    const InkIndex* figure_ = nullptr;
 };
 
 // Places the texts at their candidates (with repairs, as place does), then
