@@ -4,7 +4,6 @@
 #include "soil_table.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include <limits>
 #include <optional>
@@ -129,12 +128,7 @@ double soil_table_room(const EarthPressureReport& report) {
     const InputRecord& input = report.input;
     const FigureKit& kit = report.kit;
     auto side_room = [&](SoilSide side) {
-        auto t = surely_tabled_layers(report, side);
-        fprintf(stderr, "DBG surely side %d:", (int)side);
-        for (auto& l : t)
-            fprintf(stderr, " %d", l.number);
-        fprintf(stderr, " h=%f\n", soil_table_height(kit, input, side, t));
-        return soil_table_height(kit, input, side, t);
+        return soil_table_height(kit, input, side, surely_tabled_layers(report, side));
     };
     // The land side's room over the ground is shared with the surcharge
     // blocks: both tables are kept room for, one over the other.
