@@ -67,20 +67,18 @@ bool on_frame(const FigureStroke& s, const FigureFrame& f) {
 // The stroke crosses the ray from p in the direction (dx, dy) (one of the
 // four along the page's axes).
 bool crosses_ray(const FigureStroke& s, const BodyPoint& p, int dx, int dy) {
-    if (dy == 0) {
-        const double lo = std::min(s.a.y, s.b.y);
-        const double hi = std::max(s.a.y, s.b.y);
-        if (p.y < lo || p.y > hi) return false;
-        const double x = s.a.y == s.b.y ? std::min(s.a.x, s.b.x)
-                                        : s.a.x + (p.y - s.a.y) * (s.b.x - s.a.x) / (s.b.y - s.a.y);
-        return dx > 0 ? x >= p.x : x <= p.x;
-    }
-    const double lo = std::min(s.a.x, s.b.x);
-    const double hi = std::max(s.a.x, s.b.x);
-    if (p.x < lo || p.x > hi) return false;
-    const double y = s.a.x == s.b.x ? std::min(s.a.y, s.b.y)
-                                    : s.a.y + (p.x - s.a.x) * (s.b.y - s.a.y) / (s.b.x - s.a.x);
-    return dy > 0 ? y >= p.y : y <= p.y;
+    // Along: the ray's axis; across: the other one.
+    const bool along_x = dy == 0;
+    auto along = [&](const BodyPoint& q) { return along_x ? q.x : q.y; };
+    auto across = [&](const BodyPoint& q) { return along_x ? q.y : q.x; };
+    const double lo = std::min(across(s.a), across(s.b));
+    const double hi = std::max(across(s.a), across(s.b));
+    if (across(p) < lo || across(p) > hi) return false;
+    const double at = across(s.a) == across(s.b)
+                          ? std::min(along(s.a), along(s.b))
+                          : along(s.a) + (across(p) - across(s.a)) * (along(s.b) - along(s.a)) /
+                                             (across(s.b) - across(s.a));
+    return (along_x ? dx : dy) > 0 ? at >= along(p) : at <= along(p);
 }
 
 void add_far_level_text_problems(const std::vector<FigureText>& texts,

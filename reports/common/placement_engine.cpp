@@ -76,11 +76,7 @@ bool holds(const LabelBox& box, PagePoint p) {
 } // namespace
 
 bool PlacementEngine::is_clear(const TextToPlace& text, const PlaceCandidate& place) const {
-    return clear_on(index_, text, place);
-}
-
-bool PlacementEngine::clear_on(const InkIndex& index, const TextToPlace& text,
-                               const PlaceCandidate& place) const {
+    const InkIndex& index = index_;
     const LabelBox& b = place.box;
     if (!index.box_is_clear(b)) return false;
     for (const LabelBox& k : text.keep_off)

@@ -137,9 +137,6 @@ class PlacementEngine {
     };
     Priced priced(const TextToPlace& text, const PlaceCandidate& place) const;
     void commit(const TextToPlace& text, const PlaceCandidate& place);
-    // is_clear on the ink of index.
-    bool clear_on(const InkIndex& index, const TextToPlace& text,
-                  const PlaceCandidate& place) const;
 
     InkIndex& index_;
     // The first of the index's leaders placed by the placement under way:
