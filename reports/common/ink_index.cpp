@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace wtn {
 
@@ -14,8 +15,26 @@ constexpr double kMaxCellsPerSide = 256.0;
 // column of cells, so that rounding in the course computed never leaves out
 // a cell the line passes through.
 constexpr double kLineCourseSlack = 1.0;
+// Page units the clear test's quick reject of an item reaches beyond the
+// farthest the exact tests look (a line's blank or the text gap beside the
+// box), so that rounding never rejects an item those tests would find.
+constexpr double kRejectSlack = 1.0;
 
 } // namespace
+
+InkIndex::Extent InkIndex::extent_of(const InkLine& line) {
+    return {std::min(line.a.x, line.b.x), std::max(line.a.x, line.b.x),
+            std::min(line.a.y, line.b.y), std::max(line.a.y, line.b.y)};
+}
+
+InkIndex::Extent InkIndex::extent_of(const LabelBox& box) {
+    // A box upside down still runs together with a text beside it on its
+    // line: it is given every height.
+    if (!(box.upper <= box.lower))
+        return {std::min(box.left, box.right), std::max(box.left, box.right),
+                -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    return {std::min(box.left, box.right), std::max(box.left, box.right), box.upper, box.lower};
+}
 
 bool InkIndex::finite(const LabelBox& box) {
     return std::isfinite(box.left) && std::isfinite(box.right) && std::isfinite(box.upper) &&
@@ -28,6 +47,21 @@ InkIndex::InkIndex(const FigureInk& ink, double cell)
     frame_only_.text_gap = ink.text_gap;
     frame_only_.line_blank = ink.line_blank;
     frame_box_ = frame_bounds(frame_only_);
+    {
+        // A box that passes the frame's bounds stands its text gap inside
+        // them; a side wholly beyond that (a unit more, against rounding)
+        // cannot meet it. A frame without area bounds nothing.
+        const LabelBox& f = frame_box_;
+        const bool bounds = f.right > f.left && f.lower > f.upper;
+        const double in = ink.text_gap - kRejectSlack;
+        for (const InkLine& side : frame_only_.frame) {
+            const Extent x = extent_of(side);
+            if (bounds && (x.right < f.left + in || x.left > f.right - in ||
+                           x.lower < f.upper + in || x.upper > f.lower - in))
+                continue;
+            inner_sides_.push_back(side);
+        }
+    }
     double left = 0.0;
     double right = 0.0;
     double upper = 0.0;
@@ -92,31 +126,16 @@ InkIndex::InkIndex(const FigureInk& ink, double cell)
         const LabelBox& b = boxes_[k];
         list(cells_of(std::min(b.left, b.right), std::max(b.left, b.right),
                       std::min(b.upper, b.lower), std::max(b.upper, b.lower)),
-             {Kind::box, k});
+             {Kind::box, k, extent_of(b)});
     }
     for (std::size_t k = 0; k < reserved_.size(); ++k) {
         const LabelBox& b = reserved_[k];
         list(cells_of(std::min(b.left, b.right), std::max(b.left, b.right),
                       std::min(b.upper, b.lower), std::max(b.upper, b.lower)),
-             {Kind::reserved, k});
+             {Kind::reserved, k, extent_of(b)});
     }
     cells_.finish(static_cast<std::size_t>(cols_ * rows_));
     level_cells_.finish(static_cast<std::size_t>(cols_ * rows_));
-}
-
-// The cell's number along one side, held to one before and one after the
-// grid (the edge cells hold what lies beyond).
-long InkIndex::cell_number(double at, double origin, long count) const {
-    const double n = std::floor((at - origin) / cell_);
-    return static_cast<long>(std::clamp(n, -1.0, static_cast<double>(count)));
-}
-
-long InkIndex::col(double x) const {
-    return cell_number(x, origin_x_, cols_);
-}
-
-long InkIndex::row(double y) const {
-    return cell_number(y, origin_y_, rows_);
 }
 
 // The cells that the closed region meets, cut to the grid.
@@ -177,7 +196,7 @@ std::vector<InkIndex::CellRange> InkIndex::line_course(const InkLine& line) cons
 
 void InkIndex::list_line(std::size_t at) {
     for (const CellRange& range : line_course(lines_[at]))
-        list(range, {Kind::line, at});
+        list(range, {Kind::line, at, extent_of(lines_[at])});
 }
 
 bool InkIndex::clear_of_frame(const LabelBox& box) const {
@@ -189,7 +208,7 @@ bool InkIndex::clear_of_frame(const LabelBox& box) const {
         !(with_blank.left >= f.left && with_blank.right <= f.right && with_blank.upper >= f.upper &&
           with_blank.lower <= f.lower))
         return false;
-    for (const InkLine& side : frame_only_.frame)
+    for (const InkLine& side : inner_sides_)
         if (line_strikes_box(side, box)) return false;
     return true;
 }
@@ -212,21 +231,32 @@ bool InkIndex::box_is_clear(const LabelBox& box) const {
     const CellRange range =
         cells_of(std::min(box.left, box.right) - gap, std::max(box.left, box.right) + gap,
                  std::min(box.upper, box.lower) - 1.0, std::max(box.upper, box.lower) + 1.0);
+    // An item beyond the farthest each test looks from the box (a line
+    // within its blank beside it, a text within the gap on its line, room
+    // over it) is passed by on its bounds alone; a box upside down pairs
+    // with texts at any height.
+    const double line_reach = std::max(frame_only_.line_blank, 0.0) + kRejectSlack;
+    const double text_reach = std::max(frame_only_.text_gap, 0.0) + kRejectSlack;
+    const bool upright = box.upper <= box.lower;
+    auto beyond = [&](const Extent& x, double beside, bool any_height) {
+        return x.right < box.left - beside || x.left > box.right + beside ||
+               (!any_height &&
+                (x.lower < box.upper - kRejectSlack || x.upper > box.lower + kRejectSlack));
+    };
     auto meets = [&](const Entry& e) {
         switch (e.kind) {
         case Kind::line:
-            return line_touches_box(lines_[e.at], box, frame_only_.line_blank);
+            return !beyond(e.extent, line_reach, false) &&
+                   line_touches_box(lines_[e.at], box, frame_only_.line_blank);
         case Kind::box:
-            return boxes_run_together(box, boxes_[e.at], frame_only_.text_gap);
+            return !beyond(e.extent, text_reach, !upright) &&
+                   boxes_run_together(box, boxes_[e.at], frame_only_.text_gap);
         case Kind::reserved:
-            return boxes_overlap(box, reserved_[e.at]);
+            return !beyond(e.extent, kRejectSlack, false) && boxes_overlap(box, reserved_[e.at]);
         }
         return false;
     };
-    for (long c = range.col_from; c <= range.col_to; ++c)
-        for (long r = range.row_from; r <= range.row_to; ++r)
-            if (any_in_cell(static_cast<std::size_t>(r * cols_ + c), meets)) return false;
-    return true;
+    return !any_in_range(range, meets);
 }
 
 bool InkIndex::beside_other_level(const LabelBox& box, double own_y,
@@ -247,20 +277,19 @@ bool InkIndex::beside_other_level(const LabelBox& box, double own_y,
                                      std::max(box.left, box.right) + reach.across + 1.0,
                                      std::min(box.upper, box.lower) - reach.up_down - 1.0,
                                      std::max(box.upper, box.lower) + reach.up_down + 1.0);
-    for (long c = range.col_from; c <= range.col_to; ++c)
-        for (long r = range.row_from; r <= range.row_to; ++r) {
-            const auto cell = static_cast<std::size_t>(r * cols_ + c);
-            for (const std::size_t at : level_cells_.at(cell))
+    for (long r = range.row_from; r <= range.row_to; ++r) {
+        const auto first = static_cast<std::size_t>(r * cols_ + range.col_from);
+        const auto last = static_cast<std::size_t>(r * cols_ + range.col_to);
+        for (const std::size_t at : level_cells_.run(first, last))
+            if (level_line_beside(lines_[at], box, own_y, reach)) return true;
+        if (added_.empty() || added_in_row_[static_cast<std::size_t>(r)] == 0) continue;
+        for (std::size_t cell = first; cell <= last; ++cell)
+            for (const std::size_t at : added_levels_[cell])
                 if (level_line_beside(lines_[at], box, own_y, reach)) return true;
-            if (!added_levels_.empty())
-                for (const std::size_t at : added_levels_[cell])
-                    if (level_line_beside(lines_[at], box, own_y, reach)) return true;
-            if (any_in_cell(cell, [&](const Entry& e) {
-                    return e.kind == Kind::box && boxes_overlap(grown, boxes_[e.at]);
-                }))
-                return true;
-        }
-    return false;
+    }
+    return any_in_range(range, [&](const Entry& e) {
+        return e.kind == Kind::box && boxes_overlap(grown, boxes_[e.at]);
+    });
 }
 
 void InkIndex::grow_lists() {
@@ -268,6 +297,7 @@ void InkIndex::grow_lists() {
     const auto cells = static_cast<std::size_t>(cols_ * rows_);
     added_.resize(cells);
     added_levels_.resize(cells);
+    added_in_row_.assign(static_cast<std::size_t>(rows_), 0);
 }
 
 void InkIndex::add_entry(const CellRange& range, Entry entry) {
@@ -275,6 +305,7 @@ void InkIndex::add_entry(const CellRange& range, Entry entry) {
         for (long r = range.row_from; r <= range.row_to; ++r) {
             const auto cell = static_cast<std::size_t>(r * cols_ + c);
             added_[cell].push_back(entry);
+            ++added_in_row_[static_cast<std::size_t>(r)];
             added_log_.push_back({cell, false});
         }
 }
@@ -284,6 +315,7 @@ void InkIndex::add_level(const CellRange& range, std::size_t at) {
         for (long r = range.row_from; r <= range.row_to; ++r) {
             const auto cell = static_cast<std::size_t>(r * cols_ + c);
             added_levels_[cell].push_back(at);
+            ++added_in_row_[static_cast<std::size_t>(r)];
             added_log_.push_back({cell, true});
         }
 }
@@ -298,7 +330,7 @@ void InkIndex::add_line(const InkLine& line) {
     grow_lists();
     const std::size_t at = lines_.size() - 1;
     for (const CellRange& range : line_course(l))
-        add_entry(range, {Kind::line, at});
+        add_entry(range, {Kind::line, at, extent_of(l)});
     const double x_lo = std::min(l.a.x, l.b.x);
     const double x_hi = std::max(l.a.x, l.b.x);
     const double y_lo = std::min(l.a.y, l.b.y);
@@ -313,7 +345,7 @@ void InkIndex::add_box(const LabelBox& box) {
     grow_lists();
     add_entry(cells_of(std::min(box.left, box.right), std::max(box.left, box.right),
                        std::min(box.upper, box.lower), std::max(box.upper, box.lower)),
-              {Kind::box, boxes_.size() - 1});
+              {Kind::box, boxes_.size() - 1, extent_of(box)});
 }
 
 void InkIndex::add_reserved(const LabelBox& box) {
@@ -323,7 +355,7 @@ void InkIndex::add_reserved(const LabelBox& box) {
     grow_lists();
     add_entry(cells_of(std::min(box.left, box.right), std::max(box.left, box.right),
                        std::min(box.upper, box.lower), std::max(box.upper, box.lower)),
-              {Kind::reserved, reserved_.size() - 1});
+              {Kind::reserved, reserved_.size() - 1, extent_of(box)});
 }
 
 void InkIndex::add_leader(const InkLine& stroke) {
@@ -341,6 +373,7 @@ void InkIndex::undo_to(const Checkpoint& mark) {
     while (added_log_.size() > mark.added) {
         const Added a = added_log_.back();
         added_log_.pop_back();
+        --added_in_row_[a.cell / static_cast<std::size_t>(cols_)];
         if (a.level)
             added_levels_[a.cell].pop_back();
         else

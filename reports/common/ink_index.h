@@ -149,6 +149,11 @@ class InkIndex {
         std::span<const Item> at(std::size_t cell) const {
             return {items_.data() + start_[cell], items_.data() + start_[cell + 1]};
         }
+        // The items of the cells first to last, which follow one another
+        // (the cells of one row), in one run.
+        std::span<const Item> run(std::size_t first, std::size_t last) const {
+            return {items_.data() + start_[first], items_.data() + start_[last + 1]};
+        }
 
       private:
         std::vector<std::pair<std::size_t, Item>> pending_;
@@ -157,9 +162,19 @@ class InkIndex {
     };
 
     enum class Kind : unsigned char { line, box, reserved };
+    // The bounds of an item (a line's ends, a box's sides, least first; a
+    // box upside down reaches every height): the clear test passes by an
+    // item beyond the reach of the box tested on these alone.
+    struct Extent {
+        double left;
+        double right;
+        double upper;
+        double lower;
+    };
     struct Entry {
         Kind kind;
         std::size_t at;
+        Extent extent;
     };
     struct CellRange {
         long col_from;
@@ -179,11 +194,22 @@ class InkIndex {
         const CellRange range = cells_of(
             std::min(region.left, region.right) - 1.0, std::max(region.left, region.right) + 1.0,
             std::min(region.upper, region.lower) - 1.0, std::max(region.upper, region.lower) + 1.0);
-        for (long c = range.col_from; c <= range.col_to; ++c)
-            for (long r = range.row_from; r <= range.row_to; ++r)
-                if (any_in_cell(static_cast<std::size_t>(r * cols_ + c),
-                                [&](const Entry& e) { return e.kind == kind && test(e.at); }))
-                    return true;
+        return any_in_range(range, [&](const Entry& e) { return e.kind == kind && test(e.at); });
+    }
+    // True when test holds for an entry of the cells of range, built or
+    // added: row by row, the built entries of a row's cells in one run (an
+    // item listed in several of them may be asked more than once).
+    template <typename Test> bool any_in_range(const CellRange& range, Test test) const {
+        for (long r = range.row_from; r <= range.row_to; ++r) {
+            const auto first = static_cast<std::size_t>(r * cols_ + range.col_from);
+            const auto last = static_cast<std::size_t>(r * cols_ + range.col_to);
+            for (const Entry& e : cells_.run(first, last))
+                if (test(e)) return true;
+            if (added_.empty() || added_in_row_[static_cast<std::size_t>(r)] == 0) continue;
+            for (std::size_t cell = first; cell <= last; ++cell)
+                for (const Entry& e : added_[cell])
+                    if (test(e)) return true;
+        }
         return false;
     }
     // True when test holds for an entry of the cell, built or added.
@@ -195,6 +221,8 @@ class InkIndex {
                 if (test(e)) return true;
         return false;
     }
+    static Extent extent_of(const InkLine& line);
+    static Extent extent_of(const LabelBox& box);
     void add_entry(const CellRange& range, Entry entry);
     void add_level(const CellRange& range, std::size_t at);
     void grow_lists();
@@ -204,9 +232,19 @@ class InkIndex {
     void list_line(std::size_t at);
     std::vector<CellRange> line_course(const InkLine& line) const;
     CellRange cells_of(double left, double right, double upper, double lower) const;
-    long cell_number(double at, double origin, long count) const;
-    long col(double x) const;
-    long row(double y) const;
+    // The cell's number along one side, held to one before and one after
+    // the grid (the edge cells hold what lies beyond): the floor of the
+    // cells from the origin, taken once it is known to lie in that span.
+    long cell_number(double at, double origin, long count) const {
+        const double n = (at - origin) / cell_;
+        if (!(n >= -1.0)) return -1;
+        if (n >= static_cast<double>(count)) return count;
+        long whole = static_cast<long>(n);
+        if (static_cast<double>(whole) > n) --whole;
+        return whole;
+    }
+    long col(double x) const { return cell_number(x, origin_x_, cols_); }
+    long row(double y) const { return cell_number(y, origin_y_, rows_); }
 
     // The frame alone, as the plain test takes it: a box beyond the frame's
     // bounds (computed once here, not for every place tested) or struck by
@@ -215,6 +253,9 @@ class InkIndex {
 
     FigureInk frame_only_;
     LabelBox frame_box_;
+    // The frame's sides that reach into the room a box inside the frame,
+    // its text gap kept, may take (the others cannot strike such a box).
+    std::vector<InkLine> inner_sides_;
     std::vector<InkLine> lines_;
     std::vector<LabelBox> boxes_;
     std::vector<LabelBox> reserved_;
@@ -232,6 +273,8 @@ class InkIndex {
     // added), and the cells each addition went into, in order, for undo.
     std::vector<std::vector<Entry>> added_;
     std::vector<std::vector<std::size_t>> added_levels_;
+    // How many added entries (levels among them) each row's cells hold.
+    std::vector<std::size_t> added_in_row_;
     struct Added {
         std::size_t cell;
         bool level;

@@ -59,6 +59,12 @@ FigureInk crowded_ink(const FigureKit& kit) {
         const double y = down(random);
         ink.reserved.push_back({x, x + 300.0, y, y - 120.0});
     }
+    for (int k = 0; k < 12; ++k) { // boxes upside down (head under foot), a text's and a room's
+        const double x = across(random);
+        const double y = down(random);
+        add_ink_box(ink, {x, x + 150.0, y - 70.0, y});
+        ink.reserved.push_back({x + 400.0, x + 500.0, y - 60.0, y});
+    }
     return ink;
 }
 
@@ -77,6 +83,9 @@ TEST(InkIndex, GivesThePlainTestsAnswerAtEveryPlaceOfACrowdedFigure) {
                 const LabelBox box{x, x + width, y, y - 70.0};
                 const bool plain = box_is_clear(ink, box);
                 ASSERT_EQ(index.box_is_clear(box), plain) << width << " at " << x << ", " << y;
+                const LabelBox upside_down{x, x + width, y - 70.0, y};
+                ASSERT_EQ(index.box_is_clear(upside_down), box_is_clear(ink, upside_down))
+                    << width << " upside down at " << x << ", " << y;
                 ASSERT_EQ(index.beside_other_level(box, y + 35.0, beside_reach(kit)),
                           beside_other_level(kit, ink, box, y + 35.0))
                     << width << " at " << x << ", " << y;
@@ -97,7 +106,8 @@ TEST(InkIndex, GivesThePlainTestsAnswerAtEveryPlaceOfACrowdedFigure) {
 
 // An index built on half the crowded figure's ink and grown by the rest, as
 // a figure's texts are placed, answers as the plain test on the whole ink;
-// undone to the checkpoint taken before it grew, as on the half it held.
+// undone to the checkpoint taken before it grew, as on the half it held;
+// grown again, as on the whole once more.
 TEST(InkIndex, GrownByInkAndUndoneItAnswersAsTheInkItHolds) {
     const FigureKit kit = crowded_kit();
     const FigureInk whole = crowded_ink(kit);
@@ -107,12 +117,15 @@ TEST(InkIndex, GrownByInkAndUndoneItAnswersAsTheInkItHolds) {
     half.reserved.resize(whole.reserved.size() / 2);
     InkIndex index(half, kit.text_height);
     const InkIndex::Checkpoint before = index.checkpoint();
-    for (std::size_t k = half.lines.size(); k < whole.lines.size(); ++k)
-        index.add_line(whole.lines[k]);
-    for (std::size_t k = half.boxes.size(); k < whole.boxes.size(); ++k)
-        index.add_box(whole.boxes[k]);
-    for (std::size_t k = half.reserved.size(); k < whole.reserved.size(); ++k)
-        index.add_reserved(whole.reserved[k]);
+    auto grow = [&] {
+        for (std::size_t k = half.lines.size(); k < whole.lines.size(); ++k)
+            index.add_line(whole.lines[k]);
+        for (std::size_t k = half.boxes.size(); k < whole.boxes.size(); ++k)
+            index.add_box(whole.boxes[k]);
+        for (std::size_t k = half.reserved.size(); k < whole.reserved.size(); ++k)
+            index.add_reserved(whole.reserved[k]);
+    };
+    grow();
     const LabelBox band = frame_bounds(whole);
     auto agree = [&](const FigureInk& ink, const char* what) {
         int differ = 0;
@@ -135,6 +148,8 @@ TEST(InkIndex, GrownByInkAndUndoneItAnswersAsTheInkItHolds) {
     index.undo_to(before);
     const int struck_half = agree(half, "undone");
     EXPECT_GT(struck_whole, struck_half);
+    grow();
+    EXPECT_EQ(agree(whole, "grown again"), struck_whole);
 }
 
 // A figure without a frame, one with no ink but its frame, ink at no
