@@ -46,12 +46,23 @@ double distance_to_segment(PagePoint p, const InkLine& line) {
     return std::hypot(p.x - (line.a.x + t * dx), p.y - (line.a.y + t * dy));
 }
 
+// True when the two strokes cross: not where one lies wholly beside the
+// other (most leaders of a figure), which the exact test need not take.
+bool strokes_cross(const InkLine& p, const InkLine& q) {
+    if (std::max(q.a.x, q.b.x) < std::min(p.a.x, p.b.x) ||
+        std::min(q.a.x, q.b.x) > std::max(p.a.x, p.b.x) ||
+        std::max(q.a.y, q.b.y) < std::min(p.a.y, p.b.y) ||
+        std::min(q.a.y, q.b.y) > std::max(p.a.y, p.b.y))
+        return false;
+    return segments_cross(p, q);
+}
+
 // How many of leaders[from, to) the stroke crosses.
 std::size_t crossings(const std::vector<InkLine>& leaders, std::size_t from, std::size_t to,
                       const InkLine& stroke) {
     std::size_t count = 0;
     for (std::size_t k = from; k < to; ++k)
-        if (segments_cross(stroke, leaders[k])) ++count;
+        if (strokes_cross(stroke, leaders[k])) ++count;
     return count;
 }
 
@@ -158,7 +169,7 @@ PlacementEngine::Priced PlacementEngine::priced(const TextToPlace& text,
     if (!place.leader || text.crossing_cost <= 0.0) return priced;
     const std::vector<InkLine>& leaders = index_.leaders();
     for (std::size_t at = placed_leaders_from_; at < leaders.size(); ++at)
-        if (segments_cross(*place.leader, leaders[at])) {
+        if (strokes_cross(*place.leader, leaders[at])) {
             priced.cost += text.crossing_cost;
             if (!priced.first_crossed)
                 priced.first_crossed = leader_texts_[at - placed_leaders_from_];

@@ -31,6 +31,11 @@ constexpr double kBendReach = 8.0;
 constexpr std::size_t kTiedFarPlaces = 4096;
 constexpr std::size_t kBendPlaces = 128;
 constexpr std::size_t kBentLeaderPlaces = 400;
+// The steps of a grid are counted into their squared distances where those
+// span no more than this many per step of the grid (and this many at
+// least): a grid far off its origin is sorted instead.
+constexpr std::size_t kCountedSpanPerStep = 16;
+constexpr std::size_t kCountedSpanFloor = 4096;
 // The leader is drawn thin, solid.
 constexpr int kLeaderType = 0;
 constexpr int kLeaderPen = 1;
@@ -48,15 +53,40 @@ bool contains(const LabelBox& box, PagePoint p) {
     return p.x >= box.left && p.x <= box.right && p.y >= box.upper && p.y <= box.lower;
 }
 
-// The grid of whole steps about (0, 0) from lo to hi each way, nearest first.
+// The grid of whole steps about (0, 0) from lo to hi each way, nearest first
+// (by the square of the distance in steps; at equal distance in the order
+// of a sweep, i then j). The squares are whole numbers in a span about as
+// long as the grid: the steps are counted into them, not sorted.
 std::vector<std::pair<int, int>> steps_nearest_first(int left, int right, int up, int down) {
     std::vector<std::pair<int, int>> steps;
+    if (left > right || up > down) return steps;
+    auto square = [](long i, long j) { return i * i + j * j; };
+    auto nearest = [](long from, long to) { return from > 0 ? from : (to < 0 ? -to : 0L); };
+    auto farthest = [](long from, long to) { return std::max(-from, to); };
+    const long least = square(nearest(left, right), nearest(up, down));
+    const long most = square(farthest(left, right), farthest(up, down));
+    const auto count =
+        static_cast<std::size_t>(right - left + 1) * static_cast<std::size_t>(down - up + 1);
+    const auto span = static_cast<std::size_t>(most - least + 1);
+    if (span > kCountedSpanPerStep * count + kCountedSpanFloor) {
+        for (int i = left; i <= right; ++i)
+            for (int j = up; j <= down; ++j)
+                steps.emplace_back(i, j);
+        std::stable_sort(steps.begin(), steps.end(), [&](const auto& a, const auto& b) {
+            return square(a.first, a.second) < square(b.first, b.second);
+        });
+        return steps;
+    }
+    std::vector<std::size_t> start(span + 1, 0);
     for (int i = left; i <= right; ++i)
         for (int j = up; j <= down; ++j)
-            steps.emplace_back(i, j);
-    std::stable_sort(steps.begin(), steps.end(), [](const auto& a, const auto& b) {
-        return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
-    });
+            ++start[static_cast<std::size_t>(square(i, j) - least) + 1];
+    for (std::size_t k = 1; k <= span; ++k)
+        start[k] += start[k - 1];
+    steps.resize(count);
+    for (int i = left; i <= right; ++i)
+        for (int j = up; j <= down; ++j)
+            steps[start[static_cast<std::size_t>(square(i, j) - least)]++] = {i, j};
     return steps;
 }
 
