@@ -138,14 +138,6 @@ InkIndex::InkIndex(const FigureInk& ink, double cell)
     level_cells_.finish(static_cast<std::size_t>(cols_ * rows_));
 }
 
-// The cells that the closed region meets, cut to the grid.
-InkIndex::CellRange InkIndex::cells_of(double left, double right, double upper,
-                                       double lower) const {
-    // Ink and places beyond the grid belong to its edge cells.
-    return {std::clamp(col(left), 0L, cols_ - 1), std::clamp(col(right), 0L, cols_ - 1),
-            std::clamp(row(upper), 0L, rows_ - 1), std::clamp(row(lower), 0L, rows_ - 1)};
-}
-
 void InkIndex::list(const CellRange& range, Entry entry) {
     for (long c = range.col_from; c <= range.col_to; ++c)
         for (long r = range.row_from; r <= range.row_to; ++r)

@@ -231,7 +231,12 @@ class InkIndex {
     void list_levels(const CellRange& range, std::size_t at);
     void list_line(std::size_t at);
     std::vector<CellRange> line_course(const InkLine& line) const;
-    CellRange cells_of(double left, double right, double upper, double lower) const;
+    // The cells that the closed region meets, cut to the grid: ink and
+    // places beyond the grid belong to its edge cells.
+    CellRange cells_of(double left, double right, double upper, double lower) const {
+        return {std::clamp(col(left), 0L, cols_ - 1), std::clamp(col(right), 0L, cols_ - 1),
+                std::clamp(row(upper), 0L, rows_ - 1), std::clamp(row(lower), 0L, rows_ - 1)};
+    }
     // The cell's number along one side, held to one before and one after
     // the grid (the edge cells hold what lies beyond): the floor of the
     // cells from the origin, taken once it is known to lie in that span.

@@ -87,11 +87,32 @@ bool holds(const LabelBox& box, PagePoint p) {
 } // namespace
 
 bool PlacementEngine::is_clear(const TextToPlace& text, const PlaceCandidate& place) const {
+    return keeps_off(text, place) && clear_of_ink(text, place);
+}
+
+bool PlacementEngine::keeps_off(const TextToPlace& text, const PlaceCandidate& place) {
+    for (const LabelBox& k : text.keep_off)
+        if (boxes_overlap(place.box, k)) return false;
+    // A keep-off box about the leader's own start (another area's centre
+    // right beside this one's) is left by the leader, not crossed; a last
+    // resort's leader, free to cross the others, may pass the points they
+    // start from too.
+    if (place.leader && !place.may_cross)
+        for (const LabelBox& k : text.keep_off)
+            if (!holds(k, place.leader->a) && line_strikes_box(*place.leader, k)) return false;
+    return true;
+}
+
+bool PlacementEngine::keeps_off(std::size_t k, std::size_t c) {
+    signed char& known = keeps_off_[k][c];
+    if (known == kUnknown) known = keeps_off(texts_->at(k), texts_->at(k).candidates[c]) ? 1 : 0;
+    return known == 1;
+}
+
+bool PlacementEngine::clear_of_ink(const TextToPlace& text, const PlaceCandidate& place) const {
     const InkIndex& index = index_;
     const LabelBox& b = place.box;
     if (!index.box_is_clear(b)) return false;
-    for (const LabelBox& k : text.keep_off)
-        if (boxes_overlap(b, k)) return false;
     const TextBlanks& blanks = text.blanks;
     if (blanks.to_text > 0.0) {
         const double gap = blanks.to_text;
@@ -111,7 +132,14 @@ bool PlacementEngine::is_clear(const TextToPlace& text, const PlaceCandidate& pl
     if (blanks.free_line_blank > 0.0) {
         const double r = line_near_reach(blanks.free_line_blank);
         const LabelBox region{b.left - r, b.right + r, b.lower + r, b.upper - r};
+        // The test looks no further from the box than its reach: a line
+        // wholly beyond that (most of those about it) is passed by.
         if (index.any_line_near(region, [&](const InkLine& line) {
+                if (std::max(line.a.x, line.b.x) < b.left - r ||
+                    std::min(line.a.x, line.b.x) > b.right + r ||
+                    std::max(line.a.y, line.b.y) < b.upper - r ||
+                    std::min(line.a.y, line.b.y) > b.lower + r)
+                    return false;
                 return line_near_box(line, b, blanks.free_line_blank);
             }))
             return false;
@@ -140,13 +168,6 @@ bool PlacementEngine::is_clear(const TextToPlace& text, const PlaceCandidate& pl
                                         ? std::min(placed_leaders_from_, leaders.size())
                                         : leaders.size();
         if (!place.may_cross && crossings(leaders, 0, refused, leader) > 0) return false;
-        // A keep-off box about the leader's own start (another area's
-        // centre right beside this one's) is left by the leader, not
-        // crossed; a last resort's leader, free to cross the others, may
-        // pass the points they start from too.
-        if (!place.may_cross)
-            for (const LabelBox& k : text.keep_off)
-                if (!holds(k, leader.a) && line_strikes_box(leader, k)) return false;
     }
     return true;
 }
@@ -206,7 +227,7 @@ double PlacementEngine::pass(const std::vector<TextToPlace>& texts,
                        box_distance(text.candidates[j].box, target);
             });
             const auto clear = std::find_if(near.begin(), near.end(), [&](std::size_t c) {
-                return is_clear(text, text.candidates[c]);
+                return keeps_off(k, c) && clear_of_ink(text, text.candidates[c]);
             });
             if (clear != near.end()) take(*clear, priced(text, text.candidates[*clear]));
         } else {
@@ -217,7 +238,7 @@ double PlacementEngine::pass(const std::vector<TextToPlace>& texts,
             for (const std::size_t c : by_cost_[k]) {
                 const PlaceCandidate& place = text.candidates[c];
                 if (place.cost >= cost) break;
-                if (!is_clear(text, place)) continue;
+                if (!keeps_off(k, c) || !clear_of_ink(text, place)) continue;
                 const Priced p = priced(text, place);
                 if (p.cost < cost) take(c, p);
             }
@@ -234,6 +255,10 @@ double PlacementEngine::pass(const std::vector<TextToPlace>& texts,
 Placement PlacementEngine::place(const std::vector<TextToPlace>& texts, std::size_t repairs) {
     const InkIndex::Checkpoint start = index_.checkpoint();
     placed_leaders_from_ = start.leaders;
+    texts_ = &texts;
+    keeps_off_.assign(texts.size(), {});
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        keeps_off_[k].assign(texts[k].candidates.size(), kUnknown);
     // Each text's candidates by cost, sorted once for all the passes.
     by_cost_.assign(texts.size(), {});
     for (std::size_t k = 0; k < texts.size(); ++k) {

@@ -136,6 +136,12 @@ class PlacementEngine {
         std::optional<std::size_t> first_crossed;
     };
     Priced priced(const TextToPlace& text, const PlaceCandidate& place) const;
+    // The two halves of the clear test: the place keeps off the text's
+    // keep-off boxes (which no placement changes: known once for each
+    // candidate of a placement, k's c-th), and it is clear of the ink.
+    static bool keeps_off(const TextToPlace& text, const PlaceCandidate& place);
+    bool keeps_off(std::size_t k, std::size_t c);
+    bool clear_of_ink(const TextToPlace& text, const PlaceCandidate& place) const;
     void commit(const TextToPlace& text, const PlaceCandidate& place);
 
     InkIndex& index_;
@@ -146,6 +152,11 @@ class PlacementEngine {
     std::vector<std::size_t> leader_texts_;
     // Each text's candidates, cheapest first.
     std::vector<std::vector<std::size_t>> by_cost_;
+    // The texts of the placement under way, and whether each candidate
+    // keeps off its text's keep-off boxes (kUnknown until asked).
+    static constexpr signed char kUnknown = -1;
+    const std::vector<TextToPlace>* texts_ = nullptr;
+    std::vector<std::vector<signed char>> keeps_off_;
 };
 
 // Places the texts at their candidates (with repairs, as place does), then

@@ -114,5 +114,36 @@ TEST(PlacementEngine, APricedCrossingIsRepairedByPlacingTheCrossingTextFirst) {
     EXPECT_FALSE(PlacementEngine(drawn).place({lower_number}, 1)[0].has_value());
 }
 
+// Keep-off boxes (other areas' centres) refuse a place over one and a
+// leader through one, in the first pass and in every repair pass after it,
+// but a leader starting inside one (its own centre beside another) and a
+// last resort's leader, free to pass them.
+TEST(PlacementEngine, APlaceOnAKeepOffBoxOrALeaderThroughOneIsRefusedInEveryPass) {
+    const FigureKit kit = framed_kit();
+    const FigureInk ink = framed_ink(kit);
+    const LabelBox centre{1000, 1100, 2100, 2000};
+    const LabelBox own_start{1500, 1600, 2100, 2000};
+    const PlaceCandidate over{digit_at(1020, 2080), std::nullopt, 0.0};
+    const PlaceCandidate through{digit_at(1300, 2080), InkLine{{900, 2050}, {1290, 2050}}, 10.0};
+    const PlaceCandidate from_inside{digit_at(1700, 2300), InkLine{{1550, 2050}, {1700, 2250}},
+                                     20.0};
+    TextToPlace number{{over, through, from_inside}, {}, 1, {centre, own_start}};
+    TextToPlace rival{{{digit_at(1700, 2300), std::nullopt, 0.0}}, {}, 0, {}};
+    InkIndex index(ink, kit.text_height);
+    PlacementEngine engine(index);
+    EXPECT_FALSE(engine.is_clear(number, over));
+    EXPECT_FALSE(engine.is_clear(number, through));
+    EXPECT_TRUE(engine.is_clear(number, from_inside));
+    PlaceCandidate last_resort = through;
+    last_resort.may_cross = true;
+    EXPECT_TRUE(engine.is_clear(number, last_resort));
+    // The rival, given the first pick in the repair pass, takes the
+    // number's one place it may take; refused the others in that pass too,
+    // the number goes without, which costs less than the rival without.
+    const Placement p = engine.place({number, rival}, 2);
+    EXPECT_FALSE(p[0].has_value());
+    EXPECT_EQ(p[1], 0U);
+}
+
 } // namespace
 } // namespace wtn
