@@ -122,6 +122,13 @@ bool PlacementEngine::clear_of_ink(const TextToPlace& text, const PlaceCandidate
             }))
             return false;
     }
+    if (blanks.over_text > 0.0) {
+        const LabelBox region{b.left - blanks.to_text, b.right + blanks.to_text,
+                              b.lower + blanks.over_text, b.upper - blanks.over_text};
+        if (index.any_box_near(region,
+                               [&](const LabelBox& other) { return boxes_overlap(region, other); }))
+            return false;
+    }
     if (blanks.box_blank > 0.0) {
         const double m = blanks.box_blank;
         const LabelBox grown{b.left - m, b.right + m, b.lower + m, b.upper - m};

@@ -51,6 +51,11 @@ struct TextBlanks {
     // head and foot too (a hatching's strokes over a layer's number); zero
     // for none beyond to_text.
     double box_blank = 0.0;
+    // The blank it keeps over or under a text that does not share its line,
+    // where the two stand closer than to_text along it: nearer, a number
+    // reads as that text's raised or lowered digits or as its second line.
+    // Zero for none.
+    double over_text = 0.0;
     // The blank its leader keeps from every text and mark, and its end
     // (by the text) from every line.
     double leader_to_text = 0.0;

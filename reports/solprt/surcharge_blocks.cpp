@@ -408,9 +408,9 @@ std::vector<PlaceCandidate> zone_label_band_places(const ProfileOnPage& on_page,
 
 TextBlanks zone_label_blanks(const FigureKit& kit) {
     TextBlanks blanks;
-    // A full blank cell from a text beside it on its line: closer, its unit
-    // runs into the next label's "ｗ" ("kN/m2ｗ2").
-    blanks.to_text = label_width(kit, 1);
+    // A full blank (two cells) from a text beside it on its line: closer,
+    // two labels read as one entry ("kN/m2 ｗ2").
+    blanks.to_text = blanks::kNumberToTextCells * label_width(kit, 1);
     // It stands on no line: its block's top stands a quarter line under its
     // foot, further off than this blank; a block's side or an arrow beside
     // or under it reads as a stroke of it.

@@ -75,6 +75,11 @@ constexpr double kWidthFootInk = 6.0;
 // arrow's head, the slip line) may run along its side within the few units
 // the placement lets a line pass inside a text's box.
 constexpr double kPointSideInk = 4.0;
+// How far inside its cell a digit's ink may begin: from each side, in
+// full-width cells, and from the cell's foot and head, in text heights.
+constexpr double kDigitSideBearing = 0.15;
+constexpr double kDigitFootBearing = 0.12;
+constexpr double kDigitHeadBearing = 0.25;
 // A width text past its dimension's far end: its gap to the end's tick, in
 // full-width cells, and how far it may move over or under the line, in text
 // lines (twice that at most when the figure is crowded: half a line, so that
@@ -435,6 +440,10 @@ struct PointNumber {
     PagePoint at;
     LabelBox own;
     LabelBox wanted;
+    // The least its digit's ink is sure to fill, inside its cell: a line or
+    // point within reach of the cell may still stand out of reach of the
+    // digit the eye sees.
+    LabelBox ink;
 };
 
 // The leader from a point to its number at box (the kept box): to the
@@ -507,7 +516,7 @@ std::vector<PlaceCandidate> point_number_places(const FigureKit& kit, const InkI
             // stands within reach of it, in a closed area of the figure or
             // by one of its lines: a digit standing free beside a point at
             // the figure's edge names nothing.
-            const LabelBox digit = shifted(n.own, {dx, dy});
+            const LabelBox digit = shifted(n.ink, {dx, dy});
             const LabelBox reach{digit.left - near, digit.right + near, digit.lower + near,
                                  digit.upper - near};
             const PagePoint middle{0.5 * (digit.left + digit.right),
@@ -562,6 +571,7 @@ std::vector<PointNumber> point_numbers(const EarthPressureReport& report, int a)
                        std::trunc(std::clamp(p.y, extent.upper, extent.lower))},
                       {},
                       {},
+                      {},
                       {}};
         n.at = {n.point.x - 0.25 * kit.text_width, n.point.y + 0.5 * kit.text_height};
         n.own = text_box(kit, n.at.x, n.at.y, n.text);
@@ -569,6 +579,10 @@ std::vector<PointNumber> point_numbers(const EarthPressureReport& report, int a)
         const double head_foot = kSurchargeTextLineBlank * kit.text_height;
         n.wanted = {n.own.left - side, n.own.right + side, n.own.lower + head_foot,
                     n.own.upper - head_foot};
+        n.ink = {n.own.left + kDigitSideBearing * kit.text_width,
+                 n.own.right - kDigitSideBearing * kit.text_width,
+                 n.own.lower - kDigitFootBearing * kit.text_height,
+                 n.own.upper + kDigitHeadBearing * kit.text_height};
         numbers.push_back(n);
     }
     return numbers;
@@ -583,7 +597,13 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
     // blank cells ("3" and "2" as "32", "+3.75 1" as a level's last digit).
     const FigureInk none;
     InkIndex index(kit.ink != nullptr ? *kit.ink : none, kit.text_height);
-    const TextBlanks blanks = number_blanks(kit);
+    // Two numbers within two full blanks of each other on a line read in
+    // turn as a row ("2 1" out of order, "1 3" as 13): a number keeps that
+    // from every text beside it, and half a line over or under one it does
+    // not share its line with, else it reads as its raised or lowered digits.
+    TextBlanks blanks = number_blanks(kit);
+    blanks.to_text *= 2.0;
+    blanks.over_text = blanks::kNumberOverTextLines * kit.text_height;
     const double blank = line_text_blank(kit);
     std::vector<TextToPlace> texts;
     for (const PointNumber& n : numbers) {
@@ -598,21 +618,30 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
     const auto placed = place_with_last_resort(engine, texts, kPointRepairs, [&](std::size_t k) {
         return point_number_band_places(kit, index, numbers[k]);
     });
-    // The numbers first, then the leaders, drawn round every text they pass.
-    std::vector<LabelShift> shifts;
-    for (std::size_t k = 0; k < numbers.size(); ++k) {
+    // Each number with its leader drawn right after it, from its end by the
+    // number to the point: a leader is read as the number's own where it
+    // leaves it. The numbers standing by their points first, so that every
+    // leader is drawn round the numbers it passes.
+    std::vector<std::size_t> order(numbers.size());
+    for (std::size_t k = 0; k < order.size(); ++k)
+        order[k] = k;
+    std::stable_partition(order.begin(), order.end(),
+                          [&](std::size_t k) { return !placed[k] || !placed[k]->leader; });
+    for (const std::size_t k : order) {
         // No box of the band clear of the ink: the figure counts crowded,
         // drawn again smaller; at the last size the number stands on its
         // point.
         if (!placed[k] && kit.ink != nullptr) ++kit.ink->crowded;
         const LabelBox box = placed[k] ? placed[k]->box : numbers[k].wanted;
-        shifts.push_back({box.left - numbers[k].wanted.left, box.lower - numbers[k].wanted.lower});
-        sheet_text(file, kit, numbers[k].at.x + shifts[k].dx, numbers[k].at.y + shifts[k].dy,
+        const LabelShift shift{box.left - numbers[k].wanted.left,
+                               box.lower - numbers[k].wanted.lower};
+        sheet_text(file, kit, numbers[k].at.x + shift.dx, numbers[k].at.y + shift.dy,
                    numbers[k].text);
+        if (placed[k] && placed[k]->leader) {
+            const InkLine& leader = *placed[k]->leader;
+            draw_tied_leader(file, kit, {shift, true, {{leader.b, leader.a}}});
+        }
     }
-    for (std::size_t k = 0; k < numbers.size(); ++k)
-        if (placed[k] && placed[k]->leader)
-            draw_tied_leader(file, kit, {shifts[k], true, {*placed[k]->leader}});
 }
 
 PagePoint check_dimension_labels(const FigureKit& kit, int k, DimensionTiers& tiers,
@@ -623,9 +652,10 @@ PagePoint check_dimension_labels(const FigureKit& kit, int k, DimensionTiers& ti
     const double width = printed_width(kit, text);
     const double label_x = std::max(leftmost, start + length * kit.page_scale * 0.5 - width * 0.5);
     // The lowest tier whose earlier labels all stand a blank cell off this
-    // one's ends: two lengths closer than that read as one number
-    // ("3.5000m5.0000m"). Every zone may take a tier of its own.
-    const double blank = label_width(kit, 1);
+    // one's ends by a full blank (two cells): two lengths closer than that
+    // read as one entry ("3.5000m 5.0000m"). Every zone may take a tier of
+    // its own.
+    const double blank = blanks::kNumberToTextCells * label_width(kit, 1);
     int tier = 1;
     for (;; ++tier) {
         bool taken = false;
@@ -817,10 +847,12 @@ void draw_wedge_width(DrawingFile& file, const EarthPressureReport& report, int 
     const double middle = 0.5 * (box.left + box.right);
     const double last_middle = std::max(middle, x0 + length);
     const double first_left = std::min(box.left, x0 - kWidthSideInk + line_text_blank(kit));
-    // A number beside it on its line (a level text) keeps a blank cell off:
-    // two numbers closer than that read as one ("+2.6046.5161m").
+    // A number beside it on its line (a level text) keeps a full blank (two
+    // cells) off: two numbers closer than that read as one entry
+    // ("34.1617m +3.85").
     auto apart = [&](const LabelBox& at) {
-        return stands_apart(at, ink.boxes, label_width(kit, 1), kSameLineShare);
+        return stands_apart(at, ink.boxes, blanks::kNumberToTextCells * label_width(kit, 1),
+                            kSameLineShare);
     };
     auto over_dimension = [&](const LabelShift& s) {
         return box.left + s.dx >= first_left && middle + s.dx <= last_middle &&

@@ -53,10 +53,10 @@ std::vector<int> coordinates(const std::vector<std::string>& lines) {
 }
 
 // Labels of ten zones half a metre wide, 100 page units to the metre: each
-// "0.5000m" label (262.5 units) runs into the five before it, so they climb
-// six tiers; the seventh stands a blank cell (37.5 units) after the first
-// and takes the first tier again. No two labels of a tier overlap or stand
-// closer than the blank (they read as one number, "0.5000m0.5000m").
+// "0.5000m" label (262.5 units) runs into the six before it, so they climb
+// seven tiers; the eighth stands a full blank (two cells, 75 units) after the
+// first and takes the first tier again. No two labels of a tier overlap or
+// stand closer than the blank (they read as one entry, "0.5000m 0.5000m").
 TEST(SurchargeFigure, TenZoneLabelsClimbTheTiers) {
     ReportFixture f;
     FigureKit& kit = f.report->kit;
@@ -71,12 +71,12 @@ TEST(SurchargeFigure, TenZoneLabelsClimbTheTiers) {
         got.push_back(tiers.entries[static_cast<std::size_t>(k)].tier);
         ys.push_back(p.y);
     }
-    EXPECT_EQ(got, (std::vector<int>{1, 2, 3, 4, 5, 6, 1, 2, 3, 4}));
+    EXPECT_EQ(got, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 1, 2, 3}));
     for (std::size_t a = 0; a < got.size(); ++a)
         for (std::size_t b = a + 1; b < got.size(); ++b)
             if (got[a] == got[b]) {
                 SCOPED_TRACE("labels " + std::to_string(a) + " and " + std::to_string(b));
-                EXPECT_GE(tiers.entries[b].x - (tiers.entries[a].x + 262.5), 37.5 - 1.0);
+                EXPECT_GE(tiers.entries[b].x - (tiers.entries[a].x + 262.5), 75.0 - 1.0);
             }
     // Tier 1 just above the line, each further tier 1.25 text heights higher.
     EXPECT_DOUBLE_EQ(ys[0], 600 - 0.25 * 70);
