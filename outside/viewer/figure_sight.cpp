@@ -172,6 +172,49 @@ bool side_of_mark(std::size_t i, const std::vector<FigureStroke>& strokes, doubl
     return false;
 }
 
+// Two water marks (▽) printed on each other or closer than the blank between
+// two texts: a mark is read as a character of its level, and two of them
+// that close read as one (the H.W.L. mark on the L.W.L. mark).
+void add_mark_on_mark_problems(const std::vector<FigureStroke>& strokes, const std::string& head,
+                               Problems& problems) {
+    // A mark's sides are at most this long: four half-width cells of the
+    // figures' labels.
+    const double reach = 4.0 * blanks::kLabelCellUnits;
+    const double gap = blanks::kTextToTextMm * kUnitsPerMm;
+    struct Mark {
+        std::size_t first;
+        Box box;
+    };
+    std::vector<Mark> marks;
+    for (std::size_t i = 0; i < strokes.size(); ++i) {
+        if (!side_of_mark(i, strokes, reach)) continue;
+        const FigureStroke& s = strokes[i];
+        // A side meeting the first side found of a mark is of that mark
+        // (each side of a triangle meets the other two).
+        const auto joined = std::find_if(marks.begin(), marks.end(), [&](const Mark& m) {
+            const FigureStroke& f = strokes[m.first];
+            return f.drawing == s.drawing && (same_point(f.a, s.a) || same_point(f.a, s.b) ||
+                                              same_point(f.b, s.a) || same_point(f.b, s.b));
+        });
+        Mark& m = joined != marks.end() ? *joined : marks.emplace_back(Mark{i, Box{}});
+        m.box.take(s.a.x, s.a.y);
+        m.box.take(s.b.x, s.b.y);
+    }
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        for (std::size_t j = i + 1; j < marks.size(); ++j) {
+            const FigureStroke& a = strokes[marks[i].first];
+            const FigureStroke& b = strokes[marks[j].first];
+            if (a.drawing != b.drawing || !boxes_meet(marks[i].box.grown(gap, gap), marks[j].box))
+                continue;
+            problems.push_back({a.file, a.line, false,
+                                head + "the water mark (" + where(a) +
+                                    ") stands on the water mark (" + where(b) +
+                                    "), less than a blank from it"});
+            break;
+        }
+    }
+}
+
 // The L strokes alone, as the label reading takes them, and where each came
 // from among all strokes.
 struct LeaderLines {
@@ -541,6 +584,7 @@ Problems figure_sight_problems(const std::vector<FigureText>& all_texts,
     }
     add_touching_problems(texts, strokes, frames, own_lines, head, problems);
     add_past_frame_problems(strokes, frames, head, problems);
+    add_mark_on_mark_problems(strokes, head, problems);
     const std::vector<LabelLeader> leaders = label_leaders(texts, l.lines, tied);
     const auto bundled = add_bundle_problems(texts, leaders, l.lines, head, problems);
     add_knot_problems(texts, leaders, l.lines, bundled, head, problems);

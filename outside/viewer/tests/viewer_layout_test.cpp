@@ -670,6 +670,14 @@ TEST(Lint, FigureFaultsTheEyeSeesAreNamed) {
         return ab + "L 1000 1005 1100 1005 0 1\r\nL 1100 1005 1100 " + std::to_string(y) +
                " 0 1\r\n";
     };
+    // A water level's mark, a ▽ with its tip at (x, y).
+    auto mark = [](int x, int y) {
+        const std::string left = std::to_string(x - 30) + " " + std::to_string(y - 50);
+        const std::string right = std::to_string(x + 30) + " " + std::to_string(y - 50);
+        const std::string tip = std::to_string(x) + " " + std::to_string(y);
+        return "L " + left + " " + right + " 0 1\r\nL " + right + " " + tip + " 0 1\r\nL " + tip +
+               " " + left + " 0 1\r\n";
+    };
     struct Case {
         const char* what;
         std::string commands; // after the frame and the band
@@ -692,6 +700,9 @@ TEST(Lint, FigureFaultsTheEyeSeesAreNamed) {
         {"a line past the frame", "L 3000 2000 4000 2000 0 2\r\n",
          "the L command of D.PZK:5 runs 3.9 mm past the frame of D.PZK"},
         {"a line ending on the frame", "L 3000 2000 3900 2000 0 2\r\n", ""},
+        {"a water mark printed on another 0.1 mm lower", mark(2000, 2000) + mark(2000, 2003),
+         "the water mark (L command of D.PZK:5) stands on the water mark (L command of D.PZK:8)"},
+        {"two water marks 1.6 mm apart", mark(2000, 2000) + mark(2100, 2000), ""},
         {"two leaders 0.3 mm apart over 19 mm",
          ab_tied(1600) + "K 1200 1000 100 100 0 2\r\nCD\r\nL 1200 1005 1300 1005 0 1\r\n"
                          "L 1200 1005 1108 1100 0 1\r\nL 1108 1100 1108 1600 0 1\r\n",

@@ -32,6 +32,7 @@ const char* fault_class(const std::string& warning) {
         {"print over each other", "texts printed over each other"},
         {"run into one number", "numbers run together"},
         {"is touched by the water mark", "mark on a text"},
+        {"stands on the water mark", "mark on a mark"},
         {"is touched by", "line touches / ends on a text"},
         {" past ", "ink outside the frame"},
         {"runs out of", "text out of its frame"},
