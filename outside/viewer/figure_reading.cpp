@@ -233,26 +233,11 @@ bool runs_straight_on(const FigureStroke& p, const FigureStroke& q) {
 // one into the next at joints where only the two of them meet, up to the
 // point the leader ties it to (where the lines of a diagram meet) or its
 // free end. tie: the end it reaches farthest from the text's middle.
-// The run of L commands written right after the text's characters, where
-// a label's underline and leader are written (their command lines).
-std::vector<int> lines_written_after(const FigureText& t,
-                                     const std::vector<FigureStroke>& strokes) {
-    std::vector<int> run;
-    for (int line = t.line + 1;; ++line) {
-        const bool drawn = std::any_of(strokes.begin(), strokes.end(), [&](const FigureStroke& s) {
-            return s.letter == 'L' && s.line == line && s.file == t.file;
-        });
-        if (!drawn) return run;
-        run.push_back(line);
-    }
-}
-
 std::vector<std::size_t> leader_of(const FigureText& t, std::size_t underline,
                                    const std::vector<FigureStroke>& strokes, BodyPoint& tie) {
     std::vector<std::size_t> leader;
     const BodyPoint middle{0.5 * (t.left + t.right), 0.5 * (t.top + t.bottom)};
     double farthest = -1.0;
-    const std::vector<int> own = lines_written_after(t, strokes);
     for (const BodyPoint& end : {strokes[underline].a, strokes[underline].b}) {
         std::size_t from = underline;
         BodyPoint p = end;
@@ -278,11 +263,7 @@ std::vector<std::size_t> leader_of(const FigureText& t, std::size_t underline,
                 if (straight_run > kStraightRunCells * t.cell) break;
             } else {
                 straight_on = false;
-                // The text's own commands draw its leader in as many pieces
-                // as it takes to reach its point (a stub on to a step).
-                if (strokes[next].file != t.file ||
-                    std::find(own.begin(), own.end(), strokes[next].line) == own.end())
-                    ++after_turn;
+                ++after_turn;
             }
             leader.push_back(next);
             p = same_point(strokes[next].a, p) ? strokes[next].b : strokes[next].a;
@@ -290,8 +271,8 @@ std::vector<std::size_t> leader_of(const FigureText& t, std::size_t underline,
             went = true;
         }
         // A run on to an upright turns off once, to the leader's end: one
-        // that runs on along more lines not written with the text is a line
-        // of the figure (a diagram's outline) the underline meets.
+        // that runs on along more lines is a line of the figure (a
+        // diagram's outline) the underline meets.
         if (straight_on || (straight_run > 0.0 && after_turn > 1)) {
             leader.resize(before);
             went = false;

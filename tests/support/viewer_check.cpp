@@ -63,8 +63,7 @@ bool left_to_the_placement(const std::string& warning) {
         {"JKJUZ", "read as one entry"},
         // Zone labels one blank apart; a layer's constants against its foot's level.
         {"JOKEN_Z", "read as one entry"},
-        // The level column's leaders of thin layers converge 0.6 mm apart over
-        // 3-5 mm, and so do the value labels' beside the steps of thin layers.
+        // The level column's leaders of thin layers converge 0.6 mm apart over 3-5 mm.
         {"DOATU_Z", "runs in a bundle"},
         // The level column's leaders of thin layers run together over 4-7 mm.
         {"MOMNT_Z", "runs in a bundle"},
@@ -73,7 +72,6 @@ bool left_to_the_placement(const std::string& warning) {
         // of thin layers (the knot of "+0.520", "+0.450", "5" and "7").
         {"MOMNT_Z", "ends in a knot"},
         // The level column's leaders converging on the wall's points of thin
-        // layers, and the value labels' ("pa= ...") on the steps of thin
         // layers.
         {"DOATU_Z", "ends in a knot"},
         // The H.W.L. and L.W.L. leaders (and those of thin layers) ending in

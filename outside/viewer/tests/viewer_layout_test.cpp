@@ -910,12 +910,6 @@ TEST(Lint, LeadersInAKnotOrCrossingTheFigureAreNamed) {
         {"two numbers' leaders crossing",
          three + number("4", 2500, 1650, "L 2300 1300 2480 1580 0 1\r\n"),
          "the leader of \"3\" crosses that of \"4\" (D.PZK:17)"},
-        {"a label's leader reaching its point in pieces written with it, a number's ending on it",
-         number("4", 2600, 1500, "L 2505 1315 2590 1420 0 1\r\n") +
-             "K 2300 1200 100 100 0 2\r\nAB\r\nL 2300 1215 2400 1215 0 1\r\n"
-             "L 2400 1215 2430 1215 0 1\r\nL 2430 1215 2500 1300 0 1\r\n"
-             "L 2500 1300 2500 1310 0 1\r\n",
-         "the leader of \"AB\" ends in a knot with that of \"4\" (D.PZK:14), 0.3 mm from it"},
         {"a number tied within its layer", three, ""},
     };
     for (const Case& c : cases) {
