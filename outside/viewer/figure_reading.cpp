@@ -1,5 +1,7 @@
 #include "figure_reading.h"
 
+#include "figure_blanks.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -284,22 +286,6 @@ std::vector<std::size_t> leader_of(const FigureText& t, std::size_t underline,
     return leader;
 }
 
-double side_of(const BodyPoint& o, const BodyPoint& a, const BodyPoint& p) {
-    return (a.x - o.x) * (p.y - o.y) - (a.y - o.y) * (p.x - o.x);
-}
-
-// The two lines cross inside both: each has the other's ends strictly on
-// its two sides (lines that meet at an end, or run along each other, do not
-// cross).
-bool strictly_cross(const FigureStroke& p, const FigureStroke& q) {
-    const double d1 = side_of(q.a, q.b, p.a);
-    const double d2 = side_of(q.a, q.b, p.b);
-    const double d3 = side_of(p.a, p.b, q.a);
-    const double d4 = side_of(p.a, p.b, q.b);
-    return ((d1 > 0.0 && d2 < 0.0) || (d1 < 0.0 && d2 > 0.0)) &&
-           ((d3 > 0.0 && d4 < 0.0) || (d3 < 0.0 && d4 > 0.0));
-}
-
 void add_crossing_leader_problems(const std::vector<FigureText>& texts,
                                   const std::vector<FigureStroke>& strokes, const std::string& head,
                                   Problems& problems) {
@@ -341,6 +327,18 @@ void add_crossing_leader_problems(const std::vector<FigureText>& texts,
 
 } // namespace
 
+bool strictly_cross(const FigureStroke& p, const FigureStroke& q) {
+    auto side_of = [](const BodyPoint& o, const BodyPoint& a, const BodyPoint& r) {
+        return (a.x - o.x) * (r.y - o.y) - (a.y - o.y) * (r.x - o.x);
+    };
+    const double d1 = side_of(q.a, q.b, p.a);
+    const double d2 = side_of(q.a, q.b, p.b);
+    const double d3 = side_of(p.a, p.b, q.a);
+    const double d4 = side_of(p.a, p.b, q.b);
+    return ((d1 > 0.0 && d2 < 0.0) || (d1 < 0.0 && d2 > 0.0)) &&
+           ((d3 > 0.0 && d4 < 0.0) || (d3 < 0.0 && d4 > 0.0));
+}
+
 std::vector<TiedLabel> tied_labels(const std::vector<FigureText>& texts,
                                    const std::vector<FigureStroke>& strokes) {
     std::vector<TiedLabel> labels;
@@ -354,6 +352,59 @@ std::vector<TiedLabel> tied_labels(const std::vector<FigureText>& texts,
         if (!label.leader.empty()) labels.push_back(std::move(label));
     }
     return labels;
+}
+
+std::vector<std::size_t> lines_written_before(const FigureText& text,
+                                              const std::vector<FigureStroke>& strokes) {
+    // A text's K command stands on the line before its characters.
+    constexpr int kCommandBeforeText = 2;
+    std::vector<std::size_t> run;
+    for (int line = text.line - kCommandBeforeText;; --line) {
+        const auto found = std::find_if(strokes.begin(), strokes.end(), [&](const FigureStroke& s) {
+            return s.letter == 'L' && s.line == line && s.file == text.file;
+        });
+        if (found == strokes.end()) return run;
+        run.push_back(static_cast<std::size_t>(found - strokes.begin()));
+    }
+}
+
+std::vector<LabelLeader> label_leaders(const std::vector<FigureText>& texts,
+                                       const std::vector<FigureStroke>& strokes,
+                                       const std::vector<TiedLabel>& tied) {
+    // A number's leader starts by it: one end within this many text lines
+    // of its ink (the figures stop it a leader's blank short of the text).
+    constexpr double kLeaderStartLines = 1.0;
+    constexpr double kLineCells = blanks::kLabelHeightUnits / blanks::kLabelCellUnits;
+    std::vector<LabelLeader> leaders;
+    for (const TiedLabel& label : tied)
+        leaders.push_back({label.text, label.leader, label.tie, static_cast<int>(label.underline)});
+    for (std::size_t t = 0; t < texts.size(); ++t) {
+        const FigureText& text = texts[t];
+        if (!is_whole_number(text.text)) continue;
+        const std::vector<std::size_t> run = lines_written_before(text, strokes);
+        if (run.empty()) continue;
+        const BodyPoint middle{0.5 * (text.left + text.right), 0.5 * (text.top + text.bottom)};
+        auto off_text = [&](const BodyPoint& p) {
+            return std::hypot(std::max({text.left - p.x, 0.0, p.x - text.right}),
+                              std::max({text.top - p.y, 0.0, p.y - text.bottom}));
+        };
+        double nearest = 1e300;
+        double farthest = -1.0;
+        BodyPoint tie;
+        for (const std::size_t i : run) {
+            for (const BodyPoint& p : {strokes[i].a, strokes[i].b}) {
+                nearest = std::min(nearest, off_text(p));
+                const double reach = std::hypot(p.x - middle.x, p.y - middle.y);
+                if (reach > farthest) {
+                    farthest = reach;
+                    tie = p;
+                }
+            }
+        }
+        if (nearest > kLeaderStartLines * kLineCells * text.cell) continue;
+        leaders.push_back({t, run, tie});
+    }
+    return leaders;
 }
 
 bool is_whole_number(const std::string& text) {

@@ -54,6 +54,26 @@ struct TiedLabel {
     BodyPoint tie;
 };
 
+// Every label's leader: a tied label's (its underline not counted), and an
+// area's or a point's number's, which has no underline: the run of L
+// commands written right before its K command, one of whose ends stands
+// within a text line of the number. tie: the end farthest from the text.
+struct LabelLeader {
+    std::size_t text = 0;
+    std::vector<std::size_t> strokes;
+    BodyPoint tie;
+    int underline = -1; // a tied label's underline
+};
+
+// The run of L lines written right before the text's K command (indices
+// into strokes), none where the command before it is no L line.
+std::vector<std::size_t> lines_written_before(const FigureText& text,
+                                              const std::vector<FigureStroke>& strokes);
+
+std::vector<LabelLeader> label_leaders(const std::vector<FigureText>& texts,
+                                       const std::vector<FigureStroke>& strokes,
+                                       const std::vector<TiedLabel>& tied);
+
 // The line was drawn with the text (the command just before its K command,
 // or just after its characters): a leader or an underline of its own.
 bool drawn_with(const FigureText& text, const FigureStroke& s);
@@ -61,6 +81,11 @@ bool drawn_with(const FigureText& text, const FigureStroke& s);
 // The texts that stand on an underline with a leader running on from it.
 std::vector<TiedLabel> tied_labels(const std::vector<FigureText>& texts,
                                    const std::vector<FigureStroke>& strokes);
+
+// The two lines cross inside both: each has the other's ends strictly on
+// its two sides (lines that meet at an end, or run along each other, do not
+// cross).
+bool strictly_cross(const FigureStroke& p, const FigureStroke& q);
 
 // The level a text states: a signed decimal ("+1.23", "-4.560") standing
 // alone or after a name and a blank ("R.W.L. +0.05"); false for any other

@@ -172,6 +172,49 @@ bool side_of_mark(std::size_t i, const std::vector<FigureStroke>& strokes, doubl
     return false;
 }
 
+// Two water marks (▽) printed on each other or closer than the blank between
+// two texts: a mark is read as a character of its level, and two of them
+// that close read as one (the H.W.L. mark on the L.W.L. mark).
+void add_mark_on_mark_problems(const std::vector<FigureStroke>& strokes, const std::string& head,
+                               Problems& problems) {
+    // A mark's sides are at most this long: four half-width cells of the
+    // figures' labels.
+    const double reach = 4.0 * blanks::kLabelCellUnits;
+    const double gap = blanks::kTextToTextMm * kUnitsPerMm;
+    struct Mark {
+        std::size_t first;
+        Box box;
+    };
+    std::vector<Mark> marks;
+    for (std::size_t i = 0; i < strokes.size(); ++i) {
+        if (!side_of_mark(i, strokes, reach)) continue;
+        const FigureStroke& s = strokes[i];
+        // A side meeting the first side found of a mark is of that mark
+        // (each side of a triangle meets the other two).
+        const auto joined = std::find_if(marks.begin(), marks.end(), [&](const Mark& m) {
+            const FigureStroke& f = strokes[m.first];
+            return f.drawing == s.drawing && (same_point(f.a, s.a) || same_point(f.a, s.b) ||
+                                              same_point(f.b, s.a) || same_point(f.b, s.b));
+        });
+        Mark& m = joined != marks.end() ? *joined : marks.emplace_back(Mark{i, Box{}});
+        m.box.take(s.a.x, s.a.y);
+        m.box.take(s.b.x, s.b.y);
+    }
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        for (std::size_t j = i + 1; j < marks.size(); ++j) {
+            const FigureStroke& a = strokes[marks[i].first];
+            const FigureStroke& b = strokes[marks[j].first];
+            if (a.drawing != b.drawing || !boxes_meet(marks[i].box.grown(gap, gap), marks[j].box))
+                continue;
+            problems.push_back({a.file, a.line, false,
+                                head + "the water mark (" + where(a) +
+                                    ") stands on the water mark (" + where(b) +
+                                    "), less than a blank from it"});
+            break;
+        }
+    }
+}
+
 // The L strokes alone, as the label reading takes them, and where each came
 // from among all strokes.
 struct LeaderLines {
@@ -296,13 +339,13 @@ void add_past_frame_problems(const std::vector<FigureStroke>& strokes,
 
 // The length of a's leader that runs within the bundle gap of b's and not
 // on the same stroke.
-double bundled_length(const TiedLabel& a, const TiedLabel& b,
+double bundled_length(const LabelLeader& a, const LabelLeader& b,
                       const std::vector<FigureStroke>& lines) {
     const double step = kBundleStepMm * kUnitsPerMm;
     const double gap = blanks::kLeaderToLeaderMm * kUnitsPerMm;
     const double same = blanks::kSameStrokeMm * kUnitsPerMm;
     double run = 0.0;
-    for (const std::size_t i : a.leader) {
+    for (const std::size_t i : a.strokes) {
         const FigureStroke& s = lines[i];
         const double length = std::hypot(s.b.x - s.a.x, s.b.y - s.a.y);
         const int steps = std::max(1, static_cast<int>(length / step));
@@ -310,7 +353,7 @@ double bundled_length(const TiedLabel& a, const TiedLabel& b,
             const double f = (k + 0.5) / steps;
             const BodyPoint p{s.a.x + f * (s.b.x - s.a.x), s.a.y + f * (s.b.y - s.a.y)};
             double nearest = 1e300;
-            for (const std::size_t j : b.leader)
+            for (const std::size_t j : b.strokes)
                 nearest = std::min(nearest, distance_to_segment(p, lines[j].a, lines[j].b));
             if (nearest > same && nearest < gap) run += length / steps;
         }
@@ -318,25 +361,113 @@ double bundled_length(const TiedLabel& a, const TiedLabel& b,
     return run;
 }
 
-void add_bundle_problems(const std::vector<FigureText>& texts, const std::vector<TiedLabel>& tied,
-                         const std::vector<FigureStroke>& lines, const std::string& head,
-                         Problems& problems) {
+std::string named(const FigureText& t) {
+    return "\"" + t.text + "\" (" + t.file + ":" + std::to_string(t.line) + ")";
+}
+
+// Leaders of two texts running closer than the leader gap over more than a
+// text line: the eye follows them as one stroke. The pairs that do (indices
+// into leaders) are returned.
+std::set<std::pair<std::size_t, std::size_t>>
+add_bundle_problems(const std::vector<FigureText>& texts, const std::vector<LabelLeader>& leaders,
+                    const std::vector<FigureStroke>& lines, const std::string& head,
+                    Problems& problems) {
     const double least_run = blanks::kBundleRunMm * kUnitsPerMm;
+    std::set<std::pair<std::size_t, std::size_t>> bundled;
     // A text is named once, with the first of the later leaders its own runs along.
-    for (std::size_t i = 0; i < tied.size(); ++i) {
-        for (std::size_t j = i + 1; j < tied.size(); ++j) {
-            if (texts[tied[i].text].drawing != texts[tied[j].text].drawing) continue;
-            const double run = bundled_length(tied[i], tied[j], lines);
+    for (std::size_t i = 0; i < leaders.size(); ++i) {
+        bool named_once = false;
+        for (std::size_t j = i + 1; j < leaders.size(); ++j) {
+            const FigureText& a = texts[leaders[i].text];
+            const FigureText& b = texts[leaders[j].text];
+            if (a.drawing != b.drawing) continue;
+            const double run = bundled_length(leaders[i], leaders[j], lines);
             if (run < least_run) continue;
-            const FigureText& a = texts[tied[i].text];
-            const FigureText& b = texts[tied[j].text];
+            bundled.insert({i, j});
+            if (named_once) continue;
+            named_once = true;
             problems.push_back({a.file, a.line, false,
                                 head + "the leader of \"" + a.text +
-                                    "\" runs in a bundle with that of \"" + b.text + "\" (" +
-                                    b.file + ":" + std::to_string(b.line) + "), closer than " +
+                                    "\" runs in a bundle with that of " + named(b) +
+                                    ", closer than " +
                                     millimetres(blanks::kLeaderToLeaderMm * kUnitsPerMm) +
                                     " over " + millimetres(run)});
+        }
+    }
+    return bundled;
+}
+
+// A leader ending closer than the leader gap to another text's leader (on
+// it, at its end, or where several end in one point): the strokes meet in a
+// knot, and neither end can be told to its text. Leaders in a bundle
+// (bundled) are named as such.
+void add_knot_problems(const std::vector<FigureText>& texts,
+                       const std::vector<LabelLeader>& leaders,
+                       const std::vector<FigureStroke>& lines,
+                       const std::set<std::pair<std::size_t, std::size_t>>& bundled,
+                       const std::string& head, Problems& problems) {
+    const double gap = blanks::kLeaderToLeaderMm * kUnitsPerMm;
+    std::set<std::pair<std::size_t, std::size_t>> named_pairs = bundled;
+    for (std::size_t i = 0; i < leaders.size(); ++i) {
+        const LabelLeader& a = leaders[i];
+        for (std::size_t j = 0; j < leaders.size(); ++j) {
+            const LabelLeader& b = leaders[j];
+            const FigureText& ta = texts[a.text];
+            const FigureText& tb = texts[b.text];
+            if (a.text == b.text || ta.drawing != tb.drawing) continue;
+            double nearest = 1e300;
+            for (const std::size_t k : b.strokes)
+                nearest = std::min(nearest, distance_to_segment(a.tie, lines[k].a, lines[k].b));
+            if (nearest >= gap) continue;
+            if (!named_pairs.insert({std::min(i, j), std::max(i, j)}).second) continue;
+            problems.push_back({ta.file, ta.line, false,
+                                head + "the leader of \"" + ta.text +
+                                    "\" ends in a knot with that of " + named(tb) + ", " +
+                                    millimetres(nearest) + " from it"});
             break;
+        }
+    }
+}
+
+// A leader crossing the wall or a level line on its way (it reads as tied
+// to the other side or to the other layer), or another text's leader or
+// underline where one of the two is a number's (two tied labels' leaders
+// crossing are the label reading's, figure_reading.h).
+void add_leader_crossing_problems(const std::vector<FigureText>& texts,
+                                  const std::vector<LabelLeader>& leaders,
+                                  const std::vector<FigureStroke>& lines,
+                                  const SectionLines& section, const std::string& head,
+                                  Problems& problems) {
+    std::set<std::pair<std::size_t, std::size_t>> named_pairs;
+    for (const LabelLeader& a : leaders) {
+        const FigureText& ta = texts[a.text];
+        auto crosses = [&](const std::vector<std::size_t>& others) -> const FigureStroke* {
+            for (const std::size_t i : a.strokes)
+                for (const std::size_t j : others)
+                    if (lines[j].drawing == ta.drawing && strictly_cross(lines[i], lines[j]))
+                        return &lines[j];
+            return nullptr;
+        };
+        if (const FigureStroke* wall = crosses(section.walls)) {
+            problems.push_back({ta.file, ta.line, false,
+                                head + "the leader of \"" + ta.text + "\" crosses the wall (" +
+                                    where(*wall) + ")"});
+        } else if (const FigureStroke* level = crosses(section.levels)) {
+            problems.push_back({ta.file, ta.line, false,
+                                head + "the leader of \"" + ta.text +
+                                    "\" crosses the level line (" + where(*level) + ")"});
+        }
+        if (a.underline >= 0) continue;
+        for (const LabelLeader& b : leaders) {
+            if (b.text == a.text) continue;
+            std::vector<std::size_t> other = b.strokes;
+            if (b.underline >= 0) other.push_back(static_cast<std::size_t>(b.underline));
+            if (crosses(other) == nullptr) continue;
+            if (!named_pairs.insert({std::min(a.text, b.text), std::max(a.text, b.text)}).second)
+                continue;
+            problems.push_back({ta.file, ta.line, false,
+                                head + "the leader of \"" + ta.text + "\" crosses that of " +
+                                    named(texts[b.text])});
         }
     }
 }
@@ -453,7 +584,12 @@ Problems figure_sight_problems(const std::vector<FigureText>& all_texts,
     }
     add_touching_problems(texts, strokes, frames, own_lines, head, problems);
     add_past_frame_problems(strokes, frames, head, problems);
-    add_bundle_problems(texts, tied, l.lines, head, problems);
+    add_mark_on_mark_problems(strokes, head, problems);
+    const std::vector<LabelLeader> leaders = label_leaders(texts, l.lines, tied);
+    const auto bundled = add_bundle_problems(texts, leaders, l.lines, head, problems);
+    add_knot_problems(texts, leaders, l.lines, bundled, head, problems);
+    add_leader_crossing_problems(texts, leaders, l.lines, section_lines(texts, l.lines, tied), head,
+                                 problems);
     add_far_label_problems(texts, tied, head, problems);
     add_touching_rows_problems(texts, head, problems);
     add_number_apart_problems(texts, head, problems);

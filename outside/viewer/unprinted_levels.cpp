@@ -141,11 +141,11 @@ std::vector<double> printed_levels(const std::string& text) {
     return levels;
 }
 
-// The line starts or ends on an upright of the drawing at least kWallCells
-// long, within its length; the uprights of labels' own leaders (own) are no
-// wall.
-bool from_the_wall(const FigureStroke& s, const std::vector<FigureStroke>& lines,
-                   const std::set<std::size_t>& own, double cell) {
+// The upright of the drawing at least kWallCells long on which the line
+// starts or ends, within its length; the uprights of labels' own leaders
+// (own) are no wall. -1 for none.
+int wall_of(const FigureStroke& s, const std::vector<FigureStroke>& lines,
+            const std::set<std::size_t>& own, double cell) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const FigureStroke& w = lines[i];
         if (own.count(i) > 0 || w.drawing != s.drawing || w.a.x != w.b.x ||
@@ -153,9 +153,10 @@ bool from_the_wall(const FigureStroke& s, const std::vector<FigureStroke>& lines
             continue;
         const double top = std::min(w.a.y, w.b.y);
         const double foot = std::max(w.a.y, w.b.y);
-        if ((s.a.x == w.a.x || s.b.x == w.a.x) && s.a.y >= top && s.a.y <= foot) return true;
+        if ((s.a.x == w.a.x || s.b.x == w.a.x) && s.a.y >= top && s.a.y <= foot)
+            return static_cast<int>(i);
     }
-    return false;
+    return -1;
 }
 
 std::string level_words(double level) {
@@ -179,19 +180,11 @@ std::set<std::size_t> tied_lines(const std::vector<TiedLabel>& tied) {
 // another number's) is no level line, and its upright no wall.
 std::set<std::size_t> number_leader_lines(const std::vector<FigureText>& texts,
                                           const std::vector<FigureStroke>& lines) {
-    // A text's K command stands on the line before its characters.
-    constexpr int kCommandBeforeText = 2;
-    std::map<std::pair<std::string, int>, std::size_t> by_command;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].letter == 'L') by_command.emplace(std::pair{lines[i].file, lines[i].line}, i);
     std::set<std::size_t> own;
     for (const FigureText& text : texts) {
         if (!is_whole_number(text.text)) continue;
-        for (int line = text.line - kCommandBeforeText;; --line) {
-            const auto found = by_command.find({text.file, line});
-            if (found == by_command.end()) break;
-            own.insert(found->second);
-        }
+        const std::vector<std::size_t> run = lines_written_before(text, lines);
+        own.insert(run.begin(), run.end());
     }
     return own;
 }
@@ -231,6 +224,39 @@ LevelScale figure_level_scale(const std::vector<FigureText>& texts,
     return agreed_scale(points);
 }
 
+SectionLines section_lines(const std::vector<FigureText>& texts,
+                           const std::vector<FigureStroke>& lines,
+                           const std::vector<TiedLabel>& tied) {
+    std::set<std::size_t> own = tied_lines(tied);
+    const std::set<std::size_t> numbers = number_leader_lines(texts, lines);
+    own.insert(numbers.begin(), numbers.end());
+    std::set<std::size_t> walls;
+    std::set<std::size_t> levels;
+    std::map<int, double> cells;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const FigureStroke& s = lines[i];
+        if (own.count(i) > 0 || !is_level(s)) continue;
+        auto cell = cells.find(s.drawing);
+        if (cell == cells.end())
+            cell = cells.emplace(s.drawing, level_text_cell(texts, s.drawing)).first;
+        if (cell->second <= 0.0 || std::fabs(s.b.x - s.a.x) < kLevelLineCells * cell->second)
+            continue;
+        const int wall = wall_of(s, lines, own, cell->second);
+        if (wall < 0) continue;
+        walls.insert(static_cast<std::size_t>(wall));
+        levels.insert(i);
+    }
+    // The pieces of a level line cut round the texts on it stand at its height.
+    std::set<std::pair<int, double>> heights;
+    for (const std::size_t i : levels)
+        heights.insert({lines[i].drawing, lines[i].a.y});
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (own.count(i) == 0 && is_level(lines[i]) &&
+            heights.count({lines[i].drawing, lines[i].a.y}) > 0)
+            levels.insert(i);
+    return {{walls.begin(), walls.end()}, {levels.begin(), levels.end()}};
+}
+
 Problems unprinted_level_problems(const std::vector<FigureText>& texts,
                                   const std::vector<FigureStroke>& lines,
                                   const std::vector<TiedLabel>& tied, const std::string& head) {
@@ -257,7 +283,7 @@ Problems unprinted_level_problems(const std::vector<FigureText>& texts,
             const FigureStroke& s = lines[i];
             if (s.drawing != drawing || own.count(i) > 0 || !is_level(s)) continue;
             if (std::fabs(s.b.x - s.a.x) < kLevelLineCells * cell) continue;
-            if (!from_the_wall(s, lines, own, cell)) continue;
+            if (wall_of(s, lines, own, cell) < 0) continue;
             const double level = (s.a.y - scale.base) / scale.step;
             auto near = [&](double v) { return std::fabs(v - level) <= tolerance; };
             if (std::any_of(printed.begin(), printed.end(), near) ||

@@ -25,6 +25,18 @@ Problems unprinted_level_problems(const std::vector<FigureText>& texts,
                                   const std::vector<FigureStroke>& lines,
                                   const std::vector<TiedLabel>& tied, const std::string& head);
 
+// The walls of the figures (uprights at least ten cells of their level texts
+// long that level lines start on) and their level lines: those drawn from a
+// wall, and the pieces of each cut round the texts on it (the lines at its
+// height); labels' own lines are neither. Indices into lines (the L lines).
+struct SectionLines {
+    std::vector<std::size_t> walls;
+    std::vector<std::size_t> levels;
+};
+SectionLines section_lines(const std::vector<FigureText>& texts,
+                           const std::vector<FigureStroke>& lines,
+                           const std::vector<TiedLabel>& tied);
+
 // The scale of a figure's levels: page Y = base + step * level (step
 // negative: levels fall down the page), read as above from its level texts
 // on their lines or tied to them; found false where they give none.

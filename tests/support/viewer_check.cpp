@@ -67,6 +67,32 @@ bool left_to_the_placement(const std::string& warning) {
         {"DOATU_Z", "runs in a bundle"},
         // The level column's leaders of thin layers run together over 4-7 mm.
         {"MOMNT_Z", "runs in a bundle"},
+        // Leaders of thin layers ending within the leader gap of another:
+        // the level column's at the wall, area numbers' at the wall point
+        // of thin layers (the knot of "+0.520", "+0.450", "5" and "7").
+        {"MOMNT_Z", "ends in a knot"},
+        // The level column's leaders converging on the wall's points of thin
+        // layers.
+        {"DOATU_Z", "ends in a knot"},
+        // The H.W.L. and L.W.L. leaders (and those of thin layers) ending in
+        // one point where the section is drawn too small.
+        {"JOKEN_Z", "ends in a knot"},
+        {"W_JOKENZ", "ends in a knot"},
+        // Area numbers standing across the wall (left of it, in the passive
+        // side) or in another layer, their leaders crossing the wall, level
+        // lines and the level column's leaders.
+        {"MOMNT_Z", "crosses the wall"},
+        {"MOMNT_Z", "crosses the level line"},
+        {"MOMNT_Z", "crosses that of"},
+        // Water level and seabed leaders crossing the lines of thin layers
+        // next to their own where the section is drawn too small.
+        {"JOKEN_Z", "crosses the level line"},
+        {"W_JOKENZ", "crosses the level line"},
+        // A wedge angle's leader crossing a level line.
+        {"JKJUZ", "crosses the level line"},
+        // The H.W.L. mark printed on the L.W.L. mark where the two levels lie
+        // closer than a mark is high at the figure's scale.
+        {"JOKEN_Z", "stands on the water mark"},
     };
     return std::any_of(std::begin(kFigureWords), std::end(kFigureWords), [&](const FigureWords& f) {
         return warning.starts_with(f.figure) && warning.find(f.words) != std::string::npos;

@@ -670,6 +670,14 @@ TEST(Lint, FigureFaultsTheEyeSeesAreNamed) {
         return ab + "L 1000 1005 1100 1005 0 1\r\nL 1100 1005 1100 " + std::to_string(y) +
                " 0 1\r\n";
     };
+    // A water level's mark, a ▽ with its tip at (x, y).
+    auto mark = [](int x, int y) {
+        const std::string left = std::to_string(x - 30) + " " + std::to_string(y - 50);
+        const std::string right = std::to_string(x + 30) + " " + std::to_string(y - 50);
+        const std::string tip = std::to_string(x) + " " + std::to_string(y);
+        return "L " + left + " " + right + " 0 1\r\nL " + right + " " + tip + " 0 1\r\nL " + tip +
+               " " + left + " 0 1\r\n";
+    };
     struct Case {
         const char* what;
         std::string commands; // after the frame and the band
@@ -692,6 +700,9 @@ TEST(Lint, FigureFaultsTheEyeSeesAreNamed) {
         {"a line past the frame", "L 3000 2000 4000 2000 0 2\r\n",
          "the L command of D.PZK:5 runs 3.9 mm past the frame of D.PZK"},
         {"a line ending on the frame", "L 3000 2000 3900 2000 0 2\r\n", ""},
+        {"a water mark printed on another 0.1 mm lower", mark(2000, 2000) + mark(2000, 2003),
+         "the water mark (L command of D.PZK:5) stands on the water mark (L command of D.PZK:8)"},
+        {"two water marks 1.6 mm apart", mark(2000, 2000) + mark(2100, 2000), ""},
         {"two leaders 0.3 mm apart over 19 mm",
          ab_tied(1600) + "K 1200 1000 100 100 0 2\r\nCD\r\nL 1200 1005 1300 1005 0 1\r\n"
                          "L 1200 1005 1108 1100 0 1\r\nL 1108 1100 1108 1600 0 1\r\n",
@@ -700,9 +711,11 @@ TEST(Lint, FigureFaultsTheEyeSeesAreNamed) {
          ab_tied(1200) + "K 1200 1000 100 100 0 2\r\nCD\r\nL 1200 1005 1300 1005 0 1\r\n"
                          "L 1200 1005 1108 1100 0 1\r\nL 1108 1100 1108 1200 0 1\r\n",
          "the leader of \"AB\" runs in a bundle with that of \"CD\""},
-        {"two leaders 0.3 mm apart over 2 mm, shorter than a text line",
-         ab_tied(1150) + "K 1200 1000 100 100 0 2\r\nCD\r\nL 1200 1005 1300 1005 0 1\r\n"
-                         "L 1200 1005 1108 1100 0 1\r\nL 1108 1100 1108 1150 0 1\r\n",
+        {"two leaders 0.3 mm apart over 1.4 mm, shorter than a text line, their ends apart",
+         ab_tied(1140) + "L 1100 1140 1000 1140 0 1\r\n" +
+             "K 1200 1000 100 100 0 2\r\nCD\r\nL 1200 1005 1300 1005 0 1\r\n"
+             "L 1200 1005 1108 1100 0 1\r\nL 1108 1100 1108 1140 0 1\r\n"
+             "L 1108 1140 1208 1140 0 1\r\n",
          ""},
         {"two leaders 1.2 mm apart",
          ab_tied(1600) + "K 1200 1000 100 100 0 2\r\nCD\r\nL 1200 1005 1300 1005 0 1\r\n"
@@ -841,6 +854,66 @@ TEST(Lint, ALevelDrawnButPrintedNowhereIsNamed) {
     };
     for (const Case& c : cases) {
         const std::string report = drawing_findings(frame + c.commands);
+        if (*c.named == '\0') {
+            EXPECT_EQ(report, "") << c.what;
+            continue;
+        }
+        EXPECT_NE(report.find(c.named), std::string::npos) << c.what << "\n" << report;
+        EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << c.what << "\n" << report;
+    }
+}
+
+// Leaders the eye cannot follow to their ends, every text's (a number's
+// leader is the run of L commands written right before it): two ending in
+// one point or within the leader gap of each other (a knot), two running
+// closer than the gap over more than a text line (a bundle), and a leader
+// crossing the wall, a level line or another's leader on its way. The wall
+// (D.PZK:5) stands at X 2000 with level lines +1.00 (D.PZK:6) and -9.00 from
+// it; the numbers stand between them, right of the wall.
+TEST(Lint, LeadersInAKnotOrCrossingTheFigureAreNamed) {
+    const std::string section = "Q    0    0 3900 2900 0 3\r\nL    0  300 3900  300 0 3\r\n"
+                                "L 2000  500 2000 2800 0 2\r\n"
+                                "L 2000 1000 3000 1000 0 2\r\nK 3100 1000 100 100 0 2\r\n+1.00\r\n"
+                                "L 2000 2000 3000 2000 0 2\r\nK 3100 2000 100 100 0 2\r\n-9.00\r\n";
+    // A number at (x, y) and the leader written before it, in pieces.
+    auto number = [](const char* text, int x, int y, const std::string& leader) {
+        return leader + "K " + std::to_string(x) + " " + std::to_string(y) + " 100 100 0 2\r\n" +
+               text + "\r\n";
+    };
+    const std::string three = number("3", 2500, 1300, "L 2300 1400 2480 1280 0 1\r\n");
+    struct Case {
+        const char* what;
+        std::string commands; // after the section
+        const char* named;    // part of the one message expected, "" none
+    };
+    const Case cases[] = {
+        {"two leaders ending 0.2 mm apart",
+         three + number("4", 2500, 1650, "L 2305 1400 2480 1580 0 1\r\n"),
+         "the leader of \"3\" ends in a knot with that of \"4\" (D.PZK:17), 0.2 mm from it"},
+        {"a leader ending on another",
+         three + number("4", 2500, 1650, "L 2390 1340 2480 1580 0 1\r\n"),
+         "the leader of \"4\" ends in a knot with that of \"3\" (D.PZK:14), 0.0 mm from it"},
+        {"two leaders ending 1.2 mm apart",
+         three + number("4", 2500, 1650, "L 2300 1430 2480 1580 0 1\r\n"), ""},
+        {"two leaders 0.3 mm apart over 5.9 mm",
+         number("3", 2500, 1260, "L 2200 1300 2380 1300 0 1\r\nL 2380 1300 2480 1250 0 1\r\n") +
+             number("4", 2500, 1420,
+                    "L 2230 1400 2250 1308 0 1\r\nL 2250 1308 2400 1308 0 1\r\n"
+                    "L 2400 1308 2480 1380 0 1\r\n"),
+         "the leader of \"3\" runs in a bundle with that of \"4\" (D.PZK:20), closer than 0.6 mm"},
+        {"a number left of the wall tied across it",
+         number("5", 1700, 1300, "L 2100 1400 1760 1300 0 1\r\n"),
+         "the leader of \"5\" crosses the wall (L command of D.PZK:5)"},
+        {"a number over a level line tied across it",
+         number("5", 2500, 900, "L 2300 1400 2480 880 0 1\r\n"),
+         "the leader of \"5\" crosses the level line (L command of D.PZK:6)"},
+        {"two numbers' leaders crossing",
+         three + number("4", 2500, 1650, "L 2300 1300 2480 1580 0 1\r\n"),
+         "the leader of \"3\" crosses that of \"4\" (D.PZK:17)"},
+        {"a number tied within its layer", three, ""},
+    };
+    for (const Case& c : cases) {
+        const std::string report = drawing_findings(section + c.commands);
         if (*c.named == '\0') {
             EXPECT_EQ(report, "") << c.what;
             continue;
