@@ -143,7 +143,7 @@ void write_condition_figure(EarthPressureReport& report, int c) {
             if (room <= kept) break;
             kept = room;
             FigureFile figure(name, "設計条件図", c, report.kit, false);
-            const FigureInkScope ink(report.kit, false);
+            const FigureInkScope ink(report.kit, false, TextsOnALine::values);
             took = draw_condition_parts(c, figure.file(), report);
             figure.close();
             crowded = report.kit.ink->crowded;
