@@ -114,8 +114,7 @@ FigureInkScope::FigureInkScope(FigureKit& kit, bool landscape, TextsOnALine apar
     // The box tested is shrunk by the edge clearance first.
     const double cells =
         apart == TextsOnALine::values ? blanks::kNumberToTextCells : blanks::kTextToTextCells;
-    ink_.text_gap =
-        cells * label_width(kit, 1) + kEdgeClearance + 2.0 * blanks::kPrintedUnitUnits;
+    ink_.text_gap = cells * label_width(kit, 1) + kEdgeClearance + 2.0 * blanks::kPrintedUnitUnits;
     ink_.line_blank = blanks::kTextToLineCells * label_width(kit, 1);
     kit_.ink = &ink_;
 }
