@@ -330,15 +330,22 @@ SideColumn place_side_levels(const FigureKit& kit, const std::vector<SideLevel>&
         std::vector<LabelBox> marks;
         for (const ColumnPlace& p : plain.texts)
             if (p.water) marks.push_back(water_mark_box(p.mark_x, p.line_y));
+        // Nor over each other (two water levels close on a small scale).
+        bool marks_apart = true;
+        for (std::size_t i = 0; i < marks.size(); ++i)
+            for (std::size_t j = i + 1; j < marks.size(); ++j)
+                if (boxes_overlap(marks[i], marks[j])) marks_apart = false;
         const bool clear =
             kit.ink == nullptr ||
-            std::all_of(plain.texts.begin(), plain.texts.end(), [&](const ColumnPlace& p) {
-                LabelBox box = text_box(kit, p.x, p.y, p.text);
-                box.upper -= kHeadKeptUnits;
-                return box_is_clear(*kit.ink, box) &&
-                       std::none_of(marks.begin(), marks.end(),
-                                    [&](const LabelBox& mark) { return boxes_overlap(box, mark); });
-            });
+            (marks_apart &&
+             std::all_of(plain.texts.begin(), plain.texts.end(), [&](const ColumnPlace& p) {
+                 LabelBox box = text_box(kit, p.x, p.y, p.text);
+                 box.upper -= kHeadKeptUnits;
+                 return box_is_clear(*kit.ink, box) &&
+                        std::none_of(marks.begin(), marks.end(), [&](const LabelBox& mark) {
+                            return boxes_overlap(box, mark);
+                        });
+             }));
         if (clear) return plain;
     }
     const std::vector<ColumnText> column = join_equal_levels(levels_off_the_table(levels));
