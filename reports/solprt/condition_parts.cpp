@@ -50,6 +50,16 @@ constexpr double kColumnReachCells = 3.0;
 // line close above (the ground over a water level) does not run along it.
 constexpr double kHeadKeptUnits = 3.0;
 
+// A water level's mark in the figure's ink ahead of its drawing: its strokes
+// as lines, which texts keep a line's blank from, and its box as room no
+// text covers. It is no value: a text beside it on its line keeps the
+// blank of a line, not that of one value from another.
+void note_mark(const FigureKit& kit, double x, double y) {
+    for (const auto& [from, to] : water_mark_strokes(static_cast<int>(x), static_cast<int>(y)))
+        note_line(kit, from.x, from.y, to.x, to.y);
+    if (kit.ink != nullptr) kit.ink->reserved.push_back(water_mark_box(x, y));
+}
+
 // X of a level text that ends two characters short of a line's end.
 double before_line_end(const FigureKit& kit, double x_end, const std::string& text) {
     return x_end - 2 * kit.text_width - printed_width(kit, text);
@@ -387,7 +397,7 @@ void note_side_column(const FigureKit& kit, const SideColumn& column) {
     for (const ColumnPlace& p : column.texts) {
         note_box(kit, text_box(kit, p.x, p.y, p.text));
         if (p.water) {
-            note_water_mark(kit, p.mark_x, p.line_y);
+            note_mark(kit, p.mark_x, p.line_y);
             // A soil label under the mark keeps a blank from its lowest
             // stroke.
             if (kit.ink != nullptr)
@@ -509,7 +519,7 @@ std::optional<LabelBox> keep_land_column_clear(const EarthPressureReport& report
                    static_cast<double>(std::max(kit.frame.y1, kit.frame.band_y))};
     for (const ColumnPlace& p : column.texts) {
         // A water level's mark stays on its line inside the cut end.
-        if (p.water) note_water_mark(kit, p.mark_x, p.line_y);
+        if (p.water) note_mark(kit, p.mark_x, p.line_y);
         if (p.under_parting) {
             note_box(kit, text_box(kit, p.x, p.y, p.text));
             note_level_leader(kit, p.tie);
@@ -639,7 +649,7 @@ void note_sea_water_marks(const EarthPressureReport& report) {
     if (kit.ink == nullptr) return;
     for (const ColumnPlace& p : sea_side_column(report).texts) {
         if (!p.water) continue;
-        note_water_mark(kit, p.mark_x, p.line_y);
+        note_mark(kit, p.mark_x, p.line_y);
         const LabelBox mark = water_mark_box(p.mark_x, p.line_y);
         kit.ink->reserved.push_back({mark.left, mark.right, mark.upper,
                                      mark.upper - kMarkHeadBlankLines * kit.text_height});
