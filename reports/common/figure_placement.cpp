@@ -109,11 +109,12 @@ ShiftGrid shift_grid(int along_steps, int free_steps, bool one_way, long budget)
 
 } // namespace
 
-FigureInkScope::FigureInkScope(FigureKit& kit, bool landscape) : kit_(kit) {
+FigureInkScope::FigureInkScope(FigureKit& kit, bool landscape, TextsOnALine apart) : kit_(kit) {
     add_frame_ink(ink_, kit, landscape);
     // The box tested is shrunk by the edge clearance first.
-    ink_.text_gap = blanks::kTextToTextCells * label_width(kit, 1) + kEdgeClearance +
-                    2.0 * blanks::kPrintedUnitUnits;
+    const double cells =
+        apart == TextsOnALine::values ? blanks::kNumberToTextCells : blanks::kTextToTextCells;
+    ink_.text_gap = cells * label_width(kit, 1) + kEdgeClearance + 2.0 * blanks::kPrintedUnitUnits;
     ink_.line_blank = blanks::kTextToLineCells * label_width(kit, 1);
     kit_.ink = &ink_;
 }

@@ -51,12 +51,17 @@ struct FigureInk {
     int crowded = 0;
 };
 
+// The blank two texts on one line keep: that of plain texts, or that of
+// values (a level, a layer's constants, a load), which read as one entry
+// closer than two blank cells ("φ =28.0° -13.60").
+enum class TextsOnALine { texts, values };
+
 // The ink of one figure while it is drawn: set up with the frame, kept by
 // the kit while the scope lives, so that every label keeps clear of the
 // lines, texts and marks drawn before it.
 class FigureInkScope {
   public:
-    FigureInkScope(FigureKit& kit, bool landscape);
+    FigureInkScope(FigureKit& kit, bool landscape, TextsOnALine apart = TextsOnALine::texts);
     ~FigureInkScope() { kit_.ink = nullptr; }
     FigureInkScope(const FigureInkScope&) = delete;
     FigureInkScope& operator=(const FigureInkScope&) = delete;

@@ -136,6 +136,7 @@ SideColumn stacked_side_column(const FigureKit& kit, const std::vector<ColumnTex
     const double upright = right ? face - gap : face + gap;
     // Whole page units: the side's lines are cut there.
     column.line_end = std::round(right ? upright - run_in : upright + run_in);
+    std::vector<LabelBox> marks;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const ColumnText& t = texts[i];
         const double w = printed_width(kit, t.text);
@@ -144,10 +145,21 @@ SideColumn stacked_side_column(const FigureKit& kit, const std::vector<ColumnTex
         ColumnPlace p{t.text, t.level, t.line_y, x, y, t.water, 0.0, {}, false, false};
         p.raised = room.parted && i < upper_count && t.line_y >= room.part_top;
         p.under_parting = room.parted && i >= upper_count;
-        // The mark stays on its line, inside the cut end.
-        if (t.water)
-            p.mark_x = right ? column.line_end - 2.0 * kit.text_width
-                             : column.line_end + 2.0 * kit.text_width;
+        // The mark stays on its line, inside the cut end, and where the
+        // mark of a water level close above stands there, further in along
+        // its line, a blank past it: marks on one spot merge into one.
+        if (t.water) {
+            const double inward = right ? -1.0 : 1.0;
+            p.mark_x = column.line_end + inward * 2.0 * kit.text_width;
+            auto on_a_mark = [&] {
+                const LabelBox box = water_mark_box(p.mark_x, p.line_y);
+                return std::any_of(marks.begin(), marks.end(),
+                                   [&](const LabelBox& m) { return boxes_overlap(box, m); });
+            };
+            while (on_a_mark())
+                p.mark_x += inward * kit.text_width;
+            marks.push_back(water_mark_box(p.mark_x, p.line_y));
+        }
         p.tie.has_leader = true;
         p.tie.shift = {x - t.plain_x, y - t.line_y};
         p.tie.underline = right ? InkLine{{upright, y}, {x + w, y}} : InkLine{{x, y}, {upright, y}};

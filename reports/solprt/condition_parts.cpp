@@ -50,6 +50,16 @@ constexpr double kColumnReachCells = 3.0;
 // line close above (the ground over a water level) does not run along it.
 constexpr double kHeadKeptUnits = 3.0;
 
+// A water level's mark in the figure's ink ahead of its drawing: its strokes
+// as lines, which texts keep a line's blank from, and its box as room no
+// text covers. It is no value: a text beside it on its line keeps the
+// blank of a line, not that of one value from another.
+void note_mark(const FigureKit& kit, double x, double y) {
+    for (const auto& [from, to] : water_mark_strokes(static_cast<int>(x), static_cast<int>(y)))
+        note_line(kit, from.x, from.y, to.x, to.y);
+    if (kit.ink != nullptr) kit.ink->reserved.push_back(water_mark_box(x, y));
+}
+
 // X of a level text that ends two characters short of a line's end.
 double before_line_end(const FigureKit& kit, double x_end, const std::string& text) {
     return x_end - 2 * kit.text_width - printed_width(kit, text);
@@ -330,15 +340,22 @@ SideColumn place_side_levels(const FigureKit& kit, const std::vector<SideLevel>&
         std::vector<LabelBox> marks;
         for (const ColumnPlace& p : plain.texts)
             if (p.water) marks.push_back(water_mark_box(p.mark_x, p.line_y));
+        // Nor over each other (two water levels close on a small scale).
+        bool marks_apart = true;
+        for (std::size_t i = 0; i < marks.size(); ++i)
+            for (std::size_t j = i + 1; j < marks.size(); ++j)
+                if (boxes_overlap(marks[i], marks[j])) marks_apart = false;
         const bool clear =
             kit.ink == nullptr ||
-            std::all_of(plain.texts.begin(), plain.texts.end(), [&](const ColumnPlace& p) {
-                LabelBox box = text_box(kit, p.x, p.y, p.text);
-                box.upper -= kHeadKeptUnits;
-                return box_is_clear(*kit.ink, box) &&
-                       std::none_of(marks.begin(), marks.end(),
-                                    [&](const LabelBox& mark) { return boxes_overlap(box, mark); });
-            });
+            (marks_apart &&
+             std::all_of(plain.texts.begin(), plain.texts.end(), [&](const ColumnPlace& p) {
+                 LabelBox box = text_box(kit, p.x, p.y, p.text);
+                 box.upper -= kHeadKeptUnits;
+                 return box_is_clear(*kit.ink, box) &&
+                        std::none_of(marks.begin(), marks.end(), [&](const LabelBox& mark) {
+                            return boxes_overlap(box, mark);
+                        });
+             }));
         if (clear) return plain;
     }
     const std::vector<ColumnText> column = join_equal_levels(levels_off_the_table(levels));
@@ -380,7 +397,7 @@ void note_side_column(const FigureKit& kit, const SideColumn& column) {
     for (const ColumnPlace& p : column.texts) {
         note_box(kit, text_box(kit, p.x, p.y, p.text));
         if (p.water) {
-            note_water_mark(kit, p.mark_x, p.line_y);
+            note_mark(kit, p.mark_x, p.line_y);
             // A soil label under the mark keeps a blank from its lowest
             // stroke.
             if (kit.ink != nullptr)
@@ -502,7 +519,7 @@ std::optional<LabelBox> keep_land_column_clear(const EarthPressureReport& report
                    static_cast<double>(std::max(kit.frame.y1, kit.frame.band_y))};
     for (const ColumnPlace& p : column.texts) {
         // A water level's mark stays on its line inside the cut end.
-        if (p.water) note_water_mark(kit, p.mark_x, p.line_y);
+        if (p.water) note_mark(kit, p.mark_x, p.line_y);
         if (p.under_parting) {
             note_box(kit, text_box(kit, p.x, p.y, p.text));
             note_level_leader(kit, p.tie);
@@ -520,9 +537,9 @@ std::optional<LabelBox> keep_land_column_clear(const EarthPressureReport& report
 
 } // namespace
 
-DrawnSide draw_land_layers(DrawingFile& file, const EarthPressureReport& report,
-                           const FigureInk* over_ground,
-                           const std::optional<LabelBox>& raised_strip) {
+SideColumn draw_land_layers(DrawingFile& file, const EarthPressureReport& report,
+                            const FigureInk* over_ground,
+                            const std::optional<LabelBox>& raised_strip) {
     const InputRecord& input = report.input;
     const FigureKit& kit = report.kit;
     const ConditionFigure& f = report.figures.condition;
@@ -537,7 +554,8 @@ DrawnSide draw_land_layers(DrawingFile& file, const EarthPressureReport& report,
         sheet_line(file, kit, lines[static_cast<std::size_t>(i)]);
     sheet_line(file, kit, cut_at(kit, f.rwl, column, LinesRun::right));
     draw_side_column(file, kit, column);
-    return {column, draw_soil_labels(file, report, SoilSide::land, lines, f.first_land, n, 0.0)};
+    draw_soil_labels(file, report, SoilSide::land, lines, f.first_land, n, 0.0);
+    return column;
 }
 
 namespace {
@@ -563,8 +581,8 @@ SideColumn sea_side_column(const EarthPressureReport& report) {
                              under_marks(kit, levels, {&f.crown_mark, &f.ground_mark}));
 }
 
-DrawnSide draw_sea_layers(DrawingFile& file, const EarthPressureReport& report,
-                          const std::optional<SideColumn>& noted) {
+SideColumn draw_sea_layers(DrawingFile& file, const EarthPressureReport& report,
+                           const std::optional<SideColumn>& noted) {
     const InputRecord& input = report.input;
     const FigureKit& kit = report.kit;
     const ConditionFigure& f = report.figures.condition;
@@ -586,10 +604,10 @@ DrawnSide draw_sea_layers(DrawingFile& file, const EarthPressureReport& report,
     std::optional<InkLine> sloping;
     if (std::fabs(input.joken.seabed_angle * std::numbers::pi / 180.0) >= kLevelSeabed)
         sloping = InkLine{{1.0 * seabed.x1, 1.0 * seabed.y1}, {1.0 * seabed.x2, far_y}};
-    return {column,
-            draw_soil_labels(file, report, SoilSide::sea, lines, f.first_sea, m,
-                             past_level_texts(kit, column, side_line_end(ends, LinesRun::left)),
-                             far_y, sloping)};
+    draw_soil_labels(file, report, SoilSide::sea, lines, f.first_sea, m,
+                     past_level_texts(kit, column, side_line_end(ends, LinesRun::left)), far_y,
+                     sloping);
+    return column;
 }
 
 namespace {
@@ -631,7 +649,7 @@ void note_sea_water_marks(const EarthPressureReport& report) {
     if (kit.ink == nullptr) return;
     for (const ColumnPlace& p : sea_side_column(report).texts) {
         if (!p.water) continue;
-        note_water_mark(kit, p.mark_x, p.line_y);
+        note_mark(kit, p.mark_x, p.line_y);
         const LabelBox mark = water_mark_box(p.mark_x, p.line_y);
         kit.ink->reserved.push_back({mark.left, mark.right, mark.upper,
                                      mark.upper - kMarkHeadBlankLines * kit.text_height});
@@ -640,7 +658,7 @@ void note_sea_water_marks(const EarthPressureReport& report) {
 
 } // namespace
 
-double draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& report) {
+void draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& report) {
     const InputRecord& input = report.input;
     const ConditionFigure& f = report.figures.condition;
     const FigureKit& kit = report.kit;
@@ -682,18 +700,16 @@ double draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& repor
     // of them.
     const SideColumn sea_column = sea_side_column(report);
     note_side_column(kit, sea_column);
-    const DrawnSide land_side = draw_land_layers(file, report, &blocks, raised_strip);
-    const DrawnSide sea_side = draw_sea_layers(file, report, sea_column);
-    std::vector<PlacedLevel> placed = placed_levels(kit, land_side.column);
-    const std::vector<PlacedLevel> sea = placed_levels(kit, sea_side.column);
+    const SideColumn land_side = draw_land_layers(file, report, &blocks, raised_strip);
+    const SideColumn sea_side = draw_sea_layers(file, report, sea_column);
+    std::vector<PlacedLevel> placed = placed_levels(kit, land_side);
+    const std::vector<PlacedLevel> sea = placed_levels(kit, sea_side);
     placed.insert(placed.end(), sea.begin(), sea.end());
     // The crown's and the ground top's texts by the wall last: they move
     // along their marks clear of the soil labels and tables, in the order of
     // the levels with the sides' texts.
     draw_crown_mark(file, report, placed);
     draw_ground_top_mark(file, report, placed);
-    // Room is kept for both tables, one over the other (soil_table_room).
-    return land_side.table_height + sea_side.table_height;
 }
 
 } // namespace wtn

@@ -120,6 +120,20 @@ std::vector<PlacedSideText> place_side_texts(const FigureKit& kit, std::vector<S
     return placed;
 }
 
+std::optional<double> column_line_end(const FigureKit& kit,
+                                      const std::vector<PlacedSideText>& texts, SideEdge edge,
+                                      double below_y) {
+    const double w = kit.text_width;
+    const double reach = (kUprightGapWidths + kLeaderRunWidths) * w;
+    std::optional<double> end;
+    for (const PlacedSideText& t : texts) {
+        if (t.line_y <= below_y) continue;
+        const double at = edge == SideEdge::left ? t.box.right + reach : t.box.left - reach;
+        end = !end ? at : edge == SideEdge::left ? std::max(*end, at) : std::min(*end, at);
+    }
+    return end;
+}
+
 std::vector<LabelBox> side_text_boxes(const std::vector<PlacedSideText>& texts, double line_y) {
     std::vector<LabelBox> boxes;
     for (const PlacedSideText& t : texts) {

@@ -75,6 +75,13 @@ struct SideGroup {
 std::vector<PlacedSideText> place_side_texts(const FigureKit& kit, std::vector<SideGroup> groups,
                                              SideEdge edge, double anchor_x);
 
+// Where the leaders of the side's texts under below_y (page Y) meet their
+// lines, as tie_to_lines draws them: beyond the group's widest text by the
+// upright's gap and the leaders' run. None where no text stands there.
+std::optional<double> column_line_end(const FigureKit& kit,
+                                      const std::vector<PlacedSideText>& texts, SideEdge edge,
+                                      double below_y);
+
 // The boxes of the placed texts and marks that a level line at line_y would
 // strike or run along the head of: those of every text but the ones
 // standing on that line. The figure's lines give way behind them.

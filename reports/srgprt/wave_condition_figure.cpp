@@ -164,6 +164,10 @@ WaveConditionRecord fit_wave_condition_scale(FigureKit& kit, const WaveReport& r
 struct ConditionSides {
     std::vector<PlacedSideText> sea;
     std::vector<PlacedSideText> land;
+    // Where each side's column of the levels under the seabed meets the
+    // lines: a line whose level the soil table prints ends there too.
+    std::optional<double> sea_line_end;
+    std::optional<double> land_line_end;
 };
 
 // A text's foot stands this many text heights under the title band, or
@@ -191,6 +195,59 @@ template <class Visit> void for_layers_below_seabed(const InputRecord& input, Vi
     const double seabed = input.tjkn1.construction_seabed;
     for (int j = 0; j < land_layer_count(input); ++j)
         if (layer_bottom(input, j) < seabed - kBelowSeabed) visit(j);
+}
+
+// The land-side layers below the seabed, numbered from 1 at the seabed.
+std::vector<SideSoilLayer> layers_below_seabed(const WaveConditionRecord& rec,
+                                               const InputRecord& input) {
+    std::vector<SideSoilLayer> layers;
+    const double seabed = input.tjkn1.construction_seabed;
+    for_layers_below_seabed(input, [&](int j) {
+        const bool first = layers.empty();
+        SideSoilLayer l;
+        l.layer = j;
+        l.number = static_cast<int>(layers.size()) + 1;
+        l.place.x_top = rec.wall.x1;
+        l.place.y_top = first ? rec.land_seabed.y1 : rec.boundaries[j].y1;
+        l.place.x_bottom = rec.wall.x1;
+        l.place.y_bottom = rec.boundaries[j + 1].y1;
+        l.place.x_from = rec.wall.x1;
+        l.top_level = first ? seabed : input.land_layers[j].top;
+        l.bottom_level = layer_bottom(input, j);
+        layers.push_back(l);
+    });
+    return layers;
+}
+
+// True when the layer holds its label with the blank a label keeps off every
+// line over and under it: a layer thick enough for the bare label but not
+// for the blank has its label go to the table, and the room over the figure
+// must count it there.
+bool label_fits_clear(const FigureKit& kit, const InputRecord& input, const SideSoilLayer& l) {
+    if (!soil_label_fits(kit, input, SoilSide::land, l.layer, l.place)) return false;
+    if (!l.place.has_lower_line) return true;
+    const bool two_lines = !soil_label_texts(input, SoilSide::land, l.layer).second.empty();
+    const double label = (two_lines ? 1.0 + kLabelLinePitch : 1.0) * kit.text_height;
+    return std::abs(l.place.y_bottom - l.place.y_top) >= label + 2.0 * line_text_blank(kit);
+}
+
+// The levels under the seabed that the soil table prints, each in a row's
+// range, which the sides' columns leave to it: the top of every layer that
+// goes to the table and is too thin to hold its number, and the soil bottom
+// under the last such layer. A column of thin layers' levels would push its
+// texts far from their lines, their leaders running together.
+std::vector<double> levels_in_soil_table(const FigureKit& kit, const WaveConditionRecord& rec,
+                                         const InputRecord& input) {
+    std::vector<double> levels;
+    const std::vector<SideSoilLayer> layers = layers_below_seabed(rec, input);
+    for (const SideSoilLayer& l : layers) {
+        if (label_fits_clear(kit, input, l) || layer_holds_number(kit, SoilSide::land, l.place))
+            continue;
+        // The seabed's own text stays.
+        if (l.number > 1) levels.push_back(l.top_level);
+        if (&l == &layers.back()) levels.push_back(l.bottom_level);
+    }
+    return levels;
 }
 
 ConditionSides place_condition_texts(const FigureKit& kit, const WaveConditionRecord& rec,
@@ -238,14 +295,19 @@ ConditionSides place_condition_texts(const FigureKit& kit, const WaveConditionRe
     SideGroup land_above{{seabed_level(seabed, static_cast<int>(land_y))},
                          {band_top, land_y, std::nullopt}};
     SideGroup land_below{{}, {land_under, band_foot, std::nullopt}};
+    const std::vector<double> tabled = levels_in_soil_table(kit, rec, input);
     for_layers_below_seabed(input, [&](int j) {
-        const WaveSideLevel level = plain_level(layer_bottom(input, j), rec.boundaries[j + 1].y1);
+        const double bottom = layer_bottom(input, j);
+        if (std::find(tabled.begin(), tabled.end(), bottom) != tabled.end()) return;
+        const WaveSideLevel level = plain_level(bottom, rec.boundaries[j + 1].y1);
         sea_below.levels.push_back(level);
         land_below.levels.push_back(level);
     });
     ConditionSides sides;
     sides.sea = place_side_texts(kit, {sea_above, sea_below}, SideEdge::left, sea_x);
     sides.land = place_side_texts(kit, {land_above, land_below}, SideEdge::right, land_x);
+    sides.sea_line_end = column_line_end(kit, sides.sea, SideEdge::left, sea_y);
+    sides.land_line_end = column_line_end(kit, sides.land, SideEdge::right, land_y);
     return sides;
 }
 
@@ -253,20 +315,31 @@ ConditionSides place_condition_texts(const FigureKit& kit, const WaveConditionRe
 // side's column: it starts half a cell short of where that text's leader
 // meets it, so that it does not run on under or over the column's texts
 // (one hanging under it, or an underline at its height, would read as its).
-// It keeps running past the leader's end, which meets it as a tee.
-InkLine cut_at_leaders(const FigureKit& kit, const FigureLine& l, const ConditionSides& sides) {
+// It keeps running past the leader's end, which meets it as a tee. A layer's
+// line whose level the column leaves to the soil table ends where the
+// column's leaders meet their lines.
+InkLine cut_at_leaders(const FigureKit& kit, const FigureLine& l, const ConditionSides& sides,
+                       bool layer_line) {
     double left = std::min(l.x1, l.x2);
     double right = std::max(l.x1, l.x2);
     const double past = kLineRunsPastLeaderCells * label_width(kit, 1);
-    for (const std::vector<PlacedSideText>* side : {&sides.sea, &sides.land})
-        for (const PlacedSideText& t : *side) {
-            if (t.leader.empty() || std::fabs(t.line_y - l.y2) > 0.5) continue;
-            const double end = t.leader.back().b.x;
-            if (side == &sides.sea)
+    for (const std::vector<PlacedSideText>* side : {&sides.sea, &sides.land}) {
+        const bool sea = side == &sides.sea;
+        auto cut = [&](double end) {
+            if (sea)
                 left = std::max(left, end - past);
             else
                 right = std::min(right, end + past);
+        };
+        bool own_text = false;
+        for (const PlacedSideText& t : *side) {
+            if (std::fabs(t.line_y - l.y2) > 0.5) continue;
+            own_text = true;
+            if (!t.leader.empty()) cut(t.leader.back().b.x);
         }
+        const std::optional<double> column_end = sea ? sides.sea_line_end : sides.land_line_end;
+        if (layer_line && !own_text && column_end) cut(*column_end);
+    }
     const bool rightward = l.x1 <= l.x2;
     const double y = l.y2;
     return rightward ? InkLine{{left, y}, {right, y}} : InkLine{{right, y}, {left, y}};
@@ -275,11 +348,11 @@ InkLine cut_at_leaders(const FigureKit& kit, const FigureLine& l, const Conditio
 // A level line drawn in pieces round the texts of the sides that it would
 // strike (a text moved off its own line onto another's).
 void draw_level_line(DrawingFile& file, const FigureKit& kit, const FigureLine& l,
-                     const ConditionSides& sides) {
+                     const ConditionSides& sides, bool layer_line = false) {
     std::vector<LabelBox> boxes = side_text_boxes(sides.sea, l.y2);
     const std::vector<LabelBox> land = side_text_boxes(sides.land, l.y2);
     boxes.insert(boxes.end(), land.begin(), land.end());
-    const InkLine whole = cut_at_leaders(kit, l, sides);
+    const InkLine whole = cut_at_leaders(kit, l, sides, layer_line);
     for (const InkLine& piece : line_pieces_outside(whole, boxes, line_text_blank(kit)))
         sheet_line(file, kit, piece.a.x, piece.a.y, piece.b.x, piece.b.y);
 }
@@ -292,7 +365,7 @@ void draw_level_lines(DrawingFile& file, const FigureKit& kit, const WaveConditi
     draw_level_line(file, kit, rec.land_seabed, sides);
     for_layers_below_seabed(input, [&](int j) {
         const FigureLine& l = rec.boundaries[j + 1];
-        draw_level_line(file, kit, l, sides);
+        draw_level_line(file, kit, l, sides, true);
     });
 }
 
@@ -424,40 +497,6 @@ void draw_crest_label(DrawingFile& file, const FigureKit& kit, const WaveConditi
     sheet_text(file, kit, c.x + 1.5 * kit.text_width + shift.dx, own.a.y - c.lift, c.text);
 }
 
-// The land-side layers below the seabed, numbered from 1 at the seabed.
-std::vector<SideSoilLayer> layers_below_seabed(const WaveConditionRecord& rec,
-                                               const InputRecord& input) {
-    std::vector<SideSoilLayer> layers;
-    const double seabed = input.tjkn1.construction_seabed;
-    for_layers_below_seabed(input, [&](int j) {
-        const bool first = layers.empty();
-        SideSoilLayer l;
-        l.layer = j;
-        l.number = static_cast<int>(layers.size()) + 1;
-        l.place.x_top = rec.wall.x1;
-        l.place.y_top = first ? rec.land_seabed.y1 : rec.boundaries[j].y1;
-        l.place.x_bottom = rec.wall.x1;
-        l.place.y_bottom = rec.boundaries[j + 1].y1;
-        l.place.x_from = rec.wall.x1;
-        l.top_level = first ? seabed : input.land_layers[j].top;
-        l.bottom_level = layer_bottom(input, j);
-        layers.push_back(l);
-    });
-    return layers;
-}
-
-// True when the layer holds its label with the blank a label keeps off every
-// line over and under it: a layer thick enough for the bare label but not
-// for the blank has its label go to the table, and the room over the figure
-// must count it there.
-bool label_fits_clear(const FigureKit& kit, const InputRecord& input, const SideSoilLayer& l) {
-    if (!soil_label_fits(kit, input, SoilSide::land, l.layer, l.place)) return false;
-    if (!l.place.has_lower_line) return true;
-    const bool two_lines = !soil_label_texts(input, SoilSide::land, l.layer).second.empty();
-    const double label = (two_lines ? 1.0 + kLabelLinePitch : 1.0) * kit.text_height;
-    return std::abs(l.place.y_bottom - l.place.y_top) >= label + 2.0 * line_text_blank(kit);
-}
-
 // The page height the land side's soil table wants over the figure: the
 // layers too thin for their labels go to it.
 double soil_table_room(const FigureKit& kit, const WaveConditionRecord& rec,
@@ -555,6 +594,10 @@ void draw_layer_labels(DrawingFile& file, const FigureKit& kit, const WaveCondit
         if (placed.off_its_layer || !placed.clear) return std::nullopt;
         return placed;
     };
+    // The table in the room kept over the section (the window's top moved
+    // down by it), in smaller text where the room is short of its height.
+    room.text_share =
+        soil_table_text_share(soil_table_room(kit, rec, input), kit.win_y1 - kWindowY1);
     draw_side_soil_labels(file, kit, input, SoilSide::land, layers, room, in_layer);
 }
 

@@ -61,8 +61,6 @@ bool left_to_the_placement(const std::string& warning) {
         {"JKJUZ", "out of their order"},
         // Zone labels, a wedge length and its angle one blank apart on a line.
         {"JKJUZ", "read as one entry"},
-        // Zone labels one blank apart; a layer's constants against its foot's level.
-        {"JOKEN_Z", "read as one entry"},
         // The level column's leaders of thin layers converge 0.6 mm apart over 3-5 mm.
         {"DOATU_Z", "runs in a bundle"},
         // The level column's leaders of thin layers run together over 4-7 mm.

@@ -754,6 +754,8 @@ TEST(RandomSectionFaults, WaveConditionFigureReadsAtAGlance) {
         {929313, SectionProfile::row_limit, "\"H.H.W.L. +1.45\" far from its line"},
         {931076, SectionProfile::row_limit,
          "\"-4.95\"'s underline run on into the line of another level"},
+        {1400001, SectionProfile::deep,
+         "thin layers' levels stacked far under their lines, leaders in a bundle"},
     };
     const std::string heading = utf8_to_cp932("土質定数（陸側）");
     for (const Kept& k : kept) {
@@ -908,6 +910,23 @@ TEST(RandomSectionFaults, DesignConditionFiguresPrintEveryLevel) {
         expect_read_at_a_glance(k, {"JOKEN_Z"});
 }
 
+// Fresh sections whose design-condition figure set values less than two
+// blank cells apart on one line: a layer's constants against its foot's level
+// half a line lower ("φ =26.0ﾟ -13.00"), two zone labels ("ｗ1 = 26.00 kN/m2
+// ｗ2 = 21.00 kN/m2"). Read as the eye does, they no longer run together.
+TEST(RandomSectionFaults, ConditionFigureValuesStandApart) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    const GlanceSeed kept[] = {
+        {1650000, SectionProfile::detailed}, // "φ =26.0ﾟ" and "-13.00"
+        {1400001, SectionProfile::deep},     // "φ =39.0ﾟ" and "-7.60"
+        {1400010, SectionProfile::deep},     // "ｗ1" and "ｗ2", constants and "-14.55"
+        {1400020, SectionProfile::detailed}, // "ｗ1 =   25.00 kN/m2" and "ｗ2"
+    };
+    for (const GlanceSeed& k : kept)
+        expect_read_at_a_glance(k, {"JOKEN_Z"});
+}
+
 // The foot (page Y of its K command) of the text written at position at of
 // a figure, none where no K command stands before it.
 std::optional<double> foot_of_text_at(const std::string& figure, std::size_t at) {
@@ -923,8 +942,8 @@ std::optional<double> foot_of_text_at(const std::string& figure, std::size_t at)
 // over the section, went on in a second part standing in the water between
 // the L.W.L. and the seabed, where it read as naming the water. The room
 // counted only the layers that surely go to the tables at the figure's
-// full size; the figure is now drawn again with the room its tables took
-// where they took more, and no part of a table stands in the water.
+// full size; it is now worked out again at the scale it leaves, and no part
+// of a table stands in the water.
 TEST(RandomSectionFaults, NoSoilTableStandsInTheWater) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";

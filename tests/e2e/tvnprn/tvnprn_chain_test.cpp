@@ -219,8 +219,8 @@ int first_layer_rows(const ProgramFolder& folder) {
 // Every layer of both sides goes to the design-condition figure's soil
 // tables, each row with its range: the sea side's parts found no clear
 // place and printed over the land side's, "(21)" over its constants. The
-// figure reads at a glance now (a table the free room does not hold is set
-// in smaller text).
+// figure reads at a glance now (a table the window's free height does not
+// hold at the figure's text size is set in smaller text).
 TEST(TvnprnChain, SoilLayersAtTheRowLimitsComputeInBothStages) {
     const auto completed =
         chain(soil_at_the_row_limits(1), {"AUDSHEET", "TVNDAT", "TVNCAL", "SOLPRT", "TVNPRN"});
