@@ -301,7 +301,6 @@ std::vector<DiagramStrip> diagram_strips(const EarthPressureReport& report);
 // leaders run together, else as a table by level in the figure's free room.
 SideValueTable side_labels(DrawingFile& file, FigureKit& kit, const SideSeries& s,
                            const EarthPressureReport& report) {
-    kit.last_label_box = {};
     const std::vector<PlannedLabel> planned = plan_side_labels(kit, s);
     if (planned.empty()) return {};
     const double sign = s.side == LabelSide::right ? 1.0 : -1.0;
@@ -478,17 +477,20 @@ void draw_diagram_captions(DrawingFile& file, const EarthPressureReport& report)
 }
 
 void draw_water_labels(DrawingFile& file, EarthPressureReport& report) {
-    FigureKit& kit = report.kit;
+    const FigureKit& kit = report.kit;
     const PressureFigure& f = report.figures.pressure;
     const LoadModel& m = report.model;
-    kit.last_label_box = {};
+    std::vector<ValueLabel> labels;
     auto label = [&](double value, FigurePoint p) {
         const std::string t = format_text(" pw=%6.3lfkN/m\\U2 ", value);
-        place_value_label(file, kit, t, t, p.x, p.y, p.x, p.y, label_cells(t), LabelSide::right);
+        const PagePoint anchor{static_cast<double>(p.x), static_cast<double>(p.y)};
+        labels.push_back(
+            {anchor, value_label_beside(kit, anchor, t, LabelSide::right), t, t, LabelSide::right});
     };
     label(m.active[at(water_row(m))].residual_top, f.water_top);
     if (crown_above_lwl(report.input)) label(report.common.totals.residual_water, f.water_lwl);
     label(m.active[at(m.land_count - 2)].residual_bottom, f.water_bottom);
+    draw_value_labels(file, kit, labels);
 }
 
 // The levels stack down one column in their order, each as near its tick
@@ -502,7 +504,6 @@ void draw_water_labels(DrawingFile& file, EarthPressureReport& report) {
 void draw_pressure_level_labels(DrawingFile& file, EarthPressureReport& report,
                                 const std::vector<double>& listed) {
     FigureKit& kit = report.kit;
-    kit.last_label_box = {};
     const PressureRowTable& rows = report.tables.merged.rows;
     const double x = kit.frame.y1 - kLevelColumnInset;
     const double h = kit.text_height;
