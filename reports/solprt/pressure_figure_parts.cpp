@@ -275,10 +275,20 @@ double close_length(const InkLine& a, const InkLine& b, double gap) {
     return close_length(a, std::vector<InkLine>{b}, gap);
 }
 
-// Whether two of the side's leaders would run so close together over such
-// a length that they read as one stroke: the parts of one leader that run
-// along any stroke of the other, added up (two points a hair apart give two
-// level parts side by side, then slants that part only slowly).
+// The least distance between two strokes.
+double stroke_distance(const InkLine& a, const InkLine& b) {
+    if (segments_cross(a, b)) return 0.0;
+    return std::min({point_segment_distance(a.a, b.a, b.b), point_segment_distance(a.b, b.a, b.b),
+                     point_segment_distance(b.a, a.a, a.b), point_segment_distance(b.b, a.a, a.b)});
+}
+
+// Whether two of the side's leaders would read as one stroke or as tied
+// together: they run so close over such a length (the parts of one leader
+// that run along any stroke of the other, added up: two points a hair apart
+// give two level parts side by side, then slants that part only slowly),
+// or they come closer than the leader blank anywhere (the slants of thin
+// layers' points leaving one another at a point), so that a value cannot
+// be traced to its own step.
 bool leaders_bundle(const FigureKit& kit, const std::vector<PlannedLabel>& planned, double sign) {
     std::vector<std::vector<InkLine>> leaders;
     for (const PlannedLabel& p : planned)
@@ -286,8 +296,11 @@ bool leaders_bundle(const FigureKit& kit, const std::vector<PlannedLabel>& plann
     for (std::size_t i = 0; i < leaders.size(); ++i)
         for (std::size_t j = i + 1; j < leaders.size(); ++j) {
             double run = 0.0;
-            for (const InkLine& a : leaders[i])
+            for (const InkLine& a : leaders[i]) {
                 run += close_length(a, leaders[j], kBundleGap);
+                for (const InkLine& b : leaders[j])
+                    if (stroke_distance(a, b) < kBundleGap) return true;
+            }
             if (run > kBundleRun) return true;
         }
     return false;
