@@ -327,10 +327,12 @@ TEST(RandomSectionFaults, DiagramLabelsStayClearOfTheirDiagrams) {
         // the tide stroke ran through the P text on the force arrow.
         {"P text under the tide stroke", 7362, {"P=85.042kN/m", "L.W.L.+0.850m", "+0.773m"}},
         // A passive label whose leader no place of the figure kept clear
-        // stayed beside its anchor, over an active label moved there.
+        // stayed beside its anchor, over an active label moved there. The
+        // active side's leaders of its thin layers come closer than the
+        // leader blank, so its values stand in a table by level.
         {"passive label hemmed in by an active one's leader",
          33643,
-         {"pp=0.000kN/m", "pa=29.708kN/m"},
+         {"pp=0.000kN/m", "-4.05029.708"},
          SectionProfile::crowded},
         // Wave report, design-condition figure of a deep section: texts
         // stacked under their own lines (the H.W.L. under the H.H.W.L., the
