@@ -3,7 +3,6 @@
 #include "area_numbers.h"
 #include "drawing_primitives.h"
 #include "error_messages.h"
-#include "figure_blanks.h"
 #include "figure_drawing.h"
 #include "figure_labels.h"
 #include "figure_placement.h"
@@ -124,31 +123,12 @@ Layout fit_wave_load_scale(FigureKit& kit, const WaveBlock& b, double crest, dou
         kit.value_scale = (kit.win_x2 - kit.win_x1) / value_range;
         l.wave.centre = {(kit.win_x1 + kit.win_x2) / 2.0, middle_y};
     } else {
-        // The two diagrams share the window's width by their values, but
-        // neither is drawn narrower than a diagram can be read at while the
-        // window holds both at that width (a wave pressure a tenth of the
-        // still water's would be a strip a few millimetres wide): the
-        // narrow one then takes that width on a value scale of its own.
-        const double room = kit.win_x2 - kit.win_x1 - 2.0 * kDiagramGap;
-        kit.value_scale = room / value_range;
-        const double least =
-            std::min(blanks::mm_to_page_units(blanks::kDiagramLeastWidthMm), 0.5 * room);
-        double still_width = l.p_s * kit.value_scale;
-        double wave_width = p_max * kit.value_scale;
-        if (p_max > 0.0 && wave_width < least) {
-            wave_width = least;
-            still_width = room - least;
-        } else if (l.p_s > 0.0 && still_width < least) {
-            still_width = least;
-            wave_width = room - least;
-        }
-        const double still_scale = l.p_s > 0.0 ? still_width / l.p_s : kit.value_scale;
-        kit.value_scale = p_max > 0.0 ? wave_width / p_max : kit.value_scale;
-        const double still_x = kit.win_x1 + kDiagramGap + still_width / 2.0;
-        const double wave_x =
-            kit.win_x1 + kDiagramGap + still_width + kDiagramGap + wave_width / 2.0;
+        kit.value_scale = (kit.win_x2 - kit.win_x1 - 2.0 * kDiagramGap) / value_range;
+        const double still_x = kit.win_x1 + kDiagramGap + l.p_s * kit.value_scale / 2.0;
+        const double wave_x = kit.win_x1 + kDiagramGap + l.p_s * kit.value_scale + kDiagramGap +
+                              p_max * kit.value_scale / 2.0;
         l.still_water = {
-            -l.p_s / 2.0, middle_level, {still_x, middle_y}, still_scale, kit.page_scale};
+            -l.p_s / 2.0, middle_level, {still_x, middle_y}, kit.value_scale, kit.page_scale};
         l.wave.centre = {wave_x, middle_y};
     }
     l.wave.origin_value = -p_max / 2.0;
