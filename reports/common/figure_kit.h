@@ -82,7 +82,6 @@ struct FigureKit {
     double max_surcharge = 0.0;
     std::int32_t text_height = 70; // label character height, page units
     std::int32_t text_width = 75;  // label full-width character width, page units
-    LabelBox last_label_box;
     // The lines, texts and marks of the figure being drawn, when its driver
     // keeps its labels clear of them (figure_placement.h); none otherwise.
     FigureInk* ink = nullptr;

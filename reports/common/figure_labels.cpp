@@ -1,8 +1,9 @@
 #include "figure_labels.h"
 
+#include "candidate_places.h"
 #include "figure_drawing.h"
 #include "figure_placement.h"
-#include "tied_labels.h"
+#include "ink_index.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,9 +28,11 @@ constexpr double kSandyFrictionAngle = 0.0001;
 // in metres of the figure's scale.
 constexpr double kOpenLayerLabelDepth = 2.5;
 // How far a value label may move to stay clear: along its underline, in
-// half-width cells, and down, in text lines.
+// half-width cells, and down, in text lines; and how many of a series'
+// labels that came off worst the engine places again first.
 constexpr double kValueLabelAlongCells = 40.0;
 constexpr double kValueLabelFreeLines = 8.0;
+constexpr std::size_t kValueLabelRepairs = 2;
 // How far a soil label may move: along its layer, in half-width cells, and
 // down within it, in text lines.
 constexpr double kSoilLabelAlongCells = 8.0;
@@ -45,80 +48,6 @@ InkLine label_leader(const FigureKit& kit, PagePoint anchor, double x, double y,
     const double w = kit.text_width;
     if (side == LabelSide::right) return {{anchor.x + 0.5 * w, anchor.y}, {x - 0.5 * w, y}};
     return {{anchor.x - 0.5 * w, anchor.y}, {x + width + 0.5 * w, y}};
-}
-
-// Keeps a value label whose underline starts at (x, y) clear of the
-// figure's ink: it moves away from its anchor along its underline, or down
-// (the label series run down the figure). Its underline and its leader from
-// the anchor may run along or across a line but must not strike through a
-// text or mark. The last label box moves with it. Where no place of the band
-// leaves its usual leader clear, tied holds the strokes of a straight or
-// once-bent leader from the anchor to the label's nearest point instead.
-PagePoint clear_value_label(FigureKit& kit, PagePoint anchor, PagePoint at, std::string_view text1,
-                            std::string_view text2, int cells, LabelSide side,
-                            std::vector<InkLine>& tied) {
-    if (kit.ink == nullptr) return at;
-    const double h = kit.text_height;
-    const double width = label_width(kit, cells);
-    LabelBox wanted = text_box(kit, at.x, at.y - 0.25 * h, text1);
-    // The underline runs the label's whole width, its blanks too.
-    LabelBox underline = underline_box(wanted, at.y);
-    underline.left = at.x;
-    underline.right = at.x + width;
-    if (text1 != text2) {
-        const LabelBox second = text_box(kit, at.x, at.y + 1.25 * h, text2);
-        wanted = {std::min(wanted.left, second.left), std::max(wanted.right, second.right),
-                  second.lower, wanted.upper};
-    }
-    const FigureInk& ink = *kit.ink;
-    auto marks_clear = [&](const LabelShift& shift) {
-        const LabelBox strip = shifted(underline, shift);
-        const double x = at.x + shift.dx;
-        const double y = at.y + shift.dy;
-        const InkLine leader = label_leader(kit, anchor, x, y, width, side);
-        // The joint from the leader's end to the underline's near end.
-        const InkLine joint{leader.b, {side == LabelSide::right ? x : x + width, y}};
-        for (const LabelBox& other : ink.boxes)
-            if (boxes_overlap(strip, other) || line_strikes_box(leader, other) ||
-                line_strikes_box(joint, other))
-                return false;
-        return true;
-    };
-    LabelMoves moves = label_moves(kit, {side == LabelSide::right ? 1.0 : -1.0, 0.0},
-                                   kValueLabelAlongCells, {0.0, 1.0}, kValueLabelFreeLines);
-    moves.one_way = true;
-    LabelShift shift = clear_label_shift(ink, wanted, moves, marks_clear);
-    if (!box_is_clear(ink, shifted(wanted, shift)) || !marks_clear(shift)) {
-        // Nothing clear on along its underline or down (a level close under
-        // a caption, a thin strip of texts): the nearest clear place of the
-        // figure's band, its leader from the anchor telling what it labels
-        // (and, from there, passing no character of the label itself).
-        auto own_clear = [&](const LabelShift& s) {
-            const InkLine leader = label_leader(kit, anchor, at.x + s.dx, at.y + s.dy, width, side);
-            return !line_strikes_box(leader, shifted(wanted, s));
-        };
-        shift = {};
-        bool placed = false;
-        for (const LabelShift& s : band_shifts_nearest_first(ink, wanted, moves.step))
-            if (box_is_clear(ink, shifted(wanted, s)) && marks_clear(s) && own_clear(s)) {
-                shift = s;
-                placed = true;
-                break;
-            }
-        if (!placed) {
-            LabelBox with_underline = wanted;
-            with_underline.left = std::min(wanted.left, underline.left);
-            with_underline.right = std::max(wanted.right, underline.right);
-            with_underline.lower = std::max(wanted.lower, underline.lower);
-            const TiedLabelPlace far = place_tied_label(kit, with_underline, anchor);
-            if (far.placed) {
-                shift = far.shift;
-                tied = far.leader;
-            }
-        }
-    }
-    kit.last_label_box = shifted(kit.last_label_box, shift);
-    return {at.x + shift.dx, at.y + shift.dy};
 }
 
 } // namespace
@@ -303,25 +232,6 @@ bool soil_label_fits(const FigureKit& kit, const InputRecord& input, SoilSide si
     return std::abs(place.y_bottom - place.y_top) >= needed;
 }
 
-PagePoint avoid_label_overlap(FigureKit& kit, double x, double y, int cells, bool two_lines) {
-    const double width = label_width(kit, cells);
-    const double h = kit.text_height;
-    const LabelBox last = kit.last_label_box;
-    const double left = x;
-    const double right = x + width;
-    const double upper = y - 1.5 * h;
-    const bool overlap_x =
-        (left >= last.left && left <= last.right) || (right >= last.left && right <= last.right);
-    // Only the upper edge is tested: a label wholly above the last one also
-    // counts as overlapping, and moves down below it.
-    const bool overlap_y = upper <= last.lower;
-    PagePoint out{x, y};
-    if (overlap_x && overlap_y) out.y = y + (last.lower - upper);
-    kit.last_label_box = {out.x, out.x + width, two_lines ? out.y + 1.5 * h : out.y,
-                          out.y - 1.5 * h};
-    return out;
-}
-
 void draw_label_leader(DrawingFile& file, const FigureKit& kit, int anchor_x, int anchor_y,
                        double x, double y, int cells, LabelSide side) {
     const double width = label_width(kit, cells);
@@ -338,31 +248,125 @@ void draw_label_leader(DrawingFile& file, const FigureKit& kit, int anchor_x, in
     sheet_line(file, kit, leader.b.x, y, x + width, y);
 }
 
-int place_value_label(DrawingFile& file, FigureKit& kit, std::string_view text1,
-                      std::string_view text2, int anchor_x, int anchor_y, int pos_x, int pos_y,
-                      int cells, LabelSide side) {
-    double x = pos_x;
-    double y = pos_y;
-    if (pos_x == anchor_x && pos_y == anchor_y) {
-        x = side == LabelSide::right
-                ? anchor_x + 1.5 * kit.text_width
-                : anchor_x - 1.5 * kit.text_width - cells * kit.text_width * 0.5;
-        y = anchor_y;
+PagePoint value_label_beside(const FigureKit& kit, PagePoint anchor, std::string_view text,
+                             LabelSide side) {
+    const double w = kit.text_width;
+    if (side == LabelSide::right) return {anchor.x + 1.5 * w, anchor.y};
+    return {anchor.x - 1.5 * w - label_cells(text) * w * 0.5, anchor.y};
+}
+
+namespace {
+
+// The box of a value label whose underline's near end stands at (x, y): its
+// one or two lines down to its underline and the blank under it that its
+// text keeps over it, as wide as the underline (a text closer under the
+// underline would read as struck by it).
+LabelBox value_label_box(const FigureKit& kit, const ValueLabel& label, double x, double y) {
+    const double h = kit.text_height;
+    LabelBox box = text_box(kit, x, y - 0.25 * h, label.text1);
+    if (label.text2 != label.text1) {
+        const LabelBox second = text_box(kit, x, y + 1.25 * h, label.text2);
+        box = {std::min(box.left, second.left), std::max(box.right, second.right), second.lower,
+               box.upper};
     }
-    const bool two_lines = text1 != text2;
-    std::vector<InkLine> tied;
-    const PagePoint at = clear_value_label(
-        kit, {static_cast<double>(anchor_x), static_cast<double>(anchor_y)},
-        avoid_label_overlap(kit, x, y, cells, two_lines), text1, text2, cells, side, tied);
-    sheet_text(file, kit, at.x, at.y - 0.25 * kit.text_height, text1);
-    if (tied.empty()) {
-        draw_label_leader(file, kit, anchor_x, anchor_y, at.x, at.y, cells, side);
-    } else {
-        sheet_line(file, kit, at.x, at.y, at.x + label_width(kit, cells), at.y);
-        draw_tied_leader(file, kit, TiedLabelPlace{{}, true, tied});
+    box.left = std::min(box.left, x);
+    box.right = std::max(box.right, x + label_width(kit, label_cells(label.text1)));
+    box.lower = std::max(box.lower, y + 0.25 * h);
+    return box;
+}
+
+// The candidates of a value label: moved from where it is wanted along its
+// underline away from its point, or down (the series run down the figure),
+// each costing its move; each with its leader from beside the point to the
+// underline's near end.
+std::vector<PlaceCandidate> value_label_places(const FigureKit& kit, const ValueLabel& label) {
+    const LabelBox wanted = value_label_box(kit, label, label.wanted.x, label.wanted.y);
+    LabelMoves moves = label_moves(kit, {label.side == LabelSide::right ? 1.0 : -1.0, 0.0},
+                                   kValueLabelAlongCells, {0.0, 1.0}, kValueLabelFreeLines);
+    moves.one_way = true;
+    return moved_places(wanted, moves);
+}
+
+// The last resort of a value label that no move clears: the places of the
+// figure's band nearest to where it is wanted, each costing more than any
+// move.
+std::vector<PlaceCandidate> value_label_band_places(const FigureKit& kit, const ValueLabel& label) {
+    std::vector<PlaceCandidate> places;
+    if (kit.ink == nullptr) return places;
+    const LabelBox wanted = value_label_box(kit, label, label.wanted.x, label.wanted.y);
+    const LabelBox band = frame_bounds(*kit.ink);
+    const double step = 0.25 * kit.text_height;
+    if (band.right <= band.left || band.lower <= band.upper || step <= 0.0) return places;
+    const PlaceRange range{static_cast<int>(std::floor((band.left - wanted.left) / step)),
+                           static_cast<int>(std::ceil((band.right - wanted.right) / step)),
+                           static_cast<int>(std::floor((band.upper - wanted.upper) / step)),
+                           static_cast<int>(std::ceil((band.lower - wanted.lower) / step))};
+    PlaceMeasure measure;
+    measure.step_x = step;
+    measure.step_y = step;
+    measure.round = true;
+    const double beyond_moves = label_width(kit, 1) * (kValueLabelAlongCells + 1.0) +
+                                kValueLabelFreeLines * kit.text_height;
+    for (const CandidatePlace& p : candidate_places(range, measure)) {
+        const LabelShift s{p.i * step, p.j * step};
+        places.push_back(
+            {shifted(wanted, s), std::nullopt, beyond_moves + std::hypot(s.dx, s.dy), false});
     }
-    if (two_lines) sheet_text(file, kit, at.x, at.y + 1.25 * kit.text_height, text2);
-    return 0;
+    return places;
+}
+
+// Each candidate's leader, from beside the label's point to the near end of
+// its underline where the candidate puts it.
+void tie_to_point(const FigureKit& kit, const ValueLabel& label,
+                  std::vector<PlaceCandidate>& places) {
+    const LabelBox wanted = value_label_box(kit, label, label.wanted.x, label.wanted.y);
+    const double width = label_width(kit, label_cells(label.text1));
+    for (PlaceCandidate& place : places)
+        place.leader =
+            label_leader(kit, label.anchor, label.wanted.x + place.box.left - wanted.left,
+                         label.wanted.y + place.box.upper - wanted.upper, width, label.side);
+}
+
+} // namespace
+
+void draw_value_labels(DrawingFile& file, const FigureKit& kit,
+                       const std::vector<ValueLabel>& labels) {
+    std::vector<PagePoint> at;
+    for (const ValueLabel& l : labels)
+        at.push_back(l.wanted);
+    if (kit.ink != nullptr) {
+        InkIndex index(*kit.ink, kit.text_height);
+        PlacementEngine engine(index);
+        std::vector<TextToPlace> texts;
+        for (std::size_t k = 0; k < labels.size(); ++k) {
+            TextToPlace text;
+            text.candidates = value_label_places(kit, labels[k]);
+            tie_to_point(kit, labels[k], text.candidates);
+            text.priority = -static_cast<int>(k);
+            texts.push_back(std::move(text));
+        }
+        const auto placed =
+            place_with_last_resort(engine, texts, kValueLabelRepairs, [&](std::size_t k) {
+                std::vector<PlaceCandidate> places = value_label_band_places(kit, labels[k]);
+                tie_to_point(kit, labels[k], places);
+                return places;
+            });
+        for (std::size_t k = 0; k < labels.size(); ++k) {
+            if (!placed[k]) continue;
+            const LabelBox wanted =
+                value_label_box(kit, labels[k], labels[k].wanted.x, labels[k].wanted.y);
+            at[k] = {labels[k].wanted.x + placed[k]->box.left - wanted.left,
+                     labels[k].wanted.y + placed[k]->box.upper - wanted.upper};
+        }
+    }
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+        const ValueLabel& l = labels[k];
+        const double h = kit.text_height;
+        sheet_text(file, kit, at[k].x, at[k].y - 0.25 * h, l.text1);
+        draw_label_leader(file, kit, static_cast<int>(l.anchor.x), static_cast<int>(l.anchor.y),
+                          at[k].x, at[k].y, label_cells(l.text1), l.side);
+        if (l.text2 != l.text1) sheet_text(file, kit, at[k].x, at[k].y + 1.25 * h, l.text2);
+    }
 }
 
 } // namespace wtn

@@ -1,7 +1,7 @@
 // Part routines every generated figure shares: a model line between two
 // stored page points, the property label of a soil layer, and value labels
-// (an underlined value beside a diagram point, kept clear of the label placed
-// just before it and tied to the point by a leader). Every point written
+// (an underlined value beside a diagram point, tied to the point by a
+// leader and placed by the placement engine). Every point written
 // passes the kit's sheet stage and is truncated toward zero.
 #pragma once
 
@@ -94,21 +94,35 @@ std::vector<PlaceCandidate> moved_places(const LabelBox& box, const LabelMoves& 
 bool soil_label_fits(const FigureKit& kit, const InputRecord& input, SoilSide side, int layer,
                      const SoilLabelPlace& place);
 
-// Where a label of cells half-width cells, wanted with its underline starting
-// at (x, y), is placed so it does not overlap the label placed last; updates
-// the kit's last_label_box.
-PagePoint avoid_label_overlap(FigureKit& kit, double x, double y, int cells, bool two_lines);
-
 // The underline, the leader to the anchor and the joint of a label placed at
 // (x, y).
 void draw_label_leader(DrawingFile& file, const FigureKit& kit, int anchor_x, int anchor_y,
                        double x, double y, int cells, LabelSide side);
 
-// A value label for the anchor point: at pos, or beside the anchor when pos
-// is the anchor itself; text2, when it differs from text1, goes below the
-// underline as a second line.
-int place_value_label(DrawingFile& file, FigureKit& kit, std::string_view text1,
-                      std::string_view text2, int anchor_x, int anchor_y, int pos_x, int pos_y,
-                      int cells, LabelSide side);
+// A value label of a diagram's point: the point it names, where the near
+// end of its underline is wanted, its text and, where text2 differs, a
+// second line under the underline, and the side of the point it stands on.
+struct ValueLabel {
+    PagePoint anchor;
+    PagePoint wanted;
+    std::string text1;
+    std::string text2;
+    LabelSide side = LabelSide::right;
+};
+
+// Where a label of text is wanted beside its point: its underline's near
+// end a cell and a half off the point on its side.
+PagePoint value_label_beside(const FigureKit& kit, PagePoint anchor, std::string_view text,
+                             LabelSide side);
+
+// The labels of a series, each with its underline and its leader from
+// beside its point, placed by the placement engine in one pass, the first
+// of the list first: each at its cheapest clear place, moved from where it
+// is wanted along its underline away from its point or down; a label that
+// no such move clears takes the nearest clear place of the figure's band,
+// its leader kept clear of the others' where it can be. A figure without
+// ink has each label where it is wanted.
+void draw_value_labels(DrawingFile& file, const FigureKit& kit,
+                       const std::vector<ValueLabel>& labels);
 
 } // namespace wtn

@@ -275,10 +275,20 @@ double close_length(const InkLine& a, const InkLine& b, double gap) {
     return close_length(a, std::vector<InkLine>{b}, gap);
 }
 
-// Whether two of the side's leaders would run so close together over such
-// a length that they read as one stroke: the parts of one leader that run
-// along any stroke of the other, added up (two points a hair apart give two
-// level parts side by side, then slants that part only slowly).
+// The least distance between two strokes.
+double stroke_distance(const InkLine& a, const InkLine& b) {
+    if (segments_cross(a, b)) return 0.0;
+    return std::min({point_segment_distance(a.a, b.a, b.b), point_segment_distance(a.b, b.a, b.b),
+                     point_segment_distance(b.a, a.a, a.b), point_segment_distance(b.b, a.a, a.b)});
+}
+
+// Whether two of the side's leaders would read as one stroke or as tied
+// together: they run so close over such a length (the parts of one leader
+// that run along any stroke of the other, added up: two points a hair apart
+// give two level parts side by side, then slants that part only slowly),
+// or they come closer than the leader blank anywhere (the slants of thin
+// layers' points leaving one another at a point), so that a value cannot
+// be traced to its own step.
 bool leaders_bundle(const FigureKit& kit, const std::vector<PlannedLabel>& planned, double sign) {
     std::vector<std::vector<InkLine>> leaders;
     for (const PlannedLabel& p : planned)
@@ -286,8 +296,11 @@ bool leaders_bundle(const FigureKit& kit, const std::vector<PlannedLabel>& plann
     for (std::size_t i = 0; i < leaders.size(); ++i)
         for (std::size_t j = i + 1; j < leaders.size(); ++j) {
             double run = 0.0;
-            for (const InkLine& a : leaders[i])
+            for (const InkLine& a : leaders[i]) {
                 run += close_length(a, leaders[j], kBundleGap);
+                for (const InkLine& b : leaders[j])
+                    if (stroke_distance(a, b) < kBundleGap) return true;
+            }
             if (run > kBundleRun) return true;
         }
     return false;
@@ -301,7 +314,6 @@ std::vector<DiagramStrip> diagram_strips(const EarthPressureReport& report);
 // leaders run together, else as a table by level in the figure's free room.
 SideValueTable side_labels(DrawingFile& file, FigureKit& kit, const SideSeries& s,
                            const EarthPressureReport& report) {
-    kit.last_label_box = {};
     const std::vector<PlannedLabel> planned = plan_side_labels(kit, s);
     if (planned.empty()) return {};
     const double sign = s.side == LabelSide::right ? 1.0 : -1.0;
@@ -478,17 +490,20 @@ void draw_diagram_captions(DrawingFile& file, const EarthPressureReport& report)
 }
 
 void draw_water_labels(DrawingFile& file, EarthPressureReport& report) {
-    FigureKit& kit = report.kit;
+    const FigureKit& kit = report.kit;
     const PressureFigure& f = report.figures.pressure;
     const LoadModel& m = report.model;
-    kit.last_label_box = {};
+    std::vector<ValueLabel> labels;
     auto label = [&](double value, FigurePoint p) {
         const std::string t = format_text(" pw=%6.3lfkN/m\\U2 ", value);
-        place_value_label(file, kit, t, t, p.x, p.y, p.x, p.y, label_cells(t), LabelSide::right);
+        const PagePoint anchor{static_cast<double>(p.x), static_cast<double>(p.y)};
+        labels.push_back(
+            {anchor, value_label_beside(kit, anchor, t, LabelSide::right), t, t, LabelSide::right});
     };
     label(m.active[at(water_row(m))].residual_top, f.water_top);
     if (crown_above_lwl(report.input)) label(report.common.totals.residual_water, f.water_lwl);
     label(m.active[at(m.land_count - 2)].residual_bottom, f.water_bottom);
+    draw_value_labels(file, kit, labels);
 }
 
 // The levels stack down one column in their order, each as near its tick
@@ -502,7 +517,6 @@ void draw_water_labels(DrawingFile& file, EarthPressureReport& report) {
 void draw_pressure_level_labels(DrawingFile& file, EarthPressureReport& report,
                                 const std::vector<double>& listed) {
     FigureKit& kit = report.kit;
-    kit.last_label_box = {};
     const PressureRowTable& rows = report.tables.merged.rows;
     const double x = kit.frame.y1 - kLevelColumnInset;
     const double h = kit.text_height;

@@ -250,14 +250,15 @@ void draw_force_numbers(DrawingFile& file, const FigureKit& kit, const WaveLoadR
     draw_area_numbers(file, kit, centroids, numbers, -1.0);
 }
 
-void draw_level_labels(DrawingFile& file, FigureKit& kit, const WaveLoadRecord& rec,
-                       const WaveBlock& b) {
-    kit.last_label_box = {};
+// The level of each boundary, right of the wall at the boundary's level.
+void add_level_labels(std::vector<ValueLabel>& labels, const FigureKit& kit,
+                      const WaveLoadRecord& rec, const WaveBlock& b) {
     for (int i = 0; i <= b.diagram.count; ++i) {
         const std::string t = format_text(" %+7.3f ", b.diagram.rows[i].level);
-        const int x = rec.wall_crest.x;
-        const int y = rec.top_corner[i].y;
-        place_value_label(file, kit, t, t, x, y, x, y, label_cells(t), LabelSide::right);
+        const PagePoint anchor{static_cast<double>(rec.wall_crest.x),
+                               static_cast<double>(rec.top_corner[i].y)};
+        labels.push_back(
+            {anchor, value_label_beside(kit, anchor, t, LabelSide::right), t, t, LabelSide::right});
     }
 }
 
@@ -266,19 +267,25 @@ std::string intensity_text(double value) {
 }
 
 // A label in the column left of the diagram, its right end clear of x_left.
-void place_left_label(DrawingFile& file, FigureKit& kit, double x_left, const std::string& text1,
+ValueLabel left_label(const FigureKit& kit, double x_left, const std::string& text1,
                       const std::string& text2, FigurePoint anchor) {
     const int cells = label_cells(text1);
     const double w = kit.text_width;
     const int x =
         static_cast<int>(x_left) - static_cast<int>(1.5 * w) - static_cast<int>(cells * w / 2.0);
-    place_value_label(file, kit, text1, text2, anchor.x, anchor.y, x, anchor.y, cells,
-                      LabelSide::left);
+    return {{static_cast<double>(anchor.x), static_cast<double>(anchor.y)},
+            {static_cast<double>(x), static_cast<double>(anchor.y)},
+            text1,
+            text2,
+            LabelSide::left};
 }
 
-void draw_intensity_labels(DrawingFile& file, FigureKit& kit, const WaveLoadRecord& rec,
-                           const WaveBlock& b, bool still) {
-    kit.last_label_box = {};
+// The intensities: at each boundary from the first loaded one, the value
+// above it and, where the pressure jumps there, the value under it as a
+// second line, anchored at the outer corner; the still water's at its
+// triangle's foot.
+void add_intensity_labels(std::vector<ValueLabel>& labels, const FigureKit& kit,
+                          const WaveLoadRecord& rec, const WaveBlock& b, bool still) {
     const WaveDiagram& d = b.diagram;
     if (d.first_loaded_row >= 0) {
         const int k = d.first_loaded_row;
@@ -288,8 +295,8 @@ void draw_intensity_labels(DrawingFile& file, FigureKit& kit, const WaveLoadReco
             const double current = d.rows[s].top;
             const FigurePoint current_point = rec.top_corner[s];
             const FigurePoint anchor = current > previous ? current_point : previous_point;
-            place_left_label(file, kit, rec.x_left, intensity_text(previous),
-                             intensity_text(current), anchor);
+            labels.push_back(left_label(kit, rec.x_left, intensity_text(previous),
+                                        intensity_text(current), anchor));
             if (s == d.count) break;
             previous = d.rows[s].bottom;
             previous_point = rec.bottom_corner[s];
@@ -297,8 +304,17 @@ void draw_intensity_labels(DrawingFile& file, FigureKit& kit, const WaveLoadReco
     }
     if (still) {
         const std::string t = intensity_text(b.still.width);
-        place_left_label(file, kit, rec.still_bottom.x, t, t, rec.still_bottom);
+        labels.push_back(left_label(kit, rec.still_bottom.x, t, t, rec.still_bottom));
     }
+}
+
+// The levels and the intensities, placed together: the levels first.
+void draw_diagram_labels(DrawingFile& file, const FigureKit& kit, const WaveLoadRecord& rec,
+                         const WaveBlock& b, bool still) {
+    std::vector<ValueLabel> labels;
+    add_level_labels(labels, kit, rec, b);
+    add_intensity_labels(labels, kit, rec, b, still);
+    draw_value_labels(file, kit, labels);
 }
 
 void sketch_stroke(DrawingFile& file, const FigureKit& kit, int x1, int x2, int y) {
@@ -585,8 +601,7 @@ std::string write_wave_load_figure(WaveReport& report, const ReportedBlock& repo
     DrawingFile file(name, "波圧荷重図", kDrawingColumns, kDrawingLines);
     const FigureInkScope ink(kit, false);
     draw_wave_diagram(file, kit, rec, b, still);
-    draw_level_labels(file, kit, rec, b);
-    draw_intensity_labels(file, kit, rec, b, still);
+    draw_diagram_labels(file, kit, rec, b, still);
     draw_resultant_sketch(file, kit, rec, report, b, reported.level, still);
     // The numbers last: they keep clear of the labels' leaders.
     draw_force_numbers(file, kit, rec, b, still);

@@ -89,9 +89,14 @@ void write_figure() {
     const int bed_y[2] = {2600, 2600};
     draw_model_line(drawing, kit, bed_x, bed_y);
     const char* pressure = "12.345 kN/m\\U2";
-    place_value_label(drawing, kit, pressure, pressure, 3000, 1200, 3000, 1200,
-                      label_cells(pressure), LabelSide::left);
-    place_value_label(drawing, kit, "-7.500", "3.0", 3000, 2600, 3000, 2600, 6, LabelSide::left);
+    const PagePoint at_pressure{3000, 1200};
+    const PagePoint at_bed{3000, 2600};
+    draw_value_labels(
+        drawing, kit,
+        {{at_pressure, value_label_beside(kit, at_pressure, pressure, LabelSide::left), pressure,
+          pressure, LabelSide::left},
+         {at_bed, value_label_beside(kit, at_bed, "-7.500", LabelSide::left), "-7.500", "3.0",
+          LabelSide::left}});
     const PagePoint a = to_sheet(kit, 2000, 2000);
     const PagePoint b = to_sheet(kit, 2600, 2000);
     drawing.arrow(a.x, a.y, b.x, b.y, 2);

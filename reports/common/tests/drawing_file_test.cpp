@@ -108,66 +108,67 @@ TEST(SheetStage, LandscapeTurnsAPagePointOntoTheSheet) {
     EXPECT_NEAR(p.y, 4900, 1e-9);
 }
 
-TEST(LabelOverlap, OnlyThePreviousLabelIsAvoidedAndOnlyDownward) {
-    // Kit metrics 60 x 60: a label of n cells is 30 n wide; one line spans
-    // 1.5 h = 90 above its underline.
-    struct Case {
-        const char* what;
-        LabelBox last;
-        double x, y;
-        int cells;
-        bool two_lines;
-        double expected_y;
-    };
-    const Case cases[] = {
-        {"first label of a series, box cleared, X at 0", {}, 0, 500, 4, false, 500},
-        {"first label of a series at X 0 reaching above Y 0", {}, 0, 50, 4, false, 90},
-        {"overlapping from below moves down by the overlap",
-         {100, 220, 500, 410},
-         150,
-         520,
-         4,
-         false,
-         590},
-        {"wholly above the last also moves down", {100, 220, 500, 410}, 150, 200, 4, false, 590},
-        {"wider label covering both edges is not moved",
-         {100, 220, 500, 410},
-         50,
-         520,
-         10,
-         false,
-         520},
-        {"exactly one label height below touches and moves by 0",
-         {100, 220, 500, 410},
-         150,
-         590,
-         4,
-         false,
-         590},
-        {"clear in X", {100, 220, 500, 410}, 300, 520, 4, false, 520},
-    };
-    for (const Case& c : cases) {
-        FigureKit kit;
-        kit.text_height = 60;
-        kit.text_width = 60;
-        kit.last_label_box = c.last;
-        const PagePoint at = avoid_label_overlap(kit, c.x, c.y, c.cells, c.two_lines);
-        EXPECT_DOUBLE_EQ(at.y, c.expected_y) << c.what;
-        EXPECT_DOUBLE_EQ(kit.last_label_box.upper, at.y - 90) << c.what;
+// The points of a thin-layered diagram, 20 units apart down an outline
+// that a line of the figure crosses where the labels are wanted: every
+// label stands clear of the line and of every other label, and each leader
+// starts beside its own point.
+TEST(ValueLabel, LabelsOfCrowdedPointsEachFindAClearPlaceTiedToTheirOwnPoint) {
+    test::ProgramFolder folder(false);
+    test::CurrentFolder here(folder);
+    FigureKit kit;
+    kit.text_height = 60;
+    kit.text_width = 60;
+    set_sheet_stage(kit, false);
+    kit.frame = FigureFrame{0, 0, kFrameWidth, 0, kTitleBandDepth, kFrameHeight};
+    DrawingFile file("V.PZK", "t", 46, 67);
+    const FigureInkScope scope(kit, false);
+    sheet_line(file, kit, 1000, 1900, 1000, 2200);
+    sheet_line(file, kit, 1150, 1950, 1150, 2150);
+    std::vector<ValueLabel> labels;
+    for (int k = 0; k < 4; ++k) {
+        const PagePoint anchor{1000.0, 2000.0 + 20.0 * k};
+        const std::string t = format_text(" p=%6.3lf ", 10.0 + k);
+        const std::string second = k == 1 ? format_text(" p=%6.3lf ", 5.0) : t;
+        labels.push_back({anchor, value_label_beside(kit, anchor, t, LabelSide::right), t, second,
+                          LabelSide::right});
     }
+    const std::size_t lines_before = kit.ink->lines.size();
+    draw_value_labels(file, kit, labels);
+    file.close();
+    // Five texts (one label of two lines), each clear of the two lines and of
+    // the others.
+    const std::vector<LabelBox>& boxes = kit.ink->boxes;
+    ASSERT_EQ(boxes.size(), 5U);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = 0; j < lines_before; ++j)
+            EXPECT_FALSE(line_strikes_box(kit.ink->lines[j], boxes[i])) << i;
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(boxes_overlap(boxes[i], boxes[j])) << i << " " << j;
+    }
+    // Each label's leader (drawn after its underline) starts half a cell
+    // right of its own point.
+    const std::string pzk = command_lines(folder.read("V.PZK"));
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NE(pzk.find(format_text("L 1030 %4d", 2000 + 20 * k)), std::string::npos) << k;
 }
 
-TEST(ValueLabel, DifferingTextsGiveATwoLineLabelWithATwiceAsTallBox) {
+// A figure without ink has its labels where they are wanted: a two-line
+// label with its second text under the underline, a one-line label left of
+// its point.
+TEST(ValueLabel, DifferingTextsGiveATwoLineLabel) {
     test::ProgramFolder folder(false);
     test::CurrentFolder here(folder);
     FigureKit kit;
     kit.text_height = 60;
     kit.text_width = 60;
     DrawingFile file("V.PZK", "t", 46, 67);
-    place_value_label(file, kit, "12.5", "3.0", 1000, 2000, 1000, 2000, 4, LabelSide::right);
-    EXPECT_DOUBLE_EQ(kit.last_label_box.lower - kit.last_label_box.upper, 180);
-    place_value_label(file, kit, "7.0", "7.0", 100, 4000, 100, 4000, 4, LabelSide::left);
-    EXPECT_DOUBLE_EQ(kit.last_label_box.lower - kit.last_label_box.upper, 90);
+    const PagePoint right{1000, 2000};
+    const PagePoint left{100, 4000};
+    draw_value_labels(file, kit,
+                      {{right, value_label_beside(kit, right, "12.5", LabelSide::right), "12.5",
+                        "3.0", LabelSide::right},
+                       {left, value_label_beside(kit, left, "7.0", LabelSide::left), "7.0", "7.0",
+                        LabelSide::left}});
     file.close();
     // Label right of (1000, 2000): underline from x = 1000 + 1.5 w = 1090.
     EXPECT_EQ(command_lines(folder.read("V.PZK")), "K 1090 1985   60   60    0 2\r\n12.5\r\n"
@@ -175,8 +176,8 @@ TEST(ValueLabel, DifferingTextsGiveATwoLineLabelWithATwiceAsTallBox) {
                                                    "L 1030 2000 1060 2000 0 2\r\n"
                                                    "L 1060 2000 1090 2000 0 2\r\n"
                                                    "K 1090 2075   60   60    0 2\r\n3.0\r\n"
-                                                   "K -110 3985   60   60    0 2\r\n7.0\r\n"
-                                                   "L   10 4000 -110 4000 0 2\r\n"
+                                                   "K  -80 3985   60   60    0 2\r\n7.0\r\n"
+                                                   "L   10 4000  -80 4000 0 2\r\n"
                                                    "L   70 4000   40 4000 0 2\r\n"
                                                    "L   40 4000   10 4000 0 2\r\n");
 }

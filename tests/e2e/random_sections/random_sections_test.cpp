@@ -327,10 +327,12 @@ TEST(RandomSectionFaults, DiagramLabelsStayClearOfTheirDiagrams) {
         // the tide stroke ran through the P text on the force arrow.
         {"P text under the tide stroke", 7362, {"P=85.042kN/m", "L.W.L.+0.850m", "+0.773m"}},
         // A passive label whose leader no place of the figure kept clear
-        // stayed beside its anchor, over an active label moved there.
+        // stayed beside its anchor, over an active label moved there. The
+        // active side's leaders of its thin layers come closer than the
+        // leader blank, so its values stand in a table by level.
         {"passive label hemmed in by an active one's leader",
          33643,
-         {"pp=0.000kN/m", "pa=29.708kN/m"},
+         {"pp=0.000kN/m", "-4.05029.708"},
          SectionProfile::crowded},
         // Wave report, design-condition figure of a deep section: texts
         // stacked under their own lines (the H.W.L. under the H.H.W.L., the
@@ -701,6 +703,13 @@ TEST(RandomSectionFaults, EarthPressureFiguresReadAtAGlance) {
         // Two boundaries 0.02 m apart: their leaders' level parts side by
         // side, then slants parting only slowly, ran together as one stroke.
         {32455, SectionProfile::crowded, "主働土圧強度"},
+        // Thin layers' steps 0.7 mm apart: the leaders of "pa= 51.005" and
+        // "pa= 26.405" met in a point and ran on beside the steps, so that
+        // no value could be traced to its step.
+        {1300004, SectionProfile::detailed, "主働土圧強度"},
+        // The active diagram of 14 thin layers a strip 1-6 mm high on the
+        // passive diagram's scale, with 25 mm of empty frame beside it.
+        {1320000, SectionProfile::row_limit, "主働土圧強度"},
     };
     for (const Kept& k : kept) {
         expect_read_at_a_glance({k.seed, k.profile}, {"DOATU_Z"}, [&](const ProgramFolder& folder) {
@@ -720,6 +729,15 @@ TEST(RandomSectionFaults, EarthPressureFiguresReadAtAGlance) {
             }
         });
     }
+}
+
+// Wave-load figures: the wave pressure (7.994 kN/m2 at most) drawn on the
+// still water's scale (81.81 kN/m2) was a strip 3 mm wide with its areas'
+// numbers on its outline. Read as the eye does, they hold no fault.
+TEST(RandomSectionFaults, WaveLoadFiguresReadAtAGlance) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    expect_read_at_a_glance({1310007, SectionProfile::deep}, {"HMOMNTZ"});
 }
 
 // Construction-stage condition figures of sections with thin layers under
