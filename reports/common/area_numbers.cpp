@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -57,9 +56,6 @@ constexpr double kLeaderGapShare = 0.75;
 // The numbers placed again, each first, after the figure's first pass: a
 // strip of thin areas may leave a dozen leaders crossing.
 constexpr std::size_t kNumberRepairs = 12;
-// Numbers on one line within this many of their blanks to other texts of
-// each other read in turn, as one row: they stand in the order of the areas.
-constexpr double kRowReachBlanks = 2.0;
 
 // The number written centred on its area's centre: its text's place and box.
 struct NumberText {
@@ -289,8 +285,7 @@ std::vector<PlaceCandidate> number_places(const FigureKit& kit, const InkIndex& 
 // The figure's numbers as texts for the engine.
 std::vector<TextToPlace> number_texts(const FigureKit& kit, const InkIndex& index,
                                       const std::vector<FigurePoint>& centroids,
-                                      const std::vector<NumberText>& wanted,
-                                      const std::vector<std::string>& numbers, double away_x,
+                                      const std::vector<NumberText>& wanted, double away_x,
                                       const std::vector<FigurePoint>& others) {
     std::vector<TextToPlace> texts;
     for (std::size_t k = 0; k < wanted.size(); ++k) {
@@ -299,8 +294,6 @@ std::vector<TextToPlace> number_texts(const FigureKit& kit, const InkIndex& inde
         t.candidates =
             number_places(kit, index, centroids[k], wanted[k].box, away_x, t.anchor_texts);
         t.blanks = number_blanks(kit);
-        t.row_rank = std::strtol(numbers[k].c_str(), nullptr, 10);
-        t.row_reach = kRowReachBlanks * t.blanks.to_text;
         t.crossing_cost = kCrossingCostLines * kit.text_height;
         for (const FigurePoint& p : others)
             if (p.x != centroids[k].x || p.y != centroids[k].y)
@@ -370,7 +363,7 @@ void place_area_numbers(DrawingFile& file, const FigureKit& kit,
     for (std::size_t k = 0; k < numbers.size(); ++k)
         wanted.push_back(centred_number(kit, centroids[k], numbers[k]));
     const std::vector<TextToPlace> texts =
-        number_texts(kit, index, centroids, wanted, numbers, away_x, others);
+        number_texts(kit, index, centroids, wanted, away_x, others);
     PlacementEngine engine(index);
     const Placement placement = engine.place(texts, kNumberRepairs);
     draw_numbers(file, kit, texts, placement, centroids, wanted, numbers);

@@ -15,7 +15,6 @@ TextBlanks number_blanks(const FigureKit& kit) {
     blanks.free_line_blank = line_text_blank(kit);
     blanks.leader_to_text = line_text_blank(kit);
     blanks.leader_end_to_line = blanks::kTextToLineCells * label_width(kit, 1);
-    blanks.over_text = blanks::kNumberOverTextLines * kit.text_height;
     return blanks;
 }
 
@@ -59,15 +58,6 @@ bool near_box(const PlaceCandidate& place, const LabelBox& box) {
            box_distance(b, box) <= kTradeReachShare * height;
 }
 
-// True when box, of rank, and the other ranked box stand on one line within
-// reach of each other out of the order of their ranks.
-bool out_of_row_order(const LabelBox& box, long rank, const LabelBox& other, long other_rank,
-                      double reach, double share) {
-    if (rank == other_rank || !too_close_on_line(box, other, reach, share)) return false;
-    const bool first = box.left + box.right < other.left + other.right;
-    return first == (rank > other_rank);
-}
-
 bool holds(const LabelBox& box, PagePoint p) {
     return p.x >= box.left && p.x <= box.right && p.y >= box.upper && p.y <= box.lower;
 }
@@ -89,19 +79,6 @@ bool PlacementEngine::is_clear(const TextToPlace& text, const PlaceCandidate& pl
             }))
             return false;
     }
-    if (blanks.over_text > 0.0) {
-        const double m = blanks.over_text;
-        const LabelBox region{b.left - blanks.to_text, b.right + blanks.to_text, b.lower + m,
-                              b.upper - m};
-        if (index.any_box_near(region,
-                               [&](const LabelBox& other) { return boxes_overlap(region, other); }))
-            return false;
-    }
-    if (text.row_rank)
-        for (const RankedBox& r : ranked_)
-            if (out_of_row_order(b, *text.row_rank, r.box, r.rank, text.row_reach,
-                                 blanks.same_line_share))
-                return false;
     if (blanks.box_blank > 0.0) {
         const double m = blanks.box_blank;
         const LabelBox grown{b.left - m, b.right + m, b.lower + m, b.upper - m};
@@ -155,7 +132,6 @@ bool PlacementEngine::is_clear(const TextToPlace& text, const PlaceCandidate& pl
 void PlacementEngine::commit(const TextToPlace& text, const PlaceCandidate& place) {
     if (place.leader) index_.add_leader(*place.leader);
     index_.add_box(place.box);
-    if (text.row_rank) ranked_.push_back({place.box, *text.row_rank});
     // The text's own blank, wider than the figure's text blank, is kept by
     // the texts placed after it as room no other text takes.
     const double gap = text.blanks.to_text;
@@ -235,11 +211,6 @@ double PlacementEngine::pass(const std::vector<TextToPlace>& texts,
 
 Placement PlacementEngine::place(const std::vector<TextToPlace>& texts, std::size_t repairs) {
     const InkIndex::Checkpoint start = index_.checkpoint();
-    const std::size_t ranked_from = ranked_.size();
-    auto undo_to_start = [&] {
-        index_.undo_to(start);
-        ranked_.resize(ranked_from);
-    };
     placed_leaders_from_ = start.leaders;
     // Each text's candidates by cost, sorted once for all the passes.
     by_cost_.assign(texts.size(), {});
@@ -272,7 +243,7 @@ Placement PlacementEngine::place(const std::vector<TextToPlace>& texts, std::siz
     // A pass in another order, kept where it costs less.
     auto try_order = [&](std::vector<std::size_t> tried,
                          const std::vector<std::optional<LabelBox>>& toward) {
-        undo_to_start();
+        index_.undo_to(start);
         Arrangement trial;
         const double cost = pass(texts, tried, trial, toward);
         trial_last = cost >= best_cost;
@@ -326,7 +297,7 @@ Placement PlacementEngine::place(const std::vector<TextToPlace>& texts, std::siz
     }
     // The index holds what the arrangement kept adds, in its order.
     if (trial_last) {
-        undo_to_start();
+        index_.undo_to(start);
         for (const std::size_t k : order)
             if (best.placement[k]) commit(texts[k], texts[k].candidates[*best.placement[k]]);
     }

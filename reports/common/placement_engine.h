@@ -55,15 +55,10 @@ struct TextBlanks {
     // (by the text) from every line.
     double leader_to_text = 0.0;
     double leader_end_to_line = 0.0;
-    // A text over or under another, within its to_text blank aside, keeps
-    // this blank across from it (a number half a line off a text reads as
-    // its raised or lowered digits); zero for none.
-    double over_text = 0.0;
 };
 
 // The blanks of a number that names something else (an area's number): two
-// blank cells from any text on its line, half a text line over or under one,
-// a line's blank all round.
+// blank cells from any text on its line, a line's blank all round.
 TextBlanks number_blanks(const FigureKit& kit);
 
 struct TextToPlace {
@@ -86,12 +81,6 @@ struct TextToPlace {
     // crossings of each arrangement. The figure's leaders from before the
     // placement stay refused (but by a may_cross candidate) either way.
     double crossing_cost = 0.0;
-    // Texts read in turn where they stand in a row (area numbers): a text
-    // with a rank stands on one line (same_line_share) within row_reach of
-    // another ranked text placed before it only in the order of their ranks,
-    // the lower left. None: no order kept.
-    std::optional<long> row_rank{};
-    double row_reach = 0.0;
 };
 
 // Where each text went: the index of its candidate, none where no
@@ -157,12 +146,6 @@ class PlacementEngine {
     std::vector<std::size_t> leader_texts_;
     // Each text's candidates, cheapest first.
     std::vector<std::vector<std::size_t>> by_cost_;
-    // The boxes of the ranked texts in the index and their ranks.
-    struct RankedBox {
-        LabelBox box;
-        long rank = 0;
-    };
-    std::vector<RankedBox> ranked_;
 };
 
 // Places the texts at their candidates (with repairs, as place does), then

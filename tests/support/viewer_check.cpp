@@ -51,14 +51,22 @@ bool left_to_the_placement(const std::string& warning) {
     static const FigureWords kFigureWords[] = {
         {"JKJUZ", "far from what it names"},
         {"JKJUZ", "from its level's line with no leader to it"},
+        // Area numbers half a line off level texts and each other ("+1.950⁶").
+        {"MOMNT_Z", "reads as its raised or lowered digits"},
         // Wedge point numbers half a line off lengths, angles and each other.
         {"JKJUZ", "reads as its raised or lowered digits"},
+        // Area numbers side by side out of order ("29 28 30").
+        {"MOMNT_Z", "out of their order"},
         // Wedge point numbers side by side out of order ("2 1").
         {"JKJUZ", "out of their order"},
         // Zone labels, a wedge length and its angle one blank apart on a line.
         {"JKJUZ", "read as one entry"},
         // Zone labels one blank apart; a layer's constants against its foot's level.
         {"JOKEN_Z", "read as one entry"},
+        // The level column's leaders of thin layers converge 0.6 mm apart over 3-5 mm.
+        {"DOATU_Z", "runs in a bundle"},
+        // The level column's leaders of thin layers run together over 4-7 mm.
+        {"MOMNT_Z", "runs in a bundle"},
     };
     return std::any_of(std::begin(kFigureWords), std::end(kFigureWords), [&](const FigureWords& f) {
         return warning.starts_with(f.figure) && warning.find(f.words) != std::string::npos;

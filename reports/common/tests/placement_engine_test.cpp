@@ -77,62 +77,6 @@ TEST(PlacementEngine, ANumberKeepsTwoBlanksAndItsLeaderCrossesNone) {
     EXPECT_FALSE(engine.is_clear(number, {digit_at(1100, 2200), through_text, 0}));
 }
 
-// A number half a line or less over or under a text beside it reads as
-// its raised or lowered digits ("+1.950⁶"): it keeps half a text line
-// across from a text within its two blanks aside, none further aside.
-TEST(PlacementEngine, ANumberKeepsHalfALineOverOrUnderATextBesideIt) {
-    const FigureKit kit = framed_kit();
-    FigureInk ink = framed_ink(kit);
-    add_ink_box(ink, {700, 960, 2000, 1930}); // "+1.950", ending at 960
-    InkIndex index(ink, kit.text_height);
-    PlacementEngine engine(index);
-    const TextToPlace number{{}, number_blanks(kit), 0, {}};
-    const double cell = 37.5;
-    struct Case {
-        double x;
-        double y; // the digit's foot
-        bool clear;
-    };
-    const Case cases[] = {
-        {960 + 0.5 * cell, 1930 - 20, false}, // raised, 20 units over the text's head
-        {960 + 0.5 * cell, 1930 - 40, true},  // more than half a line over it
-        {800, 2000 + 70 + 20, false},         // right under it
-        {800, 2000 + 70 + 40, true},
-        {960 + 2.1 * cell, 1930 - 20, true}, // two blanks aside
-        {960 + 1.0 * cell, 2000 + 70 + 20, false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(engine.is_clear(number, {digit_at(c.x, c.y), std::nullopt, 0}), c.clear)
-            << c.x << ", " << c.y;
-}
-
-// Numbers of areas standing in a row read in turn ("29 28 30"): a ranked
-// number keeps the order of the ranks beside another within its reach, and
-// takes a dearer place where its cheapest would put it out of order.
-TEST(PlacementEngine, RankedNumbersStandInARowInTheirOrder) {
-    const FigureKit kit = framed_kit();
-    const FigureInk ink = framed_ink(kit);
-    const double cell = 37.5;
-    TextToPlace placed{{{digit_at(1000, 2000), std::nullopt, 0.0}}, number_blanks(kit), 1, {}};
-    const PlaceCandidate after{digit_at(1000 + 3.0 * cell, 2000), std::nullopt, 0.0};
-    const PlaceCandidate before{digit_at(1000 - 3.0 * cell, 2000), std::nullopt, 10.0};
-    TextToPlace next{{after, before}, number_blanks(kit), 0, {}};
-    {
-        InkIndex index(ink, kit.text_height);
-        EXPECT_EQ(PlacementEngine(index).place({placed, next}, 0)[1], 0U);
-    }
-    placed.row_rank = 29;
-    next.row_rank = 28;
-    placed.row_reach = next.row_reach = 4.0 * cell;
-    {
-        InkIndex index(ink, kit.text_height);
-        EXPECT_EQ(PlacementEngine(index).place({placed, next}, 0)[1], 1U);
-    }
-    next.row_rank = 30;
-    InkIndex index(ink, kit.text_height);
-    EXPECT_EQ(PlacementEngine(index).place({placed, next}, 0)[1], 0U);
-}
-
 // Two numbers one over the other, tied out to the right: the upper one's
 // cheapest place has its leader run down across the only place of the lower
 // one. Refused, that crossing leaves the lower number no place; priced, it

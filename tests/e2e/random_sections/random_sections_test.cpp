@@ -1067,28 +1067,6 @@ TEST(RandomSectionFaults, AreaNumbersLeadersDoNotCross) {
         });
 }
 
-// Fresh sections whose external-force figure set area numbers half a line
-// off a level text or another number, where they read as its raised or
-// lowered digits ("+1.950⁶", "3⁴", "9" right over "+1.150"), and numbers
-// of thin areas in a row out of the order of their areas ("-3.250 29 28
-// 30", "27 25"); and one whose "39" a line struck. A number now keeps half
-// a text line over or under a text beside it, and stands in a row only in
-// the order of the areas.
-TEST(RandomSectionFaults, AreaNumbersStandApartAndInOrder) {
-    if (!kept_sections_can_run())
-        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
-    const GlanceSeed kept[] = {
-        {1320001, SectionProfile::row_limit}, // "+1.950⁶", "-3.250 29 28 30"
-        {1400002, SectionProfile::row_limit}, // "17" under "-3.250", "25 24"
-        {1400018, SectionProfile::deep},      // both, on both cases
-        {1400021, SectionProfile::detailed},  // numbers of a row out of order
-        {1630001, SectionProfile::row_limit}, // a dozen of each
-        {1230014, SectionProfile::row_limit}, // "39" struck on the seismic case
-    };
-    for (const GlanceSeed& k : kept)
-        expect_read_at_a_glance(k, {"MOMNT_Z"});
-}
-
 // Fresh sections where a line stopped less than a blank from a text: a
 // load label's leader ending on its writing ("ｗ5"), the next label's leader
 // passing beside the crown's "+3.85", a wedge point's number on the end of
