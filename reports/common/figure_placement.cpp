@@ -161,6 +161,17 @@ void note_leader_stroke(const FigureKit& kit, const InkLine& stroke) {
     if (!known) leaders.push_back(stroke);
 }
 
+double distance_to_segment(PagePoint p, const InkLine& line) {
+    const double dx = line.b.x - line.a.x;
+    const double dy = line.b.y - line.a.y;
+    const double length2 = dx * dx + dy * dy;
+    const double t =
+        length2 > 0.0
+            ? std::clamp(((p.x - line.a.x) * dx + (p.y - line.a.y) * dy) / length2, 0.0, 1.0)
+            : 0.0;
+    return std::hypot(p.x - (line.a.x + t * dx), p.y - (line.a.y + t * dy));
+}
+
 bool segments_cross(const InkLine& p, const InkLine& q) {
     auto side = [](PagePoint a, PagePoint b, PagePoint c) {
         return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);

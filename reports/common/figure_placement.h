@@ -90,6 +90,9 @@ void note_leader_stroke(const FigureKit& kit, const InkLine& stroke);
 // True when the two segments cross each other at a point inside both.
 bool segments_cross(const InkLine& p, const InkLine& q);
 
+// The distance from the point to the nearest point of the segment.
+double distance_to_segment(PagePoint p, const InkLine& line);
+
 // True when the stroke crosses one of the leaders given.
 bool crosses_a_leader(const std::vector<InkLine>& leaders, const InkLine& stroke);
 

@@ -35,17 +35,6 @@ bool too_close_on_line(const LabelBox& a, const LabelBox& b, double gap, double 
     return a.left - gap < b.right && b.left < a.right + gap;
 }
 
-double distance_to_segment(PagePoint p, const InkLine& line) {
-    const double dx = line.b.x - line.a.x;
-    const double dy = line.b.y - line.a.y;
-    const double length2 = dx * dx + dy * dy;
-    const double t =
-        length2 > 0.0
-            ? std::clamp(((p.x - line.a.x) * dx + (p.y - line.a.y) * dy) / length2, 0.0, 1.0)
-            : 0.0;
-    return std::hypot(p.x - (line.a.x + t * dx), p.y - (line.a.y + t * dy));
-}
-
 // True when the two strokes cross: not where one lies wholly beside the
 // other (most leaders of a figure), which the exact test need not take.
 bool strokes_cross(const InkLine& p, const InkLine& q) {

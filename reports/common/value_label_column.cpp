@@ -4,6 +4,9 @@
 #include "figure_placement.h"
 #include "level_column.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace wtn {
 
 namespace {
@@ -12,8 +15,26 @@ namespace {
 // line's foot this many text heights under it.
 constexpr double kOverUnderline = 0.25;
 constexpr double kSecondLineFoot = 1.25;
+// A leader is measured against another at steps of this (mm).
+constexpr double kBundleStepMm = 0.1;
 
 } // namespace
+
+double bundled_run(const InkLine& a, const InkLine& b) {
+    const double length = std::hypot(a.b.x - a.a.x, a.b.y - a.a.y);
+    const int steps =
+        std::max(1, static_cast<int>(length / blanks::mm_to_page_units(kBundleStepMm)));
+    const double gap = blanks::mm_to_page_units(blanks::kLeaderToLeaderMm);
+    const double same = blanks::mm_to_page_units(blanks::kSameStrokeMm);
+    double run = 0.0;
+    for (int k = 0; k < steps; ++k) {
+        const double f = (k + 0.5) / steps;
+        const PagePoint p{a.a.x + f * (a.b.x - a.a.x), a.a.y + f * (a.b.y - a.a.y)};
+        const double d = distance_to_segment(p, b);
+        if (d > same && d < gap) run += length / steps;
+    }
+    return run;
+}
 
 std::vector<double> value_column_depths(const FigureKit& kit,
                                         const std::vector<ColumnValueLabel>& labels, double top,

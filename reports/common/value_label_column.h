@@ -48,6 +48,12 @@ struct ColumnLeader {
     double edge_x = 0.0;
 };
 
+// The length of leader a (page units) that runs closer to leader b than
+// two leaders keep apart (blanks::kLeaderToLeaderMm) yet not on one stroke
+// with it; where two leaders of a column run so over blanks::kBundleRunMm
+// or more, they read as one stroke and neither can be followed to its point.
+double bundled_run(const InkLine& a, const InkLine& b);
+
 // The label's texts, its underline at depth and its leader from its point;
 // the leader's level part gives way behind the boxes of gaps (labels of
 // another column that it passes).

@@ -271,10 +271,6 @@ double close_length(const InkLine& a, const std::vector<InkLine>& others, double
     return close;
 }
 
-double close_length(const InkLine& a, const InkLine& b, double gap) {
-    return close_length(a, std::vector<InkLine>{b}, gap);
-}
-
 // The least distance between two strokes.
 double stroke_distance(const InkLine& a, const InkLine& b) {
     if (segments_cross(a, b)) return 0.0;
@@ -554,14 +550,13 @@ void draw_pressure_level_labels(DrawingFile& file, EarthPressureReport& report,
         // The listed level whose leader runs together with a neighbour's
         // over the longest run goes first.
         dropped = false;
-        double longest = kBundleRun;
+        double longest = blanks::mm_to_page_units(blanks::kBundleRunMm);
         std::size_t worst = 0;
         for (std::size_t i = 0; i + 1 < levels.size(); ++i) {
             const InkLine a = slant(levels[i].label, depths[i]);
             const InkLine b = slant(levels[i + 1].label, depths[i + 1]);
-            const double run =
-                std::max(close_length(a, b, kBundleGap), close_length(b, a, kBundleGap));
-            if (run <= longest) continue;
+            const double run = std::max(bundled_run(a, b), bundled_run(b, a));
+            if (run < longest) continue;
             // Of the two, the listed one, the one dropping further on a tie.
             const double drop_i = std::fabs(depths[i] - levels[i].label.anchor.y);
             const double drop_j = std::fabs(depths[i + 1] - levels[i + 1].label.anchor.y);

@@ -710,6 +710,11 @@ TEST(RandomSectionFaults, EarthPressureFiguresReadAtAGlance) {
         // The active diagram of 14 thin layers a strip 1-6 mm high on the
         // passive diagram's scale, with 25 mm of empty frame beside it.
         {1320000, SectionProfile::row_limit, "主働土圧強度"},
+        // The leaders of thin layers' levels run 0.6 mm apart over 3-5 mm
+        // to the level column; the figure measured them by a looser rule
+        // than the table of blanks and kept both levels of each pair.
+        {1630001, SectionProfile::row_limit, "主働土圧強度"},
+        {1400001, SectionProfile::row_limit, nullptr},
     };
     for (const Kept& k : kept) {
         expect_read_at_a_glance({k.seed, k.profile}, {"DOATU_Z"}, [&](const ProgramFolder& folder) {
