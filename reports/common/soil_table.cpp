@@ -37,9 +37,10 @@ constexpr double kTableRowGap = 0.25;
 constexpr int kTableNumberCells = 3;
 constexpr double kTableAsideCells = 2.0;
 constexpr double kTableApartLines = 0.5;
-// The smallest text a table is set in, as a part of the figure's own:
-// smaller would no longer read at a glance beside the figure's other texts.
-constexpr double kSmallestTableTextShare = 0.72;
+// The text sizes a table is set in, as parts of the figure's own, tried in
+// turn where its parts find no clear place; smaller would no longer read at
+// a glance beside the figure's other texts.
+constexpr std::array<double, 3> kTableTextShares = {1.0, 0.85, 0.72};
 
 // Circled figures 1 to 20; larger numbers in brackets.
 constexpr std::array<const char*, 20> kCircled = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "⑩",
@@ -123,11 +124,6 @@ std::vector<SoilTableLine> soil_table_lines(const InputRecord& input, SoilSide s
             lines.push_back({"", format_text("%+1.2lf～%+1.2lf", l.top_level, l.bottom_level)});
     }
     return lines;
-}
-
-double soil_table_text_share(double height, double room) {
-    if (height <= room || height <= 0.0) return 1.0;
-    return std::max(kSmallestTableTextShare, room / height);
 }
 
 double soil_table_height(const FigureKit& kit, const InputRecord& input, SoilSide side,
@@ -470,8 +466,9 @@ bool TableParts::in_two_on_its_side() {
 }
 
 // A figure with no clear place of the part's size at all: counted, so that
-// the figure is drawn again at a smaller scale, and the part put where it is wanted, under the
-// parts placed before it.
+// the table is set again in smaller text or the figure drawn again at a
+// smaller scale, and the part put where it is wanted, under the parts
+// placed before it.
 void TableParts::put_unplaced(std::size_t begin, std::size_t end) {
     ++unplaced_;
     const LabelBox box = part_box(t_, begin, end);
@@ -551,13 +548,13 @@ void draw_table(DrawingFile& file, const TableLayout& t, const std::vector<Table
 
 } // namespace
 
-void draw_side_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord& input,
-                           SoilSide side, const std::vector<SideSoilLayer>& layers,
-                           const SoilTableRoom& room, const InLayerLabel& in_layer) {
+double draw_side_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord& input,
+                             SoilSide side, const std::vector<SideSoilLayer>& layers,
+                             const SoilTableRoom& room, const InLayerLabel& in_layer) {
     const SideLabels labels = labels_in_layers(kit, input, side, layers, in_layer);
     for (const PlacedSoilLabel& l : labels.in_layers)
         draw_placed_soil_label(file, kit, l);
-    if (labels.tabled.empty()) return;
+    if (labels.tabled.empty()) return 0.0;
     // One index of the ink for the side's numbers and table, grown as they
     // are placed; what they took is noted into the figure's ink at the end.
     const FigureInk none;
@@ -570,18 +567,31 @@ void draw_side_soil_labels(DrawingFile& file, const FigureKit& kit, const InputR
             note_box(kit, text_box(kit, n.x, n.y, n.text));
         }
     const std::vector<SoilTableLine> lines = soil_table_lines(input, side, labels.tabled, numbers);
-    // The table in the text size its figure gave it (soil_table_text_share).
-    FigureKit table_kit = kit;
-    table_kit.text_height =
-        static_cast<std::int32_t>(std::lround(room.text_share * kit.text_height));
-    table_kit.text_width = static_cast<std::int32_t>(std::lround(room.text_share * kit.text_width));
-    const TableLayout table = table_layout(table_kit, room, lines);
-    TableParts parts(table, index);
-    parts.place(0, table.lines.size());
-    if (kit.ink != nullptr) kit.ink->crowded += parts.unplaced();
-    for (const LabelBox& b : parts.boxes())
-        note_box(kit, b);
-    draw_table(file, table, parts.blocks());
+    // A table whose parts find no clear place in the figure's free room (a
+    // section at the row limits, every layer of both sides tabled with its
+    // range) is set again in smaller text, down to the smallest that still
+    // reads, rather than printed over the texts about it.
+    const InkIndex::Checkpoint before = index.checkpoint();
+    for (std::size_t k = 0; k < kTableTextShares.size(); ++k) {
+        FigureKit table_kit = kit;
+        table_kit.text_height =
+            static_cast<std::int32_t>(std::lround(kTableTextShares[k] * kit.text_height));
+        table_kit.text_width =
+            static_cast<std::int32_t>(std::lround(kTableTextShares[k] * kit.text_width));
+        const TableLayout table = table_layout(table_kit, room, lines);
+        TableParts parts(table, index);
+        parts.place(0, table.lines.size());
+        if (parts.unplaced() > 0 && k + 1 < kTableTextShares.size()) {
+            index.undo_to(before);
+            continue;
+        }
+        if (kit.ink != nullptr) kit.ink->crowded += parts.unplaced();
+        for (const LabelBox& b : parts.boxes())
+            note_box(kit, b);
+        draw_table(file, table, parts.blocks());
+        break;
+    }
+    return table_height(kit, lines);
 }
 
 } // namespace wtn

@@ -56,8 +56,6 @@ struct SoilTableRoom {
     std::vector<LabelBox> water{};
     // The other side has a table too, which wants its own side's room.
     bool other_side_tabled = false;
-    // The table's text as a part of the figure's (soil_table_text_share).
-    double text_share = 1.0;
 };
 
 // The printed number of a layer: a circled figure.
@@ -101,19 +99,13 @@ std::vector<SoilTableLine> soil_table_lines(const InputRecord& input, SoilSide s
 double soil_table_height(const FigureKit& kit, const InputRecord& input, SoilSide side,
                          const std::vector<SideSoilLayer>& layers);
 
-// The size of a table's text, as a part of the figure's, at which a table
-// height page units tall at the figure's size stands in room: the figure's
-// own where it does, else smaller, down to the smallest that still reads
-// beside the figure's other texts. Worked out before the figure is drawn,
-// from the room its free room leaves the table.
-double soil_table_text_share(double height, double room);
-
 // Every label of the side: in its layer where in_layer places it (by
 // default place_soil_label, kept where clear in its layer), else its layer
-// numbered and its constants in the side's table, set in the room's text
-// size; a table part with no clear place counts the figure crowded.
-void draw_side_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord& input,
-                           SoilSide side, const std::vector<SideSoilLayer>& layers,
-                           const SoilTableRoom& room, const InLayerLabel& in_layer = {});
+// numbered and its constants in the side's table. Returns the page height
+// the side's table takes as one part, as soil_table_height counts it (none
+// where every label stands in its layer): what the room kept for it wanted.
+double draw_side_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord& input,
+                             SoilSide side, const std::vector<SideSoilLayer>& layers,
+                             const SoilTableRoom& room, const InLayerLabel& in_layer = {});
 
 } // namespace wtn

@@ -537,9 +537,9 @@ std::optional<LabelBox> keep_land_column_clear(const EarthPressureReport& report
 
 } // namespace
 
-SideColumn draw_land_layers(DrawingFile& file, const EarthPressureReport& report,
-                            const FigureInk* over_ground,
-                            const std::optional<LabelBox>& raised_strip) {
+DrawnSide draw_land_layers(DrawingFile& file, const EarthPressureReport& report,
+                           const FigureInk* over_ground,
+                           const std::optional<LabelBox>& raised_strip) {
     const InputRecord& input = report.input;
     const FigureKit& kit = report.kit;
     const ConditionFigure& f = report.figures.condition;
@@ -554,8 +554,7 @@ SideColumn draw_land_layers(DrawingFile& file, const EarthPressureReport& report
         sheet_line(file, kit, lines[static_cast<std::size_t>(i)]);
     sheet_line(file, kit, cut_at(kit, f.rwl, column, LinesRun::right));
     draw_side_column(file, kit, column);
-    draw_soil_labels(file, report, SoilSide::land, lines, f.first_land, n, 0.0);
-    return column;
+    return {column, draw_soil_labels(file, report, SoilSide::land, lines, f.first_land, n, 0.0)};
 }
 
 namespace {
@@ -581,8 +580,8 @@ SideColumn sea_side_column(const EarthPressureReport& report) {
                              under_marks(kit, levels, {&f.crown_mark, &f.ground_mark}));
 }
 
-SideColumn draw_sea_layers(DrawingFile& file, const EarthPressureReport& report,
-                           const std::optional<SideColumn>& noted) {
+DrawnSide draw_sea_layers(DrawingFile& file, const EarthPressureReport& report,
+                          const std::optional<SideColumn>& noted) {
     const InputRecord& input = report.input;
     const FigureKit& kit = report.kit;
     const ConditionFigure& f = report.figures.condition;
@@ -604,10 +603,10 @@ SideColumn draw_sea_layers(DrawingFile& file, const EarthPressureReport& report,
     std::optional<InkLine> sloping;
     if (std::fabs(input.joken.seabed_angle * std::numbers::pi / 180.0) >= kLevelSeabed)
         sloping = InkLine{{1.0 * seabed.x1, 1.0 * seabed.y1}, {1.0 * seabed.x2, far_y}};
-    draw_soil_labels(file, report, SoilSide::sea, lines, f.first_sea, m,
-                     past_level_texts(kit, column, side_line_end(ends, LinesRun::left)), far_y,
-                     sloping);
-    return column;
+    return {column,
+            draw_soil_labels(file, report, SoilSide::sea, lines, f.first_sea, m,
+                             past_level_texts(kit, column, side_line_end(ends, LinesRun::left)),
+                             far_y, sloping)};
 }
 
 namespace {
@@ -658,7 +657,7 @@ void note_sea_water_marks(const EarthPressureReport& report) {
 
 } // namespace
 
-void draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& report) {
+double draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& report) {
     const InputRecord& input = report.input;
     const ConditionFigure& f = report.figures.condition;
     const FigureKit& kit = report.kit;
@@ -700,16 +699,18 @@ void draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& report)
     // of them.
     const SideColumn sea_column = sea_side_column(report);
     note_side_column(kit, sea_column);
-    const SideColumn land_side = draw_land_layers(file, report, &blocks, raised_strip);
-    const SideColumn sea_side = draw_sea_layers(file, report, sea_column);
-    std::vector<PlacedLevel> placed = placed_levels(kit, land_side);
-    const std::vector<PlacedLevel> sea = placed_levels(kit, sea_side);
+    const DrawnSide land_side = draw_land_layers(file, report, &blocks, raised_strip);
+    const DrawnSide sea_side = draw_sea_layers(file, report, sea_column);
+    std::vector<PlacedLevel> placed = placed_levels(kit, land_side.column);
+    const std::vector<PlacedLevel> sea = placed_levels(kit, sea_side.column);
     placed.insert(placed.end(), sea.begin(), sea.end());
     // The crown's and the ground top's texts by the wall last: they move
     // along their marks clear of the soil labels and tables, in the order of
     // the levels with the sides' texts.
     draw_crown_mark(file, report, placed);
     draw_ground_top_mark(file, report, placed);
+    // Room is kept for both tables, one over the other (soil_table_room).
+    return land_side.table_height + sea_side.table_height;
 }
 
 } // namespace wtn

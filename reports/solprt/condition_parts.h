@@ -30,14 +30,18 @@ void draw_ground_surface(DrawingFile& file, const EarthPressureReport& report);
 // the land side's texts keep clear of; raised_strip: the room kept in the
 // ink for their raised texts' leaders, given back once the texts and
 // leaders themselves are noted. Each returns its side's level texts as
-// placed.
-SideColumn draw_land_layers(DrawingFile& file, const EarthPressureReport& report,
-                            const FigureInk* over_ground = nullptr,
-                            const std::optional<LabelBox>& raised_strip = std::nullopt);
+// placed and the page height its soil table takes (none for no table).
+struct DrawnSide {
+    SideColumn column;
+    double table_height = 0.0;
+};
+DrawnSide draw_land_layers(DrawingFile& file, const EarthPressureReport& report,
+                           const FigureInk* over_ground = nullptr,
+                           const std::optional<LabelBox>& raised_strip = std::nullopt);
 // noted: the sea side's column as placed and noted ahead (sea_side_column),
 // else it is placed and noted here.
-SideColumn draw_sea_layers(DrawingFile& file, const EarthPressureReport& report,
-                           const std::optional<SideColumn>& noted = std::nullopt);
+DrawnSide draw_sea_layers(DrawingFile& file, const EarthPressureReport& report,
+                          const std::optional<SideColumn>& noted = std::nullopt);
 // The sea side's level texts as they stand, not yet in the ink.
 SideColumn sea_side_column(const EarthPressureReport& report);
 
@@ -64,7 +68,10 @@ void draw_crown_mark(DrawingFile& file, const EarthPressureReport& report,
 void draw_ground_top_mark(DrawingFile& file, const EarthPressureReport& report,
                           std::vector<PlacedLevel>& placed);
 
-// The wall, then every part in drawing order.
-void draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& report);
+// The wall, then every part in drawing order. Returns the room over the
+// section the sides' soil tables took as drawn (both, one over the other,
+// as soil_table_room counts it): more than was kept for them where more
+// layers went to the tables than the room counted.
+double draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& report);
 
 } // namespace wtn

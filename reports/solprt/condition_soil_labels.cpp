@@ -124,34 +124,6 @@ std::vector<double> levels_in_soil_table(const EarthPressureReport& report, Soil
     return levels;
 }
 
-namespace {
-
-// The size of the sides' tables' text: the figure's own where the taller
-// table, as soil_table_room counts it, stands in the window's height beside
-// the section and its water, else smaller (a section at the row limits,
-// every layer of both sides tabled with its range). One size for both.
-double table_text_share(const EarthPressureReport& report) {
-    const FigureKit& kit = report.kit;
-    std::vector<LabelBox> section = section_layers(report);
-    const std::vector<LabelBox> water = sea_water(report);
-    section.insert(section.end(), water.begin(), water.end());
-    if (section.empty()) return 1.0;
-    double top = section.front().upper;
-    double foot = section.front().lower;
-    for (const LabelBox& b : section) {
-        top = std::min(top, b.upper);
-        foot = std::max(foot, b.lower);
-    }
-    const double room = (kit.win_y2 - kit.win_y1) - (foot - top);
-    const double tallest = std::max(soil_table_height(kit, report.input, SoilSide::land,
-                                                      surely_tabled_layers(report, SoilSide::land)),
-                                    soil_table_height(kit, report.input, SoilSide::sea,
-                                                      surely_tabled_layers(report, SoilSide::sea)));
-    return soil_table_text_share(tallest, room);
-}
-
-} // namespace
-
 double soil_table_room(const EarthPressureReport& report) {
     const InputRecord& input = report.input;
     const FigureKit& kit = report.kit;
@@ -163,11 +135,11 @@ double soil_table_room(const EarthPressureReport& report) {
     return side_room(SoilSide::land) + side_room(SoilSide::sea);
 }
 
-void draw_soil_labels(DrawingFile& file, const EarthPressureReport& report, SoilSide side,
-                      const std::array<FigureLine, kBoundaryLineRoom>& lines, int first, int count,
-                      double far_inset, double far_floor,
-                      const std::optional<InkLine>& sloping_seabed) {
-    if (count <= first) return;
+double draw_soil_labels(DrawingFile& file, const EarthPressureReport& report, SoilSide side,
+                        const std::array<FigureLine, kBoundaryLineRoom>& lines, int first,
+                        int count, double far_inset, double far_floor,
+                        const std::optional<InkLine>& sloping_seabed) {
+    if (count <= first) return 0.0;
     const FigureKit& kit = report.kit;
     const InputRecord& input = report.input;
     auto line = [&](int i) -> const FigureLine& { return lines[static_cast<std::size_t>(i)]; };
@@ -229,8 +201,7 @@ void draw_soil_labels(DrawingFile& file, const EarthPressureReport& report, Soil
     room.water = sea_water(report);
     room.other_side_tabled =
         !surely_tabled_layers(report, land ? SoilSide::sea : SoilSide::land).empty();
-    room.text_share = table_text_share(report);
-    draw_side_soil_labels(file, kit, input, side, layers, room, in_layer);
+    return draw_side_soil_labels(file, kit, input, side, layers, room, in_layer);
 }
 
 } // namespace wtn

@@ -24,12 +24,13 @@ namespace wtn {
 // away from the wall): a layer it cuts has its label in what is left of it
 // there. A sloping seabed (its line as drawn) is the top of every layer
 // under it: a layer's number stands under it. The side's table stands in
-// the free room of its side of the wall, never in the sea side's water, in
-// the text size that room holds it in (soil_table_text_share).
-void draw_soil_labels(DrawingFile& file, const EarthPressureReport& report, SoilSide side,
-                      const std::array<FigureLine, kBoundaryLineRoom>& lines, int first, int count,
-                      double far_inset, double far_floor = std::numeric_limits<double>::lowest(),
-                      const std::optional<InkLine>& sloping_seabed = std::nullopt);
+// the free room of its side of the wall, never in the sea side's water.
+// Returns the page height the table takes (draw_side_soil_labels).
+double draw_soil_labels(DrawingFile& file, const EarthPressureReport& report, SoilSide side,
+                        const std::array<FigureLine, kBoundaryLineRoom>& lines, int first,
+                        int count, double far_inset,
+                        double far_floor = std::numeric_limits<double>::lowest(),
+                        const std::optional<InkLine>& sloping_seabed = std::nullopt);
 
 // Whether layer i of a side (its lines as mapped) surely goes to its side's
 // table: its label does not fit in it or is wider than the side.

@@ -26,9 +26,9 @@ constexpr int kFigureLines = 67;
 // The soil tables over the design-condition figure's section take at most
 // this part of its height: the section stays readable beneath.
 constexpr double kMostTableShare = 0.5;
-// How many times the room over the design-condition figure's section is
-// worked out again at the smaller scale it leaves (the room only grows).
-constexpr int kTableRoomRounds = 4;
+// How many times a design-condition figure is drawn again with the room its
+// soil tables took, where they took more than was kept for them.
+constexpr int kTableRoomDrawings = 3;
 // A crowded design-condition figure is drawn again with its section this
 // part of the size, at most this many sizes in all.
 constexpr double kSmallerSectionShare = 0.85;
@@ -98,53 +98,58 @@ std::string load_figure_name(int c) {
     return format_text("MOMNT_Z%1d.PZK", c);
 }
 
-double fit_condition_figure(EarthPressureReport& report, const std::string& drawing, double share) {
-    FigureKit& kit = report.kit;
-    const FigureKit laid = kit;
+double fit_condition_figure(EarthPressureReport& report, const std::string& drawing, double share,
+                            double tables_took) {
     fit_figure_scale(report, drawing);
     // Room over the section for the soil tables of thin layers: the section
-    // fitted under it. A section fitted under the room may be smaller, which
-    // thins its layers and sends more of them to the tables: the room is
-    // worked out again at the scale it leaves until it holds them.
-    const double most = kMostTableShare * laid.fit_height;
-    double room = 0.0;
-    for (int round = 0; round < kTableRoomRounds; ++round) {
-        const double wanted = std::min(soil_table_room(report), most);
-        if (wanted <= room) break;
-        room = wanted;
-        kit = laid;
-        kit.fit_height -= room;
-        kit.fit_anchor_y += 0.5 * room;
-        fit_figure_scale(report, drawing);
-    }
-    if (share >= 1.0) return room;
+    // fitted under it.
+    const double table_room = std::min(std::max(soil_table_room(report), tables_took),
+                                       kMostTableShare * report.kit.fit_height);
+    FigureKit& kit = report.kit;
+    if (table_room <= 0.0 && share >= 1.0) return table_room;
+    kit.fit_height -= table_room;
+    kit.fit_anchor_y += 0.5 * table_room;
     // A smaller section, still under the tables' room, leaves room beside it.
     kit.fit_anchor_y += 0.5 * (1.0 - share) * kit.fit_height;
     kit.fit_height *= share;
     kit.fit_width *= share;
     fit_figure_scale(report, drawing);
-    return room;
+    return table_room;
 }
 
 void write_condition_figure(EarthPressureReport& report, int c) {
     const std::string name = condition_figure_name(c);
     load_condition_profile(report);
     report.kit.surcharge_landscape = 0;
-    // The room kept over the section for the soil tables and the size of
-    // their text are worked out before the figure is drawn. A figure whose
-    // texts found no clear place at its scale is drawn again on a smaller
-    // section, which leaves them the room beside it. A smaller section also
-    // thins its layers, whose constants then go to the tables: where no size
-    // clears every text, the figure keeps the size that left the fewest
-    // without a clear place, the larger on a tie.
+    // A figure whose texts found no clear place at its scale is drawn again
+    // on a smaller section, which leaves them the room beside it. A smaller
+    // section also thins its layers, whose constants then go to the tables:
+    // where no size clears every text, the figure keeps the size that left
+    // the fewest without a clear place, the larger on a tie.
+    // The room kept over the section counts the layers that surely go to the
+    // tables at the full size; a smaller section thins its layers, and a
+    // label with no clear place in its layer goes to its table too. Where
+    // the tables as drawn took more room than was kept, the figure is drawn
+    // again with that room (a few times: the room only grows), so that no
+    // table runs on into the section or the water for want of it.
     auto draw = [&](double share) {
-        set_condition_layout(report.kit);
-        fit_condition_figure(report, name, share);
-        FigureFile figure(name, "設計条件図", c, report.kit, false);
-        const FigureInkScope ink(report.kit, false, TextsOnALine::values);
-        draw_condition_parts(c, figure.file(), report);
-        figure.close();
-        return report.kit.ink->crowded;
+        double took = 0.0;
+        double kept = -1.0;
+        int crowded = 0;
+        for (int drawn = 0; drawn < kTableRoomDrawings; ++drawn) {
+            set_condition_layout(report.kit);
+            const double room = fit_condition_figure(report, name, share, took);
+            // No more room to give: the figure drawn last stands.
+            if (room <= kept) break;
+            kept = room;
+            FigureFile figure(name, "設計条件図", c, report.kit, false);
+            const FigureInkScope ink(report.kit, false, TextsOnALine::values);
+            took = draw_condition_parts(c, figure.file(), report);
+            figure.close();
+            crowded = report.kit.ink->crowded;
+            if (took <= kept) break;
+        }
+        return crowded;
     };
     draw_least_crowded(draw, kSmallerSectionShare, kMostConditionDrawings);
 }

@@ -17,11 +17,11 @@ std::string pressure_figure_name(int c);  // "DOATU_Z%1d.PZK"
 std::string load_figure_name(int c);      // "MOMNT_Z%1d.PZK"
 
 // The design-condition figure's scale and mapping, its section fitted under
-// the room its soil tables want (soil_table_room, at the scale that room
-// leaves), at share of its full size (a figure drawn again for want of room
-// for its texts). Returns the room kept.
+// the room its soil tables want (soil_table_room, or tables_took where the
+// tables drawn before took more), at share of its full size (a figure drawn
+// again for want of room for its texts). Returns the room kept.
 double fit_condition_figure(EarthPressureReport& report, const std::string& drawing,
-                            double share = 1.0);
+                            double share = 1.0, double tables_took = 0.0);
 void write_condition_figure(EarthPressureReport& report, int c);
 // The surcharge figures of case c (JKJUZ%d%02d.PZK), one per layer the
 // surcharge chapter shows; none for a straight ground surface.

@@ -594,10 +594,6 @@ void draw_layer_labels(DrawingFile& file, const FigureKit& kit, const WaveCondit
         if (placed.off_its_layer || !placed.clear) return std::nullopt;
         return placed;
     };
-    // The table in the room kept over the section (the window's top moved
-    // down by it), in smaller text where the room is short of its height.
-    room.text_share =
-        soil_table_text_share(soil_table_room(kit, rec, input), kit.win_y1 - kWindowY1);
     draw_side_soil_labels(file, kit, input, SoilSide::land, layers, room, in_layer);
 }
 
