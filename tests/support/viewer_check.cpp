@@ -86,8 +86,10 @@ bool left_to_the_placement(const std::string& warning) {
         // next to their own where the section is drawn too small.
         {"JOKEN_Z", "crosses the level line"},
         {"W_JOKENZ", "crosses the level line"},
-        // A wedge angle's leader crossing a level line.
+        // A wedge angle's leader crossing a level line, and a wedge point
+        // number's leader crossing an angle's (seed 103012, "3").
         {"JKJUZ", "crosses the level line"},
+        {"JKJUZ", "crosses that of"},
         // The H.W.L. mark printed on the L.W.L. mark where the two levels lie
         // closer than a mark is high at the figure's scale.
         {"JOKEN_Z", "stands on the water mark"},
