@@ -24,12 +24,6 @@ constexpr double kOnFrameUnits = 0.5;
 // its ink at most.
 constexpr double kLeaderEndCells = 2.0;
 
-std::string millimetres(double units) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f mm", units / kUnitsPerMm);
-    return text;
-}
-
 double point_to_box(const BodyPoint& p, const FigureText& t) {
     return std::hypot(std::max({0.0, t.left - p.x, p.x - t.right}),
                       std::max({0.0, t.top - p.y, p.y - t.bottom}));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -175,8 +176,8 @@ void add_level_order_problems(const std::vector<FigureText>& texts,
 // under a text is no underline). -1 for none.
 int underline_of(const FigureText& t, const std::vector<FigureStroke>& strokes) {
     // An area's number is never underlined: a line under it is a side of
-    // its area.
-    if (is_whole_number(t.text)) return -1;
+    // its area; nor a layer's, which stands in its band by a level line.
+    if (is_whole_number(t.text) || is_layer_number(t.text)) return -1;
     const Axis u{t.along.x, t.along.y};
     const Axis v{-t.along.y, t.along.x}; // toward the foot of the glyphs
     auto at = [](const BodyPoint& p, const Axis& d) { return p.x * d.x + p.y * d.y; };
@@ -217,6 +218,17 @@ std::vector<std::size_t> lines_at(const BodyPoint& p, const std::vector<FigureSt
     return at;
 }
 
+// A line of the drawing other than those meeting at the point (at) runs
+// through it.
+bool passes_through(const BodyPoint& p, const std::vector<std::size_t>& at,
+                    const std::vector<FigureStroke>& strokes, int drawing) {
+    for (std::size_t i = 0; i < strokes.size(); ++i)
+        if (strokes[i].drawing == drawing && std::find(at.begin(), at.end(), i) == at.end() &&
+            distance_to_segment(p, strokes[i].a, strokes[i].b) <= kSameLineTolerance)
+            return true;
+    return false;
+}
+
 // The two lines lie along one straight line.
 bool runs_straight_on(const FigureStroke& p, const FigureStroke& q) {
     const double dx = p.b.x - p.a.x;
@@ -254,6 +266,9 @@ std::vector<std::size_t> leader_of(const FigureText& t, std::size_t underline,
         for (int step = 0; step < kLeaderPieces; ++step) {
             const std::vector<std::size_t> at = lines_at(p, strokes, t.drawing);
             if (at.size() != 2) break;
+            // A leader ending on a line of the figure ties its text there,
+            // though another's leader may end at the same point.
+            if (step > 0 && passes_through(p, at, strokes, t.drawing)) break;
             const std::size_t next = at[0] == from ? at[1] : at[0];
             if (next == underline || std::find(leader.begin(), leader.end(), next) != leader.end())
                 break;
@@ -415,6 +430,24 @@ bool is_whole_number(const std::string& text) {
         digits = true;
     }
     return digits;
+}
+
+bool is_layer_number(const std::string& text) {
+    // The circled figures one to twenty: U+2460 to U+2473 (E2 91 A0 to E2 91 B3).
+    return text.size() == 3 && static_cast<unsigned char>(text[0]) == 0xE2 &&
+           static_cast<unsigned char>(text[1]) == 0x91 &&
+           static_cast<unsigned char>(text[2]) >= 0xA0 &&
+           static_cast<unsigned char>(text[2]) <= 0xB3;
+}
+
+std::string millimetres(double units) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f mm", units * blanks::kMmPerPageUnit);
+    return text;
+}
+
+std::string stroke_name(const FigureStroke& s) {
+    return std::string(1, s.letter) + " command of " + s.file + ":" + std::to_string(s.line);
 }
 
 bool drawn_with(const FigureText& text, const FigureStroke& s) {

@@ -96,6 +96,15 @@ bool level_of_text(const std::string& text, double& level);
 // A text of digits alone, blanks about them aside (an area's number).
 bool is_whole_number(const std::string& text);
 
+// A layer's printed number: a circled figure (never underlined: a line
+// under it is a line of the section).
+bool is_layer_number(const std::string& text);
+
+// How a message names a length on the sheet given in body units ("0.3 mm")
+// and the command that drew a stroke ("L command of D.PZK:5").
+std::string millimetres(double units);
+std::string stroke_name(const FigureStroke& s);
+
 // A warning for every level text standing lower in its figure than a text
 // of a lower level on the same side of the wall (no upright line of the
 // figure runs between them at their heights), and for every two lines tied

@@ -2,6 +2,7 @@
 
 #include "entries_read_as_one.h"
 #include "far_labels.h"
+#include "leader_sight.h"
 #include "printed_geometry.h"
 #include "unprinted_levels.h"
 
@@ -29,8 +30,6 @@ constexpr double kParallel = 0.999;
 // A ▽ mark's tip stands under its top side's middle within this part of
 // the side.
 constexpr double kMarkTipShare = 0.15;
-// Steps along a leader at which its distance to another is measured, mm.
-constexpr double kBundleStepMm = 0.1;
 // A line runs along a text's writing when the cosine of the angle between
 // them is at least this (about 20 degrees off at most): ending at the text
 // so, it reads as a dash or a sign of it.
@@ -118,16 +117,6 @@ bool boxes_meet(const Box& a, const Box& b) {
     return a.u0 <= b.u1 && b.u0 <= a.u1 && a.v0 <= b.v1 && b.v0 <= a.v1;
 }
 
-std::string where(const FigureStroke& s) {
-    return std::string(1, s.letter) + " command of " + s.file + ":" + std::to_string(s.line);
-}
-
-std::string millimetres(double units) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f mm", units / kUnitsPerMm);
-    return text;
-}
-
 bool same_point(const BodyPoint& p, const BodyPoint& q) {
     return std::fabs(p.x - q.x) < 0.01 && std::fabs(p.y - q.y) < 0.01;
 }
@@ -207,8 +196,8 @@ void add_mark_on_mark_problems(const std::vector<FigureStroke>& strokes, const s
             if (a.drawing != b.drawing || !boxes_meet(marks[i].box.grown(gap, gap), marks[j].box))
                 continue;
             problems.push_back({a.file, a.line, false,
-                                head + "the water mark (" + where(a) +
-                                    ") stands on the water mark (" + where(b) +
+                                head + "the water mark (" + stroke_name(a) +
+                                    ") stands on the water mark (" + stroke_name(b) +
                                     "), less than a blank from it"});
             break;
         }
@@ -305,8 +294,8 @@ void add_touching_problems(const std::vector<FigureText>& texts,
             });
             if (struck) continue;
             const std::string what = side_of_mark(i, strokes, 4.0 * text.cell)
-                                         ? "the water mark (" + where(s) + ")"
-                                         : "the " + where(s);
+                                         ? "the water mark (" + stroke_name(s) + ")"
+                                         : "the " + stroke_name(s);
             problems.push_back({text.file, text.line, false,
                                 head + "\"" + text.text + "\" is touched by " + what +
                                     ", which stops less than a blank from it"});
@@ -331,144 +320,9 @@ void add_past_frame_problems(const std::vector<FigureStroke>& strokes,
             out = std::max({out, frame->left - p.x, p.x - frame->right, frame->top - p.y,
                             p.y - frame->bottom});
         if (out <= tolerance || !named.insert({s.file, s.line}).second) continue;
-        problems.push_back(
-            {s.file, s.line, false,
-             head + "the " + where(s) + " runs " + millimetres(out) + " past " + frame->name});
-    }
-}
-
-// The length of a's leader that runs within the bundle gap of b's and not
-// on the same stroke.
-double bundled_length(const LabelLeader& a, const LabelLeader& b,
-                      const std::vector<FigureStroke>& lines) {
-    const double step = kBundleStepMm * kUnitsPerMm;
-    const double gap = blanks::kLeaderToLeaderMm * kUnitsPerMm;
-    const double same = blanks::kSameStrokeMm * kUnitsPerMm;
-    double run = 0.0;
-    for (const std::size_t i : a.strokes) {
-        const FigureStroke& s = lines[i];
-        const double length = std::hypot(s.b.x - s.a.x, s.b.y - s.a.y);
-        const int steps = std::max(1, static_cast<int>(length / step));
-        for (int k = 0; k < steps; ++k) {
-            const double f = (k + 0.5) / steps;
-            const BodyPoint p{s.a.x + f * (s.b.x - s.a.x), s.a.y + f * (s.b.y - s.a.y)};
-            double nearest = 1e300;
-            for (const std::size_t j : b.strokes)
-                nearest = std::min(nearest, distance_to_segment(p, lines[j].a, lines[j].b));
-            if (nearest > same && nearest < gap) run += length / steps;
-        }
-    }
-    return run;
-}
-
-std::string named(const FigureText& t) {
-    return "\"" + t.text + "\" (" + t.file + ":" + std::to_string(t.line) + ")";
-}
-
-// Leaders of two texts running closer than the leader gap over more than a
-// text line: the eye follows them as one stroke. The pairs that do (indices
-// into leaders) are returned.
-std::set<std::pair<std::size_t, std::size_t>>
-add_bundle_problems(const std::vector<FigureText>& texts, const std::vector<LabelLeader>& leaders,
-                    const std::vector<FigureStroke>& lines, const std::string& head,
-                    Problems& problems) {
-    const double least_run = blanks::kBundleRunMm * kUnitsPerMm;
-    std::set<std::pair<std::size_t, std::size_t>> bundled;
-    // A text is named once, with the first of the later leaders its own runs along.
-    for (std::size_t i = 0; i < leaders.size(); ++i) {
-        bool named_once = false;
-        for (std::size_t j = i + 1; j < leaders.size(); ++j) {
-            const FigureText& a = texts[leaders[i].text];
-            const FigureText& b = texts[leaders[j].text];
-            if (a.drawing != b.drawing) continue;
-            const double run = bundled_length(leaders[i], leaders[j], lines);
-            if (run < least_run) continue;
-            bundled.insert({i, j});
-            if (named_once) continue;
-            named_once = true;
-            problems.push_back({a.file, a.line, false,
-                                head + "the leader of \"" + a.text +
-                                    "\" runs in a bundle with that of " + named(b) +
-                                    ", closer than " +
-                                    millimetres(blanks::kLeaderToLeaderMm * kUnitsPerMm) +
-                                    " over " + millimetres(run)});
-        }
-    }
-    return bundled;
-}
-
-// A leader ending closer than the leader gap to another text's leader (on
-// it, at its end, or where several end in one point): the strokes meet in a
-// knot, and neither end can be told to its text. Leaders in a bundle
-// (bundled) are named as such.
-void add_knot_problems(const std::vector<FigureText>& texts,
-                       const std::vector<LabelLeader>& leaders,
-                       const std::vector<FigureStroke>& lines,
-                       const std::set<std::pair<std::size_t, std::size_t>>& bundled,
-                       const std::string& head, Problems& problems) {
-    const double gap = blanks::kLeaderToLeaderMm * kUnitsPerMm;
-    std::set<std::pair<std::size_t, std::size_t>> named_pairs = bundled;
-    for (std::size_t i = 0; i < leaders.size(); ++i) {
-        const LabelLeader& a = leaders[i];
-        for (std::size_t j = 0; j < leaders.size(); ++j) {
-            const LabelLeader& b = leaders[j];
-            const FigureText& ta = texts[a.text];
-            const FigureText& tb = texts[b.text];
-            if (a.text == b.text || ta.drawing != tb.drawing) continue;
-            double nearest = 1e300;
-            for (const std::size_t k : b.strokes)
-                nearest = std::min(nearest, distance_to_segment(a.tie, lines[k].a, lines[k].b));
-            if (nearest >= gap) continue;
-            if (!named_pairs.insert({std::min(i, j), std::max(i, j)}).second) continue;
-            problems.push_back({ta.file, ta.line, false,
-                                head + "the leader of \"" + ta.text +
-                                    "\" ends in a knot with that of " + named(tb) + ", " +
-                                    millimetres(nearest) + " from it"});
-            break;
-        }
-    }
-}
-
-// A leader crossing the wall or a level line on its way (it reads as tied
-// to the other side or to the other layer), or another text's leader or
-// underline where one of the two is a number's (two tied labels' leaders
-// crossing are the label reading's, figure_reading.h).
-void add_leader_crossing_problems(const std::vector<FigureText>& texts,
-                                  const std::vector<LabelLeader>& leaders,
-                                  const std::vector<FigureStroke>& lines,
-                                  const SectionLines& section, const std::string& head,
-                                  Problems& problems) {
-    std::set<std::pair<std::size_t, std::size_t>> named_pairs;
-    for (const LabelLeader& a : leaders) {
-        const FigureText& ta = texts[a.text];
-        auto crosses = [&](const std::vector<std::size_t>& others) -> const FigureStroke* {
-            for (const std::size_t i : a.strokes)
-                for (const std::size_t j : others)
-                    if (lines[j].drawing == ta.drawing && strictly_cross(lines[i], lines[j]))
-                        return &lines[j];
-            return nullptr;
-        };
-        if (const FigureStroke* wall = crosses(section.walls)) {
-            problems.push_back({ta.file, ta.line, false,
-                                head + "the leader of \"" + ta.text + "\" crosses the wall (" +
-                                    where(*wall) + ")"});
-        } else if (const FigureStroke* level = crosses(section.levels)) {
-            problems.push_back({ta.file, ta.line, false,
-                                head + "the leader of \"" + ta.text +
-                                    "\" crosses the level line (" + where(*level) + ")"});
-        }
-        if (a.underline >= 0) continue;
-        for (const LabelLeader& b : leaders) {
-            if (b.text == a.text) continue;
-            std::vector<std::size_t> other = b.strokes;
-            if (b.underline >= 0) other.push_back(static_cast<std::size_t>(b.underline));
-            if (crosses(other) == nullptr) continue;
-            if (!named_pairs.insert({std::min(a.text, b.text), std::max(a.text, b.text)}).second)
-                continue;
-            problems.push_back({ta.file, ta.line, false,
-                                head + "the leader of \"" + ta.text + "\" crosses that of " +
-                                    named(texts[b.text])});
-        }
+        problems.push_back({s.file, s.line, false,
+                            head + "the " + stroke_name(s) + " runs " + millimetres(out) +
+                                " past " + frame->name});
     }
 }
 
@@ -585,11 +439,8 @@ Problems figure_sight_problems(const std::vector<FigureText>& all_texts,
     add_touching_problems(texts, strokes, frames, own_lines, head, problems);
     add_past_frame_problems(strokes, frames, head, problems);
     add_mark_on_mark_problems(strokes, head, problems);
-    const std::vector<LabelLeader> leaders = label_leaders(texts, l.lines, tied);
-    const auto bundled = add_bundle_problems(texts, leaders, l.lines, head, problems);
-    add_knot_problems(texts, leaders, l.lines, bundled, head, problems);
-    add_leader_crossing_problems(texts, leaders, l.lines, section_lines(texts, l.lines, tied), head,
-                                 problems);
+    const Problems leaders = leader_sight_problems(texts, l.lines, tied, head);
+    problems.insert(problems.end(), leaders.begin(), leaders.end());
     add_far_label_problems(texts, tied, head, problems);
     add_touching_rows_problems(texts, head, problems);
     add_number_apart_problems(texts, head, problems);

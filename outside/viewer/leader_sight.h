@@ -1,0 +1,22 @@
+// Leaders the eye cannot follow to their ends, every label's and every
+// number's (figure_reading.h, label_leaders): two running closer than the
+// leader gap over more than a text line (a bundle), one ending within the
+// leader gap of another (a knot), and one crossing the wall, a level line or
+// another's leader on its way.
+#pragma once
+
+#include "figure_reading.h"
+
+#include <string>
+#include <vector>
+
+namespace wtn::viewer {
+
+// Warnings for the leaders of the texts of a page's figures; lines: their L
+// strokes, tied: the labels tied to their points by underline and leader.
+// head starts each message.
+Problems leader_sight_problems(const std::vector<FigureText>& texts,
+                               const std::vector<FigureStroke>& lines,
+                               const std::vector<TiedLabel>& tied, const std::string& head);
+
+} // namespace wtn::viewer
