@@ -218,17 +218,6 @@ std::vector<std::size_t> lines_at(const BodyPoint& p, const std::vector<FigureSt
     return at;
 }
 
-// A line of the drawing other than those meeting at the point (at) runs
-// through it.
-bool passes_through(const BodyPoint& p, const std::vector<std::size_t>& at,
-                    const std::vector<FigureStroke>& strokes, int drawing) {
-    for (std::size_t i = 0; i < strokes.size(); ++i)
-        if (strokes[i].drawing == drawing && std::find(at.begin(), at.end(), i) == at.end() &&
-            distance_to_segment(p, strokes[i].a, strokes[i].b) <= kSameLineTolerance)
-            return true;
-    return false;
-}
-
 // The two lines lie along one straight line.
 bool runs_straight_on(const FigureStroke& p, const FigureStroke& q) {
     const double dx = p.b.x - p.a.x;
@@ -245,9 +234,28 @@ bool runs_straight_on(const FigureStroke& p, const FigureStroke& q) {
 // one into the next at joints where only the two of them meet, up to the
 // point the leader ties it to (where the lines of a diagram meet) or its
 // free end. tie: the end it reaches farthest from the text's middle.
+// The command lines of the run of L commands written right after the
+// text's characters: a label's own underline and leader, in as many pieces
+// as it takes to reach its point.
+std::vector<int> lines_written_after(const FigureText& t,
+                                     const std::vector<FigureStroke>& strokes) {
+    std::vector<int> run;
+    for (int line = t.line + 1;; ++line) {
+        const bool drawn = std::any_of(strokes.begin(), strokes.end(), [&](const FigureStroke& s) {
+            return s.letter == 'L' && s.line == line && s.file == t.file;
+        });
+        if (!drawn) return run;
+        run.push_back(line);
+    }
+}
+
 std::vector<std::size_t> leader_of(const FigureText& t, std::size_t underline,
                                    const std::vector<FigureStroke>& strokes, BodyPoint& tie) {
     std::vector<std::size_t> leader;
+    const std::vector<int> own = lines_written_after(t, strokes);
+    auto written_with = [&](const FigureStroke& s) {
+        return s.file == t.file && std::find(own.begin(), own.end(), s.line) != own.end();
+    };
     const BodyPoint middle{0.5 * (t.left + t.right), 0.5 * (t.top + t.bottom)};
     double farthest = -1.0;
     for (const BodyPoint& end : {strokes[underline].a, strokes[underline].b}) {
@@ -266,9 +274,6 @@ std::vector<std::size_t> leader_of(const FigureText& t, std::size_t underline,
         for (int step = 0; step < kLeaderPieces; ++step) {
             const std::vector<std::size_t> at = lines_at(p, strokes, t.drawing);
             if (at.size() != 2) break;
-            // A leader ending on a line of the figure ties its text there,
-            // though another's leader may end at the same point.
-            if (step > 0 && passes_through(p, at, strokes, t.drawing)) break;
             const std::size_t next = at[0] == from ? at[1] : at[0];
             if (next == underline || std::find(leader.begin(), leader.end(), next) != leader.end())
                 break;
@@ -278,7 +283,9 @@ std::vector<std::size_t> leader_of(const FigureText& t, std::size_t underline,
                 if (straight_run > kStraightRunCells * t.cell) break;
             } else {
                 straight_on = false;
-                ++after_turn;
+                // The text's own commands may bend its leader more than once
+                // on its way to its point (a stub on to a step).
+                if (!written_with(strokes[next])) ++after_turn;
             }
             leader.push_back(next);
             p = same_point(strokes[next].a, p) ? strokes[next].b : strokes[next].a;
@@ -286,8 +293,8 @@ std::vector<std::size_t> leader_of(const FigureText& t, std::size_t underline,
             went = true;
         }
         // A run on to an upright turns off once, to the leader's end: one
-        // that runs on along more lines is a line of the figure (a
-        // diagram's outline) the underline meets.
+        // that runs on along more lines not written with the text is a line
+        // of the figure (a diagram's outline) the underline meets.
         if (straight_on || (straight_run > 0.0 && after_turn > 1)) {
             leader.resize(before);
             went = false;

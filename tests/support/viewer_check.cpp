@@ -53,16 +53,13 @@ bool left_to_the_placement(const std::string& warning) {
         {"JKJUZ", "from its level's line with no leader to it"},
         // Area numbers half a line off level texts and each other ("+1.950⁶").
         {"MOMNT_Z", "reads as its raised or lowered digits"},
-        // Wedge point numbers half a line off lengths, angles and each other.
+        // Wedge point numbers half a line off lengths and each other (kept
+        // row-limit seeds 109013 and 962006; none on the fresh sweeps).
         {"JKJUZ", "reads as its raised or lowered digits"},
         // Area numbers side by side out of order ("29 28 30").
         {"MOMNT_Z", "out of their order"},
-        // Wedge point numbers side by side out of order ("2 1").
-        {"JKJUZ", "out of their order"},
         // Zone labels, a wedge length and its angle one blank apart on a line.
         {"JKJUZ", "read as one entry"},
-        // The level column's leaders of thin layers converge 0.6 mm apart over 3-5 mm.
-        {"DOATU_Z", "runs in a bundle"},
         // The level column's leaders of thin layers run together over 4-7 mm.
         {"MOMNT_Z", "runs in a bundle"},
         // Leaders of thin layers ending within the leader gap of another:
@@ -85,14 +82,10 @@ bool left_to_the_placement(const std::string& warning) {
         // Water level and seabed leaders crossing the lines of thin layers
         // next to their own where the section is drawn too small.
         {"JOKEN_Z", "crosses the level line"},
-        {"W_JOKENZ", "crosses the level line"},
         // A wedge angle's leader crossing a level line, and a wedge point
         // number's leader crossing an angle's (seed 103012, "3").
         {"JKJUZ", "crosses the level line"},
         {"JKJUZ", "crosses that of"},
-        // The H.W.L. mark printed on the L.W.L. mark where the two levels lie
-        // closer than a mark is high at the figure's scale.
-        {"JOKEN_Z", "stands on the water mark"},
     };
     return std::any_of(std::begin(kFigureWords), std::end(kFigureWords), [&](const FigureWords& f) {
         return warning.starts_with(f.figure) && warning.find(f.words) != std::string::npos;

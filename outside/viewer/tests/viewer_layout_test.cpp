@@ -881,15 +881,14 @@ TEST(Lint, LeadersInAKnotOrCrossingTheFigureAreNamed) {
                text + "\r\n";
     };
     const std::string three = number("3", 2500, 1300, "L 2300 1400 2480 1280 0 1\r\n");
-    // A level's line from the wall at y (and at line_y, where its leader
-    // ends on another's) and its text in a column at text_y, underlined,
-    // its leader running from the underline's left end to the line.
-    auto tied_level = [](const char* text, int text_y, int y, int line_y = 0) {
+    // A level's line from the wall at y and its text in a column at
+    // text_y, underlined, its leader running from the underline's left end
+    // to the line.
+    auto tied_level = [](const char* text, int text_y, int y) {
         const std::string ty = std::to_string(text_y);
-        return "L 2000 " + std::to_string(line_y > 0 ? line_y : y) + " 3200 " +
-               std::to_string(line_y > 0 ? line_y : y) + " 0 2\r\nL 3300 " + ty + " 3150 " +
-               std::to_string(y) + " 0 1\r\nK 3300 " + ty + " 100 100 0 2\r\n" + text +
-               "\r\nL 3300 " + ty + " 3600 " + ty + " 0 1\r\n";
+        return "L 2000 " + std::to_string(y) + " 3200 " + std::to_string(y) + " 0 2\r\nL 3300 " +
+               ty + " 3150 " + std::to_string(y) + " 0 1\r\nK 3300 " + ty + " 100 100 0 2\r\n" +
+               text + "\r\nL 3300 " + ty + " 3600 " + ty + " 0 1\r\n";
     };
     struct Case {
         const char* what;
@@ -927,16 +926,18 @@ TEST(Lint, LeadersInAKnotOrCrossingTheFigureAreNamed) {
          tied_level("-3.00", 1350, 1400) + tied_level("-3.08", 1500, 1408), ""},
         {"a level's leader crossing the next level's line 0.3 mm short of its own",
          tied_level("-3.00", 1500, 1400) + tied_level("-3.08", 1650, 1408), ""},
-        {"two levels' leaders ending on one line",
-         tied_level("-3.00", 1350, 1400) + tied_level("-3.08", 1500, 1400, 1408),
-         "the leader of \"-3.00\" ends in a knot with that of \"-3.08\" (D.PZK:20), 0.0 mm from "
-         "it"},
         {"a level's leader crossing another level's line 0.8 mm short of its own",
          tied_level("-3.00", 1500, 1400) + tied_level("-3.20", 1650, 1420),
          "the leader of \"-3.00\" crosses the level line (L command of D.PZK:17)"},
         {"two numbers' leaders crossing",
          three + number("4", 2500, 1650, "L 2300 1300 2480 1580 0 1\r\n"),
          "the leader of \"3\" crosses that of \"4\" (D.PZK:17)"},
+        {"a label's leader reaching its point in pieces written with it, a number's ending on it",
+         number("4", 2600, 1500, "L 2505 1315 2590 1420 0 1\r\n") +
+             "K 2300 1200 100 100 0 2\r\nAB\r\nL 2500 1300 2500 1310 0 1\r\n"
+             "L 2300 1215 2400 1215 0 1\r\nL 2400 1215 2430 1215 0 1\r\n"
+             "L 2430 1215 2500 1300 0 1\r\n",
+         "the leader of \"AB\" ends in a knot with that of \"4\" (D.PZK:14), 0.3 mm from it"},
         {"a number tied within its layer", three, ""},
         {"a layer's number over a level text's underline run on to its leader",
          "L 2000 1400 3150 1400 0 2\r\nL 3300 1404 3250 1404 0 2\r\nL 3250 1404 3150 1400 0 2\r\n"
