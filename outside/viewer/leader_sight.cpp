@@ -56,6 +56,27 @@ bool end_on_their_own_lines(const LabelLeader& a, const LabelLeader& b,
     return va > vb ? ya < yb - same : yb < ya - same;
 }
 
+// Two level texts' leaders that end side by side, closer than the leader
+// gap but not in one point, and do not cross: a fan of a column's leaders
+// on to levels that close at the figure's scale, each followed to its own
+// end in the order of the column. A leader ending on another's way, in
+// another's end point or across it stays a knot, and so does a number's.
+bool fan_of_levels(const LabelLeader& a, const LabelLeader& b, const std::vector<FigureText>& texts,
+                   const std::vector<FigureStroke>& lines) {
+    double level = 0.0;
+    if (a.underline < 0 || b.underline < 0 || !level_of_text(texts[a.text].text, level) ||
+        !level_of_text(texts[b.text].text, level))
+        return false;
+    const double apart = std::hypot(a.tie.x - b.tie.x, a.tie.y - b.tie.y);
+    if (apart <= blanks::kSameStrokeMm * kUnitsPerMm ||
+        apart >= blanks::kLeaderToLeaderMm * kUnitsPerMm)
+        return false;
+    for (const std::size_t i : a.strokes)
+        for (const std::size_t j : b.strokes)
+            if (strictly_cross(lines[i], lines[j])) return false;
+    return true;
+}
+
 // The heights of a drawing's levels at the wall: its level lines' and
 // those of the lines running out from a wall however short (a level line
 // cut round the bend of a column's leader at the wall leaves a stub).
@@ -108,12 +129,28 @@ std::optional<double> outermost_level_beyond(const FigureText& t,
     return std::nullopt;
 }
 
+// The layer the tie stands in beyond the level height crossed is thinner
+// than the number is high with a line's blank over and under it: the number
+// cannot stand in it, and its leader crossing the layer's own line from the
+// layer beside is its one way in.
+bool too_thin_for(const FigureText& t, const BodyPoint& tie, double crossed,
+                  const std::vector<LevelHeight>& heights) {
+    const double down = tie.y > crossed ? 1.0 : -1.0;
+    double beyond = 1e300;
+    for (const LevelHeight& h : heights)
+        if (h.drawing == t.drawing && (h.y - crossed) * down > 0.0)
+            beyond = std::min(beyond, (h.y - crossed) * down);
+    const double needed = (t.bottom - t.top) + 2.0 * blanks::kTextToLineMm * kUnitsPerMm;
+    return beyond < needed;
+}
+
 // The level line a's leader crosses into another layer, none where it
 // crosses none so. Not so: a line crossed within the leader gap of where a
 // leader ends on a level line (it ends where two lines lie that close, the
-// knot check's), and the outermost line alone, crossed by the leader of a
+// knot check's); the outermost line alone, crossed by the leader of a
 // text standing beyond it (over the crown, under the foot) into the layer it
-// names: its one way in.
+// names: its one way in; and a thin layer's own line alone, crossed by the
+// leader of the number of a layer too thin to hold it.
 const FigureStroke* layer_crossed(const LabelLeader& a, const FigureText& ta,
                                   const std::vector<FigureStroke>& lines,
                                   const SectionLines& section,
@@ -146,6 +183,9 @@ const FigureStroke* layer_crossed(const LabelLeader& a, const FigureText& ta,
         if (h.drawing == ta.drawing && top < h.y && h.y < bottom) passed.insert(h.y);
     const std::optional<double> outermost = outermost_level_beyond(ta, heights);
     if (passed.size() == 1 && outermost && *outermost == *passed.begin()) return nullptr;
+    if (passed.size() == 1 && is_whole_number(ta.text) &&
+        too_thin_for(ta, a.tie, *passed.begin(), heights))
+        return nullptr;
     return crossed.front();
 }
 
@@ -230,7 +270,9 @@ void add_knot_problems(const std::vector<FigureText>& texts,
             double nearest = 1e300;
             for (const std::size_t k : b.strokes)
                 nearest = std::min(nearest, distance_to_segment(a.tie, lines[k].a, lines[k].b));
-            if (nearest >= gap || end_on_their_own_lines(a, b, texts, lines, section)) continue;
+            if (nearest >= gap || end_on_their_own_lines(a, b, texts, lines, section) ||
+                fan_of_levels(a, b, texts, lines))
+                continue;
             if (!named_pairs.insert({std::min(i, j), std::max(i, j)}).second) continue;
             problems.push_back({ta.file, ta.line, false,
                                 head + "the leader of \"" + ta.text +

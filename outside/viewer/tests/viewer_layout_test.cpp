@@ -884,6 +884,13 @@ TEST(Lint, LeadersInAKnotOrCrossingTheFigureAreNamed) {
     // A level's line from the wall at y and its text in a column at
     // text_y, underlined, its leader running from the underline's left end
     // to the line.
+    // A level's text in a column at text_y, underlined, its leader running
+    // from the underline's left end to (3150, y).
+    auto column_level = [](const char* text, int text_y, int y) {
+        const std::string ty = std::to_string(text_y);
+        return "L 3300 " + ty + " 3150 " + std::to_string(y) + " 0 1\r\nK 3300 " + ty +
+               " 100 100 0 2\r\n" + text + "\r\nL 3300 " + ty + " 3600 " + ty + " 0 1\r\n";
+    };
     auto tied_level = [](const char* text, int text_y, int y) {
         const std::string ty = std::to_string(text_y);
         return "L 2000 " + std::to_string(y) + " 3200 " + std::to_string(y) + " 0 2\r\nL 3300 " +
@@ -926,6 +933,16 @@ TEST(Lint, LeadersInAKnotOrCrossingTheFigureAreNamed) {
          tied_level("-3.00", 1350, 1400) + tied_level("-3.08", 1500, 1408), ""},
         {"a level's leader crossing the next level's line 0.3 mm short of its own",
          tied_level("-3.00", 1500, 1400) + tied_level("-3.08", 1650, 1408), ""},
+        {"two levels' leaders fanning to two points 0.3 mm apart off their lines",
+         "L 2000 1400 2800 1400 0 2\r\nL 2000 1408 2800 1408 0 2\r\n" +
+             column_level("-3.00", 1350, 1400) + column_level("-3.08", 1500, 1408),
+         ""},
+        {"a number over a layer too thin to hold it tied across the layer's line",
+         "L 2000  700 3000  700 0 2\r\nK 3100  700 100 100 0 2\r\n+4.00\r\n"
+         "L 2000 1030 3000 1030 0 2\r\nK  200  600 100 100 0 2\r\n" +
+             utf8_to_cp932("+1.00\uff5e+0.70") + "\r\n" +
+             number("5", 2500, 980, "L 2380 1020 2480  960 0 1\r\n"),
+         ""},
         {"a level's leader crossing another level's line 0.8 mm short of its own",
          tied_level("-3.00", 1500, 1400) + tied_level("-3.20", 1650, 1420),
          "the leader of \"-3.00\" crosses the level line (L command of D.PZK:17)"},
