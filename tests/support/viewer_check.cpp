@@ -72,7 +72,6 @@ bool left_to_the_placement(const std::string& warning) {
         // The H.W.L. and L.W.L. leaders (and those of thin layers) ending in
         // one point where the section is drawn too small.
         {"JOKEN_Z", "ends in a knot"},
-        {"W_JOKENZ", "ends in a knot"},
         // Area numbers standing across the wall (left of it, in the passive
         // side) or in another layer, their leaders crossing the wall, level
         // lines and the level column's leaders.
