@@ -913,13 +913,14 @@ void draw_surcharge_parts(int c, DrawingFile& file, EarthPressureReport& report,
     keep_zone_dimensions_room(report, a);
     draw_surcharge_figure_blocks(file, report, c);
     draw_failure_wedge(file, report, a);
-    // The wedge width before the angle texts and the point numbers: it has
-    // one row and the end of its dimension line to stand in, they move along
-    // their levels or to their free sides.
+    // The zones' widths over the blocks and the wedge width before the angle
+    // texts and the point numbers: they have one row and their dimension
+    // lines' ends to stand in, the angles and points move along their levels
+    // or to their free sides, a full blank off them.
+    draw_zone_dimensions(file, report, a);
     draw_wedge_width(file, report, a);
     draw_wedge_angles(file, report, a, c);
     draw_wedge_points(file, report, a);
-    draw_zone_dimensions(file, report, a);
 }
 
 } // namespace wtn

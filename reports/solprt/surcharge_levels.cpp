@@ -405,26 +405,25 @@ bool stands_where_it_may(const EarthPressureReport& report, const ColumnLayout& 
     const FigureKit& kit = report.kit;
     const GroundExtent ground = ground_extent(report, box.left, box.right);
     const bool under_ground = box.upper >= ground.lowest + line_text_blank(kit);
-    if (l.shifts[i] != 0.0 || place.has_leader) {
-        if (!under_ground) return false;
-    } else {
-        const GroundExtent drawn = ground_extent(report, box.left, box.right, true);
-        if (drawn.lowest > box.upper - line_blank && drawn.highest < box.lower - kOnItsLine)
-            return false;
-    }
+    if (l.shifts[i] != 0.0 || place.has_leader) return under_ground;
+    const GroundExtent drawn = ground_extent(report, box.left, box.right, true);
+    if (drawn.lowest > box.upper - line_blank && drawn.highest < box.lower - kOnItsLine)
+        return false;
+    if (under_ground) return true;
     const std::optional<double> blocks = surcharge_figure_block_top(report, box.left, box.right);
-    return !blocks || box.lower <= *blocks - line_blank || under_ground;
+    return !blocks || box.lower <= *blocks - line_blank;
 }
 
 // The column's texts as the placement engine takes them, each with its one
 // place in the column: its box and its leader. A text keeps a blank cell
 // from a number beside it on its line ("+2.6046.5161m" read as one); its
 // leader ends on its own line. A text that may not stand at its place, or
-// whose underline strikes a text, has none.
+// whose underline strikes a text, has none; the texts after it are left
+// out but where every_text is asked.
 std::vector<TextToPlace> column_texts(const EarthPressureReport& report,
                                       const std::vector<ColumnEntry>& entries,
                                       const ColumnLayout& l, const ColumnPlace& c,
-                                      const InkIndex& index) {
+                                      const InkIndex& index, bool every_text) {
     const FigureKit& kit = report.kit;
     std::vector<TextToPlace> texts;
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -443,43 +442,39 @@ std::vector<TextToPlace> column_texts(const EarthPressureReport& report,
             text.candidates.push_back(
                 {box, place.has_leader ? std::optional(place.leader) : std::nullopt});
         texts.push_back(std::move(text));
+        if (texts.back().candidates.empty() && !every_text) break;
     }
     return texts;
 }
 
-// One arrangement of the column: moved back along the lines by shift (on
-// towards their ends where negative), the highest text under the ground
-// too where under_ground, only the texts moved marks moving where given.
-struct ColumnCandidate {
-    double shift = 0.0;
-    bool under_ground = false;
-    std::vector<bool> moved{};
-};
-
-// The column of the candidate: the texts stacked in the order of their
-// levels from their lines' ends, above the frame's foot and, where they
-// leave their lines, under the ground; the highest text, but where
-// under_ground, may stay on its line over the ground (a fill's line that
-// meets the ground short of the figure's edge). Its texts are placed by
-// the engine, each judged by its one clear test; clear where every text
-// found its place (those not placed are marked in text_clear).
+// The column moved back along the lines by shift (on towards their ends
+// where negative): the texts stacked in the order of their levels from
+// their lines' ends, above the frame's foot and, where they leave their
+// lines, under the ground; the highest text, but where under_ground, may
+// stay on its line over the ground (a fill's line that meets the ground
+// short of the figure's edge). Only the texts moved marks move back where
+// it is given. Its texts are placed by the engine, each judged by its one
+// clear test; clear where every text found its place (text_clear: the
+// judging stops at the first text that may not stand at its place but
+// where every_text is asked).
 ColumnPlace place_column(const EarthPressureReport& report, const std::vector<ColumnEntry>& entries,
-                         InkIndex& index, const ColumnCandidate& candidate) {
+                         InkIndex& index, double shift = 0.0, bool under_ground = false,
+                         const std::vector<bool>& moved = {}, bool every_text = false) {
     const FigureKit& kit = report.kit;
-    const ColumnLayout l = column_layout(kit, entries, candidate.shift, candidate.moved);
-    const ColumnBand band = column_band(report, entries, l, candidate.under_ground);
+    const ColumnLayout l = column_layout(kit, entries, shift, moved);
+    const ColumnBand band = column_band(report, entries, l, under_ground);
     ColumnPlace c =
-        column_places(report, entries, l, stack_column(report, entries, l, band, candidate.moved));
+        column_places(report, entries, l, stack_column(report, entries, l, band, moved));
     if (l.water >= 0)
         c.mark_clear = index.box_is_clear(
             water_mark_box(c.mark_x, entries[static_cast<std::size_t>(l.water)].line.y2));
     const InkIndex::Checkpoint before = index.checkpoint();
     const Placement placed =
-        PlacementEngine(index).place(column_texts(report, entries, l, c, index), 0);
+        PlacementEngine(index).place(column_texts(report, entries, l, c, index, every_text), 0);
     index.undo_to(before);
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        c.text_clear.push_back(placed[i].has_value());
-        c.clear = c.clear && placed[i].has_value();
+        c.text_clear.push_back(i < placed.size() && placed[i].has_value());
+        c.clear = c.clear && c.text_clear.back();
     }
     return c;
 }
@@ -504,15 +499,14 @@ ColumnPlace clear_column(const EarthPressureReport& report,
     const double step = kColumnShiftStepCells * kit.text_width;
     const int steps = static_cast<int>(kColumnShiftCells / kColumnShiftStepCells);
     const int on_steps = static_cast<int>(kColumnOnCells / kColumnShiftStepCells);
-    const ColumnPlace at_ends = place_column(report, entries, index, {});
+    const ColumnPlace at_ends = place_column(report, entries, index, 0.0, false, {}, true);
     if (at_ends.clear && at_ends.mark_clear) return at_ends;
     std::optional<ColumnPlace> first_clear;
     for (const bool under_ground : {false, true})
         for (int k = 0; k <= steps; ++k)
             for (const int sign : {1, -1}) {
                 if ((k == 0 && !under_ground) || (sign < 0 && (k == 0 || k > on_steps))) continue;
-                ColumnPlace c =
-                    place_column(report, entries, index, {sign * k * step, under_ground});
+                ColumnPlace c = place_column(report, entries, index, sign * k * step, under_ground);
                 if (c.clear && c.mark_clear) return c;
                 if (c.clear && !first_clear) first_clear = std::move(c);
             }
@@ -523,7 +517,7 @@ ColumnPlace clear_column(const EarthPressureReport& report,
     const auto count = std::count(pushed.begin(), pushed.end(), true);
     if (count > 0 && count < static_cast<std::ptrdiff_t>(entries.size()))
         for (int k = 1; k <= steps; ++k) {
-            ColumnPlace part = place_column(report, entries, index, {k * step, false, pushed});
+            ColumnPlace part = place_column(report, entries, index, k * step, false, pushed);
             if (part.clear) return part;
         }
     return at_ends;

@@ -38,27 +38,21 @@ bool viewer_built() {
 }
 
 bool left_to_the_placement(const std::string& warning) {
-    // Faults of the surcharge figures, whose level column is still placed by
-    // its own search: a few wedge point numbers by a point at the figure's
-    // edge stand off what they name with no leader (the lint's untied-label
-    // check), and a level text pushed under the ground has its underline run
-    // back to the column's upright, further than the lint reads as its own
-    // (seed 930002, "+4.98"). The other figures are checked in full.
+    // Faults of the surcharge figures: a level text pushed off its line has
+    // its underline run back to the column's upright, further than the lint
+    // reads as its own (seed 930002, "+4.98"), or its leader crosses the
+    // slip line and the lint loses it (seed 1740007, "+1.05"). The other
+    // figures are checked in full.
     struct FigureWords {
         const char* figure;
         const char* words;
     };
     static const FigureWords kFigureWords[] = {
-        {"JKJUZ", "far from what it names"},
         {"JKJUZ", "from its level's line with no leader to it"},
         // Area numbers half a line off level texts and each other ("+1.950⁶").
         {"MOMNT_Z", "reads as its raised or lowered digits"},
-        // Wedge point numbers half a line off lengths, angles and each other.
-        {"JKJUZ", "reads as its raised or lowered digits"},
         // Area numbers side by side out of order ("29 28 30").
         {"MOMNT_Z", "out of their order"},
-        // Wedge point numbers side by side out of order ("2 1").
-        {"JKJUZ", "out of their order"},
         // Zone labels, a wedge length and its angle one blank apart on a line.
         {"JKJUZ", "read as one entry"},
         // The level column's leaders of thin layers converge 0.6 mm apart over 3-5 mm.
@@ -86,10 +80,8 @@ bool left_to_the_placement(const std::string& warning) {
         // next to their own where the section is drawn too small.
         {"JOKEN_Z", "crosses the level line"},
         {"W_JOKENZ", "crosses the level line"},
-        // A wedge angle's leader crossing a level line, and a wedge point
-        // number's leader crossing an angle's (seed 103012, "3").
+        // A wedge angle's leader crossing a level line.
         {"JKJUZ", "crosses the level line"},
-        {"JKJUZ", "crosses that of"},
         // The H.W.L. mark printed on the L.W.L. mark where the two levels lie
         // closer than a mark is high at the figure's scale.
         {"JOKEN_Z", "stands on the water mark"},
