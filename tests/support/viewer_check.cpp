@@ -49,6 +49,9 @@ bool left_to_the_placement(const std::string& warning) {
     };
     static const FigureWords kFigureWords[] = {
         {"JKJUZ", "from its level's line with no leader to it"},
+        // Wedge point numbers by a point at the figure's edge standing off
+        // what they name with no leader (seed 103012, "2", "3").
+        {"JKJUZ", "far from what it names"},
         // Area numbers half a line off level texts and each other ("+1.950⁶").
         {"MOMNT_Z", "reads as its raised or lowered digits"},
         // Area numbers side by side out of order ("29 28 30").
@@ -80,8 +83,10 @@ bool left_to_the_placement(const std::string& warning) {
         // next to their own where the section is drawn too small.
         {"JOKEN_Z", "crosses the level line"},
         {"W_JOKENZ", "crosses the level line"},
-        // A wedge angle's leader crossing a level line.
+        // A wedge angle's leader crossing a level line, and a wedge point
+        // number's leader crossing an angle's (seed 103012, "3").
         {"JKJUZ", "crosses the level line"},
+        {"JKJUZ", "crosses that of"},
         // The H.W.L. mark printed on the L.W.L. mark where the two levels lie
         // closer than a mark is high at the figure's scale.
         {"JOKEN_Z", "stands on the water mark"},
