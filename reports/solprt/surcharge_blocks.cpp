@@ -348,9 +348,15 @@ std::vector<PlaceCandidate> zone_label_places(const ProfileOnPage& on_page, cons
     for (int i = -along; i <= along; ++i)
         shifts_x.push_back(i * step_x);
     shifts_x.push_back(0.5 * (zone.start + zone.end) - line_text_blank(kit) - zone.wanted.left);
+    // The leader of a place over the grid's first row at each shift along:
+    // a place up the grid has the same leader, its foot raised with it.
+    std::vector<InkLine> leaders;
+    for (const double dx : shifts_x)
+        leaders.push_back(zone_label_leader(on_page, zone, shifted(zone.wanted, {dx, 0.0})));
     std::vector<PlaceCandidate> places;
     for (int j = 0; j <= up; ++j)
-        for (const double dx : shifts_x) {
+        for (std::size_t i = 0; i < shifts_x.size(); ++i) {
+            const double dx = shifts_x[i];
             const double dy = -j * step_y;
             const LabelBox box = shifted(zone.wanted, {dx, dy});
             // A place the figure's ink strikes already stays struck as the
@@ -363,7 +369,8 @@ std::vector<PlaceCandidate> zone_label_places(const ProfileOnPage& on_page, cons
                 if (&other != &zone && box.left < other.end && other.start < box.right)
                     place.cost += kZoneLabelOverOtherCost * kit.text_height;
             if (!stands_by_block(on_page, zone, box)) {
-                const InkLine leader = zone_label_leader(on_page, zone, box);
+                InkLine leader = leaders[i];
+                leader.b.y += dy;
                 // An upright leader rises over its own block alone; a
                 // sloping one passes over the blocks beside it.
                 const bool upright = leader.a.x == leader.b.x;

@@ -356,11 +356,13 @@ void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y
     // An angle on one line with another text reads as one entry with it
     // ("18.0753m ζ= 53°25′22″"), or as the angle of the level printed
     // beside it (a level text, an angle table's row): it keeps this far from
-    // every text on its line but its own level's.
+    // every text on its line but its own level's, and a full blank from that
+    // one, which it names.
     auto apart_from_texts = [&](const LabelBox& box) {
-        const double gap = kAngleApartCells * kit.text_width;
         return std::none_of(kit.ink->boxes.begin(), kit.ink->boxes.end(), [&](const LabelBox& o) {
-            if (std::fabs(o.lower - y) <= kOnItsLevel) return false;
+            const double gap = std::fabs(o.lower - y) <= kOnItsLevel
+                                   ? blanks::kNumberToTextCells * label_width(kit, 1)
+                                   : kAngleApartCells * kit.text_width;
             const double shared = std::min(box.lower, o.lower) - std::max(box.upper, o.upper);
             const double lower = std::min(box.lower - box.upper, o.lower - o.upper);
             return shared > blanks::kSameLineShare * lower && o.left < box.right + gap &&
@@ -913,13 +915,14 @@ void draw_surcharge_parts(int c, DrawingFile& file, EarthPressureReport& report,
     keep_zone_dimensions_room(report, a);
     draw_surcharge_figure_blocks(file, report, c);
     draw_failure_wedge(file, report, a);
-    // The wedge width before the angle texts and the point numbers: it has
-    // one row and the end of its dimension line to stand in, they move along
-    // their levels or to their free sides.
+    // The zones' widths over the blocks and the wedge width before the angle
+    // texts and the point numbers: they have one row and their dimension
+    // lines' ends to stand in, the angles and points move along their levels
+    // or to their free sides, a full blank off them.
+    draw_zone_dimensions(file, report, a);
     draw_wedge_width(file, report, a);
     draw_wedge_angles(file, report, a, c);
     draw_wedge_points(file, report, a);
-    draw_zone_dimensions(file, report, a);
 }
 
 } // namespace wtn

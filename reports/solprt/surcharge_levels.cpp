@@ -7,6 +7,7 @@
 #include "ground_figure_fits.h"
 #include "level_column.h"
 #include "model_extent.h"
+#include "placement_engine.h"
 #include "surcharge_blocks.h"
 
 #include <algorithm>
@@ -391,113 +392,134 @@ ColumnPlace column_places(const EarthPressureReport& report,
     return c;
 }
 
-// True when the column's text i at box stands clear: of the figure's ink, a
-// blank cell from a number beside it on its line ("+2.6046.5161m" read as
-// one), and of the ground and the blocks: a text off its place at its
-// line's end stands a blank under the ground (the blocks, drawn after the
-// column, stand on it); a text on its line at the line's end has the ground
-// wholly a blank over its head or none of it over its foot (a far ground a
-// little higher than the level runs along its head or through its feet);
-// a text over the ground keeps a blank under the blocks' tops. Its leader
-// and underline strike no text.
-bool column_text_clear(const EarthPressureReport& report, const ColumnLayout& l,
-                       const LevelTextPlace& place, std::size_t i, const LabelBox& box,
-                       const std::vector<LabelBox>& boxes) {
+// True when the column's text i at box stands where it may: a text off its
+// place at its line's end stands a blank under the ground (the blocks,
+// drawn after the column, stand on it); a text on its line at the line's end
+// has the ground wholly a blank over its head or none of it over its foot
+// (a far ground a little higher than the level runs along its head or
+// through its feet); a text over the ground keeps a blank under the
+// blocks' tops.
+bool stands_where_it_may(const EarthPressureReport& report, const ColumnLayout& l,
+                         const LevelTextPlace& place, std::size_t i, const LabelBox& box,
+                         double line_blank) {
     const FigureKit& kit = report.kit;
-    const FigureInk& ink = *kit.ink;
-    bool clear =
-        box_is_clear(ink, box) && stands_apart(box, ink.boxes, label_width(kit, 1), kSameLineShare);
     const GroundExtent ground = ground_extent(report, box.left, box.right);
+    const bool under_ground = box.upper >= ground.lowest + line_text_blank(kit);
+    if (l.shifts[i] != 0.0 || place.has_leader) return under_ground;
     const GroundExtent drawn = ground_extent(report, box.left, box.right, true);
-    if (l.shifts[i] != 0.0 || place.has_leader)
-        clear = clear && box.upper >= ground.lowest + line_text_blank(kit);
-    else
-        clear = clear && (drawn.lowest <= box.upper - ink.line_blank ||
-                          drawn.highest >= box.lower - kOnItsLine);
-    if (const std::optional<double> blocks =
-            surcharge_figure_block_top(report, box.left, box.right))
-        clear = clear && (box.lower <= *blocks - ink.line_blank ||
-                          box.upper >= ground.lowest + line_text_blank(kit));
-    if (place.has_leader)
-        clear = clear && !line_strikes_any_box(place.leader, boxes) &&
-                !line_strikes_any_box(place.underline, boxes);
-    return clear;
+    if (drawn.lowest > box.upper - line_blank && drawn.highest < box.lower - kOnItsLine)
+        return false;
+    if (under_ground) return true;
+    const std::optional<double> blocks = surcharge_figure_block_top(report, box.left, box.right);
+    return !blocks || box.lower <= *blocks - line_blank;
 }
 
-// The column moved back along the lines by column_shift: the texts stacked in
-// the order of their levels from their lines' ends, above the frame's foot
-// and, where they leave their lines, under the ground; under_ground: the
-// highest level's text too, which otherwise may stay on its line over the
-// ground (a fill's line that meets the ground short of the figure's edge).
-// Where moved is given, only the texts it marks move back. Each text is
-// judged (text_clear) where every_text is given; else the judging stops at
-// the first text not clear.
+// The column's texts as the placement engine takes them, each with its one
+// place in the column: its box and its leader. A text keeps a blank cell
+// from a number beside it on its line ("+2.6046.5161m" read as one); its
+// leader ends on its own line. A text that may not stand at its place, or
+// whose underline strikes a text, has none; the texts after it are left
+// out but where every_text is asked.
+std::vector<TextToPlace> column_texts(const EarthPressureReport& report,
+                                      const std::vector<ColumnEntry>& entries,
+                                      const ColumnLayout& l, const ColumnPlace& c,
+                                      const InkIndex& index, bool every_text) {
+    const FigureKit& kit = report.kit;
+    std::vector<TextToPlace> texts;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const LevelTextPlace& place = c.places[i];
+        const LabelBox box = text_box(kit, c.text_at[i].x, c.text_at[i].y, entries[i].text);
+        TextToPlace text;
+        text.blanks.to_text = label_width(kit, 1);
+        text.blanks.same_line_share = kSameLineShare;
+        text.priority = -static_cast<int>(i);
+        const bool struck_underline =
+            place.has_leader && index.any_box_along(place.underline, 0.0, [&](const LabelBox& o) {
+                return line_strikes_box(place.underline, o);
+            });
+        if (stands_where_it_may(report, l, place, i, box, index.frame_only().line_blank) &&
+            !struck_underline)
+            text.candidates.push_back(
+                {box, place.has_leader ? std::optional(place.leader) : std::nullopt});
+        texts.push_back(std::move(text));
+        if (texts.back().candidates.empty() && !every_text) break;
+    }
+    return texts;
+}
+
+// The column moved back along the lines by shift (on towards their ends
+// where negative): the texts stacked in the order of their levels from
+// their lines' ends, above the frame's foot and, where they leave their
+// lines, under the ground; the highest text, but where under_ground, may
+// stay on its line over the ground (a fill's line that meets the ground
+// short of the figure's edge). Only the texts moved marks move back where
+// it is given. Its texts are placed by the engine, each judged by its one
+// clear test; clear where every text found its place (text_clear: the
+// judging stops at the first text that may not stand at its place but
+// where every_text is asked).
 ColumnPlace place_column(const EarthPressureReport& report, const std::vector<ColumnEntry>& entries,
-                         double column_shift, bool under_ground,
+                         InkIndex& index, double shift = 0.0, bool under_ground = false,
                          const std::vector<bool>& moved = {}, bool every_text = false) {
     const FigureKit& kit = report.kit;
-    const ColumnLayout l = column_layout(kit, entries, column_shift, moved);
+    const ColumnLayout l = column_layout(kit, entries, shift, moved);
     const ColumnBand band = column_band(report, entries, l, under_ground);
     ColumnPlace c =
         column_places(report, entries, l, stack_column(report, entries, l, band, moved));
-    if (kit.ink == nullptr) return c;
-    std::vector<LabelBox> boxes = kit.ink->boxes;
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        boxes.push_back(text_box(kit, c.text_at[i].x, c.text_at[i].y, entries[i].text));
-    for (std::size_t i = 0; i < entries.size() && (c.clear || every_text); ++i) {
-        const bool clear =
-            column_text_clear(report, l, c.places[i], i, boxes[kit.ink->boxes.size() + i], boxes);
-        c.text_clear.push_back(clear);
-        c.clear = c.clear && clear;
-    }
     if (l.water >= 0)
-        c.mark_clear = box_is_clear(
-            *kit.ink, water_mark_box(c.mark_x, entries[static_cast<std::size_t>(l.water)].line.y2));
+        c.mark_clear = index.box_is_clear(
+            water_mark_box(c.mark_x, entries[static_cast<std::size_t>(l.water)].line.y2));
+    const InkIndex::Checkpoint before = index.checkpoint();
+    const Placement placed =
+        PlacementEngine(index).place(column_texts(report, entries, l, c, index, every_text), 0);
+    index.undo_to(before);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        c.text_clear.push_back(i < placed.size() && placed[i].has_value());
+        c.clear = c.clear && c.text_clear.back();
+    }
     return c;
 }
 
-// The column at the lines' ends, or moved back along them the least that
-// clears it of the figure; the highest text on its line first, else under
-// the ground with the rest. The water mark is kept clear where it can be;
-// it stands on its line wherever the line runs, and a line across the
-// column close over the water level (the wedge width's) may pass through it
-// at every place. Where no place within reach is clear, at the ends.
+// The column's candidates, cheapest first: at the lines' ends, then moved
+// back along them (or on towards their ends, the texts reaching up to
+// them) the least first, the highest text on its line and then under the
+// ground with the rest. Of these the first whose texts and water mark are
+// all clear is taken, else the first whose texts are (the water mark stands
+// on its line wherever the line runs, and a line across the column close
+// over the water level, the wedge width's, may pass through it at every
+// place). Where none is, the texts pushed off their lines or not clear at
+// the ends alone move back, with leaders, the rest staying on their lines
+// (a slip line leaving the ground by the lines' ends crosses the texts at
+// the top, and the texts under them meet it further back); failing that,
+// the column stands at the ends.
 ColumnPlace clear_column(const EarthPressureReport& report,
                          const std::vector<ColumnEntry>& entries) {
-    const ColumnPlace at_ends = place_column(report, entries, 0.0, false, {}, true);
-    if ((at_ends.clear && at_ends.mark_clear) || report.kit.ink == nullptr) return at_ends;
-    const double step = kColumnShiftStepCells * report.kit.text_width;
+    const FigureKit& kit = report.kit;
+    const FigureInk none;
+    InkIndex index(kit.ink != nullptr ? *kit.ink : none, kit.text_height);
+    const double step = kColumnShiftStepCells * kit.text_width;
     const int steps = static_cast<int>(kColumnShiftCells / kColumnShiftStepCells);
-    std::vector<ColumnPlace> tried;
-    // Back along the lines, or on towards their ends (the texts reaching up
-    // to them), the least move first.
     const int on_steps = static_cast<int>(kColumnOnCells / kColumnShiftStepCells);
-    for (const bool under_ground : {false, true}) {
-        for (int k = 0; k <= steps; ++k) {
+    const ColumnPlace at_ends = place_column(report, entries, index, 0.0, false, {}, true);
+    if (at_ends.clear && at_ends.mark_clear) return at_ends;
+    std::optional<ColumnPlace> first_clear;
+    for (const bool under_ground : {false, true})
+        for (int k = 0; k <= steps; ++k)
             for (const int sign : {1, -1}) {
-                if (sign < 0 && (k == 0 || k > on_steps)) continue;
-                tried.push_back(place_column(report, entries, sign * k * step, under_ground));
-                if (tried.back().clear && tried.back().mark_clear) return tried.back();
+                if ((k == 0 && !under_ground) || (sign < 0 && (k == 0 || k > on_steps))) continue;
+                ColumnPlace c = place_column(report, entries, index, sign * k * step, under_ground);
+                if (c.clear && c.mark_clear) return c;
+                if (c.clear && !first_clear) first_clear = std::move(c);
             }
-        }
-    }
-    for (const ColumnPlace& place : tried)
-        if (place.clear) return place;
-    // No place for the whole column (a slip line leaving the ground by the
-    // lines' ends crosses the texts at the top, and the texts under them
-    // meet it further back): the texts pushed off their lines or not clear
-    // at the ends alone move back, with leaders, the rest staying on their
-    // lines.
+    if (first_clear) return *first_clear;
     std::vector<bool> pushed;
     for (std::size_t i = 0; i < entries.size(); ++i)
         pushed.push_back(at_ends.places[i].has_leader || !at_ends.text_clear[i]);
     const auto count = std::count(pushed.begin(), pushed.end(), true);
-    if (count > 0 && count < static_cast<std::ptrdiff_t>(entries.size())) {
+    if (count > 0 && count < static_cast<std::ptrdiff_t>(entries.size()))
         for (int k = 1; k <= steps; ++k) {
-            const ColumnPlace part = place_column(report, entries, k * step, false, pushed);
+            ColumnPlace part = place_column(report, entries, index, k * step, false, pushed);
             if (part.clear) return part;
         }
-    }
     return at_ends;
 }
 

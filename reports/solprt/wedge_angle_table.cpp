@@ -129,9 +129,10 @@ namespace {
 // True when a row at box (its own blanks included) stands further than
 // kRowApartCells from every text on its line: a width or a level beside the
 // row reads as one more column of it ("5.8656m +3.35 ζ= 57°13′37″").
-bool apart_from_texts(const FigureKit& kit, const LabelBox& box) {
+bool apart_from_texts(const FigureKit& kit, const InkIndex& index, const LabelBox& box) {
     const double gap = kRowApartCells * kit.text_width;
-    return std::none_of(kit.ink->boxes.begin(), kit.ink->boxes.end(), [&](const LabelBox& o) {
+    const LabelBox region{box.left - gap, box.right + gap, box.lower, box.upper};
+    return !index.any_box_near(region, [&](const LabelBox& o) {
         const double shared = std::min(box.lower, o.lower) - std::max(box.upper, o.upper);
         const double lower = std::min(box.lower - box.upper, o.lower - o.upper);
         return shared > 0.5 * lower && o.left < box.right + gap && box.left < o.right + gap;
@@ -162,7 +163,7 @@ bool draw_angle_table(DrawingFile& file, const FigureKit& kit,
     const InkIndex index(*kit.ink, kLabelShiftCell);
     for (const LabelShift& s : band_shifts_nearest_first(*kit.ink, whole, 0.25 * h)) {
         const bool clear = std::all_of(wanted.begin(), wanted.end(), [&](const LabelBox& b) {
-            return index.box_is_clear(shifted(b, s)) && apart_from_texts(kit, shifted(b, s));
+            return index.box_is_clear(shifted(b, s)) && apart_from_texts(kit, index, shifted(b, s));
         });
         if (!clear) continue;
         auto row_y = [&](std::size_t r) {

@@ -38,24 +38,22 @@ bool viewer_built() {
 }
 
 bool left_to_the_placement(const std::string& warning) {
-    // Faults of the surcharge figures, whose level column is still placed by
-    // its own search: a few wedge point numbers by a point at the figure's
-    // edge stand off what they name with no leader (the lint's untied-label
-    // check), and a level text pushed under the ground has its underline run
-    // back to the column's upright, further than the lint reads as its own
-    // (seed 930002, "+4.98"). The other figures are checked in full.
+    // Faults of the surcharge figures: a level text pushed off its line has
+    // its underline run back to the column's upright, further than the lint
+    // reads as its own (seed 930002, "+4.98"), or its leader crosses the
+    // slip line and the lint loses it (seed 1740007, "+1.05"). The other
+    // figures are checked in full.
     struct FigureWords {
         const char* figure;
         const char* words;
     };
     static const FigureWords kFigureWords[] = {
-        {"JKJUZ", "far from what it names"},
         {"JKJUZ", "from its level's line with no leader to it"},
+        // Wedge point numbers by a point at the figure's edge standing off
+        // what they name with no leader (seed 103012, "2", "3").
+        {"JKJUZ", "far from what it names"},
         // Area numbers half a line off level texts and each other ("+1.950⁶").
         {"MOMNT_Z", "reads as its raised or lowered digits"},
-        // Wedge point numbers half a line off lengths and each other (kept
-        // row-limit seeds 109013 and 962006; none on the fresh sweeps).
-        {"JKJUZ", "reads as its raised or lowered digits"},
         // Area numbers side by side out of order ("29 28 30").
         {"MOMNT_Z", "out of their order"},
         // Zone labels, a wedge length and its angle one blank apart on a line.

@@ -831,6 +831,26 @@ TEST(RandomSectionFaults, SurchargeFiguresReadAtAGlance) {
         expect_surcharge_read_at_a_glance(k);
 }
 
+// Fresh sections whose surcharge figures ran a zone's width into an angle
+// table's row ("1.2057m" and "-1.30  ζ= 61°27′47″") or a wedge angle into
+// its own level's text ("+1.05 ζ= 56°20′ 2″"): each stands a full blank off
+// the other, on every figure of the section.
+TEST(RandomSectionFaults, SurchargeWidthsAndAnglesStandAFullBlankOffTheTexts) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    for (const GlanceSeed& k : {GlanceSeed{1740018, SectionProfile::row_limit},
+                                GlanceSeed{1740007, SectionProfile::detailed}}) {
+        const DesignData data = random_section(k.seed, k.profile);
+        SCOPED_TRACE("seed " + std::to_string(k.seed) + ": " + random_section_summary(data));
+        const ProgramFolder folder;
+        const ChainRun run = run_section_chain(data, folder, LintReading::at_a_glance);
+        ASSERT_EQ(run.end, ChainEnd::reported) << run.program << ": " << run.message;
+        for (const std::string& w : run.lint_warnings)
+            EXPECT_FALSE(w.starts_with("JKJUZ") && w.find("read as one entry") != std::string::npos)
+                << w;
+    }
+}
+
 // Fresh sections whose zone labels stood in a stair over narrow blocks with
 // no tie, or were struck by a block's side or printed over each other in
 // the design-condition figure, and whose wedge point numbers stood one blank
