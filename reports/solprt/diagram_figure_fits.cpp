@@ -72,14 +72,15 @@ PressureExtents pressure_extents(const LoadModel& model) {
 
 // A side of the earth-pressure diagram narrower than this (mm) at its widest
 // is a strip beside the other: its thin layers' steps and the leaders of
-// their values cannot be told apart.
-constexpr double kLeastSideWidthMm = 18.0;
+// their values cannot be told apart. It is then drawn the least width of a
+// diagram (blanks::kDiagramLeastWidthMm) wide.
+constexpr double kStripWidthMm = 18.0;
 
 // The mappings of the earth-pressure diagram's two sides, both from the
 // wall. The sides share the fitted width by their values on one scale, but
-// where that leaves one side a strip while the width holds it at the least
-// width, the narrow side takes that width on a value scale of its own and
-// the wide side the rest: the diagram's two ends stay where the fit put
+// where that leaves one side a strip, the narrow side takes the least width
+// of a diagram (at most half the fitted width) on a value scale of its own
+// and the wide side the rest: the diagram's two ends stay where the fit put
 // them, the wall moves. Every value of both sides is printed (beside its
 // point or in the side's table), so the drawn widths need not be compared.
 struct SideMappings {
@@ -95,12 +96,14 @@ SideMappings side_mappings(const FigureKit& kit, const ModelExtent& earth) {
     const double left = std::max(-earth.min_x, 0.0);
     if (!(right > 0.0) || !(left > 0.0)) return {fitted, fitted};
     const double width = (right + left) * s;
-    const double least = std::min(blanks::mm_to_page_units(kLeastSideWidthMm), 0.5 * width);
+    const double strip = blanks::mm_to_page_units(kStripWidthMm);
+    const double least =
+        std::min(blanks::mm_to_page_units(blanks::kDiagramLeastWidthMm), 0.5 * width);
     double right_width = right * s;
-    if (right_width < least)
-        right_width = least;
-    else if (left * s < least)
-        right_width = width - least;
+    if (right_width < strip)
+        right_width = std::max(right_width, least);
+    else if (left * s < strip)
+        right_width = std::min(right_width, width - least);
     else
         return {fitted, fitted};
     const double far_left = kit.fit_anchor_x + (-left - kit.fit_width) * s;

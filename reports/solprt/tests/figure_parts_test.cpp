@@ -507,9 +507,10 @@ TEST(LoadFigure, HydrodynamicLabelStandsBesideItsValueClearOfTheCurve) {
 // then a layer +3.00..0.00 and one 0.00..-30.00; passive one layer
 // -6.00..-30.00), fitted into the full window (3480 page units across) or a
 // narrowed one. Where both sides stand at least 18 mm (461.5 units) wide,
-// they share one scale; a side narrower than that takes it on a scale of its
-// own, the other side the rest, the diagram's two ends staying where the
-// one-scale fit puts them. Each side stays linear in its values.
+// they share one scale; a side narrower than that is drawn 25 mm (641
+// units) wide, at most half the width, on a scale of its own, the other
+// side the rest, the diagram's two ends staying where the one-scale fit
+// puts them. Each side stays linear in its values.
 TEST(PressureFigure, ANarrowSideKeepsTheLeastWidthBesideAWideOne) {
     struct Case {
         const char* what;
@@ -518,12 +519,13 @@ TEST(PressureFigure, ANarrowSideKeepsTheLeastWidthBesideAWideOne) {
         double share;
         double active_width; // page units; 0 for the one-scale width
     };
-    constexpr double least = 18.0 / 0.039;
+    constexpr double least = 25.0 / 0.039;
     const Case cases[] = {
         {"the uniform section's sides, both readable", 117.988, 720.0, 1.0, 0.0},
         {"a thin active side beside a wide passive one", 50.0, 1000.0, 1.0, least},
         {"a thin passive side beside a wide active one", 600.0, 20.0, 1.0, 3480.0 - least},
         {"a narrowed figure: its least width kept", 50.0, 1000.0, 0.512, least},
+        {"a narrow figure: half its width", 50.0, 1000.0, 0.3, 0.5 * 0.3 * 3480.0},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
