@@ -1,6 +1,7 @@
 #include "diagram_figure_fits.h"
 
 #include "error_messages.h"
+#include "figure_blanks.h"
 #include "load_figure_parts.h"
 #include "model_extent.h"
 #include "page_values.h"
@@ -43,27 +44,83 @@ template <class Visit> void rows_down_to(const DiagramTable& rows, double vs, Vi
     }
 }
 
+// The value extents of the earth-pressure figure: total over the passive
+// pressures (negated) and the active plus residual water pressures, earth
+// over the passive and the active pressures alone.
+struct PressureExtents {
+    ModelExtent total;
+    ModelExtent earth;
+};
+
+PressureExtents pressure_extents(const LoadModel& model) {
+    PressureExtents e;
+    for (int i = 0; i <= model.sea_count - 2; ++i) {
+        for (double p : {model.passive[at(i)].passive_top, model.passive[at(i)].passive_bottom}) {
+            e.total.take_x(-p);
+            e.earth.take_x(-p);
+        }
+    }
+    for (int i = 0; i <= model.land_count - 2; ++i) {
+        const ActiveIntensityRow& a = model.active[at(i)];
+        e.total.take_x(a.active_top + a.residual_top);
+        e.total.take_x(a.active_bottom + a.residual_bottom);
+        e.earth.take_x(a.active_top);
+        e.earth.take_x(a.active_bottom);
+    }
+    return e;
+}
+
+// A side of the earth-pressure diagram narrower than this (mm) at its widest
+// is a strip beside the other: its thin layers' steps and the leaders of
+// their values cannot be told apart. It is then drawn the least width of a
+// diagram (blanks::kDiagramLeastWidthMm) wide.
+constexpr double kStripWidthMm = 18.0;
+
+// The mappings of the earth-pressure diagram's two sides, both from the
+// wall. The sides share the fitted width by their values on one scale, but
+// where that leaves one side a strip, the narrow side takes the least width
+// of a diagram (at most half the fitted width) on a value scale of its own
+// and the wide side the rest: the diagram's two ends stay where the fit put
+// them, the wall moves. Every value of both sides is printed (beside its
+// point or in the side's table), so the drawn widths need not be compared.
+struct SideMappings {
+    DiagramMapping active;
+    DiagramMapping passive;
+};
+
+SideMappings side_mappings(const FigureKit& kit, const ModelExtent& earth) {
+    const double s = kit.value_scale;
+    const DiagramMapping fitted{
+        kit.fit_width, kit.fit_height, {kit.fit_anchor_x, kit.fit_anchor_y}, s, kit.page_scale};
+    const double right = std::max(earth.max_x, 0.0);
+    const double left = std::max(-earth.min_x, 0.0);
+    if (!(right > 0.0) || !(left > 0.0)) return {fitted, fitted};
+    const double width = (right + left) * s;
+    const double strip = blanks::mm_to_page_units(kStripWidthMm);
+    const double least =
+        std::min(blanks::mm_to_page_units(blanks::kDiagramLeastWidthMm), 0.5 * width);
+    double right_width = right * s;
+    if (right_width < strip)
+        right_width = std::max(right_width, least);
+    else if (left * s < strip)
+        right_width = std::min(right_width, width - least);
+    else
+        return {fitted, fitted};
+    const double far_left = kit.fit_anchor_x + (-left - kit.fit_width) * s;
+    const PagePoint wall{far_left + width - right_width, kit.fit_anchor_y};
+    return {{0.0, kit.fit_height, wall, right_width / right, kit.page_scale},
+            {0.0, kit.fit_height, wall, (width - right_width) / left, kit.page_scale}};
+}
+
 } // namespace
 
 void fit_pressure_scale(EarthPressureReport& report, double share) {
     const LoadModel& model = report.model;
     FigureKit& kit = report.kit;
     const double rw = report.common.totals.residual_water;
-    ModelExtent total; // x: the whole diagram
-    ModelExtent earth; // x: earth pressures only
-    for (int i = 0; i <= model.sea_count - 2; ++i) {
-        for (double p : {model.passive[at(i)].passive_top, model.passive[at(i)].passive_bottom}) {
-            total.take_x(-p);
-            earth.take_x(-p);
-        }
-    }
-    for (int i = 0; i <= model.land_count - 2; ++i) {
-        const ActiveIntensityRow& a = model.active[at(i)];
-        total.take_x(a.active_top + a.residual_top);
-        total.take_x(a.active_bottom + a.residual_bottom);
-        earth.take_x(a.active_top);
-        earth.take_x(a.active_bottom);
-    }
+    const PressureExtents extents = pressure_extents(model);
+    const ModelExtent& total = extents.total; // x: the whole diagram
+    const ModelExtent& earth = extents.earth; // x: earth pressures only
     const double crown = report.input.tjkn1.superstructure_crown;
     const double bottom = model.land_calc[at(model.land_count - 1)].top;
     if (total.width() < kSmallestExtent) stop_with_error(ErrorCode::ScaleXZero);
@@ -93,11 +150,7 @@ void map_pressure_figure(EarthPressureReport& report, const std::string& drawing
     const FigureKit& kit = report.kit;
     PressureFigure& f = report.figures.pressure;
     f = PressureFigure{};
-    const DiagramMapping earth{kit.fit_width,
-                               kit.fit_height,
-                               {kit.fit_anchor_x, kit.fit_anchor_y},
-                               kit.value_scale,
-                               kit.page_scale};
+    const SideMappings earth = side_mappings(kit, pressure_extents(model).earth);
     const DiagramMapping water{kit.water_origin_x,
                                kit.water_origin_y,
                                {kit.page_centre_x, kit.page_centre_y},
@@ -105,7 +158,7 @@ void map_pressure_figure(EarthPressureReport& report, const std::string& drawing
                                kit.page_scale};
     const double crown = input.tjkn1.superstructure_crown;
     const int last = model.land_count - 1;
-    f.wall = diagram_line(earth, 0.0, crown, 0.0, model.land_calc[at(last)].top, drawing);
+    f.wall = diagram_line(earth.active, 0.0, crown, 0.0, model.land_calc[at(last)].top, drawing);
 
     for (int i = model.index.ground_crown; i <= model.land_count - 2; ++i) {
         const LandLayerCalc& row = model.land_calc[at(i)];
@@ -113,14 +166,14 @@ void map_pressure_figure(EarthPressureReport& report, const std::string& drawing
         // Where the clay formula turns negative the diagram starts at the
         // zero-pressure level.
         const bool zero_start = row.zero_pressure_flag == 1;
-        f.active[at(i)] = diagram_line(earth, zero_start ? 0.0 : a.active_top,
+        f.active[at(i)] = diagram_line(earth.active, zero_start ? 0.0 : a.active_top,
                                        zero_start ? row.zero_pressure_level : row.top,
                                        a.active_bottom, bottom_of(row), drawing);
     }
     for (int i = model.index.sea_seabed; i <= model.sea_count - 2; ++i) {
         const SeaLayerCalc& row = model.sea_calc[at(i)];
         const PassiveIntensityRow& p = model.passive[at(i)];
-        f.passive[at(i)] = diagram_line(earth, -p.passive_top, row.top, -p.passive_bottom,
+        f.passive[at(i)] = diagram_line(earth.passive, -p.passive_top, row.top, -p.passive_bottom,
                                         row.top - row.thickness, drawing);
     }
 
@@ -140,7 +193,7 @@ void map_pressure_figure(EarthPressureReport& report, const std::string& drawing
 
     const PressureRowTable& rows = report.tables.merged.rows;
     for (int r = 0; r < rows.count; ++r)
-        f.levels[at(r)] = map_diagram_point(earth, 0.0, rows[r].level, drawing);
+        f.levels[at(r)] = map_diagram_point(earth.active, 0.0, rows[r].level, drawing);
 }
 
 // A passive row this deep at most (m) is a thin layer's...

@@ -503,6 +503,60 @@ TEST(LoadFigure, HydrodynamicLabelStandsBesideItsValueClearOfTheCurve) {
         }
     }
 }
+// The earth-pressure diagram over the fixture's rows (active 0 at +3.00,
+// then a layer +3.00..0.00 and one 0.00..-30.00; passive one layer
+// -6.00..-30.00), fitted into the full window (3480 page units across) or a
+// narrowed one. Where both sides stand at least 18 mm (461.5 units) wide,
+// they share one scale; a side narrower than that is drawn 25 mm (641
+// units) wide, at most half the width, on a scale of its own, the other
+// side the rest, the diagram's two ends staying where the one-scale fit
+// puts them. Each side stays linear in its values.
+TEST(PressureFigure, ANarrowSideKeepsTheLeastWidthBesideAWideOne) {
+    struct Case {
+        const char* what;
+        double active;  // at -30.00; half of it at 0.00
+        double passive; // at -30.00
+        double share;
+        double active_width; // page units; 0 for the one-scale width
+    };
+    constexpr double least = 25.0 / 0.039;
+    const Case cases[] = {
+        {"the uniform section's sides, both readable", 117.988, 720.0, 1.0, 0.0},
+        {"a thin active side beside a wide passive one", 50.0, 1000.0, 1.0, least},
+        {"a thin passive side beside a wide active one", 600.0, 20.0, 1.0, 3480.0 - least},
+        {"a narrowed figure: its least width kept", 50.0, 1000.0, 0.512, least},
+        {"a narrow figure: half its width", 50.0, 1000.0, 0.3, 0.5 * 0.3 * 3480.0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        ReportFixture f;
+        EarthPressureReport& r = *f.report;
+        LoadModel& m = r.model;
+        m.active[0].active_top = 0.0;
+        m.active[0].active_bottom = 0.5 * k.active;
+        m.active[1].active_top = 0.5 * k.active;
+        m.active[1].active_bottom = k.active;
+        m.passive[0].passive_top = 0.0;
+        m.passive[0].passive_bottom = k.passive;
+        set_pressure_layout(r.kit);
+        fit_pressure_scale(r, k.share);
+        map_pressure_figure(r, "T.PZK");
+        const PressureFigure& p = r.figures.pressure;
+        const double wall = p.wall.x1;
+        const double width = (k.active + k.passive) * r.kit.value_scale;
+        const double far_left =
+            r.kit.fit_anchor_x + (-k.passive - r.kit.fit_width) * r.kit.value_scale;
+        const double active_width =
+            k.active_width > 0.0 ? k.active_width : k.active * r.kit.value_scale;
+        EXPECT_NEAR(p.active[1].x2 - wall, active_width, 2.0);
+        EXPECT_NEAR(wall - p.passive[0].x2, width - active_width, 2.0);
+        EXPECT_NEAR(p.passive[0].x2, far_left, 2.0);
+        // Half the value, half the width from the wall.
+        EXPECT_NEAR(p.active[0].x2 - wall, 0.5 * active_width, 2.0);
+        EXPECT_NEAR(p.passive[0].x1, wall, 1.0);
+    }
+}
+
 // Which bends of a slip line give their angles to a table: runs of two or
 // more whose levels stand closer than a text line and its blanks (70-unit
 // texts: 105 units), each on a drawn level. Levels are page Y, lowest bend
