@@ -36,6 +36,12 @@ double bundled_run(const InkLine& a, const InkLine& b) {
     return run;
 }
 
+bool ends_in_knot(PagePoint tie, const std::vector<InkLine>& other) {
+    const double gap = blanks::mm_to_page_units(blanks::kLeaderToLeaderMm);
+    return std::any_of(other.begin(), other.end(),
+                       [&](const InkLine& s) { return distance_to_segment(tie, s) < gap; });
+}
+
 std::vector<double> value_column_depths(const FigureKit& kit,
                                         const std::vector<ColumnValueLabel>& labels, double top,
                                         double bottom) {

@@ -54,6 +54,11 @@ struct ColumnLeader {
 // or more, they read as one stroke and neither can be followed to its point.
 double bundled_run(const InkLine& a, const InkLine& b);
 
+// Whether a leader whose free end is tie ends in a knot with the strokes of
+// another: closer to them than two leaders keep apart, so that neither end
+// can be told to its text.
+bool ends_in_knot(PagePoint tie, const std::vector<InkLine>& other);
+
 // The label's texts, its underline at depth and its leader from its point;
 // the leader's level part gives way behind the boxes of gaps (labels of
 // another column that it passes).
