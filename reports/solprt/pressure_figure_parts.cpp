@@ -575,9 +575,19 @@ void draw_pressure_level_labels(DrawingFile& file, EarthPressureReport& report,
         }
         if (dropped) levels.erase(levels.begin() + static_cast<std::ptrdiff_t>(worst));
     }
+    // The levels no table lists whose leaders still meet at the ticks start
+    // out along their levels, each clear of the others' ends.
+    std::vector<double> ticks;
+    std::vector<PagePoint> ends;
     for (std::size_t i = 0; i < levels.size(); ++i) {
-        const double near_end = near_end_of(levels[i].label);
-        draw_column_value_label(file, kit, levels[i].label, {x, near_end}, near_end, depths[i],
+        ticks.push_back(levels[i].label.anchor.y);
+        ends.push_back({near_end_of(levels[i].label), depths[i]});
+    }
+    const std::vector<double> starts = leader_starts(ticks, ends, x + 0.5 * w);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        ColumnValueLabel label = levels[i].label;
+        label.anchor.x = starts[i] - 0.5 * w;
+        draw_column_value_label(file, kit, label, {x, ends[i].x}, ends[i].x, depths[i],
                                 LabelSide::right);
     }
 }

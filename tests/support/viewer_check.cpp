@@ -61,17 +61,12 @@ bool left_to_the_placement(const std::string& warning) {
         {"JKJUZ", "out of their order"},
         // Zone labels, a wedge length and its angle one blank apart on a line.
         {"JKJUZ", "read as one entry"},
-        // The level column's leaders of thin layers converge 0.6 mm apart over 3-5 mm.
-        {"DOATU_Z", "runs in a bundle"},
         // The level column's leaders of thin layers run together over 4-7 mm.
         {"MOMNT_Z", "runs in a bundle"},
         // Leaders of thin layers ending within the leader gap of another:
         // the level column's at the wall, area numbers' at the wall point
         // of thin layers (the knot of "+0.520", "+0.450", "5" and "7").
         {"MOMNT_Z", "ends in a knot"},
-        // The level column's leaders converging on the wall's points of thin
-        // layers.
-        {"DOATU_Z", "ends in a knot"},
         // The H.W.L. and L.W.L. leaders (and those of thin layers) ending in
         // one point where the section is drawn too small.
         {"JOKEN_Z", "ends in a knot"},
