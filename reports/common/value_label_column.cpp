@@ -17,6 +17,9 @@ constexpr double kOverUnderline = 0.25;
 constexpr double kSecondLineFoot = 1.25;
 // A leader is measured against another at steps of this (mm).
 constexpr double kBundleStepMm = 0.1;
+// The sheet takes whole page units: written, a leader's end and another's
+// stroke each move by up to a unit, which a knot's gap allows for.
+constexpr double kWholeUnitSlack = 2.0;
 
 } // namespace
 
@@ -34,6 +37,39 @@ double bundled_run(const InkLine& a, const InkLine& b) {
         if (d > same && d < gap) run += length / steps;
     }
     return run;
+}
+
+bool ends_in_knot(PagePoint tie, const std::vector<InkLine>& other) {
+    const double gap = blanks::mm_to_page_units(blanks::kLeaderToLeaderMm) + kWholeUnitSlack;
+    return std::any_of(other.begin(), other.end(),
+                       [&](const InkLine& s) { return distance_to_segment(tie, s) < gap; });
+}
+
+std::vector<double> leader_starts(const std::vector<double>& levels,
+                                  const std::vector<PagePoint>& ends, double from) {
+    const double gap = blanks::mm_to_page_units(blanks::kLeaderToLeaderMm) + kWholeUnitSlack;
+    std::vector<InkLine> placed;
+    std::vector<double> starts;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const double sign = ends[i].x >= from ? 1.0 : -1.0;
+        const int steps = static_cast<int>(0.5 * std::fabs(ends[i].x - from) / gap);
+        InkLine leader{{from, levels[i]}, ends[i]};
+        // Out toward the label first, then as far back the other way.
+        for (int k = 0; k <= 2 * steps; ++k) {
+            const double along = (k % 2 == 1 ? 1.0 : -1.0) * ((k + 1) / 2) * gap;
+            const InkLine tried{{from + sign * along, levels[i]}, ends[i]};
+            const bool knot = ends_in_knot(tried.a, placed) ||
+                              std::any_of(placed.begin(), placed.end(), [&](const InkLine& p) {
+                                  return ends_in_knot(p.a, {tried});
+                              });
+            if (knot) continue;
+            leader = tried;
+            break;
+        }
+        placed.push_back(leader);
+        starts.push_back(leader.a.x);
+    }
+    return starts;
 }
 
 std::vector<double> value_column_depths(const FigureKit& kit,

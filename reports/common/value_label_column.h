@@ -54,6 +54,22 @@ struct ColumnLeader {
 // or more, they read as one stroke and neither can be followed to its point.
 double bundled_run(const InkLine& a, const InkLine& b);
 
+// Whether a leader whose free end is tie ends in a knot with the strokes of
+// another: closer to them than two leaders keep apart, so that neither end
+// can be told to its text.
+bool ends_in_knot(PagePoint tie, const std::vector<InkLine>& other);
+
+// Where a column's leaders start, each on its level (page Y levels[i], in
+// the column's order) and running straight to its label's end ends[i].
+// Leaders of levels closer than two leaders keep apart, all starting at
+// from, end in a knot: each starts instead at the nearest place along its
+// level from from, in steps of that gap (out toward its label first, then as
+// far back), where it ends in a knot with no leader before it nor one
+// before it with it, within half the way to its end either way; where none
+// is clear it starts at from.
+std::vector<double> leader_starts(const std::vector<double>& levels,
+                                  const std::vector<PagePoint>& ends, double from);
+
 // The label's texts, its underline at depth and its leader from its point;
 // the leader's level part gives way behind the boxes of gaps (labels of
 // another column that it passes).

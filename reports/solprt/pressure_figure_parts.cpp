@@ -547,31 +547,47 @@ void draw_pressure_level_labels(DrawingFile& file, EarthPressureReport& report,
             column.push_back(l.label);
         depths =
             value_column_depths(kit, column, band_top + kBandLines * h, band_foot - kBandLines * h);
-        // The listed level whose leader runs together with a neighbour's
-        // over the longest run goes first.
+        // The listed level whose leader ends in a knot with another's, else
+        // runs together with a neighbour's over the longest run, goes first.
         dropped = false;
-        double longest = blanks::mm_to_page_units(blanks::kBundleRunMm);
+        double worst_score = blanks::mm_to_page_units(blanks::kBundleRunMm);
         std::size_t worst = 0;
-        for (std::size_t i = 0; i + 1 < levels.size(); ++i) {
-            const InkLine a = slant(levels[i].label, depths[i]);
-            const InkLine b = slant(levels[i + 1].label, depths[i + 1]);
-            const double run = std::max(bundled_run(a, b), bundled_run(b, a));
-            if (run < longest) continue;
-            // Of the two, the listed one, the one dropping further on a tie.
-            const double drop_i = std::fabs(depths[i] - levels[i].label.anchor.y);
-            const double drop_j = std::fabs(depths[i + 1] - levels[i + 1].label.anchor.y);
-            std::size_t pick = drop_i >= drop_j ? i : i + 1;
-            if (!levels[pick].in_table) pick = pick == i ? i + 1 : i;
-            if (!levels[pick].in_table) continue;
-            longest = run;
-            worst = pick;
-            dropped = true;
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            for (std::size_t j = i + 1; j < levels.size(); ++j) {
+                const InkLine a = slant(levels[i].label, depths[i]);
+                const InkLine b = slant(levels[j].label, depths[j]);
+                const bool knot = ends_in_knot(a.a, {b}) || ends_in_knot(b.a, {a});
+                const double run =
+                    j == i + 1 ? std::max(bundled_run(a, b), bundled_run(b, a)) : 0.0;
+                // A knot outranks any run: a leader's length is far short of it.
+                const double score = knot ? std::numeric_limits<double>::max() : run;
+                if (score < worst_score) continue;
+                // Of the two, the listed one, the one dropping further on a tie.
+                const double drop_i = std::fabs(depths[i] - levels[i].label.anchor.y);
+                const double drop_j = std::fabs(depths[j] - levels[j].label.anchor.y);
+                std::size_t pick = drop_i >= drop_j ? i : j;
+                if (!levels[pick].in_table) pick = pick == i ? j : i;
+                if (!levels[pick].in_table) continue;
+                worst_score = score;
+                worst = pick;
+                dropped = true;
+            }
         }
         if (dropped) levels.erase(levels.begin() + static_cast<std::ptrdiff_t>(worst));
     }
+    // The levels no table lists whose leaders still meet at the ticks start
+    // out along their levels, each clear of the others' ends.
+    std::vector<double> ticks;
+    std::vector<PagePoint> ends;
     for (std::size_t i = 0; i < levels.size(); ++i) {
-        const double near_end = near_end_of(levels[i].label);
-        draw_column_value_label(file, kit, levels[i].label, {x, near_end}, near_end, depths[i],
+        ticks.push_back(levels[i].label.anchor.y);
+        ends.push_back({near_end_of(levels[i].label), depths[i]});
+    }
+    const std::vector<double> starts = leader_starts(ticks, ends, x + 0.5 * w);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        ColumnValueLabel label = levels[i].label;
+        label.anchor.x = starts[i] - 0.5 * w;
+        draw_column_value_label(file, kit, label, {x, ends[i].x}, ends[i].x, depths[i],
                                 LabelSide::right);
     }
 }

@@ -64,9 +64,6 @@ bool left_to_the_placement(const std::string& warning) {
         // the level column's at the wall, area numbers' at the wall point
         // of thin layers (the knot of "+0.520", "+0.450", "5" and "7").
         {"MOMNT_Z", "ends in a knot"},
-        // The level column's leaders converging on the wall's points of thin
-        // layers.
-        {"DOATU_Z", "ends in a knot"},
         // The H.W.L. and L.W.L. leaders (and those of thin layers) ending in
         // one point where the section is drawn too small.
         {"JOKEN_Z", "ends in a knot"},
