@@ -36,9 +36,13 @@ PagePoint model_to_page(const FigureKit& kit, double x, double level) {
     model.cos_angle = kit.model_cos;
     model.sin_angle = kit.model_sin;
     model.scale_x = kit.page_scale;
-    model.scale_y = kit.page_scale;
+    model.scale_y = level_page_scale(kit);
     model.target = {kit.page_centre_x, kit.page_centre_y};
     return transform_point({x, -level}, model);
+}
+
+double level_page_scale(const FigureKit& kit) {
+    return kit.page_scale * kit.level_stretch;
 }
 
 SheetTransform sheet_transform(const FigureKit& kit) {

@@ -64,7 +64,11 @@ struct FigureKit {
     double model_origin_y = 0.0;
     double page_centre_x = 0.0;
     double page_centre_y = 0.0;
-    double page_scale = 1.0;  // page units per metre
+    double page_scale = 1.0; // page units per metre
+    // Page units per metre of level over page_scale: a figure that draws its
+    // levels on a scale of their own (taller than the widths') sets it over
+    // 1; every other figure keeps one scale both ways.
+    double level_stretch = 1.0;
     double value_scale = 1.0; // page units per kN/m2 on a value axis
     double model_cos = 1.0;   // the model rotation: always none
     double model_sin = 0.0;
@@ -100,6 +104,9 @@ PagePoint from_sheet(const FigureKit& kit, double x, double y);
 // A model point (distance from the wall face, level) on the page: a higher
 // level gets a smaller Y.
 PagePoint model_to_page(const FigureKit& kit, double x, double level);
+
+// Page units per metre of level: page_scale times the levels' stretch.
+double level_page_scale(const FigureKit& kit);
 
 // The sheet stage in the form the calculation library's symbols take.
 SheetTransform sheet_transform(const FigureKit& kit);

@@ -148,7 +148,7 @@ PlacedSoilLabel place_soil_label(const FigureKit& kit, const InputRecord& input,
                                                  : static_cast<double>(x_left + 5 * kit.text_width);
     const double centre_y = place.has_lower_line
                                 ? (place.y_top + place.y_bottom) * 0.5
-                                : place.y_top + kOpenLayerLabelDepth * kit.page_scale;
+                                : place.y_top + kOpenLayerLabelDepth * level_page_scale(kit);
     // A sandy layer's one line stands half a text height below the layer's
     // middle; a cohesive layer's two lines stand about it.
     const double first_y = centre_y + (sandy ? 0.5 : -0.25) * kit.text_height;

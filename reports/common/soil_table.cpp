@@ -138,6 +138,28 @@ double soil_table_height(const FigureKit& kit, const InputRecord& input, SoilSid
     return table_height(kit, soil_table_lines(input, side, layers, numbers));
 }
 
+double soil_table_width(const FigureKit& kit, const InputRecord& input, SoilSide side,
+                        const std::vector<SideSoilLayer>& layers) {
+    if (layers.empty()) return 0.0;
+    std::vector<PlacedLayerNumber> numbers;
+    for (const SideSoilLayer& l : layers) {
+        PlacedLayerNumber n;
+        n.drawn = layer_holds_number(kit, side, l.place);
+        numbers.push_back(n);
+    }
+    const std::vector<SoilTableLine> lines = soil_table_lines(input, side, layers, numbers);
+    // As the table's layout counts them: the constants start a cell after
+    // the widest number, the heading at the table's left.
+    double text_dx = label_width(kit, kTableNumberCells);
+    for (const SoilTableLine& l : lines)
+        if (!l.number.empty())
+            text_dx = std::max(text_dx, printed_width(kit, l.number) + label_width(kit, 1));
+    double width = 0.0;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        width = std::max(width, (i == 0 ? 0.0 : text_dx) + printed_width(kit, lines[i].text));
+    return width + 2.0 * label_width(kit, 1) * kTableAsideCells;
+}
+
 namespace {
 
 // ---- stage 1: the labels that stand in their layers -----------------------

@@ -99,6 +99,12 @@ std::vector<SoilTableLine> soil_table_lines(const InputRecord& input, SoilSide s
 double soil_table_height(const FigureKit& kit, const InputRecord& input, SoilSide side,
                          const std::vector<SideSoilLayer>& layers);
 
+// The page width a side's table of the given layers takes as one part, the
+// blank beside it included (none for no layers), its lines counted as
+// soil_table_height counts them.
+double soil_table_width(const FigureKit& kit, const InputRecord& input, SoilSide side,
+                        const std::vector<SideSoilLayer>& layers);
+
 // Every label of the side: in its layer where in_layer places it (by
 // default place_soil_label, kept where clear in its layer), else its layer
 // numbered and its constants in the side's table. Returns the page height

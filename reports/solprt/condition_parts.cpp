@@ -4,12 +4,14 @@
 #include "condition_soil_labels.h"
 #include "cp932_codec.h"
 #include "drawing_primitives.h"
+#include "figure_blanks.h"
 #include "figure_drawing.h"
 #include "figure_labels.h"
 #include "figure_placement.h"
 #include "format_values.h"
 #include "report_switches.h"
 #include "surcharge_blocks.h"
+#include "value_label_column.h"
 
 #include <algorithm>
 #include <array>
@@ -49,6 +51,11 @@ constexpr double kColumnReachCells = 3.0;
 // own line keeps another line this many units more off its head, so that a
 // line close above (the ground over a water level) does not run along it.
 constexpr double kHeadKeptUnits = 3.0;
+// A leader's end moved off another's knot stands this many page units more
+// than the leader gap along its line: its stored whole units keep the gap.
+constexpr double kTieStepSlack = 2.0;
+// A ground point nearer the wall's face than this (m) stands on it.
+constexpr double kOnTheWall = 0.0005;
 
 // A water level's mark in the figure's ink ahead of its drawing: its strokes
 // as lines, which texts keep a line's blank from, and its box as room no
@@ -151,11 +158,31 @@ void level_mark(DrawingFile& file, const EarthPressureReport& report, const Figu
     placed.push_back({level, box});
 }
 
-// The Y at the far end of the design seabed's line drawn from the wall at
-// the seabed's angle.
-double seabed_far_y(double angle_degrees, const FigureLine& line) {
+} // namespace
+
+double seabed_page_angle(const FigureKit& kit, double angle_degrees) {
     const double theta = angle_degrees * std::numbers::pi / 180.0;
-    return line.y2 + std::tan(theta) * (line.x1 - line.x2);
+    return std::atan(std::tan(theta) * kit.level_stretch);
+}
+
+namespace {
+
+// The far end of the design seabed's line drawn from the wall at the
+// seabed's angle on the page: at the line's far end, or where it meets the
+// soil bottom's line before that (the section ends there).
+PagePoint seabed_far_end(const EarthPressureReport& report, double angle_degrees,
+                         const FigureLine& line) {
+    const ConditionFigure& f = report.figures.condition;
+    const double floor_y = f.sea[static_cast<std::size_t>(report.input.sea_layer_count)].y1;
+    const double slope = std::tan(seabed_page_angle(report.kit, angle_degrees));
+    const double y = line.y2 + slope * (line.x1 - line.x2);
+    if (y <= floor_y || slope <= 0.0 || floor_y <= line.y1) return {1.0 * line.x2, y};
+    return {line.x1 - (floor_y - line.y1) / slope, floor_y};
+}
+
+// Whether the design seabed slopes (its line as drawn is not level).
+bool seabed_slopes(double angle_degrees) {
+    return std::fabs(angle_degrees * std::numbers::pi / 180.0) >= kLevelSeabed;
 }
 
 } // namespace
@@ -185,11 +212,13 @@ void note_side_layer_lines(const FigureKit& kit,
 
 // Where the hatching under the design seabed's text starts: two characters
 // beyond the line's far end along the seabed.
-PagePoint seabed_hatching_point(const FigureKit& kit, double angle_degrees,
+PagePoint seabed_hatching_point(const EarthPressureReport& report, double angle_degrees,
                                 const FigureLine& line) {
-    const double theta = angle_degrees * std::numbers::pi / 180.0;
-    return {line.x2 + 2.0 * std::cos(theta) * kit.text_width,
-            seabed_far_y(angle_degrees, line) - 2.0 * std::sin(theta) * kit.text_width};
+    const FigureKit& kit = report.kit;
+    const double theta = seabed_page_angle(kit, angle_degrees);
+    const PagePoint end = seabed_far_end(report, angle_degrees, line);
+    return {end.x + 2.0 * std::cos(theta) * kit.text_width,
+            end.y - 2.0 * std::sin(theta) * kit.text_width};
 }
 
 std::string seabed_text(double level) {
@@ -199,13 +228,14 @@ std::string seabed_text(double level) {
 void note_seabed_strokes(const EarthPressureReport& report, double level, double angle_degrees,
                          const FigureLine& line) {
     const FigureKit& kit = report.kit;
-    note_line(kit, line.x1, line.y1, line.x2, seabed_far_y(angle_degrees, line));
+    const PagePoint end = seabed_far_end(report, angle_degrees, line);
+    note_line(kit, line.x1, line.y1, end.x, end.y);
     // Its hatching too: the sea layers' levels drawn before it keep clear.
-    const PagePoint h = seabed_hatching_point(kit, angle_degrees, line);
+    const PagePoint h = seabed_hatching_point(report, angle_degrees, line);
     note_box(kit, hatching_box(static_cast<int>(h.x), static_cast<int>(h.y),
-                               angle_degrees * std::numbers::pi / 180.0));
+                               seabed_page_angle(kit, angle_degrees)));
     // A sloping seabed's level line under its text.
-    if (std::fabs(angle_degrees * std::numbers::pi / 180.0) >= kLevelSeabed)
+    if (seabed_slopes(angle_degrees))
         note_line(kit, line.x2 + 2 * kit.text_width + printed_width(kit, seabed_text(level)),
                   line.y1, line.x2, line.y2);
 }
@@ -216,16 +246,16 @@ void note_seabed_strokes(const EarthPressureReport& report, double level, double
 void draw_seabed_line(DrawingFile& file, const EarthPressureReport& report, double angle_degrees,
                       const FigureLine& line) {
     const FigureKit& kit = report.kit;
-    const double theta = angle_degrees * std::numbers::pi / 180.0;
-    const double y_end = seabed_far_y(angle_degrees, line);
-    sheet_line(file, kit, line.x1, line.y1, line.x2, y_end);
-    const PagePoint hatch = seabed_hatching_point(kit, angle_degrees, line);
+    const double theta = seabed_page_angle(kit, angle_degrees);
+    const PagePoint end = seabed_far_end(report, angle_degrees, line);
+    sheet_line(file, kit, line.x1, line.y1, end.x, end.y);
+    const PagePoint hatch = seabed_hatching_point(report, angle_degrees, line);
     const int hatch_x = file.page_unit(hatch.x);
     const int hatch_y = file.page_unit(hatch.y);
     draw_hatching(file.stream(), sheet_transform(kit), hatch_x, hatch_y, theta);
     // The soil labels placed after it keep clear of its strokes.
     note_box(kit, hatching_box(hatch_x, hatch_y, theta));
-    if (std::fabs(theta) >= kLevelSeabed)
+    if (seabed_slopes(angle_degrees))
         sheet_line(file, kit,
                    line.x2 + 2 * kit.text_width +
                        printed_width(kit, seabed_text(report.input.joken.design_seabed)),
@@ -419,8 +449,16 @@ void draw_side_column(DrawingFile& file, const FigureKit& kit, const SideColumn&
     }
 }
 
-// A side's line (running out from the wall to x2) cut at the column's line
-// end where its texts stand beyond the lines.
+// Where a side's line at page Y line_y meets its text's leader: the tie of
+// the text standing for it in the column, else the column's line end.
+double tie_x_on(const SideColumn& column, double line_y) {
+    for (const ColumnPlace& p : column.texts)
+        if (p.tie.has_leader && std::fabs(p.line_y - line_y) < 0.5) return p.tie.leader.b.x;
+    return column.line_end;
+}
+
+// A side's line (running out from the wall to x2) cut at the point its
+// text's leader meets it where its texts stand beyond the lines.
 FigureLine cut_at(const FigureKit& kit, const FigureLine& line, const SideColumn& column,
                   LinesRun run) {
     if (!column.beyond_lines) return line;
@@ -429,12 +467,76 @@ FigureLine cut_at(const FigureKit& kit, const FigureLine& line, const SideColumn
     // along the line.
     FigureLine cut = line;
     const double on = kLineOverrunCells * kit.text_width;
+    const double tie = tie_x_on(column, line.y2);
     if (run == LinesRun::right) {
-        cut.x2 = std::min(line.x2, static_cast<int>(std::lround(column.line_end + on)));
+        cut.x2 = std::min(line.x2, static_cast<int>(std::lround(tie + on)));
     } else {
-        cut.x2 = std::max(line.x2, static_cast<int>(std::lround(column.line_end - on)));
+        cut.x2 = std::max(line.x2, static_cast<int>(std::lround(tie - on)));
     }
     return cut;
+}
+
+// A column's leaders all end at the lines' cut end, each on its own line:
+// where two lines lie closer than two leaders keep apart, their ends meet
+// in a knot and neither can be followed to its text. Each leader's end
+// moves instead along its line from the cut end, in steps of that gap (out
+// toward its text first, then as far in), to the nearest place where it
+// ends in no knot with the leaders placed before it nor one of theirs with
+// it (ends_in_knot, the measure the lint reads the figure by), crosses no
+// other line of the side and has its own line, run on past it, cross none
+// of their leaders; within half the leader's run either way. Where none
+// holds, it ends at the cut end. lines: the side's lines from the wall.
+SideColumn untie_leader_ends(const FigureKit& kit, SideColumn column,
+                             const std::vector<FigureLine>& lines, LinesRun run) {
+    if (!column.beyond_lines) return column;
+    const double out = run == LinesRun::right ? 1.0 : -1.0;
+    const double on = kLineOverrunCells * kit.text_width;
+    const double step = blanks::mm_to_page_units(blanks::kLeaderToLeaderMm) + kTieStepSlack;
+    // A line as it stands: from the wall to past its tie.
+    auto line_stroke = [&](const FigureLine& l, double tie) {
+        const double end =
+            out > 0.0 ? std::min<double>(l.x2, tie + on) : std::max<double>(l.x2, tie - on);
+        return InkLine{{1.0 * l.x1, 1.0 * l.y2}, {end, 1.0 * l.y2}};
+    };
+    std::vector<InkLine> placed_strokes;
+    std::vector<PagePoint> placed_ties;
+    for (ColumnPlace& p : column.texts) {
+        if (!p.tie.has_leader) continue;
+        const PagePoint from = p.tie.leader.a;
+        const double reach = 0.5 * std::fabs(from.x - column.line_end);
+        const int steps = static_cast<int>(reach / step);
+        auto holds = [&](double x) {
+            const PagePoint tie{x, p.line_y};
+            const InkLine leader{from, tie};
+            if (ends_in_knot(tie, placed_strokes)) return false;
+            for (const PagePoint& t : placed_ties)
+                if (ends_in_knot(t, {leader, p.tie.underline})) return false;
+            for (const FigureLine& l : lines) {
+                const bool own = std::fabs(l.y2 - p.line_y) < 0.5;
+                const InkLine stroke = line_stroke(l, own ? x : tie_x_on(column, l.y2));
+                if (own) {
+                    for (const InkLine& s : placed_strokes)
+                        if (segments_cross(stroke, s)) return false;
+                } else if (segments_cross(leader, stroke)) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        double tie_x = column.line_end;
+        for (int k = 0; k <= 2 * steps; ++k) {
+            const double along = (k % 2 == 1 ? 1.0 : -1.0) * ((k + 1) / 2) * step;
+            if (holds(column.line_end + out * along)) {
+                tie_x = column.line_end + out * along;
+                break;
+            }
+        }
+        p.tie.leader.b.x = tie_x;
+        placed_ties.push_back(p.tie.leader.b);
+        placed_strokes.push_back(p.tie.leader);
+        placed_strokes.push_back(p.tie.underline);
+    }
+    return column;
 }
 
 std::array<FigureLine, kBoundaryLineRoom>
@@ -493,10 +595,12 @@ SideColumn land_side_column(const EarthPressureReport& report, const FigureInk* 
     std::vector<FigureLine> ends = mapped_lines(f.land, f.first_land, n);
     ends.push_back(f.rwl);
     const std::vector<SideLevel> levels = land_levels(report);
-    return place_side_levels(report.kit, levels, side_line_end(ends, LinesRun::right),
-                             LinesRun::right, under_marks(report.kit, levels, {}),
-                             ground_points(report), f.land[static_cast<std::size_t>(n)].y2,
-                             over_ground);
+    return untie_leader_ends(
+        report.kit,
+        place_side_levels(report.kit, levels, side_line_end(ends, LinesRun::right), LinesRun::right,
+                          under_marks(report.kit, levels, {}), ground_points(report),
+                          f.land[static_cast<std::size_t>(n)].y2, over_ground),
+        ends, LinesRun::right);
 }
 
 // The room the land side's column takes that the surcharge blocks' labels,
@@ -576,8 +680,11 @@ SideColumn sea_side_column(const EarthPressureReport& report) {
     // The crown's and the ground top's texts stand on their marks by the
     // wall on this side: the column keeps under those above its levels.
     const std::vector<SideLevel> levels = sea_levels(report);
-    return place_side_levels(kit, levels, side_line_end(ends, LinesRun::left), LinesRun::left,
-                             under_marks(kit, levels, {&f.crown_mark, &f.ground_mark}));
+    return untie_leader_ends(
+        kit,
+        place_side_levels(kit, levels, side_line_end(ends, LinesRun::left), LinesRun::left,
+                          under_marks(kit, levels, {&f.crown_mark, &f.ground_mark})),
+        ends, LinesRun::left);
 }
 
 DrawnSide draw_sea_layers(DrawingFile& file, const EarthPressureReport& report,
@@ -599,10 +706,11 @@ DrawnSide draw_sea_layers(DrawingFile& file, const EarthPressureReport& report,
     sheet_line(file, kit, hwl);
     sheet_line(file, kit, lwl);
     draw_side_column(file, kit, column);
-    const double far_y = seabed_far_y(input.joken.seabed_angle, seabed);
+    const PagePoint far_end = seabed_far_end(report, input.joken.seabed_angle, seabed);
+    const double far_y = far_end.y;
     std::optional<InkLine> sloping;
-    if (std::fabs(input.joken.seabed_angle * std::numbers::pi / 180.0) >= kLevelSeabed)
-        sloping = InkLine{{1.0 * seabed.x1, 1.0 * seabed.y1}, {1.0 * seabed.x2, far_y}};
+    if (seabed_slopes(input.joken.seabed_angle))
+        sloping = InkLine{{1.0 * seabed.x1, 1.0 * seabed.y1}, far_end};
     return {column,
             draw_soil_labels(file, report, SoilSide::sea, lines, f.first_sea, m,
                              past_level_texts(kit, column, side_line_end(ends, LinesRun::left)),
@@ -639,6 +747,29 @@ void draw_ground_top_mark(DrawingFile& file, const EarthPressureReport& report,
         return;
     }
     level_mark(file, report, f.ground_mark, ground, placed);
+}
+
+void draw_ground_rise_mark(DrawingFile& file, const EarthPressureReport& report,
+                           std::vector<PlacedLevel>& placed) {
+    const InputRecord& input = report.input;
+    if (straight_ground(input)) return;
+    const double top = input.joken.ground_crown;
+    double rise = top;
+    for (int i = 0; i < input.ground_point_count; ++i) {
+        const GroundPoint& g = input.ground_points[static_cast<std::size_t>(i)];
+        if (std::fabs(g.distance) < kOnTheWall) rise = std::max(rise, g.level);
+    }
+    const std::string text = level_text(rise);
+    if (text == level_text(top)) return;
+    if (std::any_of(placed.begin(), placed.end(),
+                    [&](const PlacedLevel& p) { return level_text(p.level) == text; }))
+        return;
+    const FigureKit& kit = report.kit;
+    FigureLine mark = report.figures.condition.ground_mark;
+    mark.y1 = mark.y2 = static_cast<int>(std::trunc(model_to_page(kit, 0.0, rise).y));
+    mark.x2 = static_cast<int>(
+        std::trunc(mark.x1 - (static_cast<double>(text.size()) + 2.0) * kit.text_width * 0.5));
+    level_mark(file, report, mark, rise, placed);
 }
 
 namespace {
@@ -709,6 +840,7 @@ double draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& repor
     // the levels with the sides' texts.
     draw_crown_mark(file, report, placed);
     draw_ground_top_mark(file, report, placed);
+    draw_ground_rise_mark(file, report, placed);
     // Room is kept for both tables, one over the other (soil_table_room).
     return land_side.table_height + sea_side.table_height;
 }

@@ -68,6 +68,19 @@ void draw_crown_mark(DrawingFile& file, const EarthPressureReport& report,
 void draw_ground_top_mark(DrawingFile& file, const EarthPressureReport& report,
                           std::vector<PlacedLevel>& placed);
 
+// The design seabed's angle on the page (radians, falling away from the wall
+// for a positive angle): the model's angle (degrees) under the figure's two
+// scales, the levels' stretched against the widths'. Its line, its end and
+// its hatching are drawn and measured at it.
+double seabed_page_angle(const FigureKit& kit, double angle_degrees);
+
+// The ground surface's level on the wall's face where the ground rises up
+// the wall over the ground-surface top (a fill standing against the wall):
+// its line runs out from the wall there, and its level is printed on a
+// mark of its own as the ground top's is, unless a text prints it already.
+void draw_ground_rise_mark(DrawingFile& file, const EarthPressureReport& report,
+                           std::vector<PlacedLevel>& placed);
+
 // The wall, then every part in drawing order. Returns the room over the
 // section the sides' soil tables took as drawn (both, one over the other,
 // as soil_table_room counts it): more than was kept for them where more

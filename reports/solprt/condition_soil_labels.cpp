@@ -127,12 +127,18 @@ std::vector<double> levels_in_soil_table(const EarthPressureReport& report, Soil
 double soil_table_room(const EarthPressureReport& report) {
     const InputRecord& input = report.input;
     const FigureKit& kit = report.kit;
-    auto side_room = [&](SoilSide side) {
-        return soil_table_height(kit, input, side, surely_tabled_layers(report, side));
-    };
-    // The land side's room over the ground is shared with the surcharge
-    // blocks: both tables are kept room for, one over the other.
-    return side_room(SoilSide::land) + side_room(SoilSide::sea);
+    const std::vector<SideSoilLayer> land = surely_tabled_layers(report, SoilSide::land);
+    const std::vector<SideSoilLayer> sea = surely_tabled_layers(report, SoilSide::sea);
+    const double land_height = soil_table_height(kit, input, SoilSide::land, land);
+    const double sea_height = soil_table_height(kit, input, SoilSide::sea, sea);
+    // Each table is wanted in the upper corner of its side of the wall: where
+    // each side's width holds its table, the two stand side by side over the
+    // section; else one over the other.
+    const double wall_x = report.figures.condition.wall.x1;
+    const bool side_by_side =
+        soil_table_width(kit, input, SoilSide::land, land) <= kit.win_x2 - wall_x &&
+        soil_table_width(kit, input, SoilSide::sea, sea) <= wall_x - kit.win_x1;
+    return side_by_side ? std::max(land_height, sea_height) : land_height + sea_height;
 }
 
 double draw_soil_labels(DrawingFile& file, const EarthPressureReport& report, SoilSide side,

@@ -47,8 +47,9 @@ std::vector<double> levels_in_soil_table(const EarthPressureReport& report, Soil
 // The page height over the section that the sides' soil tables want, at the
 // figure's scale as mapped: a layer too thin for its label, or whose side
 // is too narrow for it, goes to its side's table; room is kept for both
-// sides' tables (the land side's room over the ground is shared with the
-// surcharge blocks). None where every label stands in its layer.
+// sides' tables, side by side where each side of the wall is wide enough
+// for its own, else one over the other. None where every label stands in
+// its layer.
 double soil_table_room(const EarthPressureReport& report);
 
 } // namespace wtn

@@ -6,6 +6,7 @@
 #include "report_switches.h"
 #include "surcharge_chapter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -23,6 +24,11 @@ constexpr double kNoSurcharge = 0.001;
 constexpr double kFitFootroom = 200.0;
 // The box middle lands this far below the fit anchor, page units.
 constexpr double kFitAnchorDrop = 100.0;
+// A section whose widths bind its scale draws its levels on a scale of their
+// own where the window has the height for it, at most this many times the
+// widths' scale: thin layers and close water levels stay readable on a long
+// ground profile, and the section still reads as one.
+constexpr double kMostLevelStretch = 4.0;
 
 double load_scale_of(double max_surcharge) {
     return std::fabs(max_surcharge) > kNoSurcharge ? kLargestBlockHeight / max_surcharge : 1.0;
@@ -146,12 +152,13 @@ void fit_figure_scale(EarthPressureReport& report, const std::string& drawing) {
     const double across = kit.fit_width / box.width();
     const double down = (kit.fit_height - kFitFootroom) / box.height();
     kit.page_scale = across < down ? across : down;
+    kit.level_stretch = std::clamp(down / kit.page_scale, 1.0, kMostLevelStretch);
     // The box middle lands on (fit_anchor_x, fit_anchor_y + 100): the land
     // side fills a band at the right of the window, the sea side runs out to
     // its left edge.
     kit.model_origin_x = box.middle_x() + (kit.page_centre_x - kit.fit_anchor_x) / kit.page_scale;
-    kit.model_origin_y =
-        box.middle_y() - (kit.page_centre_y - kit.fit_anchor_y - kFitAnchorDrop) / kit.page_scale;
+    kit.model_origin_y = box.middle_y() - (kit.page_centre_y - kit.fit_anchor_y - kFitAnchorDrop) /
+                                              level_page_scale(kit);
     map_condition_figure(report, drawing);
 }
 
@@ -260,6 +267,8 @@ void fit_surcharge_scale(EarthPressureReport& report) {
     const double across = (kit.win_x2 - kit.win_x1) / box.width();
     const double down = (kit.win_y2 - kit.win_y1 - kFitFootroom) / box.height();
     kit.page_scale = across < down ? across : down;
+    // One scale both ways: the failure planes are drawn at their angles.
+    kit.level_stretch = 1.0;
 }
 
 void map_surcharge_figure(EarthPressureReport& report, const std::string& drawing) {

@@ -124,7 +124,7 @@ void straight_blocks(DrawingFile& file, const EarthPressureReport& report, int c
         sheet_line(file, kit, p0.x, p0.y - q * scale, ground_end.x, ground_end.y - q * scale, 0,
                    kBlockPen);
         const double dx = std::cos(theta) * kit.ground_reach * kit.page_scale;
-        const double dy = std::sin(theta) * kit.ground_reach * kit.page_scale;
+        const double dy = std::sin(theta) * kit.ground_reach * level_page_scale(kit);
         // At most the drawn reach of the ground over the pitch; an angle
         // that is not a number draws none.
         const double steps = dx / kit.arrow_pitch;
@@ -215,7 +215,7 @@ SegmentArrows segment_arrows(DrawingFile& file, const FigureKit& kit, const Surc
                              double carried) {
     const double pitch = kit.arrow_pitch;
     const double sx = (next.x - p.x) * kit.page_scale;
-    const double sy = (next.y - p.y) * kit.page_scale;
+    const double sy = (next.y - p.y) * level_page_scale(kit);
     const int whole_pitches = static_cast<int>(sx / pitch);
     const double left_over = sx - (whole_pitches * pitch - carried);
     SegmentArrows arrows;

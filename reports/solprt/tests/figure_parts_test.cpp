@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,61 @@ TEST(ConditionFigure, TwentyFiveLayersGetTwentySixLines) {
         const FigurePoint p = store_model_point(f.report->kit, 0.0, level, "T.PZK");
         EXPECT_EQ(c.land[static_cast<std::size_t>(i)].y1, p.y) << i;
         EXPECT_EQ(c.land[static_cast<std::size_t>(i)].x2, 3800) << i;
+    }
+}
+
+// A section 40 m long and 33 m deep (crown +3.0, soil bottom -30.0) in the
+// window 2000 units wide and 5000 high under the title: the widths bind at
+// 2000 / 40 = 50 units a metre, and the levels take 5000 / 33 = 151.5 units
+// a metre, 3.03 times the widths' scale. Stretched further than the bound (a
+// section four times deeper than its window holds at the widths' scale: the
+// levels at 200 units a metre, 4 times). A seabed falling 20 degrees away
+// from the wall falls 3.03 x tan 20 = 1.103 units a unit on the page
+// (47.8 degrees), its far end that much under its start.
+TEST(ConditionFigure, ASlopingSeabedIsDrawnAtItsAngleOnThePage) {
+    struct Case {
+        double soil_bottom;
+        double page_scale;
+        double level_scale;
+    };
+    for (const Case& c : {Case{-30.0, 50.0, 5000.0 / 33.0}, Case{-6.0, 50.0, 200.0}}) {
+        ReportFixture f;
+        EarthPressureReport& r = *f.report;
+        InputRecord& in = r.input;
+        in.swdat.ground_shape = GroundShape::Embankment;
+        in.joken.ground_crown = 3.0;
+        in.joken.soil_bottom = c.soil_bottom;
+        in.joken.design_seabed = 0.5 * (3.0 + c.soil_bottom);
+        in.joken.seabed_angle = 20.0;
+        in.ground_point_count = 2;
+        in.ground_points[0] = {0.0, 3.0};
+        in.ground_points[1] = {40.0, 3.0};
+        in.land_layer_count = 1;
+        in.land_layers[0].top = 3.0;
+        in.sea_layer_count = 1;
+        in.sea_layers[0].top = in.joken.design_seabed;
+        r.kit.max_surcharge = -999.99;
+        load_condition_profile(r);
+        set_condition_layout(r.kit);
+        fit_figure_scale(r, "T.PZK");
+        EXPECT_NEAR(r.kit.page_scale, c.page_scale, 1e-9) << c.soil_bottom;
+        EXPECT_NEAR(level_page_scale(r.kit), c.level_scale, 1e-9) << c.soil_bottom;
+        const double slope = c.level_scale / c.page_scale * std::tan(20.0 * std::numbers::pi / 180);
+        EXPECT_NEAR(std::tan(seabed_page_angle(r.kit, 20.0)), slope, 1e-9);
+        // The seabed's line as drawn: from the wall at its level, out and
+        // down at that slope.
+        const FigureLine& seabed = r.figures.condition.seabed;
+        const auto lines = drawing(f, [&](DrawingFile& d) { draw_sea_layers(d, r); });
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        bool found = false;
+        for (const std::string& l : lines)
+            if (std::sscanf(l.c_str(), "L %d %d %d %d", &x1, &y1, &x2, &y2) == 4 &&
+                x1 == seabed.x1 && y1 == seabed.y1 && y2 != y1) {
+                found = true;
+                break;
+            }
+        ASSERT_TRUE(found) << c.soil_bottom;
+        EXPECT_NEAR(1.0 * (y2 - y1) / (x1 - x2), slope, 2.0 / (x1 - x2)) << c.soil_bottom;
     }
 }
 
