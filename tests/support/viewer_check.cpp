@@ -68,18 +68,12 @@ bool left_to_the_placement(const std::string& warning) {
         // the level column's at the wall, area numbers' at the wall point
         // of thin layers (the knot of "+0.520", "+0.450", "5" and "7").
         {"MOMNT_Z", "ends in a knot"},
-        // The H.W.L. and L.W.L. leaders (and those of thin layers) ending in
-        // one point where the section is drawn too small.
-        {"JOKEN_Z", "ends in a knot"},
         // Area numbers standing across the wall (left of it, in the passive
         // side) or in another layer, their leaders crossing the wall, level
         // lines and the level column's leaders.
         {"MOMNT_Z", "crosses the wall"},
         {"MOMNT_Z", "crosses the level line"},
         {"MOMNT_Z", "crosses that of"},
-        // Water level and seabed leaders crossing the lines of thin layers
-        // next to their own where the section is drawn too small.
-        {"JOKEN_Z", "crosses the level line"},
         // A wedge angle's leader crossing a level line, and a wedge point
         // number's leader crossing an angle's (seed 103012, "3").
         {"JKJUZ", "crosses the level line"},

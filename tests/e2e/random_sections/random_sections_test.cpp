@@ -663,6 +663,17 @@ TEST(RandomSectionFaults, FiguresReadAtAGlance) {
          180002,
          {"γ=16.500,γ'=7.500,φ=28.0ﾟ", "R.W.L.+2.69"},
          SectionProfile::detailed},
+        // A ground profile five times as long as the section is deep, drawn
+        // 10-13 mm tall: the H.W.L.'s, L.W.L.'s and D.L.'s leaders ended in
+        // one point and crossed the thin layers' lines.
+        {"row-limit section drawn too low",
+         2100008,
+         {"H.W.L.+0.23", "L.W.L.+0.19", "D.L.-2.00"},
+         SectionProfile::row_limit},
+        {"deep section drawn too low", 2100005, {"D.L.-3.20"}, SectionProfile::deep},
+        // A seabed falling 9 degrees from the wall, drawn at the model's
+        // angle across levels stretched against the widths.
+        {"sloping seabed", 3410004, {"D.L.-3.20"}, SectionProfile::detailed},
     };
     for (const KeptSection& k : kept)
         expect_kept_section(k);
