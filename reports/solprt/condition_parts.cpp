@@ -749,10 +749,19 @@ void draw_ground_top_mark(DrawingFile& file, const EarthPressureReport& report,
     level_mark(file, report, f.ground_mark, ground, placed);
 }
 
-void draw_ground_rise_mark(DrawingFile& file, const EarthPressureReport& report,
-                           std::vector<PlacedLevel>& placed) {
+namespace {
+
+// The ground surface's highest level on the wall's face and its mark line,
+// where the ground rises up the wall over the ground-surface top to a level
+// printed otherwise than the top's.
+struct RiseMark {
+    double level = 0.0;
+    FigureLine line;
+};
+
+std::optional<RiseMark> ground_rise_mark(const EarthPressureReport& report) {
     const InputRecord& input = report.input;
-    if (straight_ground(input)) return;
+    if (straight_ground(input)) return std::nullopt;
     const double top = input.joken.ground_crown;
     double rise = top;
     for (int i = 0; i < input.ground_point_count; ++i) {
@@ -760,16 +769,27 @@ void draw_ground_rise_mark(DrawingFile& file, const EarthPressureReport& report,
         if (std::fabs(g.distance) < kOnTheWall) rise = std::max(rise, g.level);
     }
     const std::string text = level_text(rise);
-    if (text == level_text(top)) return;
-    if (std::any_of(placed.begin(), placed.end(),
-                    [&](const PlacedLevel& p) { return level_text(p.level) == text; }))
-        return;
+    if (text == level_text(top) || text == level_text(input.tjkn1.superstructure_crown))
+        return std::nullopt;
     const FigureKit& kit = report.kit;
     FigureLine mark = report.figures.condition.ground_mark;
     mark.y1 = mark.y2 = static_cast<int>(std::trunc(model_to_page(kit, 0.0, rise).y));
     mark.x2 = static_cast<int>(
         std::trunc(mark.x1 - (static_cast<double>(text.size()) + 2.0) * kit.text_width * 0.5));
-    level_mark(file, report, mark, rise, placed);
+    return RiseMark{rise, mark};
+}
+
+} // namespace
+
+void draw_ground_rise_mark(DrawingFile& file, const EarthPressureReport& report,
+                           std::vector<PlacedLevel>& placed) {
+    const std::optional<RiseMark> mark = ground_rise_mark(report);
+    if (!mark) return;
+    const std::string text = level_text(mark->level);
+    if (std::any_of(placed.begin(), placed.end(),
+                    [&](const PlacedLevel& p) { return level_text(p.level) == text; }))
+        return;
+    level_mark(file, report, mark->line, mark->level, placed);
 }
 
 namespace {
@@ -809,6 +829,8 @@ double draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& repor
     note_sea_water_marks(report);
     note_line(kit, f.crown_mark.x1, f.crown_mark.y1, f.crown_mark.x2, f.crown_mark.y2);
     note_line(kit, f.ground_mark.x1, f.ground_mark.y1, f.ground_mark.x2, f.ground_mark.y2);
+    if (const std::optional<RiseMark> rise = ground_rise_mark(report))
+        note_line(kit, rise->line.x1, rise->line.y1, rise->line.x2, rise->line.y2);
     note_seabed_strokes(report, input.joken.design_seabed, input.joken.seabed_angle, f.seabed);
     // The surcharge blocks before the level texts and soil labels, which
     // keep clear of them; their labels keep off the R.W.L.'s line.
