@@ -348,6 +348,16 @@ void draw_numbers(DrawingFile& file, const FigureKit& kit, const std::vector<Tex
     for (std::size_t k = 0; k < texts.size(); ++k)
         if (!placement[k])
             draw_hemmed_number(file, kit, texts[k], centroids[k], wanted[k], numbers[k]);
+    // Two leaders crossing, which the placement took where no place clear
+    // of a crossing was left, count the figure crowded as a number with no
+    // place does: a figure drawn again otherwise may clear them.
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        for (std::size_t j = k + 1; j < texts.size(); ++j) {
+            if (!placement[k] || !placement[j]) continue;
+            const std::optional<InkLine>& a = texts[k].candidates[*placement[k]].leader;
+            const std::optional<InkLine>& b = texts[j].candidates[*placement[j]].leader;
+            if (a && b && segments_cross(*a, *b)) ++kit.ink->crowded;
+        }
 }
 
 // The numbers placed in their stages: each wanted at its centre, its
@@ -375,6 +385,56 @@ void draw_area_numbers(DrawingFile& file, const FigureKit& kit,
                        const std::vector<FigurePoint>& centroids,
                        const std::vector<std::string>& numbers, double away_x) {
     place_area_numbers(file, kit, centroids, numbers, away_x, centroids);
+}
+
+void draw_area_numbers_among(DrawingFile& file, const FigureKit& kit,
+                             const std::vector<FigurePoint>& centroids,
+                             const std::vector<std::string>& numbers, double away_x,
+                             const std::vector<FigurePoint>& others) {
+    place_area_numbers(file, kit, centroids, numbers, away_x, others);
+}
+
+std::vector<std::optional<BandNumber>>
+band_number_places(const FigureKit& kit, const std::vector<FigurePoint>& centroids,
+                   const std::vector<std::string>& numbers, const std::vector<double>& band_ends,
+                   double from_x, const std::vector<LabelBox>& texts) {
+    const double blank = blanks::kNumberToTextCells * label_width(kit, 1);
+    // Texts closer than this over or under a number read with it as one.
+    const double over = blanks::kNumberOverTextLines * kit.text_height + line_text_blank(kit);
+    std::vector<std::optional<BandNumber>> places(numbers.size());
+    std::vector<LabelBox> taken = texts;
+    std::vector<LabelBox> numbers_placed;
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+        if (band_ends[k] <= from_x) continue;
+        const NumberText wanted = centred_number(kit, centroids[k], numbers[k]);
+        const double width = wanted.box.right - wanted.box.left;
+        auto beside = [&](const LabelBox& t) {
+            return t.upper < wanted.box.lower + over && t.lower > wanted.box.upper - over;
+        };
+        double left = std::max(wanted.box.left, from_x);
+        // Past the numbers before it on its line, in their order.
+        for (const LabelBox& t : numbers_placed)
+            if (beside(t)) left = std::max(left, t.right + blank);
+        // Pushed out past every text in its way, in turn, until none is.
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const LabelBox& t : taken) {
+                if (beside(t) && t.left < left + width + blank && t.right + blank > left) {
+                    left = t.right + blank;
+                    moved = true;
+                }
+            }
+        }
+        if (left + width > band_ends[k]) continue;
+        BandNumber place;
+        place.x = wanted.x + left - wanted.box.left;
+        place.y = wanted.y;
+        place.box = {left, left + width, wanted.box.lower, wanted.box.upper};
+        places[k] = place;
+        taken.push_back(place.box);
+        numbers_placed.push_back(place.box);
+    }
+    return places;
 }
 
 void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centroid,

@@ -9,6 +9,7 @@
 #include "figure_kit.h"
 #include "figure_points.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,34 @@ namespace wtn {
 void draw_area_numbers(DrawingFile& file, const FigureKit& kit,
                        const std::vector<FigurePoint>& centroids,
                        const std::vector<std::string>& numbers, double away_x);
+
+// The numbers of areas too thin to hold them (a strip of thin layers),
+// each standing on its area's band: level with its area's centre, its box
+// as near the centre as the room between from_x and the band's end
+// (band_ends[k]) allows, two blank cells clear of the texts given and of the
+// numbers before it that share its line or stand half a line over or under
+// it, so that numbers along a band read in their order from the wall
+// outward. The figure's lines give way about them (they are the gaps of its
+// lines), as about a level's text, so that no leader is needed and none can
+// cross. An area whose band ends before from_x is not thin; a number with
+// no room short of its band's end has no place here (nullopt) and is left
+// to the placement about its centre.
+struct BandNumber {
+    double x = 0.0; // where its text starts
+    double y = 0.0; // its text's foot
+    LabelBox box;
+};
+std::vector<std::optional<BandNumber>>
+band_number_places(const FigureKit& kit, const std::vector<FigurePoint>& centroids,
+                   const std::vector<std::string>& numbers, const std::vector<double>& band_ends,
+                   double from_x, const std::vector<LabelBox>& texts);
+
+// The numbers about their centres as draw_area_numbers places them, with
+// the centres of all the figure's areas to keep off (others).
+void draw_area_numbers_among(DrawingFile& file, const FigureKit& kit,
+                             const std::vector<FigurePoint>& centroids,
+                             const std::vector<std::string>& numbers, double away_x,
+                             const std::vector<FigurePoint>& others);
 
 // One number, the other areas' centres given (its own among them or not).
 void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centroid,

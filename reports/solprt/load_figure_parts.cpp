@@ -54,6 +54,13 @@ constexpr double kColumnTopLines = 1.5;
 constexpr double kColumnFootLines = 1.5;
 // The lines a level label stands across give way this far about its text.
 constexpr double kGapMargin = 6.0;
+// A line given way about a number on its band stops this much (mm) further
+// off it than the least blank a line keeps from a text: whole page units
+// and the digits' ink inside their box move it by a little.
+constexpr double kBandLineSlackMm = 0.05;
+// The little cut blank (mm) that stops a slanting line passing beside a
+// gap's side.
+constexpr double kSideCutMm = 0.2;
 // How far a cut spike's value may move to stand clear: along the spike's
 // line, in half-width cells, and up off it, in text lines.
 constexpr double kSpikeValueAlongCells = 20.0;
@@ -82,19 +89,28 @@ double virtual_seabed(const EarthPressureReport& report, int c) {
 // (gaps): with thin layers the diagram's rows stand closer than a text line,
 // and the labels stacked down the wall stand across the rows' lines.
 void diagram_line(DrawingFile& file, const FigureKit& kit, double x1, double y1, double x2,
-                  double y2, int type, const std::vector<LabelBox>& gaps) {
-    for (const InkLine& piece :
-         line_pieces_outside({{x1, y1}, {x2, y2}}, gaps, line_text_blank(kit)))
-        sheet_line(file, kit, piece.a.x, piece.a.y, piece.b.x, piece.b.y, type, 2);
+                  double y2, int type, const DiagramGaps& gaps) {
+    // A slanting line passing beside a number's side, which the cut takes
+    // only where it runs into the side's near reach, is cut as well: each
+    // number's gap grown along by all but a little of the cut blank, cut
+    // that little further, stops such a line where the gap's own cut would.
+    const double blank = line_text_blank(kit);
+    const double side = blanks::mm_to_page_units(kSideCutMm);
+    std::vector<LabelBox> sides;
+    for (const LabelBox& g : gaps.numbers)
+        sides.push_back({g.left - (blank - side), g.right + (blank - side), g.lower, g.upper});
+    for (const InkLine& piece : line_pieces_outside({{x1, y1}, {x2, y2}}, gaps.all, blank))
+        for (const InkLine& part : line_pieces_outside(piece, sides, side))
+            sheet_line(file, kit, part.a.x, part.a.y, part.b.x, part.b.y, type, 2);
 }
 
 void outline_line(DrawingFile& file, const FigureKit& kit, double x1, double y1, double x2,
-                  double y2, const std::vector<LabelBox>& gaps) {
+                  double y2, const DiagramGaps& gaps) {
     diagram_line(file, kit, x1, y1, x2, y2, 1, gaps);
 }
 
 void solid_line(DrawingFile& file, const FigureKit& kit, double x1, double y1, double x2, double y2,
-                const std::vector<LabelBox>& gaps) {
+                const DiagramGaps& gaps) {
     diagram_line(file, kit, x1, y1, x2, y2, 0, gaps);
 }
 
@@ -420,7 +436,7 @@ double hydrodynamic_label_reach(const FigureKit& kit, double p) {
 }
 
 void draw_active_water_diagram(DrawingFile& file, const EarthPressureReport& report, int c,
-                               const std::vector<LabelBox>& gaps) {
+                               const DiagramGaps& gaps) {
     const FigureKit& kit = report.kit;
     const LoadFigure& f = report.figures.load;
     const DiagramTable& rows = report.tables.net.active_split;
@@ -450,7 +466,7 @@ void draw_active_water_caption(DrawingFile& file, const EarthPressureReport& rep
 }
 
 void draw_load_passive_diagram(DrawingFile& file, const EarthPressureReport& report, int c,
-                               const std::vector<LabelBox>& gaps) {
+                               const DiagramGaps& gaps) {
     const double vs = virtual_seabed(report, c);
     if (std::fabs(vs - report.input.joken.design_seabed) < kReportLevelTolerance) return;
     const FigureKit& kit = report.kit;
@@ -521,7 +537,7 @@ void draw_load_passive_caption(DrawingFile& file, const EarthPressureReport& rep
 }
 
 void draw_net_diagram(DrawingFile& file, const EarthPressureReport& report, int c,
-                      const std::vector<LabelBox>& gaps) {
+                      const DiagramGaps& gaps) {
     const FigureKit& kit = report.kit;
     const LoadFigure& f = report.figures.load;
     const DiagramTable& net = report.tables.net.net;
@@ -539,19 +555,129 @@ void draw_net_diagram(DrawingFile& file, const EarthPressureReport& report, int 
     });
 }
 
-void draw_load_force_numbers(DrawingFile& file, const EarthPressureReport& report, int c,
-                             const std::vector<LabelBox>& gaps) {
+namespace {
+
+// Where the band of a thin area ends, on the diagram's open side: where the
+// net values' leaders, which run on from its levels, turn toward their
+// column past the widest corner; the wall where the area is high enough to
+// hold its number with a line's blank over and under it (it is not thin).
+double thin_band_end(const EarthPressureReport& report, int c,
+                     const std::vector<std::vector<PagePoint>>& areas, FigurePoint centre) {
+    const FigureKit& kit = report.kit;
+    const LoadFigure& f = report.figures.load;
+    const PagePoint p{static_cast<double>(centre.x), static_cast<double>(centre.y)};
+    const double wall = f.wall.x1;
+    const auto area = std::find_if(areas.begin(), areas.end(),
+                                   [&](const auto& a) { return inside_area(a, p, 0.0); });
+    if (area == areas.end()) return wall;
+    double upper = p.y, lower = p.y, end = wall;
+    for (const PagePoint& q : *area) {
+        upper = std::min(upper, q.y);
+        lower = std::max(lower, q.y);
+        end = std::max(end, q.x);
+    }
+    if (lower - upper >= kit.text_height + 2.0 * line_text_blank(kit)) return wall;
+    // Past the diagram the band runs on between the net values' leaders
+    // from its levels, out to where they turn toward their column.
+    rows_down_to(report.tables.net.active_split, virtual_seabed(report, c), [&](int i) {
+        const FigureLine& l = f.active[at(i)];
+        end = std::max({end, static_cast<double>(l.x1), static_cast<double>(l.x2)});
+    });
+    return end + 0.5 * kit.text_width - line_text_blank(kit);
+}
+
+} // namespace
+
+namespace {
+std::vector<ColumnValueLabel> net_value_labels(const EarthPressureReport& report, int c);
+} // namespace
+
+LoadForceNumbers load_force_numbers(const EarthPressureReport& report, int c,
+                                    const LoadLevelColumn& levels) {
+    const FigureKit& kit = report.kit;
+    const LoadFigure& f = report.figures.load;
     const int pieces = std::min(report.common.net_segment_count[at(c)], kNetSegmentRoom);
-    const auto& forces = report.figures.load.forces;
     const std::vector<std::vector<PagePoint>> areas = net_areas(report, c);
+    LoadForceNumbers n;
+    std::vector<double> ends;
+    for (int k = 0; k < std::max(0, pieces); ++k) {
+        n.numbers.push_back(format_text("%d", k + 1));
+        n.anchors.push_back(area_point_clear_of_levels(kit, f.forces[at(k)], levels.gaps, areas));
+        ends.push_back(thin_band_end(report, c, areas, f.forces[at(k)]));
+    }
+    // The band numbers stand past the level texts beside the wall (and the
+    // levels' leaders fanning out to them).
+    const double cell = label_width(kit, 1);
+    double from = f.wall.x1 + blanks::kNumberToTextCells * cell;
+    if (levels.side == LabelSide::right && !levels.labels.empty())
+        from = levels.x + label_width(kit, label_cells(levels.labels.front().text1)) +
+               blanks::kNumberToTextCells * cell;
+    // A net value's leader starts half a cell past its corner: a number
+    // keeps clear of that end as of a text.
+    // And none reaches the upright where their leaders turn toward their
+    // column (as draw_net_labels sets it).
+    std::vector<LabelBox> in_the_way = levels.gaps;
+    if (report.tables.net.net.count >= 2) {
+        const double w = kit.text_width;
+        double edge = kit.frame.x2;
+        double widest = kit.frame.x1;
+        for (const ColumnValueLabel& l : net_value_labels(report, c)) {
+            const double x = l.anchor.x + 0.5 * w;
+            in_the_way.push_back({x - 1.0, x + 1.0, l.anchor.y + 1.0, l.anchor.y - 1.0});
+            const int cells = label_cells(l.text1);
+            edge =
+                std::min(edge, std::trunc(kit.frame.x2 - kLabelInset - cells * w * 0.5) - 0.5 * w);
+            widest = std::max(widest, x);
+        }
+        const double upright = std::min(widest, edge - w);
+        for (double& end : ends)
+            end = std::min(end, upright - line_text_blank(kit));
+    }
+    n.band = band_number_places(kit, n.anchors, n.numbers, ends, from, in_the_way);
+    for (std::size_t k = 0; k < ends.size(); ++k)
+        if (ends[k] > from && !n.band[k]) n.whole = false;
+    // The lines give way about a number as far as a line keeps from a text
+    // along it, and no further: a number on no line of its own reads as
+    // its band's only with the band's lines near it. Those passing over or
+    // under it within that blank give way too, where they would run along
+    // its digits' heads or feet. (The gaps of the diagram's lines are cut a
+    // line's cut blank off a gap's box.)
+    const double keep = blanks::mm_to_page_units(blanks::kTextToLineMm + kBandLineSlackMm);
+    const double along = std::max(0.0, line_text_blank(kit) - keep);
+    const double across = blanks::mm_to_page_units(blanks::kTextToLineMm);
+    for (const std::optional<BandNumber>& b : n.band)
+        if (b)
+            n.gaps.push_back({b->box.left + along, b->box.right - along, b->box.lower + across,
+                              b->box.upper - across});
+    return n;
+}
+
+void draw_load_band_numbers(DrawingFile& file, const EarthPressureReport& report,
+                            const LoadForceNumbers& n) {
+    const FigureKit& kit = report.kit;
+    const double blank = blanks::kNumberToTextCells * label_width(kit, 1);
+    for (std::size_t k = 0; k < n.band.size(); ++k) {
+        if (!n.band[k]) continue;
+        const BandNumber& b = *n.band[k];
+        sheet_text(file, kit, b.x, b.y, n.numbers[k]);
+        // Its blank kept from the texts placed after it.
+        if (kit.ink != nullptr)
+            kit.ink->reserved.push_back(
+                {b.box.left - blank, b.box.right + blank, b.box.lower, b.box.upper});
+    }
+}
+
+void draw_load_force_numbers(DrawingFile& file, const EarthPressureReport& report,
+                             const LoadForceNumbers& n) {
     std::vector<FigurePoint> anchors;
-    for (int k = 0; k < std::max(0, pieces); ++k)
-        anchors.push_back(area_point_clear_of_levels(report.kit, forces[at(k)], gaps, areas));
     std::vector<std::string> numbers;
-    for (int k = 0; k < pieces; ++k)
-        numbers.push_back(format_text("%d", k + 1));
+    for (std::size_t k = 0; k < n.numbers.size(); ++k)
+        if (!n.band[k]) {
+            anchors.push_back(n.anchors[k]);
+            numbers.push_back(n.numbers[k]);
+        }
     // The net diagram stands right of the wall.
-    draw_area_numbers(file, report.kit, anchors, numbers, 1.0);
+    draw_area_numbers_among(file, report.kit, anchors, numbers, 1.0, n.anchors);
 }
 
 namespace {
@@ -793,17 +919,32 @@ void draw_model_figure(DrawingFile& file, const EarthPressureReport& report, int
     sheet_caption(file, kit, 2450, 5600, kCaptionSize, "（モデル図）", kForcePen);
 }
 
-void draw_load_parts(int c, DrawingFile& file, EarthPressureReport& report) {
-    // The level labels' places come first: the diagrams' lines and the
-    // value labels' leaders give way behind them.
-    const LoadLevelColumn levels = load_level_column(report, c);
+void draw_load_parts(int c, DrawingFile& file, EarthPressureReport& report, bool on_bands) {
+    // The level labels' places come first, then those of the numbers of the
+    // areas too thin to hold them, which stand on their bands: the diagrams'
+    // lines and the value labels' leaders give way behind them all.
+    LoadLevelColumn levels = load_level_column(report, c);
+    LoadForceNumbers numbers = load_force_numbers(report, c, levels);
+    // The bands hold all the thin areas' numbers or none: a thin area's
+    // number left to the placement about its centre takes a far place whose
+    // leader crosses those of the others.
+    if (!on_bands || !numbers.whole) {
+        numbers.band.assign(numbers.band.size(), std::nullopt);
+        numbers.gaps.clear();
+    }
+    const std::vector<LabelBox> level_gaps = levels.gaps;
+    levels.gaps.insert(levels.gaps.end(), numbers.gaps.begin(), numbers.gaps.end());
+    // Written before any line: a number written right after lines reads as
+    // tied by them.
+    draw_load_band_numbers(file, report, numbers);
     draw_model_line(file, report.kit, report.figures.load.wall);
     // The model figure is drawn after the labels: a label with no room near
     // its point, placed anywhere in the figure, keeps out of its room.
     note_box(report.kit, kModelFigureRoom);
-    draw_active_water_diagram(file, report, c, levels.gaps);
-    draw_load_passive_diagram(file, report, c, levels.gaps);
-    draw_net_diagram(file, report, c, levels.gaps);
+    const DiagramGaps gaps{levels.gaps, numbers.gaps};
+    draw_active_water_diagram(file, report, c, gaps);
+    draw_load_passive_diagram(file, report, c, gaps);
+    draw_net_diagram(file, report, c, gaps);
     draw_net_labels(file, report, c, levels);
     // The caption under the active diagram is written after the net labels:
     // the lowest of them, at the foot of the diagram on the frame's side,
@@ -813,7 +954,7 @@ void draw_load_parts(int c, DrawingFile& file, EarthPressureReport& report) {
     // A column left of the wall stands among the passive diagram's rows,
     // where a cut spike's values are placed clear of the ink.
     if (levels.side == LabelSide::left)
-        for (const LabelBox& gap : levels.gaps)
+        for (const LabelBox& gap : level_gaps)
             note_box(report.kit, gap);
     draw_passive_spike_values(file, report, c);
     draw_load_level_labels(file, report, levels);
@@ -828,7 +969,7 @@ void draw_load_parts(int c, DrawingFile& file, EarthPressureReport& report) {
     draw_model_figure(file, report, c);
     // The value labels' leaders start at the diagram's corners, where a thin
     // area's number may stand: the numbers go last and keep clear of them.
-    draw_load_force_numbers(file, report, c, levels.gaps);
+    draw_load_force_numbers(file, report, numbers);
 }
 
 } // namespace wtn

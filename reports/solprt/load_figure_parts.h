@@ -4,32 +4,38 @@
 // resultant.
 #pragma once
 
+#include "area_numbers.h"
 #include "drawing_file.h"
 #include "earth_pressure_report.h"
 #include "value_label_column.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace wtn {
 
+// The boxes the diagrams' lines give way about: all of them (the level
+// texts and the numbers on their bands), and the numbers', which lines
+// passing beside their sides give way about too.
+struct DiagramGaps {
+    std::vector<LabelBox> all;
+    std::vector<LabelBox> numbers;
+};
+
 void draw_active_water_diagram(DrawingFile& file, const EarthPressureReport& report, int c,
-                               const std::vector<LabelBox>& gaps);
+                               const DiagramGaps& gaps);
 // The caption of the active-plus-water diagram, placed clear of the net labels.
 void draw_active_water_caption(DrawingFile& file, const EarthPressureReport& report, int c);
 void draw_load_passive_diagram(DrawingFile& file, const EarthPressureReport& report, int c,
-                               const std::vector<LabelBox>& gaps);
+                               const DiagramGaps& gaps);
 // The values of a passive spike's rows cut at the figure's width, written
 // beside the cut.
 void draw_passive_spike_values(DrawingFile& file, const EarthPressureReport& report, int c);
 // The caption of the passive diagram, placed clear of the level labels.
 void draw_load_passive_caption(DrawingFile& file, const EarthPressureReport& report, int c);
 void draw_net_diagram(DrawingFile& file, const EarthPressureReport& report, int c,
-                      const std::vector<LabelBox>& gaps);
-// The areas' numbers; an area whose centre lies under a level's text (gaps)
-// has its number tied to a point of it clear of the text.
-void draw_load_force_numbers(DrawingFile& file, const EarthPressureReport& report, int c,
-                             const std::vector<LabelBox>& gaps);
+                      const DiagramGaps& gaps);
 // The label of the hydrodynamic pressure p (kN/m2) and how far it reaches
 // left of its value's point on the page, with its gap to the value and half
 // a cell kept inside the frame.
@@ -57,7 +63,27 @@ void draw_net_labels(DrawingFile& file, EarthPressureReport& report, int c,
                      const LoadLevelColumn& levels);
 void draw_load_level_labels(DrawingFile& file, const EarthPressureReport& report,
                             const LoadLevelColumn& column);
+// The areas' numbers, each with the point it names (an area whose centre
+// lies under a level's text: a point of it clear of the text). Those of
+// areas too thin to hold them stand on their bands (band, by
+// band_number_places), past the level texts, the lines giving way about them
+// (gaps); the others are placed about their points, last.
+struct LoadForceNumbers {
+    std::vector<FigurePoint> anchors;
+    std::vector<std::string> numbers;
+    std::vector<std::optional<BandNumber>> band;
+    std::vector<LabelBox> gaps;
+    bool whole = true; // every thin area's number found its place on its band
+};
+LoadForceNumbers load_force_numbers(const EarthPressureReport& report, int c,
+                                    const LoadLevelColumn& levels);
+void draw_load_band_numbers(DrawingFile& file, const EarthPressureReport& report,
+                            const LoadForceNumbers& numbers);
+void draw_load_force_numbers(DrawingFile& file, const EarthPressureReport& report,
+                             const LoadForceNumbers& numbers);
 void draw_model_figure(DrawingFile& file, const EarthPressureReport& report, int c);
-void draw_load_parts(int c, DrawingFile& file, EarthPressureReport& report);
+// The figure's parts; the numbers of thin areas on their bands where
+// on_bands, else all placed about their areas.
+void draw_load_parts(int c, DrawingFile& file, EarthPressureReport& report, bool on_bands = true);
 
 } // namespace wtn

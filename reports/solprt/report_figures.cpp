@@ -211,10 +211,16 @@ void write_load_figure(PageFile& pages, EarthPressureReport& report, int c) {
     if (!fit_load_scale(report, c)) return;
     const std::string name = load_figure_name(c);
     map_load_figure(report, c, name);
-    FigureFile figure(name, "外力荷重図", c, report.kit, false);
-    const FigureInkScope ink(report.kit, false);
-    draw_load_parts(c, figure.file(), report);
-    figure.close();
+    // The numbers of thin areas stand on their bands; where that leaves a
+    // number no clear place about its area (a crowded figure), the figure
+    // is drawn again with every number placed about its area.
+    for (const bool on_bands : {true, false}) {
+        FigureFile figure(name, "外力荷重図", c, report.kit, false);
+        const FigureInkScope ink(report.kit, false);
+        draw_load_parts(c, figure.file(), report, on_bands);
+        figure.close();
+        if (report.kit.ink->crowded == 0) break;
+    }
     pages.drawing_block(BlockStart::new_page, name);
 }
 

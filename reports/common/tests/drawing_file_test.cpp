@@ -385,3 +385,52 @@ TEST(AreaNumber, ANumberOutsideItsAreaKeepsOffTheCentreOfAnother) {
 
 } // namespace
 } // namespace wtn
+
+namespace wtn {
+
+// A stack of strips of thin layers (8 units apart, the two triangles of
+// each strip with centres near the wall and further out) has its numbers
+// on the band past the level texts (from 1500 on): every number on the
+// wall's far side of nothing, each level with its own centre, in their
+// order from the wall outward and two blank cells apart, none through the
+// level text in the way; a band ending short leaves the last numbers to the
+// placement about their centres, and an area that is not thin (its band
+// ending before from_x) has none.
+TEST(AreaNumber, NumbersOfAStackOfThinAreasStandOnTheirBandsInOrder) {
+    FigureInk ink;
+    const FigureKit kit = number_kit(ink);
+    std::vector<FigurePoint> centres;
+    std::vector<std::string> numbers;
+    for (int k = 0; k < 8; ++k) {
+        centres.push_back({k % 2 == 0 ? 1100 : 1300, 2000 + 4 * k});
+        numbers.push_back(std::to_string(k + 1));
+    }
+    const double from = 1500.0;
+    const LabelBox level_text{1600.0, 1870.0, 2010.0, 1950.0};
+    std::vector<double> ends(centres.size(), 4000.0);
+    ends[0] = 1000.0; // not thin
+    const auto places = band_number_places(kit, centres, numbers, ends, from, {level_text});
+    ASSERT_EQ(places.size(), centres.size());
+    EXPECT_FALSE(places[0]);
+    const double blank = 2.0 * label_width(kit, 1);
+    double right = 0.0;
+    for (std::size_t k = 1; k < places.size(); ++k) {
+        ASSERT_TRUE(places[k]) << k;
+        const LabelBox& b = places[k]->box;
+        EXPECT_GE(b.left, from);
+        EXPECT_NEAR(0.5 * (b.upper + b.lower), centres[k].y, 1.0) << k;
+        EXPECT_TRUE(b.left >= level_text.right + blank || b.right + blank <= level_text.left);
+        if (k > 1) {
+            EXPECT_GE(b.left, right + blank) << k;
+        }
+        right = b.right;
+    }
+    // The same band ending where four numbers fit.
+    ends.assign(centres.size(), places[4]->box.right + 1.0);
+    ends[0] = 1000.0;
+    const auto short_band = band_number_places(kit, centres, numbers, ends, from, {level_text});
+    for (std::size_t k = 0; k < short_band.size(); ++k)
+        EXPECT_EQ(static_cast<bool>(short_band[k]), k >= 1 && k <= 4) << k;
+}
+
+} // namespace wtn
