@@ -780,9 +780,10 @@ void keep_zone_dimensions_room(const EarthPressureReport& report, int a) {
     const auto [left, right] = zone_dimensions_span(kit, dimensions, wall_x);
     const double band = kit.surcharge_landscape == 1 ? kit.frame.band_x : kit.frame.band_y;
     // From the title band down to the line at its highest and the blank
-    // under it, a blank cell past its texts' ends, as far as the line looks
-    // for the ink it stands over.
-    const double blank = label_width(kit, 1);
+    // under it, a full blank (two cells) past its texts' ends, as far as the
+    // line looks for the ink it stands over: a zone's label closer beside a
+    // width reads as one entry with it ("0.9467m ｗ4 = 26.00 kN/m2").
+    const double blank = blanks::kNumberToTextCells * label_width(kit, 1);
     kit.ink->reserved.push_back(
         {left - blank, right + blank,
          highest_dimension_line(kit, dimensions, wall_x) + kDimensionClearance * kit.text_height,
@@ -801,9 +802,10 @@ void draw_zone_dimensions(DrawingFile& file, const EarthPressureReport& report, 
     double base = kDimensionLineY;
     if (kit.ink != nullptr) {
         const auto [left, right] = zone_dimensions_span(kit, dimensions, wall_x);
-        // A text just past the line's ends counts too: the line and its
-        // ticks stop a blank cell short of it.
-        const double blank = label_width(kit, 1);
+        // A text within a full blank (two cells) past its texts' ends counts
+        // too: the line and its texts rise over it, else a width and a
+        // zone's label beside it read as one entry ("0.9467m ｗ4 = ...").
+        const double blank = blanks::kNumberToTextCells * label_width(kit, 1);
         const double highest = highest_ink(*kit.ink, left - blank, right + blank, kFrameHeight);
         const double over_ink = highest - kDimensionClearance * kit.text_height;
         base = std::max(kDimensionLineY, over_ink);

@@ -869,6 +869,9 @@ TEST(RandomSectionFaults, SurchargeLabelsTiedAndNumbersApart) {
         // running on under another zone's label and read as that one's.
         {3710006, SectionProfile::row_limit},
         {3710001, SectionProfile::row_limit},
+        // A zone's width on one line with the next zone's label beside it
+        // ("0.9467m ｗ4 = 26.00 kN/m2").
+        {3720002, SectionProfile::deep},
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {"JKJUZ", "JOKEN_Z"});
