@@ -49,9 +49,6 @@ bool left_to_the_placement(const std::string& warning) {
     };
     static const FigureWords kFigureWords[] = {
         {"JKJUZ", "from its level's line with no leader to it"},
-        // Wedge point numbers by a point at the figure's edge standing off
-        // what they name with no leader (seed 103012, "2", "3").
-        {"JKJUZ", "far from what it names"},
         // The seismic hydrodynamic pressures at the wall's top, placed at the
         // figure's edge with leaders up to 52 mm to their points (the steel
         // and concrete extreme sections, "139.579kN/m2").
@@ -60,8 +57,6 @@ bool left_to_the_placement(const std::string& warning) {
         {"MOMNT_Z", "reads as its raised or lowered digits"},
         // Area numbers side by side out of order ("29 28 30").
         {"MOMNT_Z", "out of their order"},
-        // Zone labels, a wedge length and its angle one blank apart on a line.
-        {"JKJUZ", "read as one entry"},
         // The level column's leaders of thin layers run together over 4-7 mm.
         {"MOMNT_Z", "runs in a bundle"},
         // Leaders of thin layers ending within the leader gap of another:
