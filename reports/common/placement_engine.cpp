@@ -347,22 +347,6 @@ Placement PlacementEngine::place(const std::vector<TextToPlace>& texts, std::siz
     return best.placement;
 }
 
-std::optional<std::size_t> PlacementEngine::place_box_first(const TextToPlace& text) {
-    std::vector<std::size_t> by_cost(text.candidates.size());
-    std::iota(by_cost.begin(), by_cost.end(), std::size_t{0});
-    std::stable_sort(by_cost.begin(), by_cost.end(), [&](std::size_t i, std::size_t j) {
-        return text.candidates[i].cost < text.candidates[j].cost;
-    });
-    for (const std::size_t c : by_cost) {
-        PlaceCandidate box_only = text.candidates[c];
-        box_only.leader.reset();
-        if (!is_clear(text, box_only)) continue;
-        commit(text, text.candidates[c]);
-        return c;
-    }
-    return std::nullopt;
-}
-
 std::vector<std::optional<PlaceCandidate>>
 place_with_last_resort(PlacementEngine& engine, const std::vector<TextToPlace>& texts,
                        std::size_t repairs,
@@ -374,17 +358,16 @@ place_with_last_resort(PlacementEngine& engine, const std::vector<TextToPlace>& 
         if (!first[k]) {
             last.push_back(texts[k]);
             last.back().candidates = last_places(k);
+            for (PlaceCandidate& place : last.back().candidates)
+                place.may_cross = true;
             last_of.push_back(k);
         }
     const Placement second = last.empty() ? Placement{} : engine.place(last, 0);
     std::vector<std::optional<PlaceCandidate>> places(texts.size());
     for (std::size_t k = 0; k < texts.size(); ++k)
         if (first[k]) places[k] = texts[k].candidates[*first[k]];
-    for (std::size_t i = 0; i < last.size(); ++i) {
-        std::optional<std::size_t> at = second[i];
-        if (!at) at = engine.place_box_first(last[i]);
-        if (at) places[last_of[i]] = last[i].candidates[*at];
-    }
+    for (std::size_t i = 0; i < last.size(); ++i)
+        if (second[i]) places[last_of[i]] = last[i].candidates[*second[i]];
     return places;
 }
 

@@ -114,13 +114,6 @@ class PlacementEngine {
     // just before the text it crosses.
     Placement place(const std::vector<TextToPlace>& texts, std::size_t repairs);
 
-    // The last resort of a text no pass placed: its cheapest candidate whose
-    // box alone is clear, its leader taken wherever it runs (the caller
-    // draws it round the texts it passes: a label tied across a text can
-    // still be followed, one printed over another cannot be read). Added to
-    // the index; none where no box is clear.
-    std::optional<std::size_t> place_box_first(const TextToPlace& text);
-
   private:
     // An arrangement of the texts: where each went, what it cost (its
     // crossings priced) and the text whose leader its own crossed first.
@@ -167,9 +160,11 @@ class PlacementEngine {
 // Places the texts at their candidates (with repairs, as place does), then
 // those left with no clear place at the candidates last_places(k) builds
 // for text k, placed after the others in one more pass: a last resort
-// looked for only where it is needed; a text still unplaced takes the first
-// of those whose box is clear (place_box_first). Each text's place, none
-// where no box was clear.
+// looked for only where it is needed. Its leaders may cross the figure's
+// other leaders and lines (a crossing can be followed) but, like every
+// leader, run through no text: a leader through a text reads as tied to
+// it. Each text's place, none where the last resort found none either (the
+// caller counts its figure crowded).
 std::vector<std::optional<PlaceCandidate>>
 place_with_last_resort(PlacementEngine& engine, const std::vector<TextToPlace>& texts,
                        std::size_t repairs,

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <limits>
 #include <numbers>
@@ -56,12 +57,14 @@ constexpr double kZoneLabelLeaderCost = 4.0;
 // What standing over another zone's block costs, in text heights.
 constexpr double kZoneLabelOverOtherCost = 6.0;
 constexpr double kZoneLabelBandCost = 40.0;
+// The text sizes the labels are set in, as parts of the figure's own, tried
+// in turn where some find no clear place; smaller would no longer read at a
+// glance beside the figure's other texts (the soil tables' least).
+constexpr std::array<double, 3> kZoneLabelTextShares = {1.0, 0.85, 0.72};
 // A leader rises at least this many text lines from its block's top, and
 // runs along the ground at most this many times as far as it rises.
 constexpr double kLeaderRiseLines = 0.5;
 constexpr double kLeaderRunPerRise = 2.0;
-// The labels placed again at the head of the order after the first pass.
-constexpr std::size_t kZoneLabelRepairs = 1;
 // The part of a leader at its start on the block's top, page units, that
 // may meet the block's outline.
 constexpr double kLeaderStartUnits = 2.0;
@@ -230,6 +233,15 @@ SegmentArrows segment_arrows(DrawingFile& file, const FigureKit& kit, const Surc
     }
     return arrows;
 }
+
+// A loaded zone's block on the page: its intensity, from start to end, and
+// its highest top.
+struct ZoneBlock {
+    double q;
+    double start;
+    double end;
+    double highest;
+};
 
 // A zone's label and its block on the page: from start to end, its highest
 // top, and where its text is written when it stands where it is wanted.
@@ -431,12 +443,11 @@ TextBlanks zone_label_blanks(const FigureKit& kit) {
 // drawn, the farthest zone's first: a label wider than its block reaches on
 // over the zones beyond it, so the labels of those stand first, lowest, and
 // the nearer labels' leaders pass before them. Each at its cheapest clear
-// place by its block or tied to it; those
-// with none there at the band's nearest clear place, tied; a label with no
-// clear place at all counts the figure crowded (it is drawn again smaller)
-// and stands where it is wanted.
-void place_zone_labels(DrawingFile& file, const ProfileOnPage& on_page,
-                       const std::vector<ZoneLabel>& zones) {
+// place by its block or tied to it, else at the band's nearest clear place
+// tied to it; none where no leader reaches a clear place without running
+// through another text (it would read as tied to that one).
+std::vector<std::optional<PlaceCandidate>> placed_zone_labels(const ProfileOnPage& on_page,
+                                                              const std::vector<ZoneLabel>& zones) {
     const FigureKit& kit = on_page.kit;
     const FigureInk none;
     InkIndex index(kit.ink != nullptr ? *kit.ink : none, kit.text_height);
@@ -447,25 +458,84 @@ void place_zone_labels(DrawingFile& file, const ProfileOnPage& on_page,
                          static_cast<int>(texts.size()),
                          {}});
     PlacementEngine engine(index);
-    const auto placed =
-        place_with_last_resort(engine, texts, kZoneLabelRepairs, [&](std::size_t k) {
-            return zone_label_band_places(on_page, index, zones[k], texts[k].candidates);
-        });
-    // The texts first, then the leaders, drawn round every text they pass.
-    std::vector<LabelShift> shifts;
-    for (std::size_t k = 0; k < zones.size(); ++k) {
-        // No box of the band clear of the ink: the figure counts crowded,
-        // drawn again smaller; at the last size the label stands where it
-        // is wanted.
-        if (!placed[k] && kit.ink != nullptr) ++kit.ink->crowded;
-        const LabelBox box = placed[k] ? placed[k]->box : zones[k].wanted;
-        shifts.push_back({box.left - zones[k].wanted.left, box.lower - zones[k].wanted.lower});
-        sheet_text(file, kit, zones[k].at.x + shifts[k].dx, zones[k].at.y + shifts[k].dy,
-                   zones[k].text);
+    // Every label may be the one the others make way for.
+    return place_with_last_resort(engine, texts, texts.size(), [&](std::size_t k) {
+        return zone_label_band_places(on_page, index, zones[k], texts[k].candidates);
+    });
+}
+
+// A label with no place the engine found, tied by a straight or once-bent
+// leader from its block's top to the nearest clear place of the band over
+// that top (under it, it would stand among the soil layers and read as a
+// layer's), its leader a blank short of it; with none, it stands where it
+// is wanted and the figure counts crowded (it is drawn again smaller).
+void tie_zone_label(DrawingFile& file, const ProfileOnPage& on_page, const ZoneLabel& zone) {
+    const FigureKit& kit = on_page.kit;
+    LabelShift shift;
+    if (kit.ink != nullptr) {
+        const double blank = line_text_blank(kit);
+        const LabelBox& w = zone.wanted;
+        const LabelBox padded{w.left - blank, w.right + blank, w.lower + blank, w.upper - blank};
+        const InkIndex index(*kit.ink, kit.text_height);
+        std::vector<LabelShift> over_top;
+        for (const LabelShift& s : clear_band_places(kit, index, padded))
+            if (shifted(padded, s).lower <= zone.top) over_top.push_back(s);
+        const double middle = 0.5 * (zone.start + zone.end);
+        const TiedLabelPlace tied =
+            place_tied_label(kit, padded, {middle, block_top_at(on_page, zone, middle)}, over_top);
+        if (tied.placed) {
+            draw_tied_leader(file, kit, tied);
+            shift = tied.shift;
+        } else {
+            ++kit.ink->crowded;
+        }
     }
-    for (std::size_t k = 0; k < zones.size(); ++k)
-        if (placed[k] && placed[k]->leader)
-            draw_tied_leader(file, kit, {shifts[k], true, {*placed[k]->leader}});
+    sheet_text(file, kit, zone.at.x + shift.dx, zone.at.y + shift.dy, zone.text);
+}
+
+// The labels of one profile's zones (one per block from start to end, its
+// intensity q and highest top), placed and drawn. Where some find no clear
+// place at the figure's text size (a row of narrow blocks under little
+// room), all are set again in smaller text, down to the smallest that still
+// reads beside the figure's other texts; one with no clear place even then
+// counts the figure crowded (it is drawn again smaller) and stands where it
+// is wanted.
+void place_zone_labels(DrawingFile& file, const ProfileOnPage& on_page,
+                       const std::vector<ZoneBlock>& blocks) {
+    for (std::size_t k = 0; k < kZoneLabelTextShares.size(); ++k) {
+        FigureKit kit = on_page.kit;
+        kit.text_height = static_cast<std::int32_t>(
+            std::lround(kZoneLabelTextShares[k] * on_page.kit.text_height));
+        kit.text_width = static_cast<std::int32_t>(
+            std::lround(kZoneLabelTextShares[k] * on_page.kit.text_width));
+        const ProfileOnPage sized{kit,          on_page.profile,
+                                  on_page.page, on_page.end_distance,
+                                  on_page.c,    on_page.in_surcharge_figure,
+                                  on_page.scale};
+        std::vector<ZoneLabel> zones;
+        for (const ZoneBlock& z : blocks)
+            zones.push_back(zone_label_wanted(sized, static_cast<int>(zones.size()), z.q, z.start,
+                                              z.end, z.highest));
+        const auto placed = placed_zone_labels(sized, zones);
+        const bool all =
+            std::all_of(placed.begin(), placed.end(), [](const auto& p) { return p.has_value(); });
+        if (!all && k + 1 < kZoneLabelTextShares.size()) continue;
+        // The texts placed first, then their leaders.
+        for (std::size_t z = 0; z < zones.size(); ++z)
+            if (placed[z])
+                sheet_text(file, kit, zones[z].at.x + placed[z]->box.left - zones[z].wanted.left,
+                           zones[z].at.y + placed[z]->box.lower - zones[z].wanted.lower,
+                           zones[z].text);
+        for (std::size_t z = 0; z < zones.size(); ++z)
+            if (placed[z] && placed[z]->leader)
+                draw_tied_leader(file, kit, {{}, true, {*placed[z]->leader}});
+        // A label no straight leader ties to a clear place: the nearest clear
+        // place over its block's top in the figure's band that a leader bent
+        // once reaches without running through a text.
+        for (std::size_t z = 0; z < zones.size(); ++z)
+            if (!placed[z]) tie_zone_label(file, sized, zones[z]);
+        return;
+    }
 }
 
 // The blocks over a ground profile whose page points are `page` and whose
@@ -480,12 +550,6 @@ void profile_blocks(DrawingFile& file, const FigureKit& kit, const SurchargeProf
     double block_start = 0.0;
     // The zones' labels go on once every block is drawn, clear of the
     // blocks and arrows beside them as well as their own.
-    struct ZoneBlock {
-        double q;
-        double start;
-        double end;
-        double highest;
-    };
     std::vector<ZoneBlock> zones;
     for (int b = 0; b + 1 < profile.count; ++b) {
         const SurchargePoint& p = profile.points[static_cast<std::size_t>(b)];
@@ -534,11 +598,7 @@ void profile_blocks(DrawingFile& file, const FigureKit& kit, const SurchargeProf
         previous = q;
     }
     const ProfileOnPage on_page{kit, profile, page, end_distance, c, in_surcharge_figure, scale};
-    std::vector<ZoneLabel> labels;
-    for (const ZoneBlock& z : zones)
-        labels.push_back(zone_label_wanted(on_page, static_cast<int>(labels.size()), z.q, z.start,
-                                           z.end, z.highest));
-    place_zone_labels(file, on_page, labels);
+    place_zone_labels(file, on_page, zones);
 }
 
 } // namespace

@@ -630,19 +630,49 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
     std::stable_partition(order.begin(), order.end(),
                           [&](std::size_t k) { return !placed[k] || !placed[k]->leader; });
     for (const std::size_t k : order) {
-        // No box of the band clear of the ink: the figure counts crowded,
-        // drawn again smaller; at the last size the number stands on its
-        // point.
-        if (!placed[k] && kit.ink != nullptr) ++kit.ink->crowded;
-        const LabelBox box = placed[k] ? placed[k]->box : numbers[k].wanted;
+        if (!placed[k]) continue;
+        const LabelBox box = placed[k]->box;
         const LabelShift shift{box.left - numbers[k].wanted.left,
                                box.lower - numbers[k].wanted.lower};
         sheet_text(file, kit, numbers[k].at.x + shift.dx, numbers[k].at.y + shift.dy,
                    numbers[k].text);
-        if (placed[k] && placed[k]->leader) {
+        if (placed[k]->leader) {
             const InkLine& leader = *placed[k]->leader;
             draw_tied_leader(file, kit, {shift, true, {{leader.b, leader.a}}});
         }
+    }
+    // A number no straight leader ties to a clear place (its point hemmed
+    // in by texts): the band's nearest clear place that a leader bent once
+    // reaches from the point without running through a text; with none, it
+    // stands on its point and the figure counts crowded.
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+        if (placed[k]) continue;
+        const PointNumber& n = numbers[k];
+        LabelShift shift;
+        if (kit.ink != nullptr) {
+            // Its blanks about it: two full blanks from a text on its line,
+            // half a line over and under.
+            const LabelBox& w = n.wanted;
+            const LabelBox padded{w.left - blanks.to_text, w.right + blanks.to_text,
+                                  w.lower + blanks.over_text, w.upper - blanks.over_text};
+            TiedLabelPlace tied = place_tied_label(kit, padded, n.point);
+            if (tied.placed) {
+                // On from the blanks' edge to a blank short of the digit,
+                // across the clear room the blanks kept.
+                if (!tied.leader.empty()) {
+                    const LabelBox own = shifted(n.own, tied.shift);
+                    InkLine& last = tied.leader.back();
+                    last.b = {std::clamp(last.a.x, own.left, own.right),
+                              std::clamp(last.a.y, own.upper, own.lower)};
+                    last = stopped_short(last, own, blank);
+                }
+                draw_tied_leader(file, kit, tied);
+                shift = tied.shift;
+            } else {
+                ++kit.ink->crowded;
+            }
+        }
+        sheet_text(file, kit, n.at.x + shift.dx, n.at.y + shift.dy, n.text);
     }
 }
 
@@ -750,9 +780,10 @@ void keep_zone_dimensions_room(const EarthPressureReport& report, int a) {
     const auto [left, right] = zone_dimensions_span(kit, dimensions, wall_x);
     const double band = kit.surcharge_landscape == 1 ? kit.frame.band_x : kit.frame.band_y;
     // From the title band down to the line at its highest and the blank
-    // under it, a blank cell past its texts' ends, as far as the line looks
-    // for the ink it stands over.
-    const double blank = label_width(kit, 1);
+    // under it, a full blank (two cells) past its texts' ends, as far as the
+    // line looks for the ink it stands over: a zone's label closer beside a
+    // width reads as one entry with it ("0.9467m ｗ4 = 26.00 kN/m2").
+    const double blank = blanks::kNumberToTextCells * label_width(kit, 1);
     kit.ink->reserved.push_back(
         {left - blank, right + blank,
          highest_dimension_line(kit, dimensions, wall_x) + kDimensionClearance * kit.text_height,
@@ -771,9 +802,10 @@ void draw_zone_dimensions(DrawingFile& file, const EarthPressureReport& report, 
     double base = kDimensionLineY;
     if (kit.ink != nullptr) {
         const auto [left, right] = zone_dimensions_span(kit, dimensions, wall_x);
-        // A text just past the line's ends counts too: the line and its
-        // ticks stop a blank cell short of it.
-        const double blank = label_width(kit, 1);
+        // A text within a full blank (two cells) past its texts' ends counts
+        // too: the line and its texts rise over it, else a width and a
+        // zone's label beside it read as one entry ("0.9467m ｗ4 = ...").
+        const double blank = blanks::kNumberToTextCells * label_width(kit, 1);
         const double highest = highest_ink(*kit.ink, left - blank, right + blank, kFrameHeight);
         const double over_ink = highest - kDimensionClearance * kit.text_height;
         base = std::max(kDimensionLineY, over_ink);

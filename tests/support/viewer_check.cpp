@@ -56,8 +56,6 @@ bool left_to_the_placement(const std::string& warning) {
         {"MOMNT_Z", "reads as its raised or lowered digits"},
         // Area numbers side by side out of order ("29 28 30").
         {"MOMNT_Z", "out of their order"},
-        // Zone labels, a wedge length and its angle one blank apart on a line.
-        {"JKJUZ", "read as one entry"},
         // The level column's leaders of thin layers run together over 4-7 mm.
         {"MOMNT_Z", "runs in a bundle"},
         // Leaders of thin layers ending within the leader gap of another:

@@ -145,5 +145,43 @@ TEST(PlacementEngine, APlaceOnAKeepOffBoxOrALeaderThroughOneIsRefusedInEveryPass
     EXPECT_EQ(p[1], 0U);
 }
 
+// The last resort of a text with no clear place near what it names: a
+// place out in the band whose leader crosses another leader is taken (a
+// crossing can be followed), one whose box is clear but whose leader runs
+// through another text is not (the text would read as that one's): the
+// text stays unplaced and its figure counts crowded.
+TEST(PlacementEngine, ALastResortsLeaderMayCrossALeaderButRunThroughNoText) {
+    const FigureKit kit = framed_kit();
+    FigureInk ink = framed_ink(kit);
+    add_ink_box(ink, {1200, 1400, 2000, 1930});   // another text, "w3"
+    add_ink_box(ink, {1000, 1037.5, 2300, 2230}); // over the only near place
+    const PagePoint anchor{1018, 2400};
+    const PlaceCandidate near{digit_at(1000, 2300), std::nullopt, 0.0};
+    const PlaceCandidate through_text{digit_at(1300, 1800), InkLine{anchor, {1310, 1810}}, 0.0};
+    const PlaceCandidate across_leader{digit_at(600, 2400), InkLine{anchor, {640, 2380}}, 50.0};
+    struct Case {
+        const char* name;
+        std::vector<PlaceCandidate> last;
+        std::optional<PlaceCandidate> placed;
+    };
+    const std::vector<Case> cases{
+        {"only a leader through a text", {through_text}, std::nullopt},
+        {"a leader across a leader too", {through_text, across_leader}, across_leader},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InkIndex index(ink, kit.text_height);
+        index.add_leader({{800, 2300}, {800, 2500}});
+        PlacementEngine engine(index);
+        const TextToPlace label{{near}, number_blanks(kit), 0, {}};
+        const auto places =
+            place_with_last_resort(engine, {label}, 1, [&](std::size_t) { return c.last; });
+        ASSERT_EQ(places[0].has_value(), c.placed.has_value());
+        if (c.placed) {
+            EXPECT_EQ(places[0]->box, c.placed->box);
+        }
+    }
+}
+
 } // namespace
 } // namespace wtn

@@ -876,6 +876,13 @@ TEST(RandomSectionFaults, SurchargeLabelsTiedAndNumbersApart) {
         {1203006, SectionProfile::deep},      // point numbers "1" and "2" run together
         {1203007, SectionProfile::row_limit}, // design-condition zone labels over each other
         {1203022, SectionProfile::detailed},  // a point number one blank off a width
+        // Zone labels in a stair over narrow blocks, a block's leader
+        // running on under another zone's label and read as that one's.
+        {3710006, SectionProfile::row_limit},
+        {3710001, SectionProfile::row_limit},
+        // A zone's width on one line with the next zone's label beside it
+        // ("0.9467m ｗ4 = 26.00 kN/m2").
+        {3720002, SectionProfile::deep},
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {"JKJUZ", "JOKEN_Z"});
