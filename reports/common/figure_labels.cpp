@@ -352,7 +352,13 @@ void draw_value_labels(DrawingFile& file, const FigureKit& kit,
                 return places;
             });
         for (std::size_t k = 0; k < labels.size(); ++k) {
-            if (!placed[k]) continue;
+            // No clear place, not even tied from the band: the figure counts
+            // crowded (drawn again smaller where its figure can be); at the
+            // last size the label stands where it is wanted.
+            if (!placed[k]) {
+                ++kit.ink->crowded;
+                continue;
+            }
             const LabelBox wanted =
                 value_label_box(kit, labels[k], labels[k].wanted.x, labels[k].wanted.y);
             at[k] = {labels[k].wanted.x + placed[k]->box.left - wanted.left,
