@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace wtn {
 
@@ -94,87 +93,6 @@ std::vector<double> value_column_depths(const FigureKit& kit,
     for (std::size_t i = 0; i < column.depths.size(); ++i)
         depths.push_back(column.depths[i] + offsets[i]);
     return depths;
-}
-
-namespace {
-
-// The boxes of a label's texts, its underline's near end at x.
-std::vector<LabelBox> label_boxes(const FigureKit& kit, const ColumnValueLabel& label, double x,
-                                  double depth) {
-    const double h = kit.text_height;
-    std::vector<LabelBox> boxes{text_box(kit, x, depth - kOverUnderline * h, label.text1)};
-    if (label.two_lines())
-        boxes.push_back(text_box(kit, x, depth + kSecondLineFoot * h, label.text2));
-    return boxes;
-}
-
-// The distance from a label's texts to its leader's start.
-double label_distance(const FigureKit& kit, const ColumnValueLabel& label, double x, double depth,
-                      double sign) {
-    const PagePoint tie{label.anchor.x + sign * 0.5 * kit.text_width, label.anchor.y};
-    double least = std::numeric_limits<double>::infinity();
-    for (const LabelBox& b : label_boxes(kit, label, x, depth)) {
-        const double dx = std::max({b.left - tie.x, 0.0, tie.x - b.right});
-        const double dy = std::max({b.upper - tie.y, 0.0, tie.y - b.lower});
-        least = std::min(least, std::hypot(dx, dy));
-    }
-    return least;
-}
-
-} // namespace
-
-std::vector<ValueLabelPlace>
-near_column_places(const FigureKit& kit, const std::vector<ColumnValueLabel>& labels,
-                   const std::vector<double>& depths, const std::vector<double>& xs,
-                   const ColumnLeader& leader, LabelSide side,
-                   const std::function<bool(const LabelBox&)>& clear,
-                   const std::function<bool(const InkLine&)>& leader_clear) {
-    const double h = kit.text_height;
-    const double w = kit.text_width;
-    const double sign = side == LabelSide::right ? 1.0 : -1.0;
-    const double far = blanks::mm_to_page_units(blanks::kFarLabelMm);
-    std::vector<ValueLabelPlace> places;
-    for (double x : xs)
-        places.push_back({x, leader});
-    // A label stacks on the one before where it stands within a pitch
-    // (and a hair) under its foot.
-    constexpr double kStackSlack = 0.5;
-    std::size_t i = 0;
-    while (i < labels.size()) {
-        std::size_t end = i + 1;
-        for (; end < labels.size(); ++end) {
-            const double foot =
-                depths[end - 1] + (labels[end - 1].two_lines() ? kValueSecondLineLines * h : 0.0);
-            if (depths[end] - foot >= kValueLabelPitchLines * h + kStackSlack) break;
-        }
-        bool far_off = false;
-        double outermost = -std::numeric_limits<double>::infinity();
-        for (std::size_t k = i; k < end; ++k) {
-            far_off = far_off || label_distance(kit, labels[k], xs[k], depths[k], sign) > far;
-            outermost = std::max(outermost, sign * labels[k].anchor.x + 0.5 * w);
-        }
-        for (double u = outermost + w; far_off && u < sign * leader.upright_x; u += 0.5 * w) {
-            const double edge = u + w;
-            bool fits = true;
-            std::vector<ValueLabelPlace> run;
-            for (std::size_t k = i; k < end && fits; ++k) {
-                const double width = label_width(kit, label_cells(labels[k].text1));
-                const double x = side == LabelSide::right ? sign * edge + 0.5 * w
-                                                          : sign * edge - 0.5 * w - width;
-                run.push_back({x, {sign * u, sign * edge}});
-                const PagePoint bend{sign * std::max(u, sign * labels[k].anchor.x + 0.5 * w),
-                                     labels[k].anchor.y};
-                fits = leader_clear({bend, {sign * edge, depths[k]}});
-                for (const LabelBox& b : label_boxes(kit, labels[k], x, depths[k]))
-                    fits = fits && clear(b);
-            }
-            if (!fits) continue;
-            std::copy(run.begin(), run.end(), places.begin() + static_cast<std::ptrdiff_t>(i));
-            break;
-        }
-        i = end;
-    }
-    return places;
 }
 
 void draw_column_value_label(DrawingFile& file, const FigureKit& kit, const ColumnValueLabel& label,

@@ -14,7 +14,6 @@
 #include "figure_kit.h"
 #include "figure_labels.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,30 +69,6 @@ bool ends_in_knot(PagePoint tie, const std::vector<InkLine>& other);
 // is clear it starts at from.
 std::vector<double> leader_starts(const std::vector<double>& levels,
                                   const std::vector<PagePoint>& ends, double from);
-
-// A label's place: the near end of its underline and its leader's bends.
-struct ValueLabelPlace {
-    double x = 0.0;
-    ColumnLeader leader;
-};
-
-// The places of a column of labels (at their depths, stacked by
-// value_column_depths) that stands at one side of the figure, each label's
-// underline starting at xs[i] with the column's leader. A label standing
-// there farther from its point than a leader still reads with it
-// (blanks::kFarLabelMm: the narrow top of a deep wall's diagram under its
-// wide foot) takes its run (the labels stacked each a pitch under the one
-// before it) in as one column of its own, as near the run's points as
-// its labels and leaders are clear: its upright a cell past the
-// run's outermost point, then out half a cell at a time, no farther than
-// the side's column, until clear() holds for each of its labels' boxes and
-// leader_clear() for each of its leaders' slants.
-std::vector<ValueLabelPlace>
-near_column_places(const FigureKit& kit, const std::vector<ColumnValueLabel>& labels,
-                   const std::vector<double>& depths, const std::vector<double>& xs,
-                   const ColumnLeader& leader, LabelSide side,
-                   const std::function<bool(const LabelBox&)>& clear,
-                   const std::function<bool(const InkLine&)>& leader_clear);
 
 // The label's texts, its underline at depth and its leader from its point;
 // the leader's level part gives way behind the boxes of gaps (labels of

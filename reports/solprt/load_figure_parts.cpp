@@ -756,26 +756,9 @@ void draw_net_labels(DrawingFile& file, EarthPressureReport& report, int c,
     const std::vector<double> depths =
         value_column_depths(kit, labels, kit.frame.band_y + kColumnTopLines * h,
                             kModelFigureRoom.upper - kColumnFootLines * h);
-    // A run of labels that would stand far from its points comes in nearer
-    // them, clear of the diagrams, the model figure's room and the levels.
-    const std::vector<ValueLabelPlace> places = near_column_places(
-        kit, labels, depths, xs, leader, LabelSide::right,
-        [&](const LabelBox& box) {
-            // A full blank off the level texts on its line, where
-            // a value beside a level reads as one entry with it.
-            const double full = blanks::mm_to_page_units(blanks::kNumberToTextMm);
-            const LabelBox wide{box.left - full, box.right + full, box.lower, box.upper};
-            return clear_of_ink_about(kit, box) &&
-                   std::none_of(gaps.begin(), gaps.end(),
-                                [&](const LabelBox& g) { return boxes_overlap(wide, g); });
-        },
-        [&](const InkLine& slant) {
-            return std::none_of(gaps.begin(), gaps.end(),
-                                [&](const LabelBox& g) { return line_near_box(slant, g, blank); });
-        });
     for (std::size_t i = 0; i < labels.size(); ++i)
-        draw_column_value_label(file, kit, labels[i], places[i].leader, places[i].x, depths[i],
-                                LabelSide::right, gaps);
+        draw_column_value_label(file, kit, labels[i], leader, xs[i], depths[i], LabelSide::right,
+                                gaps);
 }
 
 void draw_hydrodynamic_pressure(DrawingFile& file, EarthPressureReport& report, int c) {

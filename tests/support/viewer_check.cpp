@@ -52,6 +52,10 @@ bool left_to_the_placement(const std::string& warning) {
         // Wedge point numbers by a point at the figure's edge standing off
         // what they name with no leader (seed 103012, "2", "3").
         {"JKJUZ", "far from what it names"},
+        // The seismic hydrodynamic pressures at the wall's top, placed at the
+        // figure's edge with leaders up to 52 mm to their points (the steel
+        // and concrete extreme sections, "139.579kN/m2").
+        {"MOMNT_Z", "kN/m2 \" stands"},
         // Area numbers half a line off level texts and each other ("+1.950⁶").
         {"MOMNT_Z", "reads as its raised or lowered digits"},
         // Area numbers side by side out of order ("29 28 30").
