@@ -103,8 +103,8 @@ double fit_condition_figure(EarthPressureReport& report, const std::string& draw
     fit_figure_scale(report, drawing);
     // Room over the section for the soil tables of thin layers: the section
     // fitted under it.
-    const double table_room = std::min(std::max(soil_table_room(report), tables_took),
-                                       kMostTableShare * report.kit.fit_height);
+    const double most = kMostTableShare * report.kit.fit_height;
+    const double table_room = std::min(std::max(soil_table_room(report, most), tables_took), most);
     FigureKit& kit = report.kit;
     if (table_room <= 0.0 && share >= 1.0) return table_room;
     kit.fit_height -= table_room;
@@ -113,7 +113,9 @@ double fit_condition_figure(EarthPressureReport& report, const std::string& draw
     kit.fit_anchor_y += 0.5 * (1.0 - share) * kit.fit_height;
     kit.fit_height *= share;
     kit.fit_width *= share;
-    fit_figure_scale(report, drawing);
+    // The tables' parts the room over the section does not hold stand
+    // beside and under it: the levels do not stretch into their height.
+    fit_figure_scale(report, drawing, std::max(0.0, tables_took - table_room));
     return table_room;
 }
 
@@ -135,13 +137,17 @@ void write_condition_figure(EarthPressureReport& report, int c) {
     auto draw = [&](double share) {
         double took = 0.0;
         double kept = -1.0;
+        double held = -1.0;
         int crowded = 0;
         for (int drawn = 0; drawn < kTableRoomDrawings; ++drawn) {
             set_condition_layout(report.kit);
             const double room = fit_condition_figure(report, name, share, took);
-            // No more room to give: the figure drawn last stands.
-            if (room <= kept) break;
+            // No more room to give, over the section or beside it: the
+            // figure drawn last stands.
+            const double held_free = std::max(0.0, took - room);
+            if (room <= kept && held_free <= held) break;
             kept = room;
+            held = held_free;
             FigureFile figure(name, "設計条件図", c, report.kit, false);
             const FigureInkScope ink(report.kit, false, TextsOnALine::values);
             took = draw_condition_parts(c, figure.file(), report);
