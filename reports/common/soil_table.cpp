@@ -126,28 +126,34 @@ std::vector<SoilTableLine> soil_table_lines(const InputRecord& input, SoilSide s
     return lines;
 }
 
-double soil_table_height(const FigureKit& kit, const InputRecord& input, SoilSide side,
-                         const std::vector<SideSoilLayer>& layers) {
-    if (layers.empty()) return 0.0;
+namespace {
+
+// The table's lines of the given layers, each layer's number drawn in it
+// where its place holds one.
+std::vector<SoilTableLine> table_lines_at_scale(const FigureKit& kit, const InputRecord& input,
+                                                SoilSide side,
+                                                const std::vector<SideSoilLayer>& layers) {
     std::vector<PlacedLayerNumber> numbers;
     for (const SideSoilLayer& l : layers) {
         PlacedLayerNumber n;
         n.drawn = layer_holds_number(kit, side, l.place);
         numbers.push_back(n);
     }
-    return table_height(kit, soil_table_lines(input, side, layers, numbers));
+    return soil_table_lines(input, side, layers, numbers);
+}
+
+} // namespace
+
+double soil_table_height(const FigureKit& kit, const InputRecord& input, SoilSide side,
+                         const std::vector<SideSoilLayer>& layers) {
+    if (layers.empty()) return 0.0;
+    return table_height(kit, table_lines_at_scale(kit, input, side, layers));
 }
 
 double soil_table_width(const FigureKit& kit, const InputRecord& input, SoilSide side,
                         const std::vector<SideSoilLayer>& layers) {
     if (layers.empty()) return 0.0;
-    std::vector<PlacedLayerNumber> numbers;
-    for (const SideSoilLayer& l : layers) {
-        PlacedLayerNumber n;
-        n.drawn = layer_holds_number(kit, side, l.place);
-        numbers.push_back(n);
-    }
-    const std::vector<SoilTableLine> lines = soil_table_lines(input, side, layers, numbers);
+    const std::vector<SoilTableLine> lines = table_lines_at_scale(kit, input, side, layers);
     // As the table's layout counts them: the constants start a cell after
     // the widest number, the heading at the table's left.
     double text_dx = label_width(kit, kTableNumberCells);
