@@ -72,6 +72,10 @@ bool left_to_the_placement(const std::string& warning) {
         {"MOMNT_Z", "crosses the wall"},
         {"MOMNT_Z", "crosses the level line"},
         {"MOMNT_Z", "crosses that of"},
+        // A seabed leader crossing the line of a thin layer next to its own
+        // where the section is drawn low to leave the soil tables their
+        // room (seed 241004, "D.L. -1.30").
+        {"JOKEN_Z", "crosses the level line"},
         // A wedge angle's leader crossing a level line, and a wedge point
         // number's leader crossing an angle's (seed 103012, "3").
         {"JKJUZ", "crosses the level line"},
