@@ -124,7 +124,7 @@ std::vector<double> levels_in_soil_table(const EarthPressureReport& report, Soil
     return levels;
 }
 
-double soil_table_room(const EarthPressureReport& report, double most) {
+double soil_table_room(const EarthPressureReport& report) {
     const InputRecord& input = report.input;
     const FigureKit& kit = report.kit;
     const std::vector<SideSoilLayer> land = surely_tabled_layers(report, SoilSide::land);
@@ -132,13 +132,10 @@ double soil_table_room(const EarthPressureReport& report, double most) {
     const double land_height = soil_table_height(kit, input, SoilSide::land, land);
     const double sea_height = soil_table_height(kit, input, SoilSide::sea, sea);
     // Each table is wanted in the upper corner of its side of the wall: where
-    // each side's width holds its table as one part, within the most room
-    // the section leaves them, the two stand side by side over the section;
-    // else one over the other (a table split into parts reaches over to the
-    // other side, where the other table would stand).
+    // each side's width holds its table, the two stand side by side over the
+    // section; else one over the other.
     const double wall_x = report.figures.condition.wall.x1;
     const bool side_by_side =
-        std::max(land_height, sea_height) <= most &&
         soil_table_width(kit, input, SoilSide::land, land) <= kit.win_x2 - wall_x &&
         soil_table_width(kit, input, SoilSide::sea, sea) <= wall_x - kit.win_x1;
     return side_by_side ? std::max(land_height, sea_height) : land_height + sea_height;

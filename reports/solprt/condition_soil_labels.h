@@ -48,9 +48,8 @@ std::vector<double> levels_in_soil_table(const EarthPressureReport& report, Soil
 // figure's scale as mapped: a layer too thin for its label, or whose side
 // is too narrow for it, goes to its side's table; room is kept for both
 // sides' tables, side by side where each side of the wall is wide enough
-// for its own and each stands whole within `most` (the most room the
-// section leaves them), else one over the other. None where every label
-// stands in its layer.
-double soil_table_room(const EarthPressureReport& report, double most);
+// for its own, else one over the other. None where every label stands in
+// its layer.
+double soil_table_room(const EarthPressureReport& report);
 
 } // namespace wtn

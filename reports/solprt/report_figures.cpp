@@ -104,7 +104,7 @@ double fit_condition_figure(EarthPressureReport& report, const std::string& draw
     // Room over the section for the soil tables of thin layers: the section
     // fitted under it.
     const double most = kMostTableShare * report.kit.fit_height;
-    const double table_room = std::min(std::max(soil_table_room(report, most), tables_took), most);
+    const double table_room = std::min(std::max(soil_table_room(report), tables_took), most);
     FigureKit& kit = report.kit;
     if (table_room <= 0.0 && share >= 1.0) return table_room;
     kit.fit_height -= table_room;
@@ -114,8 +114,9 @@ double fit_condition_figure(EarthPressureReport& report, const std::string& draw
     kit.fit_height *= share;
     kit.fit_width *= share;
     // The tables' parts the room over the section does not hold stand
-    // beside and under it: the levels do not stretch into their height.
-    fit_figure_scale(report, drawing, std::max(0.0, tables_took - table_room));
+    // beside and under it: the levels keep the widths' scale, leaving them
+    // the height the stretch would take.
+    fit_figure_scale(report, drawing, tables_took > table_room ? kit.fit_height : 0.0);
     return table_room;
 }
 

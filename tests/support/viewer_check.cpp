@@ -72,9 +72,12 @@ bool left_to_the_placement(const std::string& warning) {
         {"MOMNT_Z", "crosses the wall"},
         {"MOMNT_Z", "crosses the level line"},
         {"MOMNT_Z", "crosses that of"},
-        // A seabed leader crossing the line of a thin layer next to its own
-        // where the section is drawn low to leave the soil tables their
-        // room (seed 241004, "D.L. -1.30").
+        // Where the section keeps the widths' scale to leave its soil
+        // tables' parts their room, the H.W.L. and L.W.L. leaders crossing
+        // (seed 834017, "H.W.L. +1.31", "L.W.L. +1.23") and a seabed leader
+        // crossing a thin layer's line next to its own (seed 241004,
+        // "D.L. -1.30").
+        {"JOKEN_Z", "crosses that of"},
         {"JOKEN_Z", "crosses the level line"},
         // A wedge angle's leader crossing a level line, and a wedge point
         // number's leader crossing an angle's (seed 103012, "3").
