@@ -123,7 +123,7 @@ void load_condition_profile(EarthPressureReport& report) {
     profile.count = model.ground_count > 0 ? model.ground_count - 1 : 0;
 }
 
-void fit_figure_scale(EarthPressureReport& report, const std::string& drawing, double held_free) {
+void fit_figure_scale(EarthPressureReport& report, const std::string& drawing, bool one_scale) {
     const InputRecord& input = report.input;
     FigureKit& kit = report.kit;
     kit.load_scale = load_scale_of(kit.max_surcharge);
@@ -152,8 +152,7 @@ void fit_figure_scale(EarthPressureReport& report, const std::string& drawing, d
     const double across = kit.fit_width / box.width();
     const double down = (kit.fit_height - kFitFootroom) / box.height();
     kit.page_scale = across < down ? across : down;
-    const double stretch_room = (kit.fit_height - kFitFootroom - held_free) / box.height();
-    kit.level_stretch = std::clamp(stretch_room / kit.page_scale, 1.0, kMostLevelStretch);
+    kit.level_stretch = one_scale ? 1.0 : std::clamp(down / kit.page_scale, 1.0, kMostLevelStretch);
     // The box middle lands on (fit_anchor_x, fit_anchor_y + 100): the land
     // side fills a band at the right of the window, the sea side runs out to
     // its left edge.

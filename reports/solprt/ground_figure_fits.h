@@ -28,12 +28,12 @@ void load_condition_profile(EarthPressureReport& report);
 void load_surcharge_profile(EarthPressureReport& report);
 
 // Design-condition figure: scale and origin, then the mapping. A model
-// without extent stops the program (messages 57 and 63). The levels'
-// stretch leaves held_free of the fit height to the texts that stand
-// beside or under the section (the parts of the soil tables the room over
-// it does not hold).
+// without extent stops the program (messages 57 and 63). Where the widths
+// bind the scale, the levels stretch into the rest of the fit height unless
+// one_scale keeps them at the widths' scale (the height left to the parts
+// of the soil tables the room over the section does not hold).
 void fit_figure_scale(EarthPressureReport& report, const std::string& drawing,
-                      double held_free = 0.0);
+                      bool one_scale = false);
 void map_condition_figure(EarthPressureReport& report, const std::string& drawing);
 void map_condition_profile(EarthPressureReport& report, const std::string& drawing);
 

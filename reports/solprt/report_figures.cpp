@@ -116,7 +116,7 @@ double fit_condition_figure(EarthPressureReport& report, const std::string& draw
     // The tables' parts the room over the section does not hold stand
     // beside and under it: the levels keep the widths' scale, leaving them
     // the height the stretch would take.
-    fit_figure_scale(report, drawing, tables_took > table_room ? kit.fit_height : 0.0);
+    fit_figure_scale(report, drawing, tables_took > table_room);
     return table_room;
 }
 
@@ -138,17 +138,17 @@ void write_condition_figure(EarthPressureReport& report, int c) {
     auto draw = [&](double share) {
         double took = 0.0;
         double kept = -1.0;
-        double held = -1.0;
+        bool one_scale = false;
         int crowded = 0;
         for (int drawn = 0; drawn < kTableRoomDrawings; ++drawn) {
             set_condition_layout(report.kit);
             const double room = fit_condition_figure(report, name, share, took);
-            // No more room to give, over the section or beside it: the
-            // figure drawn last stands.
-            const double held_free = std::max(0.0, took - room);
-            if (room <= kept && held_free <= held) break;
+            // No more room to give, over the section or by keeping its
+            // levels at the widths' scale: the figure drawn last stands.
+            const bool overflow = took > room;
+            if (room <= kept && (one_scale || !overflow)) break;
             kept = room;
-            held = held_free;
+            one_scale = overflow;
             FigureFile figure(name, "設計条件図", c, report.kit, false);
             const FigureInkScope ink(report.kit, false, TextsOnALine::values);
             took = draw_condition_parts(c, figure.file(), report);
