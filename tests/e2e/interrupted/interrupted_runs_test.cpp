@@ -255,7 +255,8 @@ TEST(InterruptedRuns, AProgramKilledAtAnyMomentLeavesNothingThatChangesTheNextRu
                 0, span / (after_mark ? kWorkShare : 2))(random);
             if (after_mark) {
                 interrupted.kill_from_file = "CAL_LOG.DAT";
-                interrupted.kill_from_text = "start," + kChain[k] + "\r\n";
+                // The start line names the program, then the stage it studies.
+                interrupted.kill_from_text = "start," + kChain[k] + ",";
                 // The check-list program writes the record anew; a later one
                 // rewrites it with its start before the closing line.
                 if (k > 0)
@@ -264,6 +265,15 @@ TEST(InterruptedRuns, AProgramKilledAtAnyMomentLeavesNothingThatChangesTheNextRu
             }
             const ChildResult run = run_child(interrupted);
             if (run.signal == SIGKILL) ++killed;
+            // A mark the wait cannot find lets the program run to its end
+            // unkilled: the record must hold what the kill waited for, unless
+            // the kill damaged it.
+            if (after_mark && !record_damaged(folder)) {
+                EXPECT_NE(folder.read("CAL_LOG.DAT")
+                              .find(interrupted.kill_from_text, interrupted.kill_from_offset),
+                          std::string::npos)
+                    << folder.read("CAL_LOG.DAT");
+            }
             if (kViewerBuilt && viewer_refuses_what_a_kill_left(folder, kChain[k])) ++refused;
             // The front end's 計算 writes the run information and runs the
             // whole chain again.
