@@ -576,13 +576,14 @@ void draw_table(DrawingFile& file, const TableLayout& t, const std::vector<Table
 
 } // namespace
 
-double draw_side_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord& input,
-                             SoilSide side, const std::vector<SideSoilLayer>& layers,
-                             const SoilTableRoom& room, const InLayerLabel& in_layer) {
+SoilTableTook draw_side_soil_labels(DrawingFile& file, const FigureKit& kit,
+                                    const InputRecord& input, SoilSide side,
+                                    const std::vector<SideSoilLayer>& layers,
+                                    const SoilTableRoom& room, const InLayerLabel& in_layer) {
     const SideLabels labels = labels_in_layers(kit, input, side, layers, in_layer);
     for (const PlacedSoilLabel& l : labels.in_layers)
         draw_placed_soil_label(file, kit, l);
-    if (labels.tabled.empty()) return 0.0;
+    if (labels.tabled.empty()) return {};
     // One index of the ink for the side's numbers and table, grown as they
     // are placed; what they took is noted into the figure's ink at the end.
     const FigureInk none;
@@ -619,7 +620,7 @@ double draw_side_soil_labels(DrawingFile& file, const FigureKit& kit, const Inpu
         draw_table(file, table, parts.blocks());
         break;
     }
-    return table_height(kit, lines);
+    return {table_height(kit, lines), soil_table_width(kit, input, side, labels.tabled)};
 }
 
 } // namespace wtn

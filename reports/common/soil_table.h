@@ -105,13 +105,21 @@ double soil_table_height(const FigureKit& kit, const InputRecord& input, SoilSid
 double soil_table_width(const FigureKit& kit, const InputRecord& input, SoilSide side,
                         const std::vector<SideSoilLayer>& layers);
 
+// The page height and width a side's table takes as one part, as
+// soil_table_height and soil_table_width count them (none where every label
+// stands in its layer).
+struct SoilTableTook {
+    double height = 0.0;
+    double width = 0.0;
+};
+
 // Every label of the side: in its layer where in_layer places it (by
 // default place_soil_label, kept where clear in its layer), else its layer
-// numbered and its constants in the side's table. Returns the page height
-// the side's table takes as one part, as soil_table_height counts it (none
-// where every label stands in its layer): what the room kept for it wanted.
-double draw_side_soil_labels(DrawingFile& file, const FigureKit& kit, const InputRecord& input,
-                             SoilSide side, const std::vector<SideSoilLayer>& layers,
-                             const SoilTableRoom& room, const InLayerLabel& in_layer = {});
+// numbered and its constants in the side's table. Returns what the side's
+// table takes as one part: what the room kept for it wanted.
+SoilTableTook draw_side_soil_labels(DrawingFile& file, const FigureKit& kit,
+                                    const InputRecord& input, SoilSide side,
+                                    const std::vector<SideSoilLayer>& layers,
+                                    const SoilTableRoom& room, const InLayerLabel& in_layer = {});
 
 } // namespace wtn

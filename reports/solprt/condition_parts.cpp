@@ -863,8 +863,9 @@ double draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& repor
     draw_crown_mark(file, report, placed);
     draw_ground_top_mark(file, report, placed);
     draw_ground_rise_mark(file, report, placed);
-    // Room is kept for both tables, one over the other (soil_table_room).
-    return land_side.table_height + sea_side.table_height;
+    // The room the tables took, side by side or one over the other as the
+    // room kept for them counts it.
+    return soil_tables_room(report, land_side.table, sea_side.table);
 }
 
 } // namespace wtn

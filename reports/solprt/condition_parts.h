@@ -10,6 +10,7 @@
 #include "earth_pressure_report.h"
 #include "figure_placement.h"
 #include "level_order.h"
+#include "soil_table.h"
 
 #include <array>
 #include <optional>
@@ -33,7 +34,7 @@ void draw_ground_surface(DrawingFile& file, const EarthPressureReport& report);
 // placed and the page height its soil table takes (none for no table).
 struct DrawnSide {
     SideColumn column;
-    double table_height = 0.0;
+    SoilTableTook table{};
 };
 DrawnSide draw_land_layers(DrawingFile& file, const EarthPressureReport& report,
                            const FigureInk* over_ground = nullptr,
@@ -82,9 +83,9 @@ void draw_ground_rise_mark(DrawingFile& file, const EarthPressureReport& report,
                            std::vector<PlacedLevel>& placed);
 
 // The wall, then every part in drawing order. Returns the room over the
-// section the sides' soil tables took as drawn (both, one over the other,
-// as soil_table_room counts it): more than was kept for them where more
-// layers went to the tables than the room counted.
+// section the sides' soil tables took as drawn (side by side or one over
+// the other, as soil_table_room counts it): more than was kept for them
+// where more layers went to the tables than the room counted.
 double draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& report);
 
 } // namespace wtn

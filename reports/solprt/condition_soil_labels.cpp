@@ -129,23 +129,29 @@ double soil_table_room(const EarthPressureReport& report) {
     const FigureKit& kit = report.kit;
     const std::vector<SideSoilLayer> land = surely_tabled_layers(report, SoilSide::land);
     const std::vector<SideSoilLayer> sea = surely_tabled_layers(report, SoilSide::sea);
-    const double land_height = soil_table_height(kit, input, SoilSide::land, land);
-    const double sea_height = soil_table_height(kit, input, SoilSide::sea, sea);
+    return soil_tables_room(report,
+                            {soil_table_height(kit, input, SoilSide::land, land),
+                             soil_table_width(kit, input, SoilSide::land, land)},
+                            {soil_table_height(kit, input, SoilSide::sea, sea),
+                             soil_table_width(kit, input, SoilSide::sea, sea)});
+}
+
+double soil_tables_room(const EarthPressureReport& report, const SoilTableTook& land,
+                        const SoilTableTook& sea) {
+    const FigureKit& kit = report.kit;
     // Each table is wanted in the upper corner of its side of the wall: where
     // each side's width holds its table, the two stand side by side over the
     // section; else one over the other.
     const double wall_x = report.figures.condition.wall.x1;
-    const bool side_by_side =
-        soil_table_width(kit, input, SoilSide::land, land) <= kit.win_x2 - wall_x &&
-        soil_table_width(kit, input, SoilSide::sea, sea) <= wall_x - kit.win_x1;
-    return side_by_side ? std::max(land_height, sea_height) : land_height + sea_height;
+    const bool side_by_side = land.width <= kit.win_x2 - wall_x && sea.width <= wall_x - kit.win_x1;
+    return side_by_side ? std::max(land.height, sea.height) : land.height + sea.height;
 }
 
-double draw_soil_labels(DrawingFile& file, const EarthPressureReport& report, SoilSide side,
-                        const std::array<FigureLine, kBoundaryLineRoom>& lines, int first,
-                        int count, double far_inset, double far_floor,
-                        const std::optional<InkLine>& sloping_seabed) {
-    if (count <= first) return 0.0;
+SoilTableTook draw_soil_labels(DrawingFile& file, const EarthPressureReport& report, SoilSide side,
+                               const std::array<FigureLine, kBoundaryLineRoom>& lines, int first,
+                               int count, double far_inset, double far_floor,
+                               const std::optional<InkLine>& sloping_seabed) {
+    if (count <= first) return {};
     const FigureKit& kit = report.kit;
     const InputRecord& input = report.input;
     auto line = [&](int i) -> const FigureLine& { return lines[static_cast<std::size_t>(i)]; };

@@ -8,6 +8,7 @@
 #include "figure_kit.h"
 #include "figure_labels.h"
 #include "input_record.h"
+#include "soil_table.h"
 
 #include <array>
 #include <limits>
@@ -25,12 +26,12 @@ namespace wtn {
 // there. A sloping seabed (its line as drawn) is the top of every layer
 // under it: a layer's number stands under it. The side's table stands in
 // the free room of its side of the wall, never in the sea side's water.
-// Returns the page height the table takes (draw_side_soil_labels).
-double draw_soil_labels(DrawingFile& file, const EarthPressureReport& report, SoilSide side,
-                        const std::array<FigureLine, kBoundaryLineRoom>& lines, int first,
-                        int count, double far_inset,
-                        double far_floor = std::numeric_limits<double>::lowest(),
-                        const std::optional<InkLine>& sloping_seabed = std::nullopt);
+// Returns what the table takes (draw_side_soil_labels).
+SoilTableTook draw_soil_labels(DrawingFile& file, const EarthPressureReport& report, SoilSide side,
+                               const std::array<FigureLine, kBoundaryLineRoom>& lines, int first,
+                               int count, double far_inset,
+                               double far_floor = std::numeric_limits<double>::lowest(),
+                               const std::optional<InkLine>& sloping_seabed = std::nullopt);
 
 // Whether layer i of a side (its lines as mapped) surely goes to its side's
 // table: its label does not fit in it or is wider than the side.
@@ -51,5 +52,11 @@ std::vector<double> levels_in_soil_table(const EarthPressureReport& report, Soil
 // for its own, else one over the other. None where every label stands in
 // its layer.
 double soil_table_room(const EarthPressureReport& report);
+
+// The page height over the section that tables of the given sizes take:
+// side by side where each side of the wall is wide enough for its own,
+// else one over the other.
+double soil_tables_room(const EarthPressureReport& report, const SoilTableTook& land,
+                        const SoilTableTook& sea);
 
 } // namespace wtn

@@ -123,7 +123,7 @@ void load_condition_profile(EarthPressureReport& report) {
     profile.count = model.ground_count > 0 ? model.ground_count - 1 : 0;
 }
 
-void fit_figure_scale(EarthPressureReport& report, const std::string& drawing, bool one_scale) {
+double fit_figure_scale(EarthPressureReport& report, const std::string& drawing, bool one_scale) {
     const InputRecord& input = report.input;
     FigureKit& kit = report.kit;
     kit.load_scale = load_scale_of(kit.max_surcharge);
@@ -160,6 +160,7 @@ void fit_figure_scale(EarthPressureReport& report, const std::string& drawing, b
     kit.model_origin_y = box.middle_y() - (kit.page_centre_y - kit.fit_anchor_y - kFitAnchorDrop) /
                                               level_page_scale(kit);
     map_condition_figure(report, drawing);
+    return box.height() * kit.page_scale + kFitFootroom;
 }
 
 void map_condition_figure(EarthPressureReport& report, const std::string& drawing) {

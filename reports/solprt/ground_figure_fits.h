@@ -31,9 +31,10 @@ void load_surcharge_profile(EarthPressureReport& report);
 // without extent stops the program (messages 57 and 63). Where the widths
 // bind the scale, the levels stretch into the rest of the fit height unless
 // one_scale keeps them at the widths' scale (the height left to the parts
-// of the soil tables the room over the section does not hold).
-void fit_figure_scale(EarthPressureReport& report, const std::string& drawing,
-                      bool one_scale = false);
+// of the soil tables the room over the section does not hold). Returns the
+// fit height the section needs at the widths' scale, its foot room included.
+double fit_figure_scale(EarthPressureReport& report, const std::string& drawing,
+                        bool one_scale = false);
 void map_condition_figure(EarthPressureReport& report, const std::string& drawing);
 void map_condition_profile(EarthPressureReport& report, const std::string& drawing);
 

@@ -100,10 +100,15 @@ std::string load_figure_name(int c) {
 
 double fit_condition_figure(EarthPressureReport& report, const std::string& drawing, double share,
                             double tables_took) {
-    fit_figure_scale(report, drawing);
+    const double section_needs = fit_figure_scale(report, drawing);
     // Room over the section for the soil tables of thin layers: the section
-    // fitted under it.
-    const double most = kMostTableShare * report.kit.fit_height;
+    // fitted under it. The tables may take half the height, or all the
+    // height the section (at its share of the width) does not need at the
+    // widths' scale: a long flat section then keeps its levels stretched
+    // under long tables instead of standing flat in the middle of the room
+    // left to it.
+    const double most = std::max(kMostTableShare * report.kit.fit_height,
+                                 report.kit.fit_height - section_needs / share);
     const double table_room = std::min(std::max(soil_table_room(report), tables_took), most);
     FigureKit& kit = report.kit;
     if (table_room <= 0.0 && share >= 1.0) return table_room;
