@@ -217,6 +217,46 @@ TEST(ConditionFigure, ASlopingSeabedIsDrawnAtItsAngleOnThePage) {
     }
 }
 
+// The same 40 m by 33 m section, its layers thick enough for their labels,
+// under soil tables drawn taller than the room first kept for them: at the
+// widths' scale it needs 33 x 50 units and 200 units' foot room of the
+// window's 5200-unit fit height. Tables up to the height the section does
+// not need (5200 - 1850 = 3350, more than half) get their room over it and
+// the levels stretch into the rest, (5200 - 2000 - 200) / 33 and
+// (5200 - 3000 - 200) / 33 units a metre; only taller tables leave it at
+// the widths' scale (their parts then stand beside and under it).
+TEST(ConditionFigure, LongSoilTablesLeaveTheSectionTheHeightItDoesNotNeed) {
+    struct Case {
+        double tables_took;
+        double room;
+        double level_scale;
+    };
+    for (const Case& c : {Case{2000.0, 2000.0, 3000.0 / 33.0}, Case{3000.0, 3000.0, 2000.0 / 33.0},
+                          Case{4000.0, 3350.0, 50.0}}) {
+        ReportFixture f;
+        EarthPressureReport& r = *f.report;
+        InputRecord& in = r.input;
+        in.swdat.ground_shape = GroundShape::Embankment;
+        in.joken.ground_crown = 3.0;
+        in.joken.soil_bottom = -30.0;
+        in.joken.design_seabed = -10.0;
+        in.ground_point_count = 2;
+        in.ground_points[0] = {0.0, 3.0};
+        in.ground_points[1] = {40.0, 3.0};
+        in.land_layer_count = 1;
+        in.land_layers[0].top = 3.0;
+        in.sea_layer_count = 1;
+        in.sea_layers[0].top = -10.0;
+        r.kit.max_surcharge = -999.99;
+        load_condition_profile(r);
+        set_condition_layout(r.kit);
+        EXPECT_NEAR(fit_condition_figure(r, "T.PZK", 1.0, c.tables_took), c.room, 1e-6)
+            << c.tables_took;
+        EXPECT_NEAR(r.kit.page_scale, 50.0, 1e-9) << c.tables_took;
+        EXPECT_NEAR(level_page_scale(r.kit), c.level_scale, 1e-9) << c.tables_took;
+    }
+}
+
 // The K command written just before a label text.
 std::string k_line_of(const std::vector<std::string>& lines, const std::string& text) {
     for (std::size_t i = 1; i < lines.size(); ++i)
