@@ -49,9 +49,6 @@ bool left_to_the_placement(const std::string& warning) {
     };
     static const FigureWords kFigureWords[] = {
         {"JKJUZ", "from its level's line with no leader to it"},
-        // Wedge point numbers by a point at the figure's edge standing off
-        // what they name with no leader (seed 103012, "2", "3").
-        {"JKJUZ", "far from what it names"},
         // The seismic hydrodynamic pressures at the wall's top, placed at the
         // figure's edge with leaders up to 52 mm to their points (the steel
         // and concrete extreme sections, "139.579kN/m2").
