@@ -399,6 +399,13 @@ void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y
         if (!at.has_leader) return true;
         if (at.leader.b.x < line_start) return false;
         if (through_block && through_block(at.leader)) return false;
+        // A leader across another level's line (or any line along the
+        // levels) reads as tying the text to the layer beyond it.
+        if (std::any_of(kit.ink->lines.begin(), kit.ink->lines.end(), [&](const InkLine& l) {
+                return std::fabs(l.a.y - l.b.y) <= kOnItsLevel &&
+                       std::fabs(l.a.y - y) > kOnItsLevel && segments_cross(l, at.leader);
+            }))
+            return false;
         return std::none_of(kit.ink->boxes.begin(), kit.ink->boxes.end(), [&](const LabelBox& box) {
             return line_touches_box(at.underline, box, kit.ink->line_blank) ||
                    line_ends_beside_box(at.underline, box, kit.ink->line_blank) ||

@@ -77,10 +77,6 @@ bool left_to_the_placement(const std::string& warning) {
         {"JOKEN_Z", "crosses that of"},
         {"JOKEN_Z", "crosses the level line"},
         {"JOKEN_Z", "ends in a knot"},
-        // A wedge angle's leader crossing a level line, and a wedge point
-        // number's leader crossing an angle's (seed 103012, "3").
-        {"JKJUZ", "crosses the level line"},
-        {"JKJUZ", "crosses that of"},
     };
     return std::any_of(std::begin(kFigureWords), std::end(kFigureWords), [&](const FigureWords& f) {
         return warning.starts_with(f.figure) && warning.find(f.words) != std::string::npos;
