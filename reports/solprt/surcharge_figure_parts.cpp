@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -59,8 +60,11 @@ constexpr double kPointAlongCells = 4.0;
 constexpr double kPointFreeLines = 2.0;
 constexpr double kPointStepLines = 0.25;
 constexpr double kPointLeaderCost = 2.0;
-// What a number's leader across a line of the figure costs, in text heights.
+// What a number's leader across a line of the figure costs, in text heights,
+// and across another text's leader (it reads as tying the number to that
+// text's point).
 constexpr double kPointCrossCost = 4.0;
+constexpr double kPointLeaderCrossCost = 12.0;
 constexpr std::size_t kPointRepairs = 3;
 constexpr double kWidthAlongCells = 8.0;
 constexpr double kWidthFreeLines = 2.0;
@@ -253,6 +257,16 @@ void note_angle_mark(const FigureKit& kit, double x, double y, double angle) {
     }
 }
 
+// The box a bend's angle is wanted in, on its level at page Y y beside the
+// mark at page X x: the ζ hangs under the text's foot, so the text is
+// written that much and a blank over its level, and the level's line passes
+// under the tail (the box reaches down to the level).
+LabelBox angle_text_box(const FigureKit& kit, double x, double y, double angle) {
+    LabelBox box = text_box(kit, x + 1.5 * kit.text_width, y, failure_angle_text(angle));
+    box.upper -= kZetaTailLines * kit.text_height + kSurchargeTextLineBlank * kit.text_height;
+    return box;
+}
+
 // The slip line and the angle marks at its bends.
 void note_failure_wedge(const EarthPressureReport& report, int a) {
     const LoadModel& model = report.model;
@@ -300,6 +314,13 @@ void draw_wedge_angles(DrawingFile& file, const EarthPressureReport& report, int
     // the figure still holds room for them; the others stand each on its
     // own level.
     const std::vector<bool> crowded = crowded_angle_marks(report.kit, marks);
+    // The line each other angle is wanted on, on its own level: no table's
+    // row stands on it.
+    AngleTableLines lines;
+    for (std::size_t m = 0; m < marks.size(); ++m)
+        if (!crowded[m])
+            lines.kept_lines.push_back(
+                angle_text_box(report.kit, marks[m].point.x, marks[m].level_y, marks[m].angle));
     std::vector<bool> written(marks.size(), false);
     for (std::size_t from = 0; from < marks.size();) {
         std::size_t to = from;
@@ -308,7 +329,7 @@ void draw_wedge_angles(DrawingFile& file, const EarthPressureReport& report, int
         if (crowded[from]) {
             const std::vector<WedgeAngleMark> run(marks.begin() + static_cast<long>(from),
                                                   marks.begin() + static_cast<long>(to));
-            const std::vector<bool> tabled = draw_angle_tables(file, report.kit, run);
+            const std::vector<bool> tabled = draw_angle_tables(file, report.kit, run, &lines);
             std::copy(tabled.begin(), tabled.end(), written.begin() + static_cast<long>(from));
         }
         from = to;
@@ -324,7 +345,7 @@ void draw_wedge_angles(DrawingFile& file, const EarthPressureReport& report, int
     for (std::size_t m = 0; m < marks.size(); ++m)
         if (!written[m])
             draw_angle_text(file, report.kit, marks[m].point.x, marks[m].level_y, marks[m].angle,
-                            report.figures.surcharge.wall.x1, through_block);
+                            report.figures.surcharge.wall.x1, through_block, lines.rows);
 }
 
 void draw_angle_mark(DrawingFile& file, const FigureKit& kit, double x, double y, double angle) {
@@ -337,19 +358,16 @@ void draw_angle_mark(DrawingFile& file, const FigureKit& kit, double x, double y
 }
 
 void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y, double angle,
-                     double line_start, const std::function<bool(const InkLine&)>& through_block) {
+                     double line_start, const std::function<bool(const InkLine&)>& through_block,
+                     const std::vector<LabelBox>& table_rows) {
     // On its level beside the mark; struck there, on along its level away
     // from the wedge, or off it (down first) with a leader back to it.
     LabelMoves moves = label_moves(kit, {1.0, 0.0}, kAngleAlongCells, {0.0, 1.0}, kAngleFreeLines);
     moves.one_way = true;
     const std::string text = failure_angle_text(angle);
     const double text_x = x + 1.5 * kit.text_width;
-    // The ζ hangs under the text's foot: the text is written that much and a
-    // blank over its level, so that the level's line passes under the tail
-    // (its box reaches down to the level).
     const double lift = kZetaTailLines * kit.text_height;
-    LabelBox wanted = text_box(kit, text_x, y, text);
-    wanted.upper -= lift + kSurchargeTextLineBlank * kit.text_height;
+    const LabelBox wanted = angle_text_box(kit, x, y, angle);
     // Off its level, its underline and leader stop a blank short of the
     // texts beside them, as any line does: an underline run up to a zone
     // label's first character reads as part of it.
@@ -359,6 +377,9 @@ void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y
     // every text on its line but its own level's, and a full blank from that
     // one, which it names.
     auto apart_from_texts = [&](const LabelBox& box) {
+        if (std::any_of(table_rows.begin(), table_rows.end(),
+                        [&](const LabelBox& row) { return on_one_line(box, row); }))
+            return false;
         return std::none_of(kit.ink->boxes.begin(), kit.ink->boxes.end(), [&](const LabelBox& o) {
             const double gap = std::fabs(o.lower - y) <= kOnItsLevel
                                    ? blanks::kNumberToTextCells * label_width(kit, 1)
@@ -378,6 +399,13 @@ void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y
         if (!at.has_leader) return true;
         if (at.leader.b.x < line_start) return false;
         if (through_block && through_block(at.leader)) return false;
+        // A leader across another level's line (or any line along the
+        // levels) reads as tying the text to the layer beyond it.
+        if (std::any_of(kit.ink->lines.begin(), kit.ink->lines.end(), [&](const InkLine& l) {
+                return std::fabs(l.a.y - l.b.y) <= kOnItsLevel &&
+                       std::fabs(l.a.y - y) > kOnItsLevel && segments_cross(l, at.leader);
+            }))
+            return false;
         return std::none_of(kit.ink->boxes.begin(), kit.ink->boxes.end(), [&](const LabelBox& box) {
             return line_touches_box(at.underline, box, kit.ink->line_blank) ||
                    line_ends_beside_box(at.underline, box, kit.ink->line_blank) ||
@@ -484,14 +512,22 @@ bool enclosed(const std::vector<InkLine>& lines, PagePoint p) {
     return false;
 }
 
+// What the crossings of a number's leader cost: a line of the figure
+// crossed (a leader across a block reads as one more of its arrows), more
+// again where it crosses another text's leader.
+double crossing_cost(const FigureKit& kit, const InkIndex& index, const InkLine& leader) {
+    const bool crosses = leader_crosses_ink(index, leader, 0.0);
+    const bool crosses_leader = crosses_a_leader(index.leaders(), leader);
+    return ((crosses ? kPointCrossCost : 0.0) + (crosses_leader ? kPointLeaderCrossCost : 0.0)) *
+           kit.text_height;
+}
+
 // A place of a number off its point, tied back to it by a leader: it costs
-// more where the leader crosses a line of the figure (a leader across a
-// block reads as one more of its arrows).
+// more where the leader crosses a line of the figure or another leader.
 PlaceCandidate tied(const FigureKit& kit, const InkIndex& index, const PointNumber& n,
                     const LabelBox& box, double cost, bool may_cross) {
     const InkLine leader = point_leader(kit, n, box);
-    const bool crosses = leader_crosses_ink(index, leader, 0.0);
-    return {box, leader, cost + (crosses ? kPointCrossCost * kit.text_height : 0.0), may_cross};
+    return {box, leader, cost + crossing_cost(kit, index, leader), may_cross};
 }
 
 // The places a point's number may take: on its point, moved along and
@@ -642,37 +678,82 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
         }
     }
     // A number no straight leader ties to a clear place (its point hemmed
-    // in by texts): the band's nearest clear place that a leader bent once
-    // reaches from the point without running through a text; with none, it
-    // stands on its point and the figure counts crowded.
+    // in by texts), with its blanks about it (two full blanks from a text
+    // on its line, half a line over and under): the band's clear place
+    // whose straight leader to the digit runs through no text and crosses
+    // no leader, the one whose distance and crossings cost least;
+    // else the nearest a leader bent once reaches from the point without
+    // running through a text; with none, it stands on its point and the
+    // figure counts crowded.
     for (std::size_t k = 0; k < numbers.size(); ++k) {
         if (placed[k]) continue;
         const PointNumber& n = numbers[k];
         LabelShift shift;
+        TiedLabelPlace tied;
         if (kit.ink != nullptr) {
-            // Its blanks about it: two full blanks from a text on its line,
-            // half a line over and under.
             const LabelBox& w = n.wanted;
             const LabelBox padded{w.left - blanks.to_text, w.right + blanks.to_text,
                                   w.lower + blanks.over_text, w.upper - blanks.over_text};
-            TiedLabelPlace tied = place_tied_label(kit, padded, n.point);
-            if (tied.placed) {
-                // On from the blanks' edge to a blank short of the digit,
-                // across the clear room the blanks kept.
-                if (!tied.leader.empty()) {
-                    const LabelBox own = shifted(n.own, tied.shift);
-                    InkLine& last = tied.leader.back();
-                    last.b = {std::clamp(last.a.x, own.left, own.right),
-                              std::clamp(last.a.y, own.upper, own.lower)};
-                    last = stopped_short(last, own, blank);
+            // The leader from the point to a blank short of the digit at
+            // shift s, none where the digit stands by its point; false where
+            // it runs through a text (a box is clear of a text reaching a few
+            // units into it, and a leader ending on a text reads as its own).
+            auto leader_to = [&](const LabelShift& s, std::optional<InkLine>& leader) {
+                const LabelBox own = shifted(n.own, s);
+                const PagePoint end{std::clamp(n.point.x, own.left, own.right),
+                                    std::clamp(n.point.y, own.upper, own.lower)};
+                leader.reset();
+                if (std::hypot(end.x - n.point.x, end.y - n.point.y) <=
+                    blanks::kNearAnchorLines * kit.text_height)
+                    return true;
+                const InkLine l = stopped_short({n.point, end}, own, blank);
+                const std::vector<InkLine> pieces = tied_leader_pieces(kit, l);
+                if (pieces.size() != 1 || std::hypot(pieces.front().b.x - l.b.x,
+                                                     pieces.front().b.y - l.b.y) > kOnItsLevel)
+                    return false;
+                leader = l;
+                return true;
+            };
+            std::optional<LabelShift> best;
+            std::optional<InkLine> best_leader;
+            double best_cost = std::numeric_limits<double>::infinity();
+            for (const LabelShift& s : clear_band_places(kit, padded)) {
+                std::optional<InkLine> leader;
+                if (!leader_to(s, leader)) continue;
+                double cost = std::hypot(s.dx, s.dy);
+                if (leader) {
+                    if (crosses_a_leader(kit.ink->leaders, *leader)) continue;
+                    cost += crossing_cost(kit, index, *leader);
                 }
-                draw_tied_leader(file, kit, tied);
-                shift = tied.shift;
+                if (cost < best_cost) {
+                    best_cost = cost;
+                    best = s;
+                    best_leader = leader;
+                }
+            }
+            if (best) {
+                shift = *best;
+                tied = {shift, true, {}};
+                if (best_leader) tied.leader = {{best_leader->b, best_leader->a}};
             } else {
-                ++kit.ink->crowded;
+                tied = place_tied_label(kit, padded, n.point);
+                if (tied.placed && !tied.leader.empty()) {
+                    // The bent leader's last stroke on to the digit.
+                    const LabelBox own = shifted(n.own, tied.shift);
+                    InkLine& l = tied.leader.back();
+                    l.b = {std::clamp(l.a.x, own.left, own.right),
+                           std::clamp(l.a.y, own.upper, own.lower)};
+                    l = stopped_short(l, own, blank);
+                }
+                if (tied.placed)
+                    shift = tied.shift;
+                else
+                    ++kit.ink->crowded;
             }
         }
+        // The leader after its number, as the others are.
         sheet_text(file, kit, n.at.x + shift.dx, n.at.y + shift.dy, n.text);
+        if (tied.placed) draw_tied_leader(file, kit, tied);
     }
 }
 

@@ -15,6 +15,7 @@
 #include <functional>
 #include <limits>
 #include <string_view>
+#include <vector>
 
 namespace wtn {
 
@@ -29,10 +30,13 @@ void draw_angle_mark(DrawingFile& file, const FigureKit& kit, double x, double y
 // at page Y y, which runs out from the wall at page X line_start: the text
 // and its leader's foot stand over that line. through_block, when given,
 // tells a leader that passes through a surcharge block, which the text's
-// leader may not do.
+// leader may not do. The text shares no line with a row of the angle
+// tables (table_rows): beside one it reads as that row's level's second
+// angle.
 void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y, double angle,
                      double line_start,
-                     const std::function<bool(const InkLine&)>& through_block = {});
+                     const std::function<bool(const InkLine&)>& through_block = {},
+                     const std::vector<LabelBox>& table_rows = {});
 void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int a);
 void draw_zone_dimensions(DrawingFile& file, const EarthPressureReport& report, int a);
 void draw_wedge_width(DrawingFile& file, const EarthPressureReport& report, int a);

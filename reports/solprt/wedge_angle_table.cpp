@@ -141,8 +141,14 @@ bool apart_from_texts(const FigureKit& kit, const InkIndex& index, const LabelBo
 
 } // namespace
 
+bool on_one_line(const LabelBox& a, const LabelBox& b) {
+    const double shared = std::min(a.lower, b.lower) - std::max(a.upper, b.upper);
+    const double lower = std::min(a.lower - a.upper, b.lower - b.upper);
+    return shared > blanks::kSameLineShare * lower;
+}
+
 bool draw_angle_table(DrawingFile& file, const FigureKit& kit,
-                      const std::vector<WedgeAngleMark>& marks) {
+                      const std::vector<WedgeAngleMark>& marks, AngleTableLines* lines) {
     if (kit.ink == nullptr || marks.empty()) return false;
     const double h = kit.text_height;
     double right = marks.front().point.x;
@@ -169,19 +175,32 @@ bool draw_angle_table(DrawingFile& file, const FigureKit& kit,
         auto row_y = [&](std::size_t r) {
             return top + s.dy + (static_cast<double>(r) + 1.0) * kRowPitchLines * h;
         };
+        // A row on the line kept for another bend's angle, anywhere along
+        // it, reads as giving that level a second angle.
+        bool on_kept = false;
+        for (std::size_t r = 0; lines != nullptr && r < texts.size() && !on_kept; ++r) {
+            const LabelBox row = text_box(kit, left + s.dx, row_y(r), texts[r]);
+            on_kept = std::any_of(lines->kept_lines.begin(), lines->kept_lines.end(),
+                                  [&](const LabelBox& kept) { return on_one_line(row, kept); });
+        }
+        if (on_kept) continue;
         bool underlined = false;
         for (std::size_t r = 0; r < texts.size() && !underlined; ++r)
             underlined = reads_as_underlined(kit, text_box(kit, left + s.dx, row_y(r), texts[r]));
         if (underlined) continue;
-        for (std::size_t r = 0; r < texts.size(); ++r)
+        for (std::size_t r = 0; r < texts.size(); ++r) {
             sheet_text(file, kit, left + s.dx, row_y(r), texts[r]);
+            if (lines != nullptr)
+                lines->rows.push_back(text_box(kit, left + s.dx, row_y(r), texts[r]));
+        }
         return true;
     }
     return false;
 }
 
 std::vector<bool> draw_angle_tables(DrawingFile& file, const FigureKit& kit,
-                                    const std::vector<WedgeAngleMark>& marks) {
+                                    const std::vector<WedgeAngleMark>& marks,
+                                    AngleTableLines* lines) {
     std::vector<bool> written(marks.size(), false);
     // A long run of thin layers makes a table taller than any free room
     // beside the wedge: its halves, each beside its own bends, fit sooner.
@@ -189,7 +208,7 @@ std::vector<bool> draw_angle_tables(DrawingFile& file, const FigureKit& kit,
         if (to - from < kAngleTableMarks) return;
         const std::vector<WedgeAngleMark> run(marks.begin() + static_cast<long>(from),
                                               marks.begin() + static_cast<long>(to));
-        if (draw_angle_table(file, kit, run)) {
+        if (draw_angle_table(file, kit, run, lines)) {
             std::fill(written.begin() + static_cast<long>(from),
                       written.begin() + static_cast<long>(to), true);
             return;

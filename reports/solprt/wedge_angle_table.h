@@ -38,17 +38,31 @@ struct WedgeAngleMark {
 std::vector<bool> crowded_angle_marks(const FigureKit& kit,
                                       const std::vector<WedgeAngleMark>& marks);
 
+// The lines of a table's neighbours: the lines kept for the angles that
+// stand each on its own level (page Y bands, kept_lines; a row on one would
+// read as that level's other angle) and the rows the tables stand on, which
+// those angles keep off in turn.
+struct AngleTableLines {
+    std::vector<LabelBox> kept_lines;
+    std::vector<LabelBox> rows;
+};
+
+// True when the two boxes share a line (kSameLineShare of the lower).
+bool on_one_line(const LabelBox& a, const LabelBox& b);
+
 // Writes the angles of the bends (in slip-line order, from the lowest up)
 // as a table of rows, the highest bend's first, at the clear place of the
-// figure's band nearest the bends; false, with nothing drawn, when the band
-// holds none.
+// figure's band nearest the bends where no row shares a line kept for
+// another angle; false, with nothing drawn, when the band holds none. The
+// rows drawn are added to lines' rows.
 bool draw_angle_table(DrawingFile& file, const FigureKit& kit,
-                      const std::vector<WedgeAngleMark>& marks);
+                      const std::vector<WedgeAngleMark>& marks, AngleTableLines* lines = nullptr);
 
 // Writes a run of crowded bends as tables: the whole run as one table where
 // the band holds it, else each half of it by the same rule, down to runs too
 // short for a table. Returns, for each bend, whether a table holds its angle.
 std::vector<bool> draw_angle_tables(DrawingFile& file, const FigureKit& kit,
-                                    const std::vector<WedgeAngleMark>& marks);
+                                    const std::vector<WedgeAngleMark>& marks,
+                                    AngleTableLines* lines = nullptr);
 
 } // namespace wtn

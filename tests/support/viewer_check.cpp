@@ -49,9 +49,6 @@ bool left_to_the_placement(const std::string& warning) {
     };
     static const FigureWords kFigureWords[] = {
         {"JKJUZ", "from its level's line with no leader to it"},
-        // Wedge point numbers by a point at the figure's edge standing off
-        // what they name with no leader (seed 103012, "2", "3").
-        {"JKJUZ", "far from what it names"},
         // The seismic hydrodynamic pressures at the wall's top, placed at the
         // figure's edge with leaders up to 52 mm to their points (the steel
         // and concrete extreme sections, "139.579kN/m2").
@@ -80,10 +77,6 @@ bool left_to_the_placement(const std::string& warning) {
         {"JOKEN_Z", "crosses that of"},
         {"JOKEN_Z", "crosses the level line"},
         {"JOKEN_Z", "ends in a knot"},
-        // A wedge angle's leader crossing a level line, and a wedge point
-        // number's leader crossing an angle's (seed 103012, "3").
-        {"JKJUZ", "crosses the level line"},
-        {"JKJUZ", "crosses that of"},
     };
     return std::any_of(std::begin(kFigureWords), std::end(kFigureWords), [&](const FigureWords& f) {
         return warning.starts_with(f.figure) && warning.find(f.words) != std::string::npos;

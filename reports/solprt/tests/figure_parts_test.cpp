@@ -726,5 +726,34 @@ TEST(WedgeAngleTable, NoRowStandsOnALineAsLongAsItself) {
     EXPECT_EQ(kept.left, free.left);
 }
 
+// A table of crowded bends whose nearest place has a row on the line kept
+// for another bend's angle (that angle, on its own level beside the row,
+// would give the row's level a second angle): the table stands where no row
+// shares a kept line, and says which rows it drew.
+TEST(WedgeAngleTable, NoRowStandsOnALineKeptForAnotherAngle) {
+    ReportFixture f;
+    FigureKit& kit = f.report->kit;
+    set_surcharge_layout(kit);
+    const double x = 0.5 * (kit.frame.x1 + kit.frame.x2);
+    const double y = 0.5 * (kit.frame.y1 + kit.frame.y2);
+    std::vector<WedgeAngleMark> marks;
+    for (int k = 0; k < 3; ++k)
+        marks.push_back({{x, y - 40.0 * k}, y - 40.0 * k, true, -2.0 + 0.4 * k, 0.7});
+    auto rows_kept_off = [&](const std::vector<LabelBox>& kept) {
+        const FigureInkScope ink(kit, false);
+        DrawingFile file("T.PZK", "test", 46, 67);
+        AngleTableLines lines{kept, {}};
+        EXPECT_TRUE(draw_angle_table(file, kit, marks, &lines));
+        file.close();
+        return lines.rows;
+    };
+    const std::vector<LabelBox> free = rows_kept_off({});
+    ASSERT_EQ(free.size(), marks.size());
+    for (const LabelBox& kept : free) {
+        for (const LabelBox& row : rows_kept_off({kept}))
+            EXPECT_FALSE(on_one_line(row, kept)) << row.lower << " on the line at " << kept.lower;
+    }
+}
+
 } // namespace
 } // namespace wtn

@@ -18,6 +18,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -862,6 +863,76 @@ TEST(RandomSectionFaults, SurchargeWidthsAndAnglesStandAFullBlankOffTheTexts) {
     }
 }
 
+// A failure angle's text in a surcharge figure: where it stands, which way
+// its line runs (turned: down the page) and whether it is a table's row (a
+// level before the angle).
+struct AngleText {
+    double x = 0.0;
+    double y = 0.0;
+    double height = 0.0;
+    bool turned = false;
+    bool row = false;
+};
+
+std::vector<AngleText> angle_texts(const std::string& figure) {
+    const std::string zeta = utf8_to_cp932("ζ=");
+    std::vector<AngleText> texts;
+    std::size_t from = 0;
+    std::string command;
+    while (from < figure.size()) {
+        const std::size_t end = figure.find("\r\n", from);
+        const std::string line =
+            figure.substr(from, end == std::string::npos ? std::string::npos : end - from);
+        from = end == std::string::npos ? figure.size() : end + 2;
+        const std::size_t z = line.find(zeta);
+        AngleText t;
+        int turn = 0;
+        double width = 0.0;
+        if (z != std::string::npos && command.starts_with("K ") &&
+            std::sscanf(command.c_str(), "K %lf %lf %lf %lf %d", &t.x, &t.y, &width, &t.height,
+                        &turn) == 5) {
+            t.turned = turn != 0;
+            t.row = line.find_first_not_of(' ') != z;
+            texts.push_back(t);
+        }
+        command = line;
+    }
+    return texts;
+}
+
+// Fresh sections whose surcharge figure had an angle table's row on the
+// line of a level whose angle stood alone beside it ("+0.68  ζ= 52°18′58″"
+// with "ζ= 49°25′53″", the angle of -4.60): the level read as carrying two
+// angles. A table's row keeps off the lines kept for the other angles, and
+// an angle off its level off the rows' lines.
+TEST(RandomSectionFaults, SurchargeAnglesShareNoLineWithATableRow) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    const GlanceSeed kept[] = {
+        {6200007, SectionProfile::deep}, // "ζ= 49°25′53″" on the line of "+0.68"'s row
+    };
+    for (const GlanceSeed& k : kept)
+        expect_read_at_a_glance(k, {"JKJUZ"}, [&](const ProgramFolder& folder) {
+            std::size_t rows = 0;
+            for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+                const std::string name = entry.path().filename().string();
+                if (!name.starts_with("JKJUZ")) continue;
+                const std::vector<AngleText> texts = angle_texts(folder.read(name));
+                rows += static_cast<std::size_t>(std::count_if(
+                    texts.begin(), texts.end(), [](const AngleText& t) { return t.row; }));
+                for (const AngleText& a : texts)
+                    for (const AngleText& r : texts) {
+                        if (a.row || !r.row || a.turned != r.turned) continue;
+                        const double apart = a.turned ? a.x - r.x : a.y - r.y;
+                        EXPECT_GE(std::fabs(apart), 0.5 * a.height)
+                            << name << ": an angle at " << a.x << ", " << a.y
+                            << " on the line of a row at " << r.x << ", " << r.y;
+                    }
+            }
+            EXPECT_GT(rows, 0U) << "no angle table read";
+        });
+}
+
 // Fresh sections whose zone labels stood in a stair over narrow blocks with
 // no tie, or were struck by a block's side or printed over each other in
 // the design-condition figure, and whose wedge point numbers stood one blank
@@ -1270,14 +1341,17 @@ TEST(RandomSectionFaults, SoilTableStaysOneTableOnItsSide) {
 // over no such line. And one whose angle text stood over a surcharge block,
 // its leader down through the block among the arrows and across the top
 // line that the block's label stands on: no leader of an angle text passes
-// through a block of its figure's case now.
+// through a block of its figure's case now. And angle texts moved up off
+// their levels, their leaders across the next level's line, which tied them
+// to the layer over it: no leader of an angle text crosses a level line now.
 TEST(RandomSectionFaults, AngleTextOffItsLevelStandsOnNoOtherLine) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
     const GlanceSeed kept[] = {
-        {907027, SectionProfile::deep}, // "ζ= 36°23′39″" over the ground's last piece
-        {906008, SectionProfile::deep}, // "ζ= 39°12′29″" the same
-        {943014, SectionProfile::deep}, // "ζ= 53°25′23″"'s leader through "ｗ2'"'s block
+        {907027, SectionProfile::deep},  // "ζ= 36°23′39″" over the ground's last piece
+        {906008, SectionProfile::deep},  // "ζ= 39°12′29″" the same
+        {943014, SectionProfile::deep},  // "ζ= 53°25′23″"'s leader through "ｗ2'"'s block
+        {6800004, SectionProfile::deep}, // "ζ= 45° 0′ 0″"'s leader across "-1.35"'s line
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {"JKJUZ"});
