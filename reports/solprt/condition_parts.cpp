@@ -10,6 +10,7 @@
 #include "figure_placement.h"
 #include "format_values.h"
 #include "report_switches.h"
+#include "sea_layer_lines.h"
 #include "surcharge_blocks.h"
 #include "value_label_column.h"
 
@@ -317,6 +318,8 @@ std::vector<SideLevel> sea_levels(const EarthPressureReport& report) {
     const std::vector<double> tabled = levels_in_soil_table(report, SoilSide::sea);
     for (int i = f.first_sea + 1; i <= m; ++i) {
         const FigureLine& line = f.sea[static_cast<std::size_t>(i)];
+        // A line the seabed cuts short has its text by its own end.
+        if (seabed_meets_line(report, line)) continue;
         const double level =
             i < m ? input.sea_layers[static_cast<std::size_t>(i)].top : input.joken.soil_bottom;
         levels.push_back({"", level, static_cast<double>(line.y2), line.x2 + 2.0 * w, false, 0.0,
@@ -663,10 +666,13 @@ DrawnSide draw_land_layers(DrawingFile& file, const EarthPressureReport& report,
 
 namespace {
 
-// The sea side's lines whose ends the side's level texts stand by.
+// The sea side's lines whose ends the side's level texts stand by: not
+// those the seabed cuts short, which end under it nearer the wall.
 std::vector<FigureLine> sea_line_ends(const EarthPressureReport& report) {
     const ConditionFigure& f = report.figures.condition;
     std::vector<FigureLine> ends = mapped_lines(f.sea, f.first_sea, report.input.sea_layer_count);
+    std::erase_if(ends,
+                  [&](const FigureLine& l) { return seabed_meets_line(report, l).has_value(); });
     ends.insert(ends.end(), {f.hwl, f.lwl, f.seabed});
     return ends;
 }
@@ -697,15 +703,18 @@ DrawnSide draw_sea_layers(DrawingFile& file, const EarthPressureReport& report,
     const SideColumn column = noted ? *noted : sea_side_column(report);
     if (!noted) note_side_column(kit, column);
     const auto lines = cut_side_lines(kit, f.sea, f.first_sea, m, column, LinesRun::left);
+    const auto under_seabed =
+        cut_side_lines(kit, sea_lines_under_seabed(report), f.first_sea, m, column, LinesRun::left);
     const FigureLine seabed = cut_at(kit, f.seabed, column, LinesRun::left);
     const FigureLine hwl = cut_at(kit, f.hwl, column, LinesRun::left);
     const FigureLine lwl = cut_at(kit, f.lwl, column, LinesRun::left);
     draw_seabed_line(file, report, input.joken.seabed_angle, seabed);
     for (int i = f.first_sea + 1; i <= m; ++i)
-        sheet_line(file, kit, lines[static_cast<std::size_t>(i)]);
+        sheet_line(file, kit, under_seabed[static_cast<std::size_t>(i)]);
     sheet_line(file, kit, hwl);
     sheet_line(file, kit, lwl);
     draw_side_column(file, kit, column);
+    draw_levels_cut_by_seabed(file, report);
     const PagePoint far_end = seabed_far_end(report, input.joken.seabed_angle, seabed);
     const double far_y = far_end.y;
     std::optional<InkLine> sloping;
@@ -819,7 +828,7 @@ double draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& repor
     // layer keeps clear of the lines drawn after it. The crown's and the
     // ground top's mark lines too.
     note_side_layer_lines(kit, f.land, f.first_land, input.land_layer_count);
-    note_side_layer_lines(kit, f.sea, f.first_sea, input.sea_layer_count);
+    note_side_layer_lines(kit, sea_lines_under_seabed(report), f.first_sea, input.sea_layer_count);
     note_line(kit, f.hwl.x1, f.hwl.y1, f.hwl.x2, f.hwl.y2);
     note_line(kit, f.lwl.x1, f.lwl.y1, f.lwl.x2, f.lwl.y2);
     // The sea side's water marks where its column draws them as the figure
