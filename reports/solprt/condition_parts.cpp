@@ -485,9 +485,9 @@ FigureLine cut_at(const FigureKit& kit, const FigureLine& line, const SideColumn
 // moves instead along its line from the cut end, in steps of that gap (out
 // toward its text first, then as far in), to the nearest place where it
 // ends in no knot with the leaders placed before it nor one of theirs with
-// it (ends_in_knot, the measure the lint reads the figure by), crosses no
-// other line of the side and has its own line, run on past it, cross none
-// of their leaders; within half the leader's run either way. Where none
+// it (ends_in_knot, the measure the lint reads the figure by), crosses none
+// of their leaders nor another line of the side, and has its own line, run
+// on past it, cross none of their leaders; within half the leader's run either way. Where none
 // holds, it ends at the cut end. lines: the side's lines from the wall.
 SideColumn untie_leader_ends(const FigureKit& kit, SideColumn column,
                              const std::vector<FigureLine>& lines, LinesRun run) {
@@ -512,6 +512,8 @@ SideColumn untie_leader_ends(const FigureKit& kit, SideColumn column,
             const PagePoint tie{x, p.line_y};
             const InkLine leader{from, tie};
             if (ends_in_knot(tie, placed_strokes)) return false;
+            for (const InkLine& s : placed_strokes)
+                if (segments_cross(leader, s)) return false;
             for (const PagePoint& t : placed_ties)
                 if (ends_in_knot(t, {leader, p.tie.underline})) return false;
             for (const FigureLine& l : lines) {

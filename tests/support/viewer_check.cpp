@@ -72,12 +72,9 @@ bool left_to_the_placement(const std::string& warning) {
         {"MOMNT_Z", "crosses the wall"},
         {"MOMNT_Z", "crosses the level line"},
         {"MOMNT_Z", "crosses that of"},
-        // Water level and seabed leaders on crowded sections: the H.W.L.
-        // and L.W.L. leaders crossing (seed 834017, "H.W.L. +1.31",
-        // "L.W.L. +1.23"), a seabed leader crossing a thin layer's line
+        // Seabed leaders on crowded sections: crossing a thin layer's line
         // next to its own (seed 241004, "D.L. -1.30") or ending in a knot
         // with a water level's (seed 1203007, "D.L. -1.10", "L.W.L. +1.54").
-        {"JOKEN_Z", "crosses that of"},
         {"JOKEN_Z", "crosses the level line"},
         {"JOKEN_Z", "ends in a knot"},
         // A wedge angle's leader crossing a level line, and a wedge point
