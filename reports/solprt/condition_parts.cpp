@@ -452,6 +452,12 @@ void draw_side_column(DrawingFile& file, const FigureKit& kit, const SideColumn&
     }
 }
 
+// Whether a text of the column stands for the side's line at page Y line_y.
+bool has_column_text(const SideColumn& column, double line_y) {
+    return std::any_of(column.texts.begin(), column.texts.end(),
+                       [&](const ColumnPlace& p) { return std::fabs(p.line_y - line_y) < 0.5; });
+}
+
 // Where a side's line at page Y line_y meets its text's leader: the tie of
 // the text standing for it in the column, else the column's line end.
 double tie_x_on(const SideColumn& column, double line_y) {
@@ -475,6 +481,20 @@ FigureLine cut_at(const FigureKit& kit, const FigureLine& line, const SideColumn
         cut.x2 = std::min(line.x2, static_cast<int>(std::lround(tie + on)));
     } else {
         cut.x2 = std::max(line.x2, static_cast<int>(std::lround(tie - on)));
+    }
+    // A line with no text of its own (its level in the soil table) ends as
+    // far short of the leaders that pass its level: none crosses it.
+    if (has_column_text(column, line.y2)) return cut;
+    for (const ColumnPlace& p : column.texts) {
+        if (!p.tie.has_leader) continue;
+        const InkLine& l = p.tie.leader;
+        if (line.y2 <= std::min(l.a.y, l.b.y) || line.y2 >= std::max(l.a.y, l.b.y)) continue;
+        const double x = l.a.x + (line.y2 - l.a.y) * (l.b.x - l.a.x) / (l.b.y - l.a.y);
+        if (run == LinesRun::right) {
+            cut.x2 = std::min(cut.x2, static_cast<int>(std::lround(x - on)));
+        } else {
+            cut.x2 = std::max(cut.x2, static_cast<int>(std::lround(x + on)));
+        }
     }
     return cut;
 }
@@ -518,6 +538,9 @@ SideColumn untie_leader_ends(const FigureKit& kit, SideColumn column,
                 if (ends_in_knot(t, {leader, p.tie.underline})) return false;
             for (const FigureLine& l : lines) {
                 const bool own = std::fabs(l.y2 - p.line_y) < 0.5;
+                // A line with no text of its own ends short of the leaders
+                // (cut_at).
+                if (!own && !has_column_text(column, l.y2)) continue;
                 const InkLine stroke = line_stroke(l, own ? x : tie_x_on(column, l.y2));
                 if (own) {
                     for (const InkLine& s : placed_strokes)
