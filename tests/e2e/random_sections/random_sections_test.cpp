@@ -951,6 +951,9 @@ TEST(RandomSectionFaults, ConditionFiguresReadAtAGlance) {
         // once moved across the wall, then left in the water.
         {7100009, SectionProfile::detailed},
         {7100009, SectionProfile::deep}, // "-16.30" and "-28.80" off their lines
+        // The seabed's leader across the thin layers' lines under it.
+        {7100000, SectionProfile::deep},
+        {7100007, SectionProfile::deep},
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {"JOKEN_Z", "MOMNT_Z"});
