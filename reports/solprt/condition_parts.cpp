@@ -10,6 +10,7 @@
 #include "figure_placement.h"
 #include "format_values.h"
 #include "report_switches.h"
+#include "sea_layer_lines.h"
 #include "surcharge_blocks.h"
 #include "value_label_column.h"
 
@@ -317,6 +318,8 @@ std::vector<SideLevel> sea_levels(const EarthPressureReport& report) {
     const std::vector<double> tabled = levels_in_soil_table(report, SoilSide::sea);
     for (int i = f.first_sea + 1; i <= m; ++i) {
         const FigureLine& line = f.sea[static_cast<std::size_t>(i)];
+        // A line the seabed cuts short has its text by its own end.
+        if (seabed_meets_line(report, line)) continue;
         const double level =
             i < m ? input.sea_layers[static_cast<std::size_t>(i)].top : input.joken.soil_bottom;
         levels.push_back({"", level, static_cast<double>(line.y2), line.x2 + 2.0 * w, false, 0.0,
@@ -449,6 +452,12 @@ void draw_side_column(DrawingFile& file, const FigureKit& kit, const SideColumn&
     }
 }
 
+// Whether a text of the column stands for the side's line at page Y line_y.
+bool has_column_text(const SideColumn& column, double line_y) {
+    return std::any_of(column.texts.begin(), column.texts.end(),
+                       [&](const ColumnPlace& p) { return std::fabs(p.line_y - line_y) < 0.5; });
+}
+
 // Where a side's line at page Y line_y meets its text's leader: the tie of
 // the text standing for it in the column, else the column's line end.
 double tie_x_on(const SideColumn& column, double line_y) {
@@ -473,6 +482,20 @@ FigureLine cut_at(const FigureKit& kit, const FigureLine& line, const SideColumn
     } else {
         cut.x2 = std::max(line.x2, static_cast<int>(std::lround(tie - on)));
     }
+    // A line with no text of its own (its level in the soil table) ends as
+    // far short of the leaders that pass its level: none crosses it.
+    if (has_column_text(column, line.y2)) return cut;
+    for (const ColumnPlace& p : column.texts) {
+        if (!p.tie.has_leader) continue;
+        const InkLine& l = p.tie.leader;
+        if (line.y2 <= std::min(l.a.y, l.b.y) || line.y2 >= std::max(l.a.y, l.b.y)) continue;
+        const double x = l.a.x + (line.y2 - l.a.y) * (l.b.x - l.a.x) / (l.b.y - l.a.y);
+        if (run == LinesRun::right) {
+            cut.x2 = std::min(cut.x2, static_cast<int>(std::lround(x - on)));
+        } else {
+            cut.x2 = std::max(cut.x2, static_cast<int>(std::lround(x + on)));
+        }
+    }
     return cut;
 }
 
@@ -482,9 +505,9 @@ FigureLine cut_at(const FigureKit& kit, const FigureLine& line, const SideColumn
 // moves instead along its line from the cut end, in steps of that gap (out
 // toward its text first, then as far in), to the nearest place where it
 // ends in no knot with the leaders placed before it nor one of theirs with
-// it (ends_in_knot, the measure the lint reads the figure by), crosses no
-// other line of the side and has its own line, run on past it, cross none
-// of their leaders; within half the leader's run either way. Where none
+// it (ends_in_knot, the measure the lint reads the figure by), crosses none
+// of their leaders nor another line of the side, and has its own line, run
+// on past it, cross none of their leaders; within half the leader's run either way. Where none
 // holds, it ends at the cut end. lines: the side's lines from the wall.
 SideColumn untie_leader_ends(const FigureKit& kit, SideColumn column,
                              const std::vector<FigureLine>& lines, LinesRun run) {
@@ -509,10 +532,15 @@ SideColumn untie_leader_ends(const FigureKit& kit, SideColumn column,
             const PagePoint tie{x, p.line_y};
             const InkLine leader{from, tie};
             if (ends_in_knot(tie, placed_strokes)) return false;
+            for (const InkLine& s : placed_strokes)
+                if (segments_cross(leader, s)) return false;
             for (const PagePoint& t : placed_ties)
                 if (ends_in_knot(t, {leader, p.tie.underline})) return false;
             for (const FigureLine& l : lines) {
                 const bool own = std::fabs(l.y2 - p.line_y) < 0.5;
+                // A line with no text of its own ends short of the leaders
+                // (cut_at).
+                if (!own && !has_column_text(column, l.y2)) continue;
                 const InkLine stroke = line_stroke(l, own ? x : tie_x_on(column, l.y2));
                 if (own) {
                     for (const InkLine& s : placed_strokes)
@@ -663,10 +691,13 @@ DrawnSide draw_land_layers(DrawingFile& file, const EarthPressureReport& report,
 
 namespace {
 
-// The sea side's lines whose ends the side's level texts stand by.
+// The sea side's lines whose ends the side's level texts stand by: not
+// those the seabed cuts short, which end under it nearer the wall.
 std::vector<FigureLine> sea_line_ends(const EarthPressureReport& report) {
     const ConditionFigure& f = report.figures.condition;
     std::vector<FigureLine> ends = mapped_lines(f.sea, f.first_sea, report.input.sea_layer_count);
+    std::erase_if(ends,
+                  [&](const FigureLine& l) { return seabed_meets_line(report, l).has_value(); });
     ends.insert(ends.end(), {f.hwl, f.lwl, f.seabed});
     return ends;
 }
@@ -697,15 +728,18 @@ DrawnSide draw_sea_layers(DrawingFile& file, const EarthPressureReport& report,
     const SideColumn column = noted ? *noted : sea_side_column(report);
     if (!noted) note_side_column(kit, column);
     const auto lines = cut_side_lines(kit, f.sea, f.first_sea, m, column, LinesRun::left);
+    const auto under_seabed =
+        cut_side_lines(kit, sea_lines_under_seabed(report), f.first_sea, m, column, LinesRun::left);
     const FigureLine seabed = cut_at(kit, f.seabed, column, LinesRun::left);
     const FigureLine hwl = cut_at(kit, f.hwl, column, LinesRun::left);
     const FigureLine lwl = cut_at(kit, f.lwl, column, LinesRun::left);
     draw_seabed_line(file, report, input.joken.seabed_angle, seabed);
     for (int i = f.first_sea + 1; i <= m; ++i)
-        sheet_line(file, kit, lines[static_cast<std::size_t>(i)]);
+        sheet_line(file, kit, under_seabed[static_cast<std::size_t>(i)]);
     sheet_line(file, kit, hwl);
     sheet_line(file, kit, lwl);
     draw_side_column(file, kit, column);
+    draw_levels_cut_by_seabed(file, report);
     const PagePoint far_end = seabed_far_end(report, input.joken.seabed_angle, seabed);
     const double far_y = far_end.y;
     std::optional<InkLine> sloping;
@@ -819,7 +853,7 @@ double draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& repor
     // layer keeps clear of the lines drawn after it. The crown's and the
     // ground top's mark lines too.
     note_side_layer_lines(kit, f.land, f.first_land, input.land_layer_count);
-    note_side_layer_lines(kit, f.sea, f.first_sea, input.sea_layer_count);
+    note_side_layer_lines(kit, sea_lines_under_seabed(report), f.first_sea, input.sea_layer_count);
     note_line(kit, f.hwl.x1, f.hwl.y1, f.hwl.x2, f.hwl.y2);
     note_line(kit, f.lwl.x1, f.lwl.y1, f.lwl.x2, f.lwl.y2);
     // The sea side's water marks where its column draws them as the figure

@@ -124,6 +124,16 @@ std::vector<double> levels_in_soil_table(const EarthPressureReport& report, Soil
     return levels;
 }
 
+std::vector<double> levels_in_soil_table_ranges(const EarthPressureReport& report, SoilSide side) {
+    std::vector<double> levels;
+    for (const SideSoilLayer& l : surely_tabled_layers(report, side)) {
+        if (layer_holds_number(report.kit, side, l.place)) continue;
+        levels.push_back(l.top_level);
+        levels.push_back(l.bottom_level);
+    }
+    return levels;
+}
+
 double soil_table_room(const EarthPressureReport& report) {
     const InputRecord& input = report.input;
     const FigureKit& kit = report.kit;

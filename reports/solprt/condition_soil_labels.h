@@ -45,6 +45,11 @@ bool layer_in_soil_table(const EarthPressureReport& report, SoilSide side,
 // level the side draws.
 std::vector<double> levels_in_soil_table(const EarthPressureReport& report, SoilSide side);
 
+// Every level the soil table surely prints in a row's range, the bottoms
+// of the layers too: both ends of each layer that surely goes to the table
+// and is too thin to hold its number.
+std::vector<double> levels_in_soil_table_ranges(const EarthPressureReport& report, SoilSide side);
+
 // The page height over the section that the sides' soil tables want, at the
 // figure's scale as mapped: a layer too thin for its label, or whose side
 // is too narrow for it, goes to its side's table; room is kept for both

@@ -69,12 +69,11 @@ bool left_to_the_placement(const std::string& warning) {
         {"MOMNT_Z", "crosses the wall"},
         {"MOMNT_Z", "crosses the level line"},
         {"MOMNT_Z", "crosses that of"},
-        // Water level and seabed leaders on crowded sections: the H.W.L.
-        // and L.W.L. leaders crossing (seed 834017, "H.W.L. +1.31",
-        // "L.W.L. +1.23"), a seabed leader crossing a thin layer's line
-        // next to its own (seed 241004, "D.L. -1.30") or ending in a knot
-        // with a water level's (seed 1203007, "D.L. -1.10", "L.W.L. +1.54").
-        {"JOKEN_Z", "crosses that of"},
+        // A seabed leader ending in a knot with a water level's on a
+        // crowded section (seed 1203007, "D.L. -1.10", "L.W.L. +1.54"); a
+        // level a sloping seabed cuts short whose thin layer under its line
+        // holds no place for it, its leader run down across the next line
+        // (seed 991043, "-7.15").
         {"JOKEN_Z", "crosses the level line"},
         {"JOKEN_Z", "ends in a knot"},
     };

@@ -264,6 +264,55 @@ std::string k_line_of(const std::vector<std::string>& lines, const std::string& 
     return "";
 }
 
+// A layer boundary is ground: a seabed falling 20 degrees away from the wall
+// falls through the boundary 2 m under it at the wall, whose line ends
+// where it meets the seabed's line, with its level printed.
+TEST(ConditionFigure, ASeaLayerLineEndsWhereTheSeabedMeetsIt) {
+    const double angle = 20.0;
+    ReportFixture f;
+    EarthPressureReport& r = *f.report;
+    InputRecord& in = r.input;
+    in.swdat.ground_shape = GroundShape::Embankment;
+    in.joken.ground_crown = 3.0;
+    in.joken.soil_bottom = -30.0;
+    in.joken.design_seabed = -5.0;
+    in.joken.seabed_angle = angle;
+    in.ground_point_count = 2;
+    in.ground_points[0] = {0.0, 3.0};
+    in.ground_points[1] = {40.0, 3.0};
+    in.land_layer_count = 1;
+    in.land_layers[0].top = 3.0;
+    in.sea_layer_count = 2;
+    in.sea_layers[0].top = -5.0;
+    in.sea_layers[1].top = -7.0;
+    r.kit.max_surcharge = -999.99;
+    load_condition_profile(r);
+    set_condition_layout(r.kit);
+    fit_figure_scale(r, "T.PZK");
+    const ConditionFigure& fig = r.figures.condition;
+    const FigureLine& layer = fig.sea[1];
+    const FigureLine& seabed = fig.seabed;
+    const double slope = std::tan(seabed_page_angle(r.kit, angle));
+    const auto lines = drawing(f, [&](DrawingFile& d) {
+        const FigureInkScope ink(r.kit, false, TextsOnALine::values);
+        draw_sea_layers(d, r);
+    });
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool found = false;
+    for (const std::string& l : lines)
+        if (std::sscanf(l.c_str(), "L %d %d %d %d", &x1, &y1, &x2, &y2) == 4 && x1 == layer.x1 &&
+            y1 == layer.y1 && y2 == y1) {
+            found = true;
+            break;
+        }
+    ASSERT_TRUE(found);
+    // No ink of it over the seabed's line: its far end is under it.
+    const double seabed_y = seabed.y1 + slope * (seabed.x1 - x2);
+    EXPECT_NEAR(seabed_y, y1, 1.0);
+    EXPECT_GT(x2, layer.x2 + 100);
+    EXPECT_NE(k_line_of(lines, "-7.00"), "");
+}
+
 // A flat ground +3.0 out to 40 m with its surcharge rows: zone A [0, 2],
 // zone B [2, 6] unloaded in the normal case (8 kN/m2 in the seismic case),
 // zone C [6, 10] of 20 kN/m2, then zone D [10, 14] of 20 kN/m2 too.

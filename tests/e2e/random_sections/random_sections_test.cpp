@@ -1017,6 +1017,14 @@ TEST(RandomSectionFaults, ConditionFiguresReadAtAGlance) {
         {109013, SectionProfile::row_limit}, // "ｗ5'" on a block's sloping outline
         {934026, SectionProfile::deep},      // the ground along "R.W.L. +0.90"'s head
         {931077, SectionProfile::detailed},  // "①" under the seabed's hatching strokes
+        // Layer lines through the water over a sloping seabed; ended at it,
+        // a line cut within a text's width of the wall, "-8.20", its text
+        // once moved across the wall, then left in the water.
+        {7100009, SectionProfile::detailed},
+        {7100009, SectionProfile::deep}, // "-16.30" and "-28.80" off their lines
+        // The seabed's leader across the thin layers' lines under it.
+        {7100000, SectionProfile::deep},
+        {7100007, SectionProfile::deep},
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {"JOKEN_Z", "MOMNT_Z"});
