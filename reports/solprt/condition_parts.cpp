@@ -293,6 +293,20 @@ std::vector<SideLevel> land_levels(const EarthPressureReport& report) {
                           before_line_end(kit, line.x2, level_text(level)), false, 0.0,
                           printed_in(tabled, level)});
     }
+    // The ground's steps and an embankment's top, save the ground top's
+    // level its mark at the wall prints.
+    if (!straight_ground(input)) {
+        std::vector<GroundVertex> ground{{input.joken.ground_crown,
+                                          model_to_page(kit, 0.0, input.joken.ground_crown).x,
+                                          model_to_page(kit, 0.0, input.joken.ground_crown).y}};
+        for (int i = 0; i < input.ground_point_count; ++i)
+            ground.push_back({input.ground_points[static_cast<std::size_t>(i)].level,
+                              static_cast<double>(f.ground[static_cast<std::size_t>(i)].x),
+                              static_cast<double>(f.ground[static_cast<std::size_t>(i)].y)});
+        const std::vector<SideLevel> steps =
+            ground_step_levels(kit, ground, {input.joken.ground_crown});
+        levels.insert(levels.end(), steps.begin(), steps.end());
+    }
     return levels;
 }
 
