@@ -120,8 +120,7 @@ double jogged_from(std::size_t piece, const std::vector<FigureStroke>& lines,
             for (std::size_t k = 0; k < lines.size(); ++k) {
                 const FigureStroke& level = lines[k];
                 if (k == piece || own.count(k) > 0 || level.drawing != s.drawing ||
-                    !is_level(level) ||
-                    std::fabs(level.b.x - level.a.x) < kLevelLineCells * cell)
+                    !is_level(level) || std::fabs(level.b.x - level.a.x) < kLevelLineCells * cell)
                     continue;
                 if (!meet(far, level.a) && !meet(far, level.b)) continue;
                 const double l_left = std::min(level.a.x, level.b.x);
@@ -316,9 +315,9 @@ UprightFigures upright_figures(const std::vector<FigureText>& texts,
     }
     std::map<int, BodyPoint> turns;
     for (const auto& [drawing, counts] : runs) {
-        const auto most = std::max_element(
-            counts.begin(), counts.end(),
-            [](const auto& a, const auto& b) { return a.second < b.second; });
+        const auto most =
+            std::max_element(counts.begin(), counts.end(),
+                             [](const auto& a, const auto& b) { return a.second < b.second; });
         if (most->first != std::pair<int, int>{1, 0})
             turns[drawing] = {static_cast<double>(most->first.first),
                               static_cast<double>(most->first.second)};

@@ -203,8 +203,9 @@ SideColumn stacked_side_column(const FigureKit& kit, const std::vector<ColumnTex
         // takes its leader at its own end.
         double leader_end = column.line_end;
         if (!std::isnan(t.line_far))
-            leader_end = right ? std::min(leader_end, t.line_far - kShortLineInsetCells * kit.text_width)
-                               : std::max(leader_end, t.line_far + kShortLineInsetCells * kit.text_width);
+            leader_end =
+                right ? std::min(leader_end, t.line_far - kShortLineInsetCells * kit.text_width)
+                      : std::max(leader_end, t.line_far + kShortLineInsetCells * kit.text_width);
         p.tie.leader = {{upright, y}, {leader_end, t.line_y}};
         column.texts.push_back(p);
     }

@@ -48,9 +48,9 @@ struct GroundVertex {
 
 // The levels of the ground's steps and an embankment's top: every run of
 // the ground surface (its points from the wall out) between two points
-// drawn at one level (one page Y) at least a full-width cell apart, save those at a level printed already (printed: the ground
-// top's own mark at the wall). Each text stands on its run two characters
-// short of its far end (text_width and the width of each text by printed).
+// drawn at one level (one page Y) at least a full-width cell apart, save those at a level printed
+// already (printed: the ground top's own mark at the wall). Each text stands on its run two
+// characters short of its far end (text_width and the width of each text by printed).
 std::vector<SideLevel> ground_step_levels(const FigureKit& kit,
                                           const std::vector<GroundVertex>& ground,
                                           const std::vector<double>& printed);

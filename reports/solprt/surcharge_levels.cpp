@@ -165,7 +165,9 @@ std::vector<ColumnEntry> column_entries(const EarthPressureReport& report, bool 
                                        [&](const ColumnEntry& e) { return e.text == text; });
         if (to - from >= kLeastStepCells * kit.text_width &&
             (same == steps.end() || same->line.x2 < to)) {
-            const ColumnEntry step{profile.points[at(i)].y, text, kGroundEntry,
+            const ColumnEntry step{profile.points[at(i)].y,
+                                   text,
+                                   kGroundEntry,
                                    {from, to, f.profile[at(i)].y, f.profile[at(j)].y},
                                    {kGroundEntry}};
             if (same == steps.end())
@@ -425,10 +427,10 @@ ColumnPlace column_places(const EarthPressureReport& report,
             // met at its level: a leader along the column to its start
             // would run through the texts.
             // A ground's step ending short of the feet is met on its run.
-            const double end_x =
-                e.owner == kGroundEntry
-                    ? std::clamp(foot, static_cast<double>(e.line.x1), static_cast<double>(e.line.x2))
-                    : foot;
+            const double end_x = e.owner == kGroundEntry
+                                     ? std::clamp(foot, static_cast<double>(e.line.x1),
+                                                  static_cast<double>(e.line.x2))
+                                     : foot;
             place.leader = {{upright, y}, {end_x, static_cast<double>(e.line.y2)}};
         }
         c.text_at.push_back({l.text_x[i], y});
