@@ -136,7 +136,8 @@ double jogged_from(std::size_t piece, const std::vector<FigureStroke>& lines,
 // The page Y of the level line the untied text stands on (on it, or
 // beyond its end at its height), if one does.
 bool line_under(const FigureText& t, const std::vector<FigureStroke>& lines,
-                const std::set<std::size_t>& own, double& y, std::size_t* piece = nullptr) {
+                const std::set<std::size_t>& own, double& y,
+                std::set<std::size_t>* pieces = nullptr) {
     bool found = false;
     double nearest = 1e300;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -149,10 +150,11 @@ bool line_under(const FigureText& t, const std::vector<FigureStroke>& lines,
             std::max({0.0, std::min(s.a.x, s.b.x) - t.right, t.left - std::max(s.a.x, s.b.x)});
         if (gap > kOnLineReachCells * t.cell) continue;
         const double off = std::fabs(s.a.y - t.bottom);
+        if (pieces != nullptr && found && off == nearest) pieces->insert(i);
         if (off < nearest) {
             nearest = off;
             y = jogged_from(i, lines, own, t.cell);
-            if (piece != nullptr) *piece = i;
+            if (pieces != nullptr) *pieces = {i};
             found = true;
         }
     }
@@ -444,17 +446,17 @@ Problems unprinted_level_problems(const std::vector<FigureText>& page_texts,
         const double tolerance = kPrintedRounding + kLineUnits / -scale.step;
         std::vector<double> named;
         const std::set<std::size_t> section = section_strokes(lines, own, drawing, cell);
-        // The pieces of line level texts stand on: a text on a piece of its
-        // line jogged aside to a column prints that line's level.
+        // The lines level texts stand on print their levels there: a text
+        // on its line, or on a piece of it jogged aside to a column or run
+        // on under the text.
         std::set<std::size_t> carrying;
         for (const FigureText& text : texts) {
             double level = 0.0;
             double y = 0.0;
-            std::size_t piece = 0;
+            std::set<std::size_t> pieces;
             if (text.drawing == drawing && text.along.x >= kUpright &&
-                level_of_text(text.text, level) && line_under(text, lines, own, y, &piece) &&
-                jogged_from(piece, lines, own, cell) != lines[piece].a.y)
-                carrying.insert(piece);
+                level_of_text(text.text, level) && line_under(text, lines, own, y, &pieces))
+                carrying.insert(pieces.begin(), pieces.end());
         }
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const FigureStroke& s = lines[i];

@@ -846,7 +846,7 @@ TEST(Lint, ALevelDrawnButPrintedNowhereIsNamed) {
         {"a line standing off the wall", upper + "L 2100 2000 3000 2000 0 2\r\n" + lowest, ""},
         {"a ground's step joined to the wall by its slope, printed nowhere",
          upper + level(2000, "-9.00") + lowest + ground,
-         "the line at level +3.00 (L command of D.PZK:17) is drawn, but its level is printed "
+         "the line at level +3.00 (L command of D.PZK:19) is drawn, but its level is printed "
          "nowhere in the figure"},
         {"a ground's step printed on its line",
          upper + level(2000, "-9.00") + lowest + ground + "K 3500  800 100 100 0 2\r\n+3.00\r\n",
