@@ -51,6 +51,7 @@ std::vector<SideLevel> ground_step_levels(const FigureKit& kit,
         step.line_y = 0.5 * (a.y + b.y);
         step.plain_x = far - 2.0 * kit.text_width - printed_width(kit, text);
         step.line_far = far;
+        step.line_near = std::min(a.x, b.x);
         steps.push_back(step);
     }
     return steps;

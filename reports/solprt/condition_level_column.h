@@ -37,6 +37,8 @@ struct SideLevel {
     // a ground's step ending before the figure's edge. NaN: the line runs
     // out with the others.
     double line_far = std::numeric_limits<double>::quiet_NaN();
+    // Where such a line starts (page X), nearer the wall.
+    double line_near = std::numeric_limits<double>::quiet_NaN();
 };
 
 // A point of the ground surface as drawn: its level and its page point.

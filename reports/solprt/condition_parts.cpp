@@ -402,10 +402,48 @@ SideColumn place_side_levels(const FigureKit& kit, const std::vector<SideLevel>&
              }));
         if (clear) return plain;
     }
-    const std::vector<ColumnText> column = join_equal_levels(levels_off_the_table(levels));
+    // A ground's step ending short of the other lines prints its level at
+    // its own run, where its text stands clear there: on the run from two
+    // characters short of its far end in to a character from its near end,
+    // or at its height a character past its far end. A leader from the
+    // column out to its end would pass the other lines' leaders.
+    std::vector<SideLevel> stacked;
+    std::vector<ColumnText> on_runs;
+    for (const SideLevel& l : levels_off_the_table(levels)) {
+        if (!std::isnan(l.line_far) && l.name.empty() && !l.water && kit.ink != nullptr) {
+            const std::string text = level_text(l.level);
+            const double w = printed_width(kit, text);
+            const bool right = run == LinesRun::right;
+            bool placed = false;
+            // Along the run from its far end in, then past its far end.
+            std::vector<double> places{l.plain_x};
+            for (double x = l.plain_x - 0.5 * kit.text_width; x >= l.line_near + kit.text_width;
+                 x -= 0.5 * kit.text_width)
+                places.push_back(x);
+            places.push_back(right ? l.line_far + kit.text_width
+                                   : l.line_near - kit.text_width - w);
+            for (const double x : places) {
+                LabelBox box = text_box(kit, x, l.line_y, text);
+                box.upper -= kHeadKeptUnits;
+                // Short of the column's lines' end, where its leaders run.
+                const bool inside = right ? x + w <= line_end - kit.text_width
+                                          : x >= line_end + kit.text_width;
+                if (!inside || !box_is_clear(*kit.ink, box)) continue;
+                on_runs.push_back({text, l.level, l.line_y, x, false, 0.0, l.line_far});
+                placed = true;
+                break;
+            }
+            if (placed) continue;
+        }
+        stacked.push_back(l);
+    }
+    const std::vector<ColumnText> column = join_equal_levels(stacked);
     ColumnRoom room = side_column_room(kit, column, line_end, run, keep_under, ground, over_ground);
     room.bottom = std::min(room.bottom, keep_above);
-    return stacked_side_column(kit, column, line_end, run, room);
+    SideColumn side = stacked_side_column(kit, column, line_end, run, room);
+    const SideColumn plain = plain_side_column(on_runs);
+    side.texts.insert(side.texts.end(), plain.texts.begin(), plain.texts.end());
+    return side;
 }
 
 // Page Y under which a side's column stands: a pitch under the marks given

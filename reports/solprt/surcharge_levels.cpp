@@ -59,13 +59,8 @@ constexpr double kAcrossLineGap = 0.125;
 // A line of ink is across the column when its ends differ by less than this
 // in page Y.
 constexpr double kFlatLine = 0.5;
-// A run of the ground at one level shorter than a full-width cell is a kink
-// of its profile, no step.
-constexpr double kLeastStepCells = 1.0;
-// No layer index: the residual water level's entry, and the ground's steps'
-// (their lines are the ground's own, drawn with its profile).
+// No layer index: the residual water level's entry.
 constexpr int kWaterEntry = -1;
-constexpr int kGroundEntry = -2;
 
 std::size_t at(int i) {
     return static_cast<std::size_t>(i);
@@ -130,7 +125,7 @@ struct ColumnEntry {
 
 // Every drawn level of the figure, highest first, levels that print alike
 // joined in one entry: the water level's text where it is one of them.
-std::vector<ColumnEntry> column_entries(const EarthPressureReport& report, bool with_steps) {
+std::vector<ColumnEntry> column_entries(const EarthPressureReport& report) {
     const LoadModel& model = report.model;
     const double water = report.input.joken.residual_level;
     std::vector<ColumnEntry> all;
@@ -144,40 +139,6 @@ std::vector<ColumnEntry> column_entries(const EarthPressureReport& report, bool 
     // that the joined text is the water level's.
     all.push_back(
         {water, level_text(water), kWaterEntry, report.figures.surcharge.rwl, {kWaterEntry}});
-    // The ground's steps and an embankment's top: each run of the ground's
-    // profile drawn level (its points at one page Y one after another),
-    // drawn up to the figure's edge, where the water's line ends; of runs
-    // that print alike the one reaching farthest, and a level a layer's
-    // line or the water's prints already joins its entry.
-    const SurchargeProfile& profile = report.figures.profile;
-    const SurchargeFigure& f = report.figures.surcharge;
-    const FigureKit& kit = report.kit;
-    const int edge = f.rwl.x2;
-    std::vector<ColumnEntry> steps;
-    for (int i = 0; i + 1 < profile.count;) {
-        const std::string text = level_text(profile.points[at(i)].y);
-        int j = i;
-        while (j + 1 < profile.count && f.profile[at(j + 1)].y == f.profile[at(i)].y)
-            ++j;
-        const int from = std::min(std::min(f.profile[at(i)].x, f.profile[at(j)].x), edge);
-        const int to = std::min(std::max(f.profile[at(i)].x, f.profile[at(j)].x), edge);
-        const auto same = std::find_if(steps.begin(), steps.end(),
-                                       [&](const ColumnEntry& e) { return e.text == text; });
-        if (to - from >= kLeastStepCells * kit.text_width &&
-            (same == steps.end() || same->line.x2 < to)) {
-            const ColumnEntry step{profile.points[at(i)].y,
-                                   text,
-                                   kGroundEntry,
-                                   {from, to, f.profile[at(i)].y, f.profile[at(j)].y},
-                                   {kGroundEntry}};
-            if (same == steps.end())
-                steps.push_back(step);
-            else
-                *same = step;
-        }
-        i = j > i ? j : i + 1;
-    }
-    if (with_steps) all.insert(all.end(), steps.begin(), steps.end());
     std::stable_sort(all.begin(), all.end(), [](const ColumnEntry& a, const ColumnEntry& b) {
         if (a.level != b.level) return a.level > b.level;
         return a.owner == kWaterEntry && b.owner != kWaterEntry;
@@ -285,10 +246,7 @@ ColumnLayout column_layout(const FigureKit& kit, const std::vector<ColumnEntry>&
         l.shifts.push_back(moved.empty() || moved[i] ? column_shift : 0.0);
         const double x = e.line.x2 - 2 * cell - printed_width(kit, e.text) - l.shifts[i];
         l.text_x.push_back(x);
-        // A ground's step is a line of the ink already: its text stands a
-        // blank over it.
-        l.wanted.push_back(e.owner == kGroundEntry ? e.line.y2 - line_text_blank(kit)
-                                                   : static_cast<double>(e.line.y2));
+        l.wanted.push_back(e.line.y2);
         l.left = std::min(l.left, x);
         l.right = std::max(l.right, x + printed_width(kit, e.text));
         if (e.owner == kWaterEntry) l.water = static_cast<std::ptrdiff_t>(i);
@@ -426,12 +384,7 @@ ColumnPlace column_places(const EarthPressureReport& report,
             // that meets the ground short of the figure's edge) is still
             // met at its level: a leader along the column to its start
             // would run through the texts.
-            // A ground's step ending short of the feet is met on its run.
-            const double end_x = e.owner == kGroundEntry
-                                     ? std::clamp(foot, static_cast<double>(e.line.x1),
-                                                  static_cast<double>(e.line.x2))
-                                     : foot;
-            place.leader = {{upright, y}, {end_x, static_cast<double>(e.line.y2)}};
+            place.leader = {{upright, y}, {foot, l.wanted[i]}};
         }
         c.text_at.push_back({l.text_x[i], y});
         c.places.push_back(place);
@@ -594,20 +547,8 @@ void draw_column_line(DrawingFile& file, const FigureKit& kit, const FigureLine&
 void draw_surcharge_levels(DrawingFile& file, const EarthPressureReport& report) {
     const FigureKit& kit = report.kit;
     const LoadModel& model = report.model;
-    // The ground's steps print in the column where it stands clear with
-    // them; a column that finds no clear place with them stands without.
-    std::vector<ColumnEntry> entries = column_entries(report, true);
-    ColumnPlace column = clear_column(report, entries);
-    if (!column.clear) {
-        std::vector<ColumnEntry> levels = column_entries(report, false);
-        if (levels.size() < entries.size()) {
-            ColumnPlace without = clear_column(report, levels);
-            if (without.clear) {
-                entries = std::move(levels);
-                column = std::move(without);
-            }
-        }
-    }
+    const std::vector<ColumnEntry> entries = column_entries(report);
+    const ColumnPlace column = clear_column(report, entries);
     std::vector<LabelBox> boxes;
     for (std::size_t i = 0; i < entries.size(); ++i)
         boxes.push_back(text_box(kit, column.text_at[i].x, column.text_at[i].y, entries[i].text));
@@ -629,7 +570,6 @@ void draw_surcharge_levels(DrawingFile& file, const EarthPressureReport& report)
     const FigureLine& water = report.figures.surcharge.rwl;
     draw_column_line(file, kit, water, column, entries, kWaterEntry, boxes);
     draw_text(kWaterEntry);
-    draw_text(kGroundEntry);
     draw_water_mark(file.stream(), sheet_transform(kit), file.page_unit(column.mark_x), water.y2);
     note_water_mark(kit, column.mark_x, water.y2);
 }

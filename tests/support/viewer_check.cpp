@@ -84,6 +84,8 @@ bool left_to_the_placement(const std::string& warning) {
         // number's leader crossing an angle's (seed 103012, "3").
         {"JKJUZ", "crosses the level line"},
         {"JKJUZ", "crosses that of"},
+        // The ground's steps and an embankment's top, drawn but printed nowhere.
+        {"JKJUZ", "printed nowhere"},
     };
     return std::any_of(std::begin(kFigureWords), std::end(kFigureWords), [&](const FigureWords& f) {
         return warning.starts_with(f.figure) && warning.find(f.words) != std::string::npos;
