@@ -405,7 +405,7 @@ SideColumn place_side_levels(const FigureKit& kit, const std::vector<SideLevel>&
     // A ground's step ending short of the other lines prints its level at
     // its own run, where its text stands clear there: on the run from two
     // characters short of its far end in to a character from its near end,
-    // or at its height a character past its far end. A leader from the
+    // or at its height a character past either end. A leader from the
     // column out to its end would pass the other lines' leaders.
     std::vector<SideLevel> stacked;
     std::vector<ColumnText> on_runs;
@@ -415,13 +415,15 @@ SideColumn place_side_levels(const FigureKit& kit, const std::vector<SideLevel>&
             const double w = printed_width(kit, text);
             const bool right = run == LinesRun::right;
             bool placed = false;
-            // Along the run from its far end in, then past its far end.
+            // Along the run from its far end in, then past either end.
             std::vector<double> places{l.plain_x};
             for (double x = l.plain_x - 0.5 * kit.text_width; x >= l.line_near + kit.text_width;
                  x -= 0.5 * kit.text_width)
                 places.push_back(x);
             places.push_back(right ? l.line_far + kit.text_width
                                    : l.line_near - kit.text_width - w);
+            places.push_back(right ? l.line_near - kit.text_width - w
+                                   : l.line_far + kit.text_width);
             for (const double x : places) {
                 LabelBox box = text_box(kit, x, l.line_y, text);
                 box.upper -= kHeadKeptUnits;
