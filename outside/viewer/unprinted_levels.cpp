@@ -458,12 +458,25 @@ Problems unprinted_level_problems(const std::vector<FigureText>& page_texts,
                 level_of_text(text.text, level) && line_under(text, lines, own, y, &pieces))
                 carrying.insert(pieces.begin(), pieces.end());
         }
+        std::set<std::size_t> underlines;
+        for (const FigureText& text : texts) {
+            double level = 0.0;
+            double y = 0.0;
+            std::set<std::size_t> pieces;
+            if (text.drawing == drawing && text.along.x >= kUpright &&
+                !level_of_text(text.text, level) && line_under(text, lines, own, y, &pieces))
+                underlines.insert(pieces.begin(), pieces.end());
+        }
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const FigureStroke& s = lines[i];
             if (s.drawing != drawing || own.count(i) > 0 || !is_level(s)) continue;
             if (std::fabs(s.b.x - s.a.x) < kLevelLineCells * cell) continue;
             if (carrying.count(i) > 0) continue;
             if (section.count(i) == 0 && wall_of(s, lines, own, cell) < 0) continue;
+            // A line joined to the section but not from the wall that another
+            // text stands on is that text's underline (a value's, its leader
+            // bent level into it), no level of the section.
+            if (wall_of(s, lines, own, cell) < 0 && underlines.count(i) > 0) continue;
             const double level = (s.a.y - scale.base) / scale.step;
             auto near = [&](double v) { return std::fabs(v - level) <= tolerance; };
             if (std::any_of(printed.begin(), printed.end(), near) ||
