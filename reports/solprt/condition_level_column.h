@@ -100,6 +100,9 @@ struct ColumnPlace {
     LevelTextPlace tie;
     bool raised = false;
     bool under_parting = false;
+    // A ground's step's text at its own run (on it, or tied to it by a
+    // leader), no text of the column.
+    bool at_run = false;
 };
 
 // A side's placed texts and, when they stand as a column beyond the lines,

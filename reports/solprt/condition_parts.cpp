@@ -9,6 +9,7 @@
 #include "figure_labels.h"
 #include "figure_placement.h"
 #include "format_values.h"
+#include "level_column.h"
 #include "report_switches.h"
 #include "surcharge_blocks.h"
 #include "value_label_column.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <numbers>
@@ -51,6 +53,10 @@ constexpr double kColumnReachCells = 3.0;
 // own line keeps another line this many units more off its head, so that a
 // line close above (the ground over a water level) does not run along it.
 constexpr double kHeadKeptUnits = 3.0;
+// A ground's step's text and leader keep this many full-width cells short
+// of the land side's lines' end: the column's leaders meet the lines there
+// and its water mark stands within two cells of it.
+constexpr double kColumnKeptCells = 4.0;
 // A leader's end moved off another's knot stands this many page units more
 // than the leader gap along its line: its stored whole units keep the gap.
 constexpr double kTieStepSlack = 2.0;
@@ -303,8 +309,13 @@ std::vector<SideLevel> land_levels(const EarthPressureReport& report) {
             ground.push_back({input.ground_points[static_cast<std::size_t>(i)].level,
                               static_cast<double>(f.ground[static_cast<std::size_t>(i)].x),
                               static_cast<double>(f.ground[static_cast<std::size_t>(i)].y)});
-        const std::vector<SideLevel> steps =
-            ground_step_levels(kit, ground, {input.joken.ground_crown});
+        // A step at a level the side prints already (a layer's top in the
+        // column or as a range of the soil table, the crown's mark) prints
+        // it once.
+        std::vector<double> printed{input.joken.ground_crown, input.tjkn1.superstructure_crown};
+        for (const SideLevel& l : levels)
+            printed.push_back(l.level);
+        const std::vector<SideLevel> steps = ground_step_levels(kit, ground, printed);
         levels.insert(levels.end(), steps.begin(), steps.end());
     }
     return levels;
@@ -402,49 +413,48 @@ SideColumn place_side_levels(const FigureKit& kit, const std::vector<SideLevel>&
              }));
         if (clear) return plain;
     }
-    // A ground's step ending short of the other lines prints its level at
-    // its own run, where its text stands clear there: on the run from two
-    // characters short of its far end in to a character from its near end,
-    // or at its height a character past either end. A leader from the
-    // column out to its end would pass the other lines' leaders.
+    // A ground's step prints its level at its own run (placed through the
+    // placement engine: on the run, else tied to it from the nearest clear
+    // place), short of the column's lines' end where the column's leaders
+    // and marks stand; only a step with no such place joins the column. A
+    // leader from the column out to a step ending short of the other lines
+    // would pass their leaders.
     std::vector<SideLevel> stacked;
-    std::vector<ColumnText> on_runs;
+    std::vector<SideLevel> steps;
     for (const SideLevel& l : levels_off_the_table(levels)) {
-        if (!std::isnan(l.line_far) && l.name.empty() && !l.water && kit.ink != nullptr) {
-            const std::string text = level_text(l.level);
-            const double w = printed_width(kit, text);
-            const bool right = run == LinesRun::right;
-            bool placed = false;
-            // Along the run from its far end in, then past either end.
-            std::vector<double> places{l.plain_x};
-            for (double x = l.plain_x - 0.5 * kit.text_width; x >= l.line_near + kit.text_width;
-                 x -= 0.5 * kit.text_width)
-                places.push_back(x);
-            places.push_back(right ? l.line_far + kit.text_width
-                                   : l.line_near - kit.text_width - w);
-            places.push_back(right ? l.line_near - kit.text_width - w
-                                   : l.line_far + kit.text_width);
-            for (const double x : places) {
-                LabelBox box = text_box(kit, x, l.line_y, text);
-                box.upper -= kHeadKeptUnits;
-                // Short of the column's lines' end, where its leaders run.
-                const bool inside = right ? x + w <= line_end - kit.text_width
-                                          : x >= line_end + kit.text_width;
-                if (!inside || !box_is_clear(*kit.ink, box)) continue;
-                on_runs.push_back({text, l.level, l.line_y, x, false, 0.0, l.line_far});
-                placed = true;
-                break;
+        const bool step = !std::isnan(l.line_far) && l.name.empty() && !l.water;
+        (step && kit.ink != nullptr && run == LinesRun::right ? steps : stacked).push_back(l);
+    }
+    std::vector<ColumnPlace> at_runs;
+    if (!steps.empty()) {
+        std::vector<RunLevel> runs;
+        for (const SideLevel& l : steps)
+            runs.push_back({level_text(l.level), std::strtod(level_text(l.level).c_str(), nullptr),
+                            l.line_y, l.line_near, l.line_far});
+        InkIndex index(*kit.ink, kit.text_height);
+        const double short_of = line_end - kColumnKeptCells * kit.text_width;
+        const std::vector<std::optional<RunLevelPlace>> places = place_run_levels(
+            kit, index, runs, {}, [&](const LabelBox& box, const std::optional<InkLine>& leader) {
+                return box.right <= short_of &&
+                       (!leader || std::max(leader->a.x, leader->b.x) <= short_of);
+            });
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            if (!places[i]) {
+                stacked.push_back(steps[i]);
+                continue;
             }
-            if (placed) continue;
+            ColumnPlace p{
+                runs[i].text, steps[i].level, steps[i].line_y, places[i]->x, places[i]->y, false,
+                0.0,          places[i]->tie, false,           false};
+            p.at_run = true;
+            at_runs.push_back(p);
         }
-        stacked.push_back(l);
     }
     const std::vector<ColumnText> column = join_equal_levels(stacked);
     ColumnRoom room = side_column_room(kit, column, line_end, run, keep_under, ground, over_ground);
     room.bottom = std::min(room.bottom, keep_above);
     SideColumn side = stacked_side_column(kit, column, line_end, run, room);
-    const SideColumn plain = plain_side_column(on_runs);
-    side.texts.insert(side.texts.end(), plain.texts.begin(), plain.texts.end());
+    side.texts.insert(side.texts.end(), at_runs.begin(), at_runs.end());
     return side;
 }
 
@@ -507,7 +517,8 @@ void draw_side_column(DrawingFile& file, const FigureKit& kit, const SideColumn&
 // the text standing for it in the column, else the column's line end.
 double tie_x_on(const SideColumn& column, double line_y) {
     for (const ColumnPlace& p : column.texts)
-        if (p.tie.has_leader && std::fabs(p.line_y - line_y) < 0.5) return p.tie.leader.b.x;
+        if (p.tie.has_leader && !p.at_run && std::fabs(p.line_y - line_y) < 0.5)
+            return p.tie.leader.b.x;
     return column.line_end;
 }
 
@@ -555,7 +566,7 @@ SideColumn untie_leader_ends(const FigureKit& kit, SideColumn column,
     std::vector<InkLine> placed_strokes;
     std::vector<PagePoint> placed_ties;
     for (ColumnPlace& p : column.texts) {
-        if (!p.tie.has_leader) continue;
+        if (!p.tie.has_leader || p.at_run) continue;
         const PagePoint from = p.tie.leader.a;
         const double reach = 0.5 * std::fabs(from.x - column.line_end);
         const int steps = static_cast<int>(reach / step);

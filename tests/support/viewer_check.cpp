@@ -84,7 +84,10 @@ bool left_to_the_placement(const std::string& warning) {
         // number's leader crossing an angle's (seed 103012, "3").
         {"JKJUZ", "crosses the level line"},
         {"JKJUZ", "crosses that of"},
-        // The ground's steps and an embankment's top, drawn but printed nowhere.
+        // A ground's step whose text finds no place at its run that keeps
+        // the order of levels with the column's texts pushed under the
+        // ground beside it, nor the column room for it (crowded sections,
+        // seeds 973010 and 103006, "+4.90").
         {"JKJUZ", "printed nowhere"},
     };
     return std::any_of(std::begin(kFigureWords), std::end(kFigureWords), [&](const FigureWords& f) {
