@@ -104,6 +104,23 @@ bool leader_crosses_lines(const InkIndex& index, const InkLine& leader,
     });
 }
 
+// True when a line of the index other than those level with the text's foot
+// (the line it stands on) comes within the reach that reads as touching it:
+// half a cell beside it, a hair over its head or under its foot (a load
+// arrow's tip on the ground it stands on).
+bool line_touches_text(const FigureKit& kit, const InkIndex& index, const LabelBox& box) {
+    const double along = blanks::kLineAlongTextCells * label_width(kit, 1);
+    const double across = blanks::mm_to_page_units(blanks::kLineAcrossTextMm);
+    const LabelBox near{box.left - along, box.right + along, box.lower + across,
+                        box.upper - across};
+    return index.any_line_near(near, [&](const InkLine& l) {
+        if (l.a.y == box.lower && l.b.y == box.lower) return false;
+        double t0 = 0.0;
+        double t1 = 1.0;
+        return segment_part_in_box(l.a, {l.b.x - l.a.x, l.b.y - l.a.y}, near, t0, t1) && t0 <= t1;
+    });
+}
+
 } // namespace
 
 std::vector<std::optional<RunLevelPlace>>
@@ -140,6 +157,7 @@ place_run_levels(const FigureKit& kit, InkIndex& index, const std::vector<RunLev
         auto add = [&](double x, double y, std::optional<InkLine> leader, double cost) {
             const LabelBox box = text_box(kit, x, y, run.text);
             if (leader && leader_crosses_lines(index, *leader, may_cross)) return;
+            if (line_touches_text(kit, index, box)) return;
             if (!keeps_level_order(box, run.level, kept) || !allowed(box, leader)) return;
             text.candidates.push_back({box, leader, cost});
             at.push_back({x, y});

@@ -415,8 +415,8 @@ SideColumn place_side_levels(const FigureKit& kit, const std::vector<SideLevel>&
     }
     // A ground's step prints its level at its own run (placed through the
     // placement engine: on the run, else tied to it from the nearest clear
-    // place), short of the column's lines' end where the column's leaders
-    // and marks stand; only a step with no such place joins the column. A
+    // place, over the surcharge blocks standing on it too), short of the column's lines' end where
+    // the column's leaders and marks stand; only a step with no such place joins the column. A
     // leader from the column out to a step ending short of the other lines
     // would pass their leaders.
     std::vector<SideLevel> stacked;
@@ -434,9 +434,20 @@ SideColumn place_side_levels(const FigureKit& kit, const std::vector<SideLevel>&
         InkIndex index(*kit.ink, kit.text_height);
         const double short_of = line_end - kColumnKeptCells * kit.text_width;
         const std::vector<std::optional<RunLevelPlace>> places = place_run_levels(
-            kit, index, runs, {}, [&](const LabelBox& box, const std::optional<InkLine>& leader) {
+            kit, index, runs, {},
+            [&](const LabelBox& box, const std::optional<InkLine>& leader) {
                 return box.right <= short_of &&
                        (!leader || std::max(leader->a.x, leader->b.x) <= short_of);
+            },
+            [&](const InkLine& line) {
+                // A leader may pass down through a surcharge block standing
+                // on the run: across the block's own lines.
+                return over_ground != nullptr &&
+                       std::any_of(over_ground->lines.begin(), over_ground->lines.end(),
+                                   [&](const InkLine& b) {
+                                       return b.a.x == line.a.x && b.a.y == line.a.y &&
+                                              b.b.x == line.b.x && b.b.y == line.b.y;
+                                   });
             });
         for (std::size_t i = 0; i < steps.size(); ++i) {
             if (!places[i]) {
