@@ -45,6 +45,9 @@ constexpr double kLineUnits = 1.5;
 constexpr double kUpright = 0.999;
 // A line is level when its ends differ by no more than this, body units.
 constexpr double kLevelTolerance = 0.01;
+// Two strokes are joined end to end where their ends lie this close, body
+// units.
+constexpr double kJoinUnits = 0.01;
 
 struct ScalePoint {
     double y = 0.0;
@@ -94,10 +97,47 @@ bool is_level(const FigureStroke& s) {
     return std::fabs(s.a.y - s.b.y) <= kLevelTolerance && s.a.x != s.b.x;
 }
 
+// The page Y of the level line a line a text stands on runs on from: a
+// line jogged aside to the text's place in a column joins its level line by
+// a slanting stroke from its end to the level line's end, the two lines
+// lying apart along the level on either side of the jog; any other line is
+// its own.
+double jogged_from(std::size_t piece, const std::vector<FigureStroke>& lines,
+                   const std::set<std::size_t>& own, double cell) {
+    auto meet = [](const BodyPoint& p, const BodyPoint& q) {
+        return std::fabs(p.x - q.x) <= kJoinUnits && std::fabs(p.y - q.y) <= kJoinUnits;
+    };
+    const FigureStroke& s = lines[piece];
+    const double s_left = std::min(s.a.x, s.b.x);
+    const double s_right = std::max(s.a.x, s.b.x);
+    for (std::size_t j = 0; j < lines.size(); ++j) {
+        const FigureStroke& jog = lines[j];
+        if (j == piece || own.count(j) > 0 || jog.drawing != s.drawing || is_level(jog) ||
+            std::fabs(jog.a.x - jog.b.x) <= kJoinUnits)
+            continue;
+        for (const auto& [near, far] : {std::pair{jog.a, jog.b}, std::pair{jog.b, jog.a}}) {
+            if (!meet(near, s.a) && !meet(near, s.b)) continue;
+            for (std::size_t k = 0; k < lines.size(); ++k) {
+                const FigureStroke& level = lines[k];
+                if (k == piece || own.count(k) > 0 || level.drawing != s.drawing ||
+                    !is_level(level) || std::fabs(level.b.x - level.a.x) < kLevelLineCells * cell)
+                    continue;
+                if (!meet(far, level.a) && !meet(far, level.b)) continue;
+                const double l_left = std::min(level.a.x, level.b.x);
+                const double l_right = std::max(level.a.x, level.b.x);
+                const bool apart = far.x <= near.x ? l_right <= s_left : s_right <= l_left;
+                if (apart) return level.a.y;
+            }
+        }
+    }
+    return s.a.y;
+}
+
 // The page Y of the level line the untied text stands on (on it, or
 // beyond its end at its height), if one does.
 bool line_under(const FigureText& t, const std::vector<FigureStroke>& lines,
-                const std::set<std::size_t>& own, double& y) {
+                const std::set<std::size_t>& own, double& y,
+                std::set<std::size_t>* pieces = nullptr) {
     bool found = false;
     double nearest = 1e300;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -110,9 +150,11 @@ bool line_under(const FigureText& t, const std::vector<FigureStroke>& lines,
             std::max({0.0, std::min(s.a.x, s.b.x) - t.right, t.left - std::max(s.a.x, s.b.x)});
         if (gap > kOnLineReachCells * t.cell) continue;
         const double off = std::fabs(s.a.y - t.bottom);
+        if (pieces != nullptr && found && off == nearest) pieces->insert(i);
         if (off < nearest) {
             nearest = off;
-            y = s.a.y;
+            y = jogged_from(i, lines, own, t.cell);
+            if (pieces != nullptr) *pieces = {i};
             found = true;
         }
     }
@@ -199,6 +241,125 @@ double level_text_cell(const std::vector<FigureText>& texts, int drawing) {
     return cell;
 }
 
+// The drawing's strokes of its section: its walls and every stroke of the
+// section joined to a wall end to end, a stroke at a time: the ground's
+// steps and an embankment's top, a sloping seabed's level end. A stroke
+// of another pen than its wall's (a surcharge's block standing on the
+// ground, a hatching) is no part of the section.
+std::set<std::size_t> section_strokes(const std::vector<FigureStroke>& lines,
+                                      const std::set<std::size_t>& own, int drawing, double cell) {
+    auto meet = [](const BodyPoint& p, const BodyPoint& q) {
+        return std::fabs(p.x - q.x) <= kJoinUnits && std::fabs(p.y - q.y) <= kJoinUnits;
+    };
+    std::set<std::size_t> joined;
+    std::vector<std::size_t> reach;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const FigureStroke& w = lines[i];
+        if (own.count(i) > 0 || w.drawing != drawing || w.a.x != w.b.x ||
+            std::fabs(w.b.y - w.a.y) < kWallCells * cell)
+            continue;
+        joined.insert(i);
+        reach.push_back(i);
+    }
+    // And every stroke of the wall's pen starting on a wall.
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (joined.count(i) > 0 || own.count(i) > 0 || lines[i].drawing != drawing) continue;
+        const int wall = wall_of(lines[i], lines, own, cell);
+        if (wall < 0 || lines[static_cast<std::size_t>(wall)].width != lines[i].width) continue;
+        joined.insert(i);
+        reach.push_back(i);
+    }
+    while (!reach.empty()) {
+        const FigureStroke& from = lines[reach.back()];
+        reach.pop_back();
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const FigureStroke& s = lines[i];
+            if (joined.count(i) > 0 || own.count(i) > 0 || s.drawing != drawing ||
+                s.width != from.width)
+                continue;
+            if (!meet(s.a, from.a) && !meet(s.a, from.b) && !meet(s.b, from.a) &&
+                !meet(s.b, from.b))
+                continue;
+            joined.insert(i);
+            reach.push_back(i);
+        }
+    }
+    return joined;
+}
+
+// A point of a figure turned on its sheet read in the figure's own frame:
+// its level texts running along page X, its levels falling down page Y.
+BodyPoint turned(const BodyPoint& p, const BodyPoint& along) {
+    return {p.x * along.x + p.y * along.y, p.y * along.x - p.x * along.y};
+}
+
+// The figures as they read: a figure turned on its sheet (its level texts
+// running up or down the page) turned back, its texts, lines and labels'
+// ties with it. Indices keep.
+struct UprightFigures {
+    std::vector<FigureText> texts;
+    std::vector<FigureStroke> lines;
+    std::vector<TiedLabel> tied;
+};
+UprightFigures upright_figures(const std::vector<FigureText>& texts,
+                               const std::vector<FigureStroke>& lines,
+                               const std::vector<TiedLabel>& tied) {
+    // Each drawing's turn: the direction most of its level texts run.
+    std::map<int, std::map<std::pair<int, int>, int>> runs;
+    for (const FigureText& t : texts) {
+        double level = 0.0;
+        if (!level_of_text(t.text, level)) continue;
+        const std::pair<int, int> run{static_cast<int>(std::lround(t.along.x)),
+                                      static_cast<int>(std::lround(t.along.y))};
+        if (std::fabs(std::hypot(t.along.x, t.along.y) - 1.0) < 1e-6 &&
+            (std::fabs(t.along.x) >= kUpright || std::fabs(t.along.y) >= kUpright))
+            ++runs[t.drawing][run];
+    }
+    std::map<int, BodyPoint> turns;
+    for (const auto& [drawing, counts] : runs) {
+        const auto most =
+            std::max_element(counts.begin(), counts.end(),
+                             [](const auto& a, const auto& b) { return a.second < b.second; });
+        if (most->first != std::pair<int, int>{1, 0})
+            turns[drawing] = {static_cast<double>(most->first.first),
+                              static_cast<double>(most->first.second)};
+    }
+    UprightFigures up{texts, lines, tied};
+    if (turns.empty()) return up;
+    for (FigureText& t : up.texts) {
+        const auto turn = turns.find(t.drawing);
+        if (turn == turns.end()) continue;
+        const BodyPoint along = turn->second;
+        std::vector<BodyPoint> corners;
+        for (auto& ink : t.inks)
+            for (BodyPoint& p : ink) {
+                p = turned(p, along);
+                corners.push_back(p);
+            }
+        if (corners.empty())
+            corners = {turned({t.left, t.top}, along), turned({t.right, t.bottom}, along)};
+        t.left = t.right = corners.front().x;
+        t.top = t.bottom = corners.front().y;
+        for (const BodyPoint& p : corners) {
+            t.left = std::min(t.left, p.x);
+            t.right = std::max(t.right, p.x);
+            t.top = std::min(t.top, p.y);
+            t.bottom = std::max(t.bottom, p.y);
+        }
+        t.along = turned(t.along, along);
+    }
+    for (FigureStroke& s : up.lines) {
+        const auto turn = turns.find(s.drawing);
+        if (turn == turns.end()) continue;
+        s.a = turned(s.a, turn->second);
+        s.b = turned(s.b, turn->second);
+    }
+    // Its labels read again as tied in its own frame: a tied text stands on
+    // its underline, which runs along its foot.
+    up.tied = tied_labels(up.texts, up.lines);
+    return up;
+}
+
 } // namespace
 
 LevelScale figure_level_scale(const std::vector<FigureText>& texts,
@@ -257,9 +418,14 @@ SectionLines section_lines(const std::vector<FigureText>& texts,
     return {{walls.begin(), walls.end()}, {levels.begin(), levels.end()}};
 }
 
-Problems unprinted_level_problems(const std::vector<FigureText>& texts,
-                                  const std::vector<FigureStroke>& lines,
-                                  const std::vector<TiedLabel>& tied, const std::string& head) {
+Problems unprinted_level_problems(const std::vector<FigureText>& page_texts,
+                                  const std::vector<FigureStroke>& page_lines,
+                                  const std::vector<TiedLabel>& page_tied,
+                                  const std::string& head) {
+    const UprightFigures up = upright_figures(page_texts, page_lines, page_tied);
+    const std::vector<FigureText>& texts = up.texts;
+    const std::vector<FigureStroke>& lines = up.lines;
+    const std::vector<TiedLabel>& tied = up.tied;
     Problems problems;
     std::set<int> drawings;
     for (const FigureText& t : texts)
@@ -279,11 +445,38 @@ Problems unprinted_level_problems(const std::vector<FigureText>& texts,
         if (!scale.found) continue;
         const double tolerance = kPrintedRounding + kLineUnits / -scale.step;
         std::vector<double> named;
+        const std::set<std::size_t> section = section_strokes(lines, own, drawing, cell);
+        // The lines level texts stand on print their levels there: a text
+        // on its line, or on a piece of it jogged aside to a column or run
+        // on under the text.
+        std::set<std::size_t> carrying;
+        for (const FigureText& text : texts) {
+            double level = 0.0;
+            double y = 0.0;
+            std::set<std::size_t> pieces;
+            if (text.drawing == drawing && text.along.x >= kUpright &&
+                level_of_text(text.text, level) && line_under(text, lines, own, y, &pieces))
+                carrying.insert(pieces.begin(), pieces.end());
+        }
+        std::set<std::size_t> underlines;
+        for (const FigureText& text : texts) {
+            double level = 0.0;
+            double y = 0.0;
+            std::set<std::size_t> pieces;
+            if (text.drawing == drawing && text.along.x >= kUpright &&
+                !level_of_text(text.text, level) && line_under(text, lines, own, y, &pieces))
+                underlines.insert(pieces.begin(), pieces.end());
+        }
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const FigureStroke& s = lines[i];
             if (s.drawing != drawing || own.count(i) > 0 || !is_level(s)) continue;
             if (std::fabs(s.b.x - s.a.x) < kLevelLineCells * cell) continue;
-            if (wall_of(s, lines, own, cell) < 0) continue;
+            if (carrying.count(i) > 0) continue;
+            if (section.count(i) == 0 && wall_of(s, lines, own, cell) < 0) continue;
+            // A line joined to the section but not from the wall that another
+            // text stands on is that text's underline (a value's, its leader
+            // bent level into it), no level of the section.
+            if (wall_of(s, lines, own, cell) < 0 && underlines.count(i) > 0) continue;
             const double level = (s.a.y - scale.base) / scale.step;
             auto near = [&](double v) { return std::fabs(v - level) <= tolerance; };
             if (std::any_of(printed.begin(), printed.end(), near) ||

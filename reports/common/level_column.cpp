@@ -1,7 +1,12 @@
 #include "level_column.h"
 
+#include "figure_blanks.h"
+#include "placement_engine.h"
+
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <numeric>
 
 namespace wtn {
 
@@ -51,6 +56,154 @@ LevelColumn stack_level_column(const std::vector<double>& wanted, double pitch, 
             column.depths.push_back(z + static_cast<double>(i) * pitch);
     }
     return column;
+}
+
+} // namespace wtn
+
+namespace wtn {
+
+namespace {
+
+// A tied run level's text stands at most this many text lines over or under
+// its run and this many characters past its ends, in steps of a line and a
+// character.
+constexpr int kRunReachLines = 6;
+constexpr int kRunReachCells = 8;
+// Text lines from one row of places to the next, as the level columns
+// stack their texts.
+constexpr double kRunRowPitch = 1.25;
+// A text at the run's height past its end stands this many full-width
+// cells off it: the line's end keeps a blank from the text.
+constexpr double kPastEndCells = 2.0;
+// A leader meets its run this many characters inside the run's ends.
+constexpr double kRunTieInsetCells = 0.5;
+// What a place on the run costs: its distance from the far end's place (page
+// units) times this; a place at the run's height past its ends adds the
+// first, a tied place the second to its leader's length: every place on the
+// run is taken before a place off it, and one at its height before a tie.
+constexpr double kAlongRunCost = 0.01;
+constexpr double kPastEndCost = 100.0;
+constexpr double kTiedCost = 1000.0;
+
+// True when the leader, short of its ends, crosses a line of the index but
+// those it may cross: a leader across another level's line reads as tied to
+// it.
+bool leader_crosses_lines(const InkIndex& index, const InkLine& leader,
+                          const std::function<bool(const InkLine&)>& may_cross) {
+    const double dx = leader.b.x - leader.a.x;
+    const double dy = leader.b.y - leader.a.y;
+    const double length = std::hypot(dx, dy);
+    if (length <= 2.0) return false;
+    const double t = 1.0 / length;
+    const InkLine inner{{leader.a.x + t * dx, leader.a.y + t * dy},
+                        {leader.b.x - t * dx, leader.b.y - t * dy}};
+    const LabelBox extent{std::min(inner.a.x, inner.b.x), std::max(inner.a.x, inner.b.x),
+                          std::max(inner.a.y, inner.b.y), std::min(inner.a.y, inner.b.y)};
+    return index.any_line_near(extent, [&](const InkLine& l) {
+        return segments_cross(l, inner) && !(may_cross && may_cross(l));
+    });
+}
+
+// True when a line of the index other than those level with the text's foot
+// (the line it stands on) comes within the reach that reads as touching it:
+// half a cell beside it, a hair over its head or under its foot (a load
+// arrow's tip on the ground it stands on).
+bool line_touches_text(const FigureKit& kit, const InkIndex& index, const LabelBox& box) {
+    const double along = blanks::kLineAlongTextCells * label_width(kit, 1);
+    const double across = blanks::mm_to_page_units(blanks::kLineAcrossTextMm);
+    const LabelBox near{box.left - along, box.right + along, box.lower + across,
+                        box.upper - across};
+    return index.any_line_near(near, [&](const InkLine& l) {
+        if (l.a.y == box.lower && l.b.y == box.lower) return false;
+        double t0 = 0.0;
+        double t1 = 1.0;
+        return segment_part_in_box(l.a, {l.b.x - l.a.x, l.b.y - l.a.y}, near, t0, t1) && t0 <= t1;
+    });
+}
+
+} // namespace
+
+std::vector<std::optional<RunLevelPlace>>
+place_run_levels(const FigureKit& kit, InkIndex& index, const std::vector<RunLevel>& runs,
+                 const std::vector<PlacedLevelText>& placed,
+                 const std::function<bool(const LabelBox&, const std::optional<InkLine>&)>& allowed,
+                 const std::function<bool(const InkLine&)>& may_cross) {
+    const double cell = kit.text_width;
+    const double pitch = kRunRowPitch * kit.text_height;
+    // The runs' texts placed one by one, the highest level first: each
+    // keeps the order of levels with those placed before it.
+    std::vector<std::size_t> order(runs.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return runs[a].level > runs[b].level; });
+    std::vector<PlacedLevelText> kept = placed;
+    std::vector<std::optional<RunLevelPlace>> places(runs.size());
+    for (const std::size_t r : order) {
+        const RunLevel& run = runs[r];
+        const double w = printed_width(kit, run.text);
+        const double wanted = run.right - 2.0 * cell - w;
+        TextToPlace text;
+        // A full blank from a number on its line (another level's text):
+        // nearer, the two read as one entry.
+        text.blanks.to_text = label_width(kit, blanks::kNumberToTextCells);
+        text.blanks.same_line_share = kSameLineShare;
+        // And a number's blank over or under it: nearer, a number beside it
+        // reads as its raised or lowered digits.
+        text.blanks.over_text = blanks::kNumberOverTextLines * kit.text_height;
+        text.blanks.leader_to_text = line_text_blank(kit);
+        text.blanks.leader_end_to_line = line_text_blank(kit);
+        // Each candidate's text start and baseline.
+        std::vector<PagePoint> at;
+        auto add = [&](double x, double y, std::optional<InkLine> leader, double cost) {
+            const LabelBox box = text_box(kit, x, y, run.text);
+            if (leader && leader_crosses_lines(index, *leader, may_cross)) return;
+            if (line_touches_text(kit, index, box)) return;
+            if (!keeps_level_order(box, run.level, kept) || !allowed(box, leader)) return;
+            text.candidates.push_back({box, leader, cost});
+            at.push_back({x, y});
+        };
+        for (double x = wanted; x >= run.left + cell; x -= 0.5 * cell)
+            add(x, run.y, std::nullopt, kAlongRunCost * (wanted - x));
+        add(run.right + kPastEndCells * cell, run.y, std::nullopt, kPastEndCost);
+        add(run.left - kPastEndCells * cell - w, run.y, std::nullopt,
+            kPastEndCost + kAlongRunCost * w);
+        const double inset = std::min(kRunTieInsetCells * cell, 0.5 * (run.right - run.left));
+        for (int k = 1; k <= kRunReachLines; ++k)
+            for (const double side : {-1.0, 1.0}) {
+                const double y = run.y + side * k * pitch;
+                for (double x = run.left - kRunReachCells * cell - w;
+                     x <= run.right + kRunReachCells * cell; x += cell) {
+                    // The leader starts at the underline's end toward the
+                    // run's point nearest it, the underline run on a cell
+                    // past the text there: a leader rising from the text's
+                    // own corner would run along its first character.
+                    const bool from_right = x + w <= run.left;
+                    const PagePoint start{from_right ? x + w + cell : x - cell, y};
+                    const PagePoint tie{std::clamp(start.x, run.left + inset, run.right - inset),
+                                        run.y};
+                    const InkLine leader{tie, start};
+                    add(x, y, leader,
+                        kTiedCost + std::hypot(start.x - tie.x, start.y - tie.y) +
+                            kAlongRunCost * std::fabs(x - wanted));
+                }
+            }
+        const Placement chosen = PlacementEngine(index).place({text}, 0);
+        if (!chosen[0]) continue;
+        const PlaceCandidate& c = text.candidates[*chosen[0]];
+        const PagePoint p = at[*chosen[0]];
+        RunLevelPlace place{p.x, p.y, {}};
+        if (c.leader) {
+            place.tie.has_leader = true;
+            place.tie.shift = {0.0, p.y - run.y};
+            const double from = std::min(p.x, c.leader->b.x);
+            const double to = std::max(p.x + w, c.leader->b.x);
+            place.tie.underline = {{from, p.y}, {to, p.y}};
+            place.tie.leader = *c.leader;
+        }
+        kept.push_back({run.level, c.box});
+        places[r] = place;
+    }
+    return places;
 }
 
 } // namespace wtn

@@ -9,6 +9,14 @@
 // cross.
 #pragma once
 
+#include "figure_kit.h"
+#include "figure_placement.h"
+#include "ink_index.h"
+#include "level_order.h"
+
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace wtn {
@@ -27,5 +35,42 @@ struct LevelColumn {
 };
 LevelColumn stack_level_column(const std::vector<double>& wanted, double pitch, double top,
                                double bottom);
+
+// A level drawn as a run of a line the figure holds already (a ground's
+// step, an embankment's top): its text, the run's page Y and its ends'
+// page X, the far end (where its text is wanted, two characters short of
+// it) on the right.
+struct RunLevel {
+    std::string text;
+    double level = 0.0;
+    double y = 0.0;
+    double left = 0.0;
+    double right = 0.0;
+};
+
+// Where a run's level text stands: at its place on the run (no leader), or
+// tied by a leader from its underline's end to a point of the run.
+struct RunLevelPlace {
+    double x = 0.0;
+    double y = 0.0;
+    LevelTextPlace tie;
+};
+
+// The runs' texts placed through the placement engine into the index, each
+// at its run: on the run's line from two characters short of its far end in
+// to a character from its near end, or at its height two characters past
+// either end; else at the nearest clear place within a few text lines over
+// or under it and a few characters past its ends, tied to the run by a
+// leader that crosses no line of the figure but those may_cross names (a
+// surcharge block's over the run). Every place keeps the order of levels
+// with the level texts placed (placed). allowed refuses the places the
+// caller keeps clear (a surcharge block's band over the ground). A run none of whose places is
+// clear has none: the caller prints its level otherwise or the figure says it drew a level it did
+// not print.
+std::vector<std::optional<RunLevelPlace>>
+place_run_levels(const FigureKit& kit, InkIndex& index, const std::vector<RunLevel>& runs,
+                 const std::vector<PlacedLevelText>& placed,
+                 const std::function<bool(const LabelBox&, const std::optional<InkLine>&)>& allowed,
+                 const std::function<bool(const InkLine&)>& may_cross = {});
 
 } // namespace wtn

@@ -18,8 +18,44 @@ constexpr double kPitchLines = 1.2;
 // cells.
 constexpr double kUprightGapCells = 0.5;
 constexpr double kLeaderRunCells = 2.0;
+// A leader to a line ending short of the column meets it this many
+// full-width cells inside its end: it ends on the line, not at the joint
+// the line turns at.
+constexpr double kShortLineInsetCells = 0.5;
+// A run of the ground at one level shorter than a full-width cell is a
+// kink of its profile, no step.
+constexpr double kLeastStepCells = 1.0;
 
 } // namespace
+
+std::vector<SideLevel> ground_step_levels(const FigureKit& kit,
+                                          const std::vector<GroundVertex>& ground,
+                                          const std::vector<double>& printed) {
+    std::vector<SideLevel> steps;
+    for (std::size_t i = 0; i + 1 < ground.size(); ++i) {
+        const GroundVertex& a = ground[i];
+        const GroundVertex& b = ground[i + 1];
+        // Level as drawn: its ends at one page Y.
+        if (std::lround(a.y) != std::lround(b.y) ||
+            std::fabs(b.x - a.x) < kLeastStepCells * kit.text_width)
+            continue;
+        const std::string text = level_text(a.level);
+        if (std::any_of(printed.begin(), printed.end(),
+                        [&](double p) { return level_text(p) == text; }) ||
+            std::any_of(steps.begin(), steps.end(),
+                        [&](const SideLevel& s) { return level_text(s.level) == text; }))
+            continue;
+        const double far = std::max(a.x, b.x);
+        SideLevel step;
+        step.level = a.level;
+        step.line_y = 0.5 * (a.y + b.y);
+        step.plain_x = far - 2.0 * kit.text_width - printed_width(kit, text);
+        step.line_far = far;
+        step.line_near = std::min(a.x, b.x);
+        steps.push_back(step);
+    }
+    return steps;
+}
 
 double column_pitch(const FigureKit& kit) {
     return kPitchLines * kit.text_height;
@@ -34,7 +70,8 @@ std::vector<ColumnText> join_equal_levels(std::vector<SideLevel> levels) {
     for (const SideLevel& l : levels) {
         const std::string value = level_text(l.level);
         if (texts.empty() || value != printed) {
-            texts.push_back({"", l.level, l.line_y, l.plain_x, l.water, l.plain_mark_x});
+            texts.push_back(
+                {"", l.level, l.line_y, l.plain_x, l.water, l.plain_mark_x, l.line_far});
             names.clear();
             printed = value;
         }
@@ -163,7 +200,14 @@ SideColumn stacked_side_column(const FigureKit& kit, const std::vector<ColumnTex
         p.tie.has_leader = true;
         p.tie.shift = {x - t.plain_x, y - t.line_y};
         p.tie.underline = right ? InkLine{{upright, y}, {x + w, y}} : InkLine{{x, y}, {upright, y}};
-        p.tie.leader = {{upright, y}, {column.line_end, t.line_y}};
+        // A line ending short of the column's line end (a ground's step)
+        // takes its leader at its own end.
+        double leader_end = column.line_end;
+        if (!std::isnan(t.line_far))
+            leader_end =
+                right ? std::min(leader_end, t.line_far - kShortLineInsetCells * kit.text_width)
+                      : std::max(leader_end, t.line_far + kShortLineInsetCells * kit.text_width);
+        p.tie.leader = {{upright, y}, {leader_end, t.line_y}};
         column.texts.push_back(p);
     }
     return column;

@@ -14,6 +14,7 @@
 #include "figure_kit.h"
 #include "figure_placement.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,29 @@ struct SideLevel {
     bool water = false;
     double plain_mark_x = 0.0;
     bool in_table = false;
+    // Where a line that ends short of the side's other lines ends (page X):
+    // a ground's step ending before the figure's edge. NaN: the line runs
+    // out with the others.
+    double line_far = std::numeric_limits<double>::quiet_NaN();
+    // Where such a line starts (page X), nearer the wall.
+    double line_near = std::numeric_limits<double>::quiet_NaN();
 };
+
+// A point of the ground surface as drawn: its level and its page point.
+struct GroundVertex {
+    double level = 0.0;
+    double x = 0.0;
+    double y = 0.0;
+};
+
+// The levels of the ground's steps and an embankment's top: every run of
+// the ground surface (its points from the wall out) between two points
+// drawn at one level (one page Y) at least a full-width cell apart, save those at a level printed
+// already (printed: the ground top's own mark at the wall). Each text stands on its run two
+// characters short of its far end (text_width and the width of each text by printed).
+std::vector<SideLevel> ground_step_levels(const FigureKit& kit,
+                                          const std::vector<GroundVertex>& ground,
+                                          const std::vector<double>& printed);
 
 // The levels a side's column prints where its texts cannot stand on their
 // lines: the named levels, and the layer boundaries the soil table does not
@@ -50,6 +73,7 @@ struct ColumnText {
     double plain_x = 0.0;
     bool water = false;
     double plain_mark_x = 0.0;
+    double line_far = std::numeric_limits<double>::quiet_NaN();
 };
 
 // The side's texts in the order of their levels, highest first.
@@ -76,6 +100,9 @@ struct ColumnPlace {
     LevelTextPlace tie;
     bool raised = false;
     bool under_parting = false;
+    // A ground's step's text at its own run (on it, or tied to it by a
+    // leader), no text of the column.
+    bool at_run = false;
 };
 
 // A side's placed texts and, when they stand as a column beyond the lines,

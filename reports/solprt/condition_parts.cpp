@@ -9,6 +9,7 @@
 #include "figure_labels.h"
 #include "figure_placement.h"
 #include "format_values.h"
+#include "level_column.h"
 #include "report_switches.h"
 #include "sea_layer_lines.h"
 #include "surcharge_blocks.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <numbers>
@@ -52,6 +54,10 @@ constexpr double kColumnReachCells = 3.0;
 // own line keeps another line this many units more off its head, so that a
 // line close above (the ground over a water level) does not run along it.
 constexpr double kHeadKeptUnits = 3.0;
+// A ground's step's text and leader keep this many full-width cells short
+// of the land side's lines' end: the column's leaders meet the lines there
+// and its water mark stands within two cells of it.
+constexpr double kColumnKeptCells = 4.0;
 // A leader's end moved off another's knot stands this many page units more
 // than the leader gap along its line: its stored whole units keep the gap.
 constexpr double kTieStepSlack = 2.0;
@@ -294,6 +300,25 @@ std::vector<SideLevel> land_levels(const EarthPressureReport& report) {
                           before_line_end(kit, line.x2, level_text(level)), false, 0.0,
                           printed_in(tabled, level)});
     }
+    // The ground's steps and an embankment's top, save the ground top's
+    // level its mark at the wall prints.
+    if (!straight_ground(input)) {
+        std::vector<GroundVertex> ground{{input.joken.ground_crown,
+                                          model_to_page(kit, 0.0, input.joken.ground_crown).x,
+                                          model_to_page(kit, 0.0, input.joken.ground_crown).y}};
+        for (int i = 0; i < input.ground_point_count; ++i)
+            ground.push_back({input.ground_points[static_cast<std::size_t>(i)].level,
+                              static_cast<double>(f.ground[static_cast<std::size_t>(i)].x),
+                              static_cast<double>(f.ground[static_cast<std::size_t>(i)].y)});
+        // A step at a level the side prints already (a layer's top in the
+        // column or as a range of the soil table, the crown's mark) prints
+        // it once.
+        std::vector<double> printed{input.joken.ground_crown, input.tjkn1.superstructure_crown};
+        for (const SideLevel& l : levels)
+            printed.push_back(l.level);
+        const std::vector<SideLevel> steps = ground_step_levels(kit, ground, printed);
+        levels.insert(levels.end(), steps.begin(), steps.end());
+    }
     return levels;
 }
 
@@ -391,10 +416,60 @@ SideColumn place_side_levels(const FigureKit& kit, const std::vector<SideLevel>&
              }));
         if (clear) return plain;
     }
-    const std::vector<ColumnText> column = join_equal_levels(levels_off_the_table(levels));
+    // A ground's step prints its level at its own run (placed through the
+    // placement engine: on the run, else tied to it from the nearest clear
+    // place, over the surcharge blocks standing on it too), short of the column's lines' end where
+    // the column's leaders and marks stand; only a step with no such place joins the column. A
+    // leader from the column out to a step ending short of the other lines
+    // would pass their leaders.
+    std::vector<SideLevel> stacked;
+    std::vector<SideLevel> steps;
+    for (const SideLevel& l : levels_off_the_table(levels)) {
+        const bool step = !std::isnan(l.line_far) && l.name.empty() && !l.water;
+        (step && kit.ink != nullptr && run == LinesRun::right ? steps : stacked).push_back(l);
+    }
+    std::vector<ColumnPlace> at_runs;
+    if (!steps.empty()) {
+        std::vector<RunLevel> runs;
+        for (const SideLevel& l : steps)
+            runs.push_back({level_text(l.level), std::strtod(level_text(l.level).c_str(), nullptr),
+                            l.line_y, l.line_near, l.line_far});
+        InkIndex index(*kit.ink, kit.text_height);
+        const double short_of = line_end - kColumnKeptCells * kit.text_width;
+        const std::vector<std::optional<RunLevelPlace>> places = place_run_levels(
+            kit, index, runs, {},
+            [&](const LabelBox& box, const std::optional<InkLine>& leader) {
+                return box.right <= short_of &&
+                       (!leader || std::max(leader->a.x, leader->b.x) <= short_of);
+            },
+            [&](const InkLine& line) {
+                // A leader may pass down through a surcharge block standing
+                // on the run: across the block's own lines.
+                return over_ground != nullptr &&
+                       std::any_of(over_ground->lines.begin(), over_ground->lines.end(),
+                                   [&](const InkLine& b) {
+                                       return b.a.x == line.a.x && b.a.y == line.a.y &&
+                                              b.b.x == line.b.x && b.b.y == line.b.y;
+                                   });
+            });
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            if (!places[i]) {
+                stacked.push_back(steps[i]);
+                continue;
+            }
+            ColumnPlace p{
+                runs[i].text, steps[i].level, steps[i].line_y, places[i]->x, places[i]->y, false,
+                0.0,          places[i]->tie, false,           false};
+            p.at_run = true;
+            at_runs.push_back(p);
+        }
+    }
+    const std::vector<ColumnText> column = join_equal_levels(stacked);
     ColumnRoom room = side_column_room(kit, column, line_end, run, keep_under, ground, over_ground);
     room.bottom = std::min(room.bottom, keep_above);
-    return stacked_side_column(kit, column, line_end, run, room);
+    SideColumn side = stacked_side_column(kit, column, line_end, run, room);
+    side.texts.insert(side.texts.end(), at_runs.begin(), at_runs.end());
+    return side;
 }
 
 // Page Y under which a side's column stands: a pitch under the marks given
@@ -462,7 +537,8 @@ bool has_column_text(const SideColumn& column, double line_y) {
 // the text standing for it in the column, else the column's line end.
 double tie_x_on(const SideColumn& column, double line_y) {
     for (const ColumnPlace& p : column.texts)
-        if (p.tie.has_leader && std::fabs(p.line_y - line_y) < 0.5) return p.tie.leader.b.x;
+        if (p.tie.has_leader && !p.at_run && std::fabs(p.line_y - line_y) < 0.5)
+            return p.tie.leader.b.x;
     return column.line_end;
 }
 
@@ -524,7 +600,7 @@ SideColumn untie_leader_ends(const FigureKit& kit, SideColumn column,
     std::vector<InkLine> placed_strokes;
     std::vector<PagePoint> placed_ties;
     for (ColumnPlace& p : column.texts) {
-        if (!p.tie.has_leader) continue;
+        if (!p.tie.has_leader || p.at_run) continue;
         const PagePoint from = p.tie.leader.a;
         const double reach = 0.5 * std::fabs(from.x - column.line_end);
         const int steps = static_cast<int>(reach / step);

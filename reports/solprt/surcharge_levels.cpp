@@ -1,6 +1,7 @@
 #include "surcharge_levels.h"
 
 #include "drawing_primitives.h"
+#include "figure_blanks.h"
 #include "figure_drawing.h"
 #include "figure_placement.h"
 #include "format_values.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <string>
@@ -61,6 +63,9 @@ constexpr double kAcrossLineGap = 0.125;
 constexpr double kFlatLine = 0.5;
 // No layer index: the residual water level's entry.
 constexpr int kWaterEntry = -1;
+// A run of the ground at one level shorter than a full-width cell is a kink
+// of its profile, no step.
+constexpr double kLeastStepCells = 1.0;
 
 std::size_t at(int i) {
     return static_cast<std::size_t>(i);
@@ -542,9 +547,47 @@ void draw_column_line(DrawingFile& file, const FigureKit& kit, const FigureLine&
         sheet_line(file, kit, piece.a.x, piece.a.y, piece.b.x, piece.b.y);
 }
 
+// The ground's steps and an embankment's top whose levels the column does
+// not print: each run of the ground's profile drawn level (its points at
+// one page Y one after another) up to the figure's edge, where the water's
+// line ends, a full-width cell long at least; of runs that print alike the
+// longest.
+std::vector<RunLevel> ground_steps(const EarthPressureReport& report,
+                                   const std::vector<ColumnEntry>& entries) {
+    const SurchargeProfile& profile = report.figures.profile;
+    const SurchargeFigure& f = report.figures.surcharge;
+    const double edge = f.rwl.x2;
+    std::vector<RunLevel> steps;
+    for (int i = 0; i + 1 < profile.count;) {
+        int j = i;
+        while (j + 1 < profile.count && f.profile[at(j + 1)].y == f.profile[at(i)].y)
+            ++j;
+        const std::string text = level_text(profile.points[at(i)].y);
+        const double from =
+            std::min<double>(std::min(f.profile[at(i)].x, f.profile[at(j)].x), edge);
+        const double to = std::min<double>(std::max(f.profile[at(i)].x, f.profile[at(j)].x), edge);
+        i = j > i ? j : i + 1;
+        if (to - from < kLeastStepCells * report.kit.text_width) continue;
+        if (std::any_of(entries.begin(), entries.end(),
+                        [&](const ColumnEntry& e) { return level_text(e.level) == text; }))
+            continue;
+        const auto same = std::find_if(steps.begin(), steps.end(),
+                                       [&](const RunLevel& r) { return r.text == text; });
+        // Its level as printed: the order of the texts is read by it.
+        const RunLevel step{text, std::strtod(text.c_str(), nullptr),
+                            static_cast<double>(f.profile[at(j)].y), from, to};
+        if (same == steps.end())
+            steps.push_back(step);
+        else if (same->right - same->left < to - from)
+            *same = step;
+    }
+    return steps;
+}
+
 } // namespace
 
-void draw_surcharge_levels(DrawingFile& file, const EarthPressureReport& report) {
+std::vector<PlacedLevelText> draw_surcharge_levels(DrawingFile& file,
+                                                   const EarthPressureReport& report) {
     const FigureKit& kit = report.kit;
     const LoadModel& model = report.model;
     const std::vector<ColumnEntry> entries = column_entries(report);
@@ -572,6 +615,52 @@ void draw_surcharge_levels(DrawingFile& file, const EarthPressureReport& report)
     draw_text(kWaterEntry);
     draw_water_mark(file.stream(), sheet_transform(kit), file.page_unit(column.mark_x), water.y2);
     note_water_mark(kit, column.mark_x, water.y2);
+    std::vector<PlacedLevelText> placed;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        placed.push_back({std::strtod(level_text(entries[i].level).c_str(), nullptr), boxes[i]});
+    return placed;
+}
+
+void draw_surcharge_ground_steps(DrawingFile& file, const EarthPressureReport& report,
+                                 const std::vector<PlacedLevelText>& placed) {
+    const FigureKit& kit = report.kit;
+    const std::vector<RunLevel> steps = ground_steps(report, column_entries(report));
+    if (steps.empty()) return;
+    const FigureInk none;
+    InkIndex index(kit.ink != nullptr ? *kit.ink : none, kit.text_height);
+    const double blank = line_text_blank(kit);
+    // A block's band over the ground: from its top down to the ground.
+    auto in_band = [&](double left, double right, double upper, double lower) {
+        const std::optional<double> top = surcharge_figure_block_top(report, left, right);
+        return top && lower > *top - blank &&
+               upper < ground_extent(report, left, right).lowest + blank;
+    };
+    const std::vector<std::optional<RunLevelPlace>> places = place_run_levels(
+        kit, index, steps, placed,
+        [&](const LabelBox& box, const std::optional<InkLine>&) {
+            return !in_band(box.left - blank, box.right + blank, box.upper, box.lower);
+        },
+        [&](const InkLine& line) {
+            // The leader may pass down through a block to its run: across
+            // the block's lines, over the ground.
+            const double left = std::min(line.a.x, line.b.x);
+            const double right = std::max(line.a.x, line.b.x);
+            const std::optional<double> top = surcharge_figure_block_top(report, left, right);
+            return top && std::min(line.a.y, line.b.y) >= *top - 1.0 &&
+                   std::max(line.a.y, line.b.y) <= ground_extent(report, left, right).highest + 1.0;
+        });
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (!places[i]) continue;
+        draw_level_leader(file, kit, places[i]->tie);
+        sheet_text(file, kit, places[i]->x, places[i]->y, steps[i].text);
+        // Its blank cell as room the texts placed after it keep clear of: a
+        // number beside it on its line would read as one entry with it.
+        if (kit.ink != nullptr) {
+            const LabelBox box = text_box(kit, places[i]->x, places[i]->y, steps[i].text);
+            const double gap = label_width(kit, blanks::kNumberToTextCells);
+            kit.ink->reserved.push_back({box.left - gap, box.right + gap, box.lower, box.upper});
+        }
+    }
 }
 
 } // namespace wtn

@@ -11,6 +11,9 @@
 
 #include "drawing_file.h"
 #include "earth_pressure_report.h"
+#include "level_order.h"
+
+#include <vector>
 
 namespace wtn {
 
@@ -18,6 +21,19 @@ namespace wtn {
 // what the figure holds so far (the wall, the ground, the slip line and its
 // angle marks, the wedge width's line) and drawn into its ink, so that the
 // texts placed after them keep clear of the column.
-void draw_surcharge_levels(DrawingFile& file, const EarthPressureReport& report);
+// Returns the level texts placed, which the ground's steps' texts keep the
+// order of levels with.
+std::vector<PlacedLevelText> draw_surcharge_levels(DrawingFile& file,
+                                                   const EarthPressureReport& report);
+
+// The ground's steps' and an embankment's top's levels the column does not
+// print, each at its run of the ground, placed after the figure's other
+// texts (the surcharge blocks' labels, the wedge's widths, angles and
+// points): on the run where it is clear of the blocks, else tied to it from
+// the nearest clear place, over the blocks too (its leader down through
+// them to the run), keeping the order of levels with the column's texts
+// (placed).
+void draw_surcharge_ground_steps(DrawingFile& file, const EarthPressureReport& report,
+                                 const std::vector<PlacedLevelText>& placed);
 
 } // namespace wtn

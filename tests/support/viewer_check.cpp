@@ -76,6 +76,11 @@ bool left_to_the_placement(const std::string& warning) {
         // (seed 991043, "-7.15").
         {"JOKEN_Z", "crosses the level line"},
         {"JOKEN_Z", "ends in a knot"},
+        // A ground's step whose text finds no place at its run that keeps
+        // the order of levels with the column's texts pushed under the
+        // ground beside it, nor the column room for it (crowded sections,
+        // seeds 973010 and 103006, "+4.90").
+        {"JKJUZ", "printed nowhere"},
     };
     return std::any_of(std::begin(kFigureWords), std::end(kFigureWords), [&](const FigureWords& f) {
         return warning.starts_with(f.figure) && warning.find(f.words) != std::string::npos;

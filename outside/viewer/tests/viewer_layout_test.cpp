@@ -797,7 +797,9 @@ TEST(Lint, ATextsOwnUnderlineAndLeaderDoNotTouchIt) {
 
 // A line from the wall whose level, at the scale its figure's level texts
 // give, no text prints is named; a level printed on its line, beyond its
-// end, as a table row's range or on no line from the wall is not. A level's
+// end, as a table row's range or on no line from the wall is not; a
+// ground's step joined to the wall by its slope is a line from the wall, a
+// block of another pen standing on it is none. A level's
 // text with no leader standing lines off its line is named as far from it. Levels
 // +1.00, -4.00, -9.00 and -14.00 are drawn from the wall at X 2000 a metre
 // per 100 units, each text two cells beyond its line's end.
@@ -819,6 +821,8 @@ TEST(Lint, ALevelDrawnButPrintedNowhereIsNamed) {
                turn + " 0 1\r\n";
     };
     const std::string lowest = level(2500, "-14.00");
+    // The ground rising from the wall's +1.00 to a step at +3.00.
+    const std::string ground = "L 2000 1000 2400  800 0 2\r\nL 2400  800 3400  800 0 2\r\n";
     struct Case {
         const char* what;
         std::string commands; // after the frame, its band and the wall
@@ -840,6 +844,17 @@ TEST(Lint, ALevelDrawnButPrintedNowhereIsNamed) {
         {"a level printed as a table row's range",
          upper + level(2000, "") + lowest + "K  200  600 100 100 0 2\r\n-4.00～-9.00\r\n", ""},
         {"a line standing off the wall", upper + "L 2100 2000 3000 2000 0 2\r\n" + lowest, ""},
+        {"a ground's step joined to the wall by its slope, printed nowhere",
+         upper + level(2000, "-9.00") + lowest + ground,
+         "the line at level +3.00 (L command of D.PZK:19) is drawn, but its level is printed "
+         "nowhere in the figure"},
+        {"a ground's step printed on its line",
+         upper + level(2000, "-9.00") + lowest + ground + "K 3500  800 100 100 0 2\r\n+3.00\r\n",
+         ""},
+        {"a block of another pen standing on the ground",
+         upper + level(2000, "-9.00") + lowest + "L 2000 1000 2400  800 0 2\r\n" +
+             "L 2400  800 2400  600 0 1\r\nL 2400  600 3000  600 0 1\r\n",
+         ""},
         {"an area's number tied by a leader bent level off an upright of its own",
          upper + lowest +
              "L 2300 1700 2300 2300 0 2\r\nL 2300 2000 2800 2000 0 2\r\n"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace wtn {
@@ -69,6 +70,76 @@ TEST(LevelColumn, ManyTextsKeepOrderAndPitch) {
         EXPECT_GE(column.depths[i] - column.depths[i - 1], kPitch - 1e-9);
     for (std::size_t i = 0; i < wanted.size(); ++i)
         EXPECT_LE(std::abs(column.depths[i] - wanted[i]), 80.0 * kPitch);
+}
+
+// A run's level text (a ground's step drawn already) stands on its run two
+// characters short of its far end where that is clear; where the run is
+// covered, it is tied to the run by a short leader from the nearest clear
+// place, the leader crossing no line of the figure; where no place is
+// allowed it has none.
+TEST(RunLevels, StandOnTheirRunOrTiedToItByAShortLeader) {
+    FigureKit kit;
+    kit.text_height = 70;
+    kit.text_width = 75;
+    set_sheet_stage(kit, false);
+    kit.frame = FigureFrame{0, 0, kFrameWidth, 0, kTitleBandDepth, kFrameHeight};
+    const RunLevel run{"+2.15", 2.15, 2000.0, 1000.0, 1600.0};
+    const double cell = kit.text_width;
+    const double w = printed_width(kit, run.text);
+    // Texts lying on the run's far two thirds and past its ends, and a level
+    // line over it close enough that a text between the two would be
+    // struck: the text stands tied to the run's near third from under it.
+    const std::vector<LabelBox> covering{
+        {run.left + (run.right - run.left) / 3.0, run.right + 4.0 * cell + w, run.y,
+         run.y - kit.text_height},
+        {run.left - 4.0 * cell - w, run.left - cell, run.y, run.y - kit.text_height}};
+    const InkLine over{{0.0, run.y - 1.8 * kit.text_height},
+                       {3000.0, run.y - 1.8 * kit.text_height}};
+    struct Case {
+        const char* name;
+        bool covered;
+        bool allowed;
+    };
+    for (const Case& c : {Case{"a clear run", false, true}, Case{"a covered run", true, true},
+                          Case{"no place allowed", true, false}}) {
+        SCOPED_TRACE(c.name);
+        FigureInk ink;
+        add_frame_ink(ink, kit, false);
+        ink.text_gap = 24.75;
+        ink.line_blank = 18.75;
+        ink.lines = {{{run.left, run.y}, {run.right, run.y}}, over};
+        if (c.covered) ink.boxes = covering;
+        InkIndex index(ink, kit.text_height);
+        const auto places = place_run_levels(
+            kit, index, {run}, {},
+            [&](const LabelBox&, const std::optional<InkLine>&) { return c.allowed; });
+        ASSERT_EQ(places.size(), 1U);
+        if (!c.allowed) {
+            EXPECT_FALSE(places[0].has_value());
+            continue;
+        }
+        ASSERT_TRUE(places[0].has_value());
+        const RunLevelPlace& p = *places[0];
+        if (!c.covered) {
+            EXPECT_FALSE(p.tie.has_leader);
+            EXPECT_DOUBLE_EQ(p.y, run.y);
+            EXPECT_DOUBLE_EQ(p.x, run.right - 2.0 * cell - w);
+            continue;
+        }
+        ASSERT_TRUE(p.tie.has_leader);
+        // The leader meets the run inside its ends and starts at the text's
+        // underline; it crosses the line over the run nowhere.
+        EXPECT_DOUBLE_EQ(p.tie.leader.a.y, run.y);
+        EXPECT_GT(p.tie.leader.a.x, run.left);
+        EXPECT_LT(p.tie.leader.a.x, run.right);
+        EXPECT_DOUBLE_EQ(p.tie.leader.b.y, p.y);
+        EXPECT_TRUE(p.tie.leader.b.x == p.x - cell || p.tie.leader.b.x == p.x + w + cell);
+        EXPECT_FALSE(segments_cross(p.tie.leader, over));
+        EXPECT_GT(p.y, run.y);
+        EXPECT_LE(
+            std::hypot(p.tie.leader.b.x - p.tie.leader.a.x, p.tie.leader.b.y - p.tie.leader.a.y),
+            3.0 * kit.text_height);
+    }
 }
 
 } // namespace

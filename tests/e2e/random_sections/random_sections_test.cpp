@@ -1253,6 +1253,7 @@ TEST(RandomSectionFaults, LinesStopABlankShortOfTexts) {
         {964013, SectionProfile::deep},      // "ζ= 57°41′47″" on its own level's line
         {964028, SectionProfile::row_limit}, // "ｗ1'"'s "1" on the sea side's water mark
         {974025, SectionProfile::row_limit}, // "5" beside "4"'s leader, "4" placed again
+        {3150001, SectionProfile::deep},     // a ground step's "+2.41" on a load arrow's tip
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {});
