@@ -41,6 +41,11 @@ constexpr double kLeaderCostLines = 2.0;
 constexpr double kClosedSideCostLines = 1.0;
 constexpr double kPastCentresCostLines = 40.0;
 constexpr double kCrossingCostLines = 200.0;
+// A place whose box stands half a line or less over or under a text beside
+// it, where the number reads as that text's raised or lowered digits or its
+// second line, costs as one this many lines further: a number takes such a
+// place only where no place clear of that is.
+constexpr double kOverTextCostLines = 100.0;
 // The part of a label's near reach a number's box keeps to a line to read
 // as standing by it: its digits' ink stands inside the box.
 constexpr double kNearShare = 0.5;
@@ -220,6 +225,21 @@ bool reads_inside(const InkIndex& index, const LabelBox& b) {
     return true;
 }
 
+// True when a text other than one on the box's line stands beside the box
+// (within two blank cells along it) and half a line or less over or under
+// it.
+bool over_or_under_a_text(const FigureKit& kit, const InkIndex& index, const LabelBox& b) {
+    const double over = blanks::kNumberOverTextLines * kit.text_height;
+    const double beside = blanks::kNumberToTextCells * label_width(kit, 1);
+    const LabelBox region{b.left - beside, b.right + beside, b.lower + over, b.upper - over};
+    const double height = b.lower - b.upper;
+    return index.any_box_near(region, [&](const LabelBox& t) {
+        const double shared = std::min(t.lower, b.lower) - std::max(t.upper, b.upper);
+        return boxes_overlap(region, t) &&
+               shared <= blanks::kDigitsSameLineShare * std::min(height, t.lower - t.upper);
+    });
+}
+
 // Stage one, the cost of a place: its distance from the centre, more on the
 // diagram's closed side, more again with a leader, most with one that may
 // cross.
@@ -254,12 +274,14 @@ std::vector<PlaceCandidate> number_places(const FigureKit& kit, const InkIndex& 
     };
     auto add = [&](double dx, double dy, bool may_cross) {
         const LabelBox b = box_at(dx, dy);
+        const double over_text = over_or_under_a_text(kit, index, b) ? kOverTextCostLines * h : 0.0;
         if (!may_cross && distance_to_box(centre, b) <= kUntiedReachLines * h &&
             !outside_area(index, centre, b) && reads_inside(index, b))
-            places.push_back({b, std::nullopt, place_cost(kit, dx, dy, away_x, {})});
+            places.push_back({b, std::nullopt, place_cost(kit, dx, dy, away_x, {}) + over_text});
         if (const std::optional<InkLine> leader = number_leader(kit, index, centre, b, over_centre))
-            places.push_back(
-                {b, leader, place_cost(kit, dx, dy, away_x, {true, may_cross}), may_cross});
+            places.push_back({b, leader,
+                              place_cost(kit, dx, dy, away_x, {true, may_cross}) + over_text,
+                              may_cross});
     };
     const double fine = kFineStepLines * h;
     const int fine_down = static_cast<int>(std::lround(kFineUpDownLines / kFineStepLines));

@@ -902,7 +902,7 @@ void draw_model_figure(DrawingFile& file, const EarthPressureReport& report, int
     sheet_caption(file, kit, 2450, 5600, kCaptionSize, "（モデル図）", kForcePen);
 }
 
-void draw_load_parts(int c, DrawingFile& file, EarthPressureReport& report, bool on_bands) {
+bool draw_load_parts(int c, DrawingFile& file, EarthPressureReport& report, bool on_bands) {
     // The level labels' places come first, then those of the numbers of the
     // areas too thin to hold them, which stand on their bands: the diagrams'
     // lines and the value labels' leaders give way behind them all.
@@ -953,6 +953,8 @@ void draw_load_parts(int c, DrawingFile& file, EarthPressureReport& report, bool
     // The value labels' leaders start at the diagram's corners, where a thin
     // area's number may stand: the numbers go last and keep clear of them.
     draw_load_force_numbers(file, report, numbers);
+    return std::any_of(numbers.band.begin(), numbers.band.end(),
+                       [](const std::optional<BandNumber>& b) { return b.has_value(); });
 }
 
 } // namespace wtn

@@ -83,7 +83,8 @@ void draw_load_force_numbers(DrawingFile& file, const EarthPressureReport& repor
                              const LoadForceNumbers& numbers);
 void draw_model_figure(DrawingFile& file, const EarthPressureReport& report, int c);
 // The figure's parts; the numbers of thin areas on their bands where
-// on_bands, else all placed about their areas.
-void draw_load_parts(int c, DrawingFile& file, EarthPressureReport& report, bool on_bands = true);
+// on_bands, else all placed about their areas. True when a number stood on
+// its band.
+bool draw_load_parts(int c, DrawingFile& file, EarthPressureReport& report, bool on_bands = true);
 
 } // namespace wtn

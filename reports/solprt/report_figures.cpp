@@ -238,13 +238,14 @@ void write_load_figure(PageFile& pages, EarthPressureReport& report, int c) {
     map_load_figure(report, c, name);
     // The numbers of thin areas stand on their bands; where that leaves a
     // number no clear place about its area (a crowded figure), the figure
-    // is drawn again with every number placed about its area.
+    // is drawn again with every number placed about its area. Where no
+    // number stood on a band, that drawing would be the same: none is made.
     for (const bool on_bands : {true, false}) {
         FigureFile figure(name, "外力荷重図", c, report.kit, false);
         const FigureInkScope ink(report.kit, false);
-        draw_load_parts(c, figure.file(), report, on_bands);
+        const bool banded = draw_load_parts(c, figure.file(), report, on_bands);
         figure.close();
-        if (report.kit.ink->crowded == 0) break;
+        if (report.kit.ink->crowded == 0 || !banded) break;
     }
     pages.drawing_block(BlockStart::new_page, name);
 }

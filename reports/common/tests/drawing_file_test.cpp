@@ -1,5 +1,6 @@
 #include "area_numbers.h"
 #include "drawing_file.h"
+#include "figure_blanks.h"
 #include "figure_drawing.h"
 #include "figure_kit.h"
 #include "figure_labels.h"
@@ -16,6 +17,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <sstream>
+#include <string>
 
 namespace wtn {
 namespace {
@@ -381,6 +384,48 @@ TEST(AreaNumber, ANumberOutsideItsAreaKeepsOffTheCentreOfAnother) {
                                                    "L 1015 1500 1015 2500 0 2\r\n"
                                                    "L 1002 2000  973 1962 0 2\r\n"
                                                    "K  927 1940   60   60    0 2\r\n4\r\n");
+}
+
+// An area whose centre stands just under a level's text written in it: the
+// number centred there, or a quarter line lower where the text's blank first
+// lets it stand, is less than half a line under the text and reads as its
+// lowered digits ("+2.1" over "5" as "+2.1₅"). It stands in its area (no
+// leader) half a line or more under the text, or two blank cells beside it.
+TEST(AreaNumber, StandsNoCloserThanHalfALineUnderATextBesideIt) {
+    test::ProgramFolder folder(false);
+    test::CurrentFolder here(folder);
+    FigureInk ink;
+    FigureKit kit = number_kit(ink);
+    DrawingFile file("N.PZK", "t", 46, 67);
+    sheet_line(file, kit, 800, 1800, 1200, 1800);
+    sheet_line(file, kit, 1200, 1800, 1200, 2200);
+    sheet_line(file, kit, 1200, 2200, 800, 2200);
+    sheet_line(file, kit, 800, 2200, 800, 1800);
+    const LabelBox text = text_box(kit, 940, 1962, "+2.1");
+    sheet_text(file, kit, 940, 1962, "+2.1");
+    draw_area_number(file, kit, {1000, 2000}, "5", 1.0);
+    file.close();
+    std::istringstream lines(command_lines(folder.read("N.PZK")));
+    int strokes = 0;
+    LabelBox number{};
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream in(line);
+        char kind = 0;
+        double x = 0.0;
+        double y = 0.0;
+        in >> kind >> x >> y;
+        if (kind == 'L') ++strokes;
+        std::string written;
+        if (kind == 'K' && std::getline(lines, written) && written.starts_with("5"))
+            number = text_box(kit, x, y, "5");
+    }
+    ASSERT_GT(number.right, number.left) << "no number written";
+    EXPECT_EQ(strokes, 4) << "a leader drawn";
+    const double across = std::max(number.upper - text.lower, text.upper - number.lower);
+    const double apart = std::max(number.left - text.right, text.left - number.right);
+    EXPECT_TRUE(across >= blanks::kNumberOverTextLines * kit.text_height ||
+                apart >= blanks::kNumberToTextCells * label_width(kit, 1))
+        << "across " << across << ", apart " << apart;
 }
 
 } // namespace

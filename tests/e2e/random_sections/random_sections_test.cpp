@@ -1125,7 +1125,9 @@ TEST(RandomSectionFaults, NoSoilTableStandsInTheWater) {
 // areas through the gap cut round a level's text, standing 2 mm off any line
 // with no leader; numbers' leaders bent level off long uprights of their
 // own, which the lint read as level lines from a wall printed nowhere
-// ("+2.35", "+1.10"). Read as the eye does, those figures (and their
+// ("+2.35", "+1.10"); numbers half a line or less under or over a level's
+// text beside them, read as its lowered or raised digits ("+0.750" and
+// "6"). Read as the eye does, those figures (and their
 // design-condition figures) now hold no fault.
 TEST(RandomSectionFaults, LoadFiguresReadAtAGlance) {
     if (!kept_sections_can_run())
@@ -1149,6 +1151,9 @@ TEST(RandomSectionFaults, LoadFiguresReadAtAGlance) {
         {1203001, SectionProfile::row_limit}, // "1" a blank from "+0.660", "13" off its area
         {1203002, SectionProfile::deep},      // "2" a blank from "+0.710", "6" off its area
         {1203013, SectionProfile::detailed},  // "5" a blank from "6", "4" off its area
+        {5100001, SectionProfile::deep},      // "6" and "10" half a line under "+0.750", "-0.350"
+        {5300001, SectionProfile::row_limit}, // "5" half a line off "+2.800"
+        {5300004, SectionProfile::row_limit}, // "7" and "8" half a line off "+1.450"
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {"JOKEN_Z", "MOMNT_Z"});
