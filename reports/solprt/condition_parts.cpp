@@ -422,54 +422,84 @@ SideColumn place_side_levels(const FigureKit& kit, const std::vector<SideLevel>&
     // the column's leaders and marks stand; only a step with no such place joins the column. A
     // leader from the column out to a step ending short of the other lines
     // would pass their leaders.
-    std::vector<SideLevel> stacked;
+    std::vector<SideLevel> others;
     std::vector<SideLevel> steps;
     for (const SideLevel& l : levels_off_the_table(levels)) {
         const bool step = !std::isnan(l.line_far) && l.name.empty() && !l.water;
-        (step && kit.ink != nullptr && run == LinesRun::right ? steps : stacked).push_back(l);
+        (step && kit.ink != nullptr && run == LinesRun::right ? steps : others).push_back(l);
     }
-    std::vector<ColumnPlace> at_runs;
-    if (!steps.empty()) {
-        std::vector<RunLevel> runs;
-        for (const SideLevel& l : steps)
-            runs.push_back({level_text(l.level), std::strtod(level_text(l.level).c_str(), nullptr),
-                            l.line_y, l.line_near, l.line_far});
-        InkIndex index(*kit.ink, kit.text_height);
-        const double short_of = line_end - kColumnKeptCells * kit.text_width;
-        const std::vector<std::optional<RunLevelPlace>> places = place_run_levels(
-            kit, index, runs, {},
-            [&](const LabelBox& box, const std::optional<InkLine>& leader) {
-                return box.right <= short_of &&
-                       (!leader || std::max(leader->a.x, leader->b.x) <= short_of);
-            },
-            [&](const InkLine& line) {
-                // A leader may pass down through a surcharge block standing
-                // on the run: across the block's own lines.
-                return over_ground != nullptr &&
-                       std::any_of(over_ground->lines.begin(), over_ground->lines.end(),
-                                   [&](const InkLine& b) {
-                                       return b.a.x == line.a.x && b.a.y == line.a.y &&
-                                              b.b.x == line.b.x && b.b.y == line.b.y;
-                                   });
-            });
-        for (std::size_t i = 0; i < steps.size(); ++i) {
-            if (!places[i]) {
+    // A step's text at its run that the column stacked after it stands out
+    // of the order of levels with joins the column, and the side is placed
+    // again: each round moves a step for good, so the rounds are few.
+    std::vector<bool> in_column(steps.size(), false);
+    for (;;) {
+        std::vector<SideLevel> stacked = others;
+        std::vector<std::size_t> at_run;
+        for (std::size_t i = 0; i < steps.size(); ++i)
+            if (in_column[i])
                 stacked.push_back(steps[i]);
-                continue;
+            else
+                at_run.push_back(i);
+        std::vector<ColumnPlace> at_runs;
+        std::vector<std::size_t> at_runs_step;
+        if (!at_run.empty()) {
+            std::vector<RunLevel> runs;
+            for (const std::size_t i : at_run) {
+                const SideLevel& l = steps[i];
+                runs.push_back({level_text(l.level),
+                                std::strtod(level_text(l.level).c_str(), nullptr), l.line_y,
+                                l.line_near, l.line_far});
             }
-            ColumnPlace p{
-                runs[i].text, steps[i].level, steps[i].line_y, places[i]->x, places[i]->y, false,
-                0.0,          places[i]->tie, false,           false};
-            p.at_run = true;
-            at_runs.push_back(p);
+            InkIndex index(*kit.ink, kit.text_height);
+            const double short_of = line_end - kColumnKeptCells * kit.text_width;
+            const std::vector<std::optional<RunLevelPlace>> places = place_run_levels(
+                kit, index, runs, {},
+                [&](const LabelBox& box, const std::optional<InkLine>& leader) {
+                    return box.right <= short_of &&
+                           (!leader || std::max(leader->a.x, leader->b.x) <= short_of);
+                },
+                [&](const InkLine& line) {
+                    // A leader may pass down through a surcharge block
+                    // standing on the run: across the block's own lines.
+                    return over_ground != nullptr &&
+                           std::any_of(over_ground->lines.begin(), over_ground->lines.end(),
+                                       [&](const InkLine& b) {
+                                           return b.a.x == line.a.x && b.a.y == line.a.y &&
+                                                  b.b.x == line.b.x && b.b.y == line.b.y;
+                                       });
+                });
+            for (std::size_t k = 0; k < at_run.size(); ++k) {
+                const SideLevel& step = steps[at_run[k]];
+                if (!places[k]) {
+                    stacked.push_back(step);
+                    continue;
+                }
+                ColumnPlace p{runs[k].text, step.level, step.line_y,    places[k]->x, places[k]->y,
+                              false,        0.0,        places[k]->tie, false,        false};
+                p.at_run = true;
+                at_runs.push_back(p);
+                at_runs_step.push_back(at_run[k]);
+            }
         }
+        const std::vector<ColumnText> column = join_equal_levels(stacked);
+        ColumnRoom room =
+            side_column_room(kit, column, line_end, run, keep_under, ground, over_ground);
+        room.bottom = std::min(room.bottom, keep_above);
+        SideColumn side = stacked_side_column(kit, column, line_end, run, room);
+        std::vector<PlacedLevelText> column_texts;
+        for (const ColumnPlace& p : side.texts)
+            column_texts.push_back({p.level, text_box(kit, p.x, p.y, p.text)});
+        bool moved = false;
+        for (std::size_t k = 0; k < at_runs.size(); ++k) {
+            const ColumnPlace& p = at_runs[k];
+            if (keeps_level_order(text_box(kit, p.x, p.y, p.text), p.level, column_texts)) continue;
+            in_column[at_runs_step[k]] = true;
+            moved = true;
+        }
+        if (moved) continue;
+        side.texts.insert(side.texts.end(), at_runs.begin(), at_runs.end());
+        return side;
     }
-    const std::vector<ColumnText> column = join_equal_levels(stacked);
-    ColumnRoom room = side_column_room(kit, column, line_end, run, keep_under, ground, over_ground);
-    room.bottom = std::min(room.bottom, keep_above);
-    SideColumn side = stacked_side_column(kit, column, line_end, run, room);
-    side.texts.insert(side.texts.end(), at_runs.begin(), at_runs.end());
-    return side;
 }
 
 // Page Y under which a side's column stands: a pitch under the marks given
