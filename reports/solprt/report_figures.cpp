@@ -177,37 +177,24 @@ void write_surcharge_figures(EarthPressureReport& report, int c) {
     const double upright = kit.page_scale;
     set_surcharge_layout_landscape(kit);
     fit_surcharge_scale(report);
-    const int larger = upright < kit.page_scale ? 1 : 0;
-    // Draws every figure of the case turned as given; returns how many of
-    // their texts found no clear place.
-    auto draw = [&](int landscape) {
-        kit.surcharge_landscape = landscape;
-        if (landscape == 1) {
-            set_surcharge_layout_landscape(kit);
-        } else {
-            set_surcharge_layout(kit);
-        }
-        fit_surcharge_scale(report);
-        map_surcharge_figure(report, surcharge_figure_name(c, 0));
-        const SurchargeLayers layers = surcharge_layers(report);
-        int crowded = 0;
-        int n = 0;
-        for (int a = layers.first; a <= layers.last; ++a, ++n) {
-            FigureFile figure(surcharge_figure_name(c, n), "上載荷重図", c, kit, landscape == 1);
-            const FigureInkScope ink(kit, landscape == 1);
-            draw_surcharge_parts(c, figure.file(), report, a);
-            figure.close();
-            crowded += kit.ink->crowded;
-        }
-        return crowded;
-    };
-    // Where texts found no clear place, the figures are drawn again turned
-    // the other way, whose room beside and under the section differs; they
-    // keep the way that left the fewest without one, the larger scale on a
-    // tie.
-    const int crowded = draw(larger);
-    if (crowded == 0) return;
-    if (draw(1 - larger) >= crowded) draw(larger);
+    kit.surcharge_landscape = upright < kit.page_scale ? 1 : 0;
+    if (kit.surcharge_landscape == 1) {
+        set_surcharge_layout_landscape(kit);
+    } else {
+        set_surcharge_layout(kit);
+    }
+    fit_surcharge_scale(report);
+    map_surcharge_figure(report, surcharge_figure_name(c, 0));
+
+    const SurchargeLayers layers = surcharge_layers(report);
+    int n = 0;
+    for (int a = layers.first; a <= layers.last; ++a, ++n) {
+        FigureFile figure(surcharge_figure_name(c, n), "上載荷重図", c, kit,
+                          kit.surcharge_landscape == 1);
+        const FigureInkScope ink(kit, kit.surcharge_landscape == 1);
+        draw_surcharge_parts(c, figure.file(), report, a);
+        figure.close();
+    }
 }
 
 void write_pressure_figure(PageFile& pages, EarthPressureReport& report, int c) {
