@@ -157,6 +157,9 @@ place_run_levels(const FigureKit& kit, InkIndex& index, const std::vector<RunLev
         auto add = [&](double x, double y, std::optional<InkLine> leader, double cost) {
             const LabelBox box = text_box(kit, x, y, run.text);
             if (leader && leader_crosses_lines(index, *leader, may_cross)) return;
+            // Nor through its own text: a leader from a run over the text's
+            // far part down to its underline's near end strikes it.
+            if (leader && line_strikes_box(*leader, box)) return;
             if (line_touches_text(kit, index, box)) return;
             if (!keeps_level_order(box, run.level, kept) || !allowed(box, leader)) return;
             text.candidates.push_back({box, leader, cost});
