@@ -1025,6 +1025,9 @@ TEST(RandomSectionFaults, ConditionFiguresReadAtAGlance) {
         // The seabed's leader across the thin layers' lines under it.
         {7100000, SectionProfile::deep},
         {7100007, SectionProfile::deep},
+        // A ground step's text tied to its run by a leader through its own
+        // "+" ("+4.40").
+        {9100003, SectionProfile::deep},
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {"JOKEN_Z", "MOMNT_Z"});
