@@ -449,23 +449,19 @@ Problems unprinted_level_problems(const std::vector<FigureText>& page_texts,
         // The lines level texts stand on print their levels there: a text
         // on its line, or on a piece of it jogged aside to a column or run
         // on under the text.
+        // Any other text's line is its underline.
         std::set<std::size_t> carrying;
-        for (const FigureText& text : texts) {
-            double level = 0.0;
-            double y = 0.0;
-            std::set<std::size_t> pieces;
-            if (text.drawing == drawing && text.along.x >= kUpright &&
-                level_of_text(text.text, level) && line_under(text, lines, own, y, &pieces))
-                carrying.insert(pieces.begin(), pieces.end());
-        }
         std::set<std::size_t> underlines;
         for (const FigureText& text : texts) {
             double level = 0.0;
             double y = 0.0;
             std::set<std::size_t> pieces;
-            if (text.drawing == drawing && text.along.x >= kUpright &&
-                !level_of_text(text.text, level) && line_under(text, lines, own, y, &pieces))
-                underlines.insert(pieces.begin(), pieces.end());
+            if (text.drawing != drawing || text.along.x < kUpright ||
+                !line_under(text, lines, own, y, &pieces))
+                continue;
+            std::set<std::size_t>& named_by =
+                level_of_text(text.text, level) ? carrying : underlines;
+            named_by.insert(pieces.begin(), pieces.end());
         }
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const FigureStroke& s = lines[i];
