@@ -160,6 +160,13 @@ bool PlacementEngine::clear_of_ink(const TextToPlace& text, const PlaceCandidate
             }))
             return false;
         const std::vector<InkLine>& leaders = index.leaders();
+        if (const double knot = blanks.leader_start_to_leader; knot > 0.0) {
+            for (std::size_t at = 0; at < leaders.size(); ++at)
+                if (distance_to_segment(leader.a, leaders[at]) < knot ||
+                    (at >= placed_leaders_from_ &&
+                     distance_to_segment(leaders[at].a, leader) < knot))
+                    return false;
+        }
         const std::size_t refused = text.crossing_cost > 0.0
                                         ? std::min(placed_leaders_from_, leaders.size())
                                         : leaders.size();

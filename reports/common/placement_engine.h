@@ -60,6 +60,12 @@ struct TextBlanks {
     // (by the text) from every line.
     double leader_to_text = 0.0;
     double leader_end_to_line = 0.0;
+    // The blank its leader's start (at what it names) keeps from every
+    // leader, and the starts of the leaders placed before it in the same
+    // placement keep from its leader: two leaders' free ends closer than
+    // that meet in a knot, and neither can be followed to its text. Zero
+    // for none.
+    double leader_start_to_leader = 0.0;
 };
 
 // The blanks of a number that names something else (an area's number): two

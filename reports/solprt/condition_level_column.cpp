@@ -1,7 +1,10 @@
 #include "condition_level_column.h"
 
+#include "figure_blanks.h"
 #include "figure_drawing.h"
+#include "ink_index.h"
 #include "level_column.h"
+#include "placement_engine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +28,17 @@ constexpr double kShortLineInsetCells = 0.5;
 // A run of the ground at one level shorter than a full-width cell is a
 // kink of its profile, no step.
 constexpr double kLeastStepCells = 1.0;
+// The sheet takes whole page units: a leader's end and another's stroke
+// each move by up to a unit as written, which the gap between leader ends
+// allows for.
+constexpr double kWholeUnitSlack = 2.0;
+// The engine's repairs of a column's leader ends, and how often the set is
+// placed again without the ends whose lines, as drawn, cross a leader.
+constexpr std::size_t kTieRepairs = 8;
+constexpr int kTieRounds = 6;
+// A crossing of two of the column's leaders costs more than any move of a
+// leader's end along its line (in full-width cells).
+constexpr double kTieCrossingCells = 8.0;
 
 } // namespace
 
@@ -209,6 +223,138 @@ SideColumn stacked_side_column(const FigureKit& kit, const std::vector<ColumnTex
                       : std::max(leader_end, t.line_far + kShortLineInsetCells * kit.text_width);
         p.tie.leader = {{upright, y}, {leader_end, t.line_y}};
         column.texts.push_back(p);
+    }
+    return column;
+}
+
+SideColumn untie_leader_ends(const FigureKit& kit, SideColumn column,
+                             const std::vector<FigureLine>& lines, LinesRun run, double overrun) {
+    if (!column.beyond_lines) return column;
+    const double out = run == LinesRun::right ? 1.0 : -1.0;
+    const double gap = blanks::mm_to_page_units(blanks::kLeaderToLeaderMm) + kWholeUnitSlack;
+    std::vector<std::size_t> tied;
+    for (std::size_t i = 0; i < column.texts.size(); ++i)
+        if (column.texts[i].tie.has_leader && !column.texts[i].at_run) tied.push_back(i);
+    if (tied.empty()) return column;
+    auto on_line = [](const ColumnPlace& p, const FigureLine& l) {
+        return std::fabs(l.y2 - p.line_y) < 0.5;
+    };
+    // The tied text standing for a line (an index into tied), and whether
+    // any text of the column does (a text at its run included).
+    auto tied_on = [&](const FigureLine& l) -> std::optional<std::size_t> {
+        for (std::size_t k = 0; k < tied.size(); ++k)
+            if (on_line(column.texts[tied[k]], l)) return k;
+        return std::nullopt;
+    };
+    auto has_text = [&](const FigureLine& l) {
+        return std::any_of(column.texts.begin(), column.texts.end(),
+                           [&](const ColumnPlace& p) { return on_line(p, l); });
+    };
+    // A line as drawn: from the wall to overrun past its tie.
+    auto line_stroke = [&](const FigureLine& l, double tie) {
+        const double end = out > 0.0 ? std::min<double>(l.x2, tie + overrun)
+                                     : std::max<double>(l.x2, tie - overrun);
+        return InkLine{{1.0 * l.x1, 1.0 * l.y2}, {end, 1.0 * l.y2}};
+    };
+    // Each tied text's ends along its line, the cut end (or a short line's
+    // own) first: its candidates, each leader drawn from its end on the line
+    // to the upright (the engine's leaders start at what they name).
+    std::vector<TextToPlace> texts(tied.size());
+    std::vector<std::vector<double>> along(tied.size());
+    for (std::size_t k = 0; k < tied.size(); ++k) {
+        const ColumnPlace& p = column.texts[tied[k]];
+        const double base = p.tie.leader.b.x;
+        const bool short_line = std::fabs(base - column.line_end) > 0.5;
+        const PagePoint from = p.tie.leader.a;
+        const int steps = static_cast<int>(0.5 * std::fabs(from.x - column.line_end) / gap);
+        TextToPlace& t = texts[k];
+        t.blanks.leader_start_to_leader = gap;
+        t.crossing_cost = kTieCrossingCells * kit.text_width;
+        for (int s = 0; s <= 2 * steps; ++s) {
+            // Out toward the text first, then as far in.
+            const double a = (s % 2 == 1 ? 1.0 : -1.0) * ((s + 1) / 2) * gap;
+            if (short_line && a > 0.0) continue;
+            const double x = base + out * a;
+            PlaceCandidate c;
+            // The text stands where the column stacked it: a point at the
+            // upright stands for it, its box kept in the index beside.
+            c.box = {from.x, from.x, from.y, from.y};
+            c.leader = InkLine{{x, p.line_y}, from};
+            c.cost = std::fabs(a);
+            t.candidates.push_back(c);
+            along[k].push_back(a);
+        }
+    }
+    FigureInk fixed;
+    for (const ColumnPlace& p : column.texts) {
+        fixed.boxes.push_back(text_box(kit, p.x, p.y, p.text));
+        if (!p.tie.has_leader) continue;
+        fixed.leaders.push_back(p.tie.underline);
+        if (p.at_run) fixed.leaders.push_back(p.tie.leader);
+    }
+    std::vector<std::vector<bool>> given_up(tied.size());
+    for (std::size_t k = 0; k < tied.size(); ++k)
+        given_up[k].assign(texts[k].candidates.size(), false);
+    std::vector<std::optional<std::size_t>> chosen(tied.size());
+    for (int round = 0; round < kTieRounds; ++round) {
+        std::vector<TextToPlace> open = texts;
+        for (std::size_t k = 0; k < tied.size(); ++k)
+            for (std::size_t c = 0; c < open[k].candidates.size(); ++c)
+                if (given_up[k][c]) open[k].candidates[c].cost = kUnplacedCost;
+        for (TextToPlace& t : open)
+            std::erase_if(t.candidates,
+                          [](const PlaceCandidate& c) { return c.cost >= kUnplacedCost; });
+        InkIndex index(fixed, kit.text_height);
+        PlacementEngine engine(index);
+        const Placement placed = engine.place(open, kTieRepairs);
+        // Back to the candidates' own indices.
+        for (std::size_t k = 0; k < tied.size(); ++k) {
+            chosen[k].reset();
+            if (!placed[k]) continue;
+            std::size_t left = *placed[k];
+            for (std::size_t c = 0; c < given_up[k].size(); ++c) {
+                if (given_up[k][c]) continue;
+                if (left-- == 0) {
+                    chosen[k] = c;
+                    break;
+                }
+            }
+        }
+        auto tie_of = [&](std::size_t k) {
+            const ColumnPlace& p = column.texts[tied[k]];
+            return chosen[k] ? texts[k].candidates[*chosen[k]].leader->a.x : p.tie.leader.b.x;
+        };
+        auto leader_of = [&](std::size_t k) {
+            const ColumnPlace& p = column.texts[tied[k]];
+            return InkLine{p.tie.leader.a, {tie_of(k), p.line_y}};
+        };
+        auto moved = [&](std::size_t k) {
+            return chosen[k] ? std::fabs(along[k][*chosen[k]]) : -1.0;
+        };
+        // The arrangement as drawn: the side's lines run to their ties.
+        bool fault = false;
+        for (const FigureLine& l : lines) {
+            if (!has_text(l)) continue;
+            const std::optional<std::size_t> own = tied_on(l);
+            const InkLine stroke = line_stroke(l, own ? tie_of(*own) : column.line_end);
+            for (std::size_t k = 0; k < tied.size(); ++k) {
+                if (own && *own == k) continue;
+                const ColumnPlace& p = column.texts[tied[k]];
+                if (!segments_cross(leader_of(k), stroke) &&
+                    !segments_cross(p.tie.underline, stroke))
+                    continue;
+                // The end moved further from where it was wanted gives way.
+                const std::size_t gives = own && moved(*own) > moved(k) ? *own : k;
+                if (!chosen[gives]) continue;
+                given_up[gives][*chosen[gives]] = true;
+                fault = true;
+            }
+        }
+        if (!fault) break;
+    }
+    for (std::size_t k = 0; k < tied.size(); ++k) {
+        ColumnPlace& p = column.texts[tied[k]];
+        if (chosen[k]) p.tie.leader.b.x = texts[k].candidates[*chosen[k]].leader->a.x;
     }
     return column;
 }

@@ -13,6 +13,7 @@
 
 #include "figure_kit.h"
 #include "figure_placement.h"
+#include "figure_points.h"
 
 #include <limits>
 #include <string>
@@ -133,6 +134,24 @@ struct ColumnRoom {
 // room, each text as near its line's depth as its neighbours allow.
 SideColumn stacked_side_column(const FigureKit& kit, const std::vector<ColumnText>& texts,
                                double line_end, LinesRun run, const ColumnRoom& room);
+// A column's leaders all end at the lines' cut end, each on its own line:
+// where two lines lie closer than two leaders keep apart, their ends meet
+// in a knot and neither can be followed to its text. The leaders' ends are
+// placed together instead, as one set of texts in the placement engine:
+// each may end anywhere along its line within half its run from the cut
+// end (a short line's leader only further in), in steps of the leader
+// gap, the nearer the better; no end comes within that gap of another
+// leader, no leader crosses another's nor an underline of the column, nor
+// runs through a text of it, and where leaders would cross, the engine's
+// repairs trade their ends. The arrangement is then read as drawn: a leader
+// that crosses another line of the side as it stands (run on overrun past
+// its own tie), or a line that so crosses a leader, gives up that end (the
+// one moved further from the cut end) and the set is placed again. A text
+// left with no end ends at the cut end. lines: the side's lines from the
+// wall; those with no text in the column end short of the leaders.
+SideColumn untie_leader_ends(const FigureKit& kit, SideColumn column,
+                             const std::vector<FigureLine>& lines, LinesRun run, double overrun);
+
 // The width of the column's widest text.
 double column_width(const FigureKit& kit, const std::vector<ColumnText>& texts);
 

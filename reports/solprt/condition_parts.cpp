@@ -13,7 +13,6 @@
 #include "report_switches.h"
 #include "sea_layer_lines.h"
 #include "surcharge_blocks.h"
-#include "value_label_column.h"
 
 #include <algorithm>
 #include <array>
@@ -58,9 +57,6 @@ constexpr double kHeadKeptUnits = 3.0;
 // of the land side's lines' end: the column's leaders meet the lines there
 // and its water mark stands within two cells of it.
 constexpr double kColumnKeptCells = 4.0;
-// A leader's end moved off another's knot stands this many page units more
-// than the leader gap along its line: its stored whole units keep the gap.
-constexpr double kTieStepSlack = 2.0;
 // A ground point nearer the wall's face than this (m) stands on it.
 constexpr double kOnTheWall = 0.0005;
 
@@ -605,74 +601,6 @@ FigureLine cut_at(const FigureKit& kit, const FigureLine& line, const SideColumn
     return cut;
 }
 
-// A column's leaders all end at the lines' cut end, each on its own line:
-// where two lines lie closer than two leaders keep apart, their ends meet
-// in a knot and neither can be followed to its text. Each leader's end
-// moves instead along its line from the cut end, in steps of that gap (out
-// toward its text first, then as far in), to the nearest place where it
-// ends in no knot with the leaders placed before it nor one of theirs with
-// it (ends_in_knot, the measure the lint reads the figure by), crosses none
-// of their leaders nor another line of the side, and has its own line, run
-// on past it, cross none of their leaders; within half the leader's run either way. Where none
-// holds, it ends at the cut end. lines: the side's lines from the wall.
-SideColumn untie_leader_ends(const FigureKit& kit, SideColumn column,
-                             const std::vector<FigureLine>& lines, LinesRun run) {
-    if (!column.beyond_lines) return column;
-    const double out = run == LinesRun::right ? 1.0 : -1.0;
-    const double on = kLineOverrunCells * kit.text_width;
-    const double step = blanks::mm_to_page_units(blanks::kLeaderToLeaderMm) + kTieStepSlack;
-    // A line as it stands: from the wall to past its tie.
-    auto line_stroke = [&](const FigureLine& l, double tie) {
-        const double end =
-            out > 0.0 ? std::min<double>(l.x2, tie + on) : std::max<double>(l.x2, tie - on);
-        return InkLine{{1.0 * l.x1, 1.0 * l.y2}, {end, 1.0 * l.y2}};
-    };
-    std::vector<InkLine> placed_strokes;
-    std::vector<PagePoint> placed_ties;
-    for (ColumnPlace& p : column.texts) {
-        if (!p.tie.has_leader || p.at_run) continue;
-        const PagePoint from = p.tie.leader.a;
-        const double reach = 0.5 * std::fabs(from.x - column.line_end);
-        const int steps = static_cast<int>(reach / step);
-        auto holds = [&](double x) {
-            const PagePoint tie{x, p.line_y};
-            const InkLine leader{from, tie};
-            if (ends_in_knot(tie, placed_strokes)) return false;
-            for (const InkLine& s : placed_strokes)
-                if (segments_cross(leader, s)) return false;
-            for (const PagePoint& t : placed_ties)
-                if (ends_in_knot(t, {leader, p.tie.underline})) return false;
-            for (const FigureLine& l : lines) {
-                const bool own = std::fabs(l.y2 - p.line_y) < 0.5;
-                // A line with no text of its own ends short of the leaders
-                // (cut_at).
-                if (!own && !has_column_text(column, l.y2)) continue;
-                const InkLine stroke = line_stroke(l, own ? x : tie_x_on(column, l.y2));
-                if (own) {
-                    for (const InkLine& s : placed_strokes)
-                        if (segments_cross(stroke, s)) return false;
-                } else if (segments_cross(leader, stroke)) {
-                    return false;
-                }
-            }
-            return true;
-        };
-        double tie_x = column.line_end;
-        for (int k = 0; k <= 2 * steps; ++k) {
-            const double along = (k % 2 == 1 ? 1.0 : -1.0) * ((k + 1) / 2) * step;
-            if (holds(column.line_end + out * along)) {
-                tie_x = column.line_end + out * along;
-                break;
-            }
-        }
-        p.tie.leader.b.x = tie_x;
-        placed_ties.push_back(p.tie.leader.b);
-        placed_strokes.push_back(p.tie.leader);
-        placed_strokes.push_back(p.tie.underline);
-    }
-    return column;
-}
-
 std::array<FigureLine, kBoundaryLineRoom>
 cut_side_lines(const FigureKit& kit, const std::array<FigureLine, kBoundaryLineRoom>& lines,
                int first, int count, const SideColumn& column, LinesRun run) {
@@ -734,7 +662,7 @@ SideColumn land_side_column(const EarthPressureReport& report, const FigureInk* 
         place_side_levels(report.kit, levels, side_line_end(ends, LinesRun::right), LinesRun::right,
                           under_marks(report.kit, levels, {}), ground_points(report),
                           f.land[static_cast<std::size_t>(n)].y2, over_ground),
-        ends, LinesRun::right);
+        ends, LinesRun::right, kLineOverrunCells * report.kit.text_width);
 }
 
 // The room the land side's column takes that the surcharge blocks' labels,
@@ -821,7 +749,7 @@ SideColumn sea_side_column(const EarthPressureReport& report) {
         kit,
         place_side_levels(kit, levels, side_line_end(ends, LinesRun::left), LinesRun::left,
                           under_marks(kit, levels, {&f.crown_mark, &f.ground_mark})),
-        ends, LinesRun::left);
+        ends, LinesRun::left, kLineOverrunCells * kit.text_width);
 }
 
 DrawnSide draw_sea_layers(DrawingFile& file, const EarthPressureReport& report,

@@ -3,6 +3,7 @@
 // each other, and the constants of thin layers in the side's table.
 #include "condition_level_column.h"
 #include "condition_parts.h"
+#include "figure_blanks.h"
 #include "figure_layouts.h"
 #include "figure_placement.h"
 #include "ground_figure_fits.h"
@@ -175,6 +176,61 @@ TEST(SideLevelColumn, EqualPrintedLevelsJoin) {
     EXPECT_EQ(texts[1].text, "R.W.L. -0.50");
     EXPECT_EQ(texts[2].text, "-2.00");
     EXPECT_FALSE(texts[2].water);
+}
+
+// A column of texts whose lines lie closer than two leaders keep apart (a
+// small tide range over a seabed just under it, thin layers): the leaders'
+// ends are placed together, each on its own line, no end within the leader
+// gap of another leader, no two leaders crossing and no leader crossing
+// another line as it is drawn to its tie. Lines a text line apart keep
+// their ends at the cut end.
+TEST(SideLevelColumn, LeaderEndsOfCloseLinesStandApart) {
+    struct Case {
+        const char* what;
+        std::vector<double> line_ys;
+        bool all_at_cut_end;
+    };
+    const Case cases[] = {
+        {"lines a text line apart", {1000.0, 1100.0, 1200.0}, true},
+        {"two tides on one line over a seabed", {1000.0, 1003.0, 1040.0}, false},
+        {"thin layers", {1000.0, 1010.0, 1020.0, 1030.0, 1045.0}, false},
+    };
+    FigureKit kit;
+    kit.text_height = 70;
+    kit.text_width = 75;
+    const double gap = blanks::mm_to_page_units(blanks::kLeaderToLeaderMm);
+    const double overrun = 0.5 * kit.text_width;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<ColumnText> texts;
+        std::vector<FigureLine> lines;
+        for (std::size_t i = 0; i < c.line_ys.size(); ++i) {
+            const double y = c.line_ys[i];
+            texts.push_back({"-1." + std::to_string(10 + i), 0.0, y, 0.0});
+            lines.push_back({2000, static_cast<int>(y), 1000, static_cast<int>(y)});
+        }
+        ColumnRoom room;
+        room.top = 900.0;
+        room.bottom = 2000.0;
+        const SideColumn stacked = stacked_side_column(kit, texts, 1000.0, LinesRun::left, room);
+        const SideColumn column = untie_leader_ends(kit, stacked, lines, LinesRun::left, overrun);
+        ASSERT_EQ(column.texts.size(), texts.size());
+        for (std::size_t i = 0; i < column.texts.size(); ++i) {
+            const InkLine& a = column.texts[i].tie.leader;
+            EXPECT_EQ(a.b.y, column.texts[i].line_y);
+            if (c.all_at_cut_end) {
+                EXPECT_EQ(a.b.x, column.line_end);
+            }
+            for (std::size_t j = 0; j < column.texts.size(); ++j) {
+                if (i == j) continue;
+                const ColumnPlace& o = column.texts[j];
+                EXPECT_GE(distance_to_segment(a.b, o.tie.leader), gap) << i << " by " << j;
+                EXPECT_FALSE(segments_cross(a, o.tie.leader)) << i << " and " << j;
+                const InkLine drawn{{2000.0, o.line_y}, {o.tie.leader.b.x - overrun, o.line_y}};
+                EXPECT_FALSE(segments_cross(a, drawn)) << i << " across the line of " << j;
+            }
+        }
+    }
 }
 
 // Fifteen land layers 0.1 m thick under a residual water level among them:
