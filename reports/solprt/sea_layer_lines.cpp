@@ -41,10 +41,11 @@ sea_lines_under_seabed(const EarthPressureReport& report) {
 namespace {
 
 // How far the level's text goes down into the layer under its line, in
-// text lines, and along the line, in half-width cells.
+// text lines, and along the line, in half-width cells; how far out past the
+// line's end it goes, in full-width cells.
 constexpr int kMostLinesDown = 6;
-constexpr double kPastFloorCost = 1.0e5;
 constexpr double kAlongStepCells = 1.0;
+constexpr int kMostCellsBeside = 6;
 
 } // namespace
 
@@ -84,11 +85,10 @@ void draw_levels_cut_by_seabed(DrawingFile& file, const EarthPressureReport& rep
         TextToPlace place;
         for (int down = 0; down <= kMostLinesDown; ++down) {
             // On its line the text stands on it; under it, its head half a
-            // line under the line, on an underline of its own.
+            // line under the line, on an underline of its own, inside the
+            // layer: its leader up to the line crosses no other line.
             const double lower = down == 0 ? y : y + down * kit.text_height + 0.5 * kit.text_height;
-            // Under the layer's own floor its leader crosses that line: a
-            // last resort, after every place in the layer.
-            const double past_floor = lower > floor ? kPastFloorCost : 0.0;
+            if (down > 0 && lower + blank > floor) break;
             // The leader stands at the text's near end or, where the line
             // is too short to hold the text beside its foot, at its far end
             // (the text out under the seabed, the leader up to the line).
@@ -104,10 +104,21 @@ void draw_levels_cut_by_seabed(DrawingFile& file, const EarthPressureReport& rep
                     PlaceCandidate c;
                     c.box = box;
                     if (down > 0) c.leader = InkLine{{tie, y}, {tie, box.lower}};
-                    c.cost = std::hypot(x - wanted_x, lower - y) + past_floor;
+                    c.cost = std::hypot(x - wanted_x, lower - y);
                     place.candidates.push_back(c);
                 }
             }
+        }
+        // Beside the line's end, out in the water over the seabed on the
+        // line's own level: the level reads at the end of its line where
+        // the layer under it is too thin to hold the text.
+        for (int out = 1; out <= kMostCellsBeside; ++out) {
+            const double x = *end - out * kit.text_width - width;
+            const LabelBox box = text_box(kit, x, y, text);
+            PlaceCandidate c;
+            c.box = box;
+            c.cost = std::hypot(x - wanted_x, 0.0);
+            place.candidates.push_back(c);
         }
         InkIndex index(kit.ink != nullptr ? *kit.ink : none, kit.text_height);
         PlacementEngine engine(index);

@@ -22,12 +22,13 @@ std::optional<int> seabed_meets_line(const EarthPressureReport& report, const Fi
 std::array<FigureLine, kBoundaryLineRoom> sea_lines_under_seabed(const EarthPressureReport& report);
 
 // The level of each sea-side line the seabed cuts short, by the end it has
-// under the seabed: on its line, or under it in the layer below with a
-// leader up to it, so long as the line holds the leader's foot; the place
-// nearest two characters in from where the line meets the seabed that is
-// clear of the figure (the side's column noted before). None whose level
-// the soil table prints; a level with no clear place stands on its line
-// and counts the figure crowded.
+// under the seabed: on its line, under it in the layer below with a leader
+// up to it (so long as the line holds the leader's foot and the layer the
+// text: the leader crosses no other line), or beside the line's end out
+// over the seabed on its level; the place nearest two characters in from
+// where the line meets the seabed that is clear of the figure (the side's
+// column noted before). None whose level the soil table prints; a level
+// with no clear place stands on its line and counts the figure crowded.
 void draw_levels_cut_by_seabed(DrawingFile& file, const EarthPressureReport& report);
 
 } // namespace wtn

@@ -69,13 +69,6 @@ bool left_to_the_placement(const std::string& warning) {
         {"MOMNT_Z", "crosses the wall"},
         {"MOMNT_Z", "crosses the level line"},
         {"MOMNT_Z", "crosses that of"},
-        // A seabed leader ending in a knot with a water level's on a
-        // crowded section (seed 1203007, "D.L. -1.10", "L.W.L. +1.54"); a
-        // level a sloping seabed cuts short whose thin layer under its line
-        // holds no place for it, its leader run down across the next line
-        // (seed 991043, "-7.15").
-        {"JOKEN_Z", "crosses the level line"},
-        {"JOKEN_Z", "ends in a knot"},
         // A ground's step whose text finds no place at its run that keeps
         // the order of levels with the column's texts pushed under the
         // ground beside it, nor the column room for it (crowded sections,
