@@ -313,6 +313,58 @@ TEST(ConditionFigure, ASeaLayerLineEndsWhereTheSeabedMeetsIt) {
     EXPECT_NE(k_line_of(lines, "-7.00"), "");
 }
 
+// Under a seabed falling 20 degrees from -5.0, the boundary 1.5 m under it
+// at the wall runs short of a text's width before it meets the seabed; the
+// layer under it holds its text with a leader up to the line where it is
+// thick, but not where the next boundary lies 0.8 m lower (too thick for
+// the soil table to print its range). Its level is printed either way, and
+// no stroke runs from its line down across the next one.
+TEST(ConditionFigure, ALevelTheSeabedCutsShortCrossesNoLineBelow) {
+    for (const double next : {-12.0, -7.3}) {
+        SCOPED_TRACE(next);
+        ReportFixture f;
+        EarthPressureReport& r = *f.report;
+        InputRecord& in = r.input;
+        in.swdat.ground_shape = GroundShape::Embankment;
+        in.joken.ground_crown = 3.0;
+        in.joken.soil_bottom = -30.0;
+        in.joken.design_seabed = -5.0;
+        in.joken.seabed_angle = 20.0;
+        in.ground_point_count = 2;
+        in.ground_points[0] = {0.0, 3.0};
+        in.ground_points[1] = {40.0, 3.0};
+        in.land_layer_count = 1;
+        in.land_layers[0].top = 3.0;
+        in.sea_layer_count = 3;
+        in.sea_layers[0].top = -5.0;
+        in.sea_layers[1].top = -6.5;
+        in.sea_layers[2].top = next;
+        for (int i = 0; i < 3; ++i)
+            in.sea_layers[static_cast<std::size_t>(i)].friction_angle = 30.0;
+        r.kit.max_surcharge = -999.99;
+        load_condition_profile(r);
+        set_condition_layout(r.kit);
+        fit_figure_scale(r, "T.PZK");
+        const ConditionFigure& fig = r.figures.condition;
+        const int cut_y = fig.sea[1].y2;
+        const int next_y = fig.sea[2].y2;
+        const auto lines = drawing(f, [&](DrawingFile& d) {
+            const FigureInkScope ink(r.kit, false, TextsOnALine::values);
+            draw_sea_layers(d, r);
+        });
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.find("-6.50") != std::string::npos;
+        }));
+        for (const std::string& l : lines) {
+            int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            if (std::sscanf(l.c_str(), "L %d %d %d %d", &x1, &y1, &x2, &y2) != 4) continue;
+            if (std::min(y1, y2) == cut_y) {
+                EXPECT_LT(std::max(y1, y2), next_y) << l;
+            }
+        }
+    }
+}
+
 // A flat ground +3.0 out to 40 m with its surcharge rows: zone A [0, 2],
 // zone B [2, 6] unloaded in the normal case (8 kN/m2 in the seismic case),
 // zone C [6, 10] of 20 kN/m2, then zone D [10, 14] of 20 kN/m2 too.
