@@ -773,7 +773,7 @@ DrawnSide draw_sea_layers(DrawingFile& file, const EarthPressureReport& report,
     sheet_line(file, kit, hwl);
     sheet_line(file, kit, lwl);
     draw_side_column(file, kit, column);
-    draw_levels_cut_by_seabed(file, report);
+    draw_levels_cut_by_seabed(file, report, under_seabed);
     const PagePoint far_end = seabed_far_end(report, input.joken.seabed_angle, seabed);
     const double far_y = far_end.y;
     std::optional<InkLine> sloping;

@@ -49,7 +49,8 @@ constexpr int kMostCellsBeside = 6;
 
 } // namespace
 
-void draw_levels_cut_by_seabed(DrawingFile& file, const EarthPressureReport& report) {
+void draw_levels_cut_by_seabed(DrawingFile& file, const EarthPressureReport& report,
+                               const std::array<FigureLine, kBoundaryLineRoom>& drawn) {
     const InputRecord& input = report.input;
     const FigureKit& kit = report.kit;
     const ConditionFigure& f = report.figures.condition;
@@ -67,8 +68,11 @@ void draw_levels_cut_by_seabed(DrawingFile& file, const EarthPressureReport& rep
     const FigureInk none;
     for (int i = f.first_sea + 1; i <= m; ++i) {
         const FigureLine& line = f.sea[static_cast<std::size_t>(i)];
-        const std::optional<int> end = seabed_meets_line(report, line);
-        if (!end) continue;
+        const std::optional<int> meets = seabed_meets_line(report, line);
+        if (!meets) continue;
+        // Where the line ends as drawn: at the seabed, or nearer the wall
+        // where the side's column cuts its lines short of its leaders.
+        const int end = std::max(*meets, drawn[static_cast<std::size_t>(i)].x2);
         const double level =
             i < m ? input.sea_layers[static_cast<std::size_t>(i)].top : input.joken.soil_bottom;
         const std::string text = level_text(level);
@@ -81,7 +85,7 @@ void draw_levels_cut_by_seabed(DrawingFile& file, const EarthPressureReport& rep
         // bottom's line has none under it in the section).
         const double floor =
             i < m ? f.sea[static_cast<std::size_t>(i) + 1].y2 : std::numeric_limits<double>::max();
-        const double wanted_x = *end + 2.0 * kit.text_width;
+        const double wanted_x = end + 2.0 * kit.text_width;
         TextToPlace place;
         for (int down = 0; down <= kMostLinesDown; ++down) {
             // On its line the text stands on it; under it, its head half a
@@ -94,8 +98,7 @@ void draw_levels_cut_by_seabed(DrawingFile& file, const EarthPressureReport& rep
             // (the text out under the seabed, the leader up to the line).
             for (const bool foot_after : {false, true}) {
                 if (foot_after && down == 0) continue;
-                for (double tie = *end + cell; tie <= wall_x - cell;
-                     tie += kAlongStepCells * cell) {
+                for (double tie = end + cell; tie <= wall_x - cell; tie += kAlongStepCells * cell) {
                     const double x = foot_after ? tie - foot - width : tie + foot;
                     if (!foot_after && x + width > wall_x - cell) break;
                     const LabelBox box = text_box(kit, x, lower, text);
@@ -113,7 +116,7 @@ void draw_levels_cut_by_seabed(DrawingFile& file, const EarthPressureReport& rep
         // line's own level: the level reads at the end of its line where
         // the layer under it is too thin to hold the text.
         for (int out = 1; out <= kMostCellsBeside; ++out) {
-            const double x = *end - out * kit.text_width - width;
+            const double x = end - out * kit.text_width - width;
             const LabelBox box = text_box(kit, x, y, text);
             PlaceCandidate c;
             c.box = box;

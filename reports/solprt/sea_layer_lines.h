@@ -29,6 +29,9 @@ std::array<FigureLine, kBoundaryLineRoom> sea_lines_under_seabed(const EarthPres
 // where the line meets the seabed that is clear of the figure (the side's
 // column noted before). None whose level the soil table prints; a level
 // with no clear place stands on its line and counts the figure crowded.
-void draw_levels_cut_by_seabed(DrawingFile& file, const EarthPressureReport& report);
+// drawn: the side's lines as drawn (each ends at the seabed or, where the
+// side's column cuts it short, nearer the wall).
+void draw_levels_cut_by_seabed(DrawingFile& file, const EarthPressureReport& report,
+                               const std::array<FigureLine, kBoundaryLineRoom>& drawn);
 
 } // namespace wtn
