@@ -983,6 +983,12 @@ TEST(Lint, LeadersInAKnotOrCrossingTheFigureAreNamed) {
         {"a number in the layer over a level line tied across it, its leader written after it",
          plus_four + number_then_leader("1", 2500, 900, "L 2480  880 2300 1400 0 1\r\n"),
          "the leader of \"1\" crosses the level line (L command of D.PZK:6)"},
+        {"a number tied by a leader bent once, written after it from the point, across a level "
+         "line",
+         plus_four +
+             number_then_leader("1", 2500, 900,
+                                "L 2300 1400 2300 1100 0 1\r\nL 2300 1100 2460  890 0 1\r\n"),
+         "the leader of \"1\" crosses the level line (L command of D.PZK:6)"},
         {"a number over the crown tied across the top line, its leader written before the next "
          "number, which stands under the line by the leader's end",
          number_then_leader("1", 2500, 960, "L 2480  950 2300 1400 0 1\r\n") +
