@@ -20,9 +20,6 @@ constexpr double kUpright = 0.999;
 // A stroke lies on its figure's frame when both its ends stand this close
 // (body units) to one side of it.
 constexpr double kOnFrameUnits = 0.5;
-// A leader drawn with a number ends this many of its half-width cells from
-// its ink at most.
-constexpr double kLeaderEndCells = 2.0;
 
 double point_to_box(const BodyPoint& p, const FigureText& t) {
     return std::hypot(std::max({0.0, t.left - p.x, p.x - t.right}),
@@ -106,26 +103,25 @@ void add_far_level_text_problems(const std::vector<FigureText>& texts,
 }
 
 void add_far_number_problems(const std::vector<FigureText>& texts,
+                             const std::vector<FigureStroke>& lines,
                              const std::vector<FigureStroke>& strokes,
+                             const std::vector<TiedLabel>& tied,
                              const std::vector<FigureFrame>& frames, const std::string& head,
                              Problems& problems) {
     const double near = blanks::kNearAnchorMm * kUnitsPerMm;
-    for (const FigureText& t : texts) {
-        if (t.inks.empty() || !is_whole_number(t.text)) continue;
+    std::set<std::size_t> with_leader;
+    for (const LabelLeader& leader : number_leaders(texts, lines, tied))
+        with_leader.insert(leader.text);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const FigureText& t = texts[i];
+        if (t.inks.empty() || !is_whole_number(t.text) || with_leader.count(i) > 0) continue;
         const auto frame = std::find_if(frames.begin(), frames.end(), [&](const FigureFrame& f) {
             return f.drawing == t.drawing;
         });
         if (frame == frames.end()) continue;
         std::vector<const FigureStroke*> figure;
-        bool leader = false;
-        for (const FigureStroke& s : strokes) {
-            if (s.drawing != t.drawing || on_frame(s, *frame)) continue;
-            if (drawn_with(t, s) &&
-                std::min(point_to_box(s.a, t), point_to_box(s.b, t)) <= kLeaderEndCells * t.cell)
-                leader = true;
-            figure.push_back(&s);
-        }
-        if (leader) continue;
+        for (const FigureStroke& s : strokes)
+            if (s.drawing == t.drawing && !on_frame(s, *frame)) figure.push_back(&s);
         const BodyPoint centre{0.5 * (t.left + t.right), 0.5 * (t.top + t.bottom)};
         const int rays[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
         const bool enclosed = std::all_of(std::begin(rays), std::end(rays), [&](const int* d) {
@@ -155,7 +151,7 @@ Problems far_untied_label_problems(const std::vector<FigureText>& texts,
                                    const std::string& head) {
     Problems problems;
     add_far_level_text_problems(texts, lines, tied, head, problems);
-    add_far_number_problems(texts, strokes, frames, head, problems);
+    add_far_number_problems(texts, lines, strokes, tied, frames, head, problems);
     return problems;
 }
 

@@ -16,9 +16,9 @@ namespace wtn::viewer {
 // - an upright level text (not tied by a leader) whose foot and head both
 //   stand more than kUntiedLevelLines text lines from where its level lies
 //   at its figure's scale (unprinted_levels.h reads the scale);
-// - an area's number (digits alone) with no leader drawn with it that
-//   stands in no area closed round it by the figure's lines and farther
-//   than kNearAnchorMm from every line.
+// - an area's number (digits alone) with no leader of its own
+//   (figure_reading.h, number_leaders) that stands in no area closed round
+//   it by the figure's lines and farther than kNearAnchorMm from every line.
 // lines: the L lines alone (as the label reading takes them); strokes:
 // every stroke of the figures, the frame's included.
 Problems far_untied_label_problems(const std::vector<FigureText>& texts,

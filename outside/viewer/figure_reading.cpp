@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace wtn::viewer {
@@ -347,6 +349,44 @@ void add_crossing_leader_problems(const std::vector<FigureText>& texts,
     }
 }
 
+// The distance from a point to the text's ink box (none inside it).
+double point_to_ink(const FigureText& t, const BodyPoint& p) {
+    return std::hypot(std::max({t.left - p.x, 0.0, p.x - t.right}),
+                      std::max({t.top - p.y, 0.0, p.y - t.bottom}));
+}
+
+// The distance from the segment from p to q to the text's ink box: none
+// where it runs into the box, else the nearest of its ends to the box and
+// of the box's corners to it.
+double segment_to_ink(const FigureText& t, const BodyPoint& p, const BodyPoint& q) {
+    // The part of the segment inside the box, clipped edge by edge.
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const double d[2] = {q.x - p.x, q.y - p.y};
+    const double from[2] = {p.x, p.y};
+    const double low[2] = {t.left, t.top};
+    const double high[2] = {t.right, t.bottom};
+    bool inside = true;
+    for (int k = 0; k < 2 && inside; ++k) {
+        if (d[k] == 0.0) {
+            inside = from[k] >= low[k] && from[k] <= high[k];
+            continue;
+        }
+        double a = (low[k] - from[k]) / d[k];
+        double b = (high[k] - from[k]) / d[k];
+        if (a > b) std::swap(a, b);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, b);
+        inside = t0 <= t1;
+    }
+    if (inside) return 0.0;
+    double nearest = std::min(point_to_ink(t, p), point_to_ink(t, q));
+    for (const BodyPoint& c : {BodyPoint{t.left, t.top}, BodyPoint{t.right, t.top},
+                               BodyPoint{t.right, t.bottom}, BodyPoint{t.left, t.bottom}})
+        nearest = std::min(nearest, distance_to_segment(c, p, q));
+    return nearest;
+}
+
 } // namespace
 
 bool strictly_cross(const FigureStroke& p, const FigureStroke& q) {
@@ -376,56 +416,152 @@ std::vector<TiedLabel> tied_labels(const std::vector<FigureText>& texts,
     return labels;
 }
 
-std::vector<std::size_t> lines_written_before(const FigureText& text,
-                                              const std::vector<FigureStroke>& strokes) {
+std::vector<LabelLeader> number_leaders(const std::vector<FigureText>& texts,
+                                        const std::vector<FigureStroke>& strokes,
+                                        const std::vector<TiedLabel>& tied) {
+    // A number's leader ends by it: within this many text lines of its ink
+    // (the figures stop it a leader's blank short of the text).
+    constexpr double kLeaderEndLines = 1.0;
+    constexpr double kLineCells = blanks::kLabelHeightUnits / blanks::kLabelCellUnits;
+    // A line meets another where its end lies this close to it, body units
+    // (a line ending on another's way is written to whole page units).
+    constexpr double kMeetUnits = 1.0;
     // A text's K command stands on the line before its characters.
     constexpr int kCommandBeforeText = 2;
-    std::vector<std::size_t> run;
-    for (int line = text.line - kCommandBeforeText;; --line) {
-        const auto found = std::find_if(strokes.begin(), strokes.end(), [&](const FigureStroke& s) {
-            return s.letter == 'L' && s.line == line && s.file == text.file;
-        });
-        if (found == strokes.end()) return run;
-        run.push_back(static_cast<std::size_t>(found - strokes.begin()));
+    std::vector<bool> labels_own(strokes.size(), false);
+    for (const TiedLabel& label : tied) {
+        labels_own[label.underline] = true;
+        for (const std::size_t i : label.leader)
+            labels_own[i] = true;
     }
+    std::map<std::pair<std::string, int>, std::size_t> by_command;
+    for (std::size_t i = 0; i < strokes.size(); ++i)
+        if (strokes[i].letter == 'L' && !labels_own[i])
+            by_command.emplace(std::pair{strokes[i].file, strokes[i].line}, i);
+    std::map<std::pair<std::string, int>, std::size_t> numbers_by_line;
+    for (std::size_t t = 0; t < texts.size(); ++t)
+        if (is_whole_number(texts[t].text))
+            numbers_by_line.emplace(std::pair{texts[t].file, texts[t].line}, t);
+    auto meets = [&](const BodyPoint& p, const FigureStroke& s) {
+        return distance_to_segment(p, s.a, s.b) <= kMeetUnits;
+    };
+    auto joined = [&](const FigureStroke& p, const FigureStroke& q) {
+        return meets(p.a, q) || meets(p.b, q) || meets(q.a, p) || meets(q.b, p);
+    };
+    // The L commands written right next to the number, on the given side
+    // (-1 before its K command, +1 after its characters), each joined to
+    // the one written next to it (a leader drawn in one piece or bent),
+    // and the number written on the run's other side, if any.
+    struct Run {
+        std::vector<std::size_t> strokes;
+        std::size_t other;
+    };
+    auto written_next_to = [&](const FigureText& text, int side) {
+        Run run{{}, texts.size()};
+        int line = side < 0 ? text.line - kCommandBeforeText : text.line + 1;
+        for (;; line += side) {
+            const auto found = by_command.find({text.file, line});
+            if (found == by_command.end()) break;
+            if (!run.strokes.empty() &&
+                !joined(strokes[run.strokes.back()], strokes[found->second]))
+                return run;
+            run.strokes.push_back(found->second);
+        }
+        // Before the run the other number's characters, after it its K
+        // command and then its characters.
+        const auto other = numbers_by_line.find({text.file, side < 0 ? line : line + 1});
+        if (other != numbers_by_line.end()) run.other = other->second;
+        return run;
+    };
+    // A loose end of the run: one that no line but the run's own meets.
+    auto loose = [&](const std::vector<std::size_t>& run, const BodyPoint& p, int drawing) {
+        for (std::size_t j = 0; j < strokes.size(); ++j)
+            if (strokes[j].drawing == drawing && meets(p, strokes[j]) &&
+                std::find(run.begin(), run.end(), j) == run.end())
+                return false;
+        return true;
+    };
+    // How the run reads as the number's leader: the least distance of a
+    // loose end to the number's ink, within a text line, and how far the
+    // line through that end, run on a text line past it, passes the ink
+    // (a figure draws a leader toward its number's nearest point); none
+    // where no loose end stands by the number.
+    struct Reading {
+        bool ends_by = false;
+        double miss = 1e300;
+        double off = 1e300;
+    };
+    auto reading = [&](const std::vector<std::size_t>& run, const FigureText& text) {
+        Reading r;
+        const double reach = kLeaderEndLines * kLineCells * text.cell;
+        for (const std::size_t i : run) {
+            const FigureStroke& s = strokes[i];
+            for (const bool at_b : {false, true}) {
+                const BodyPoint& end = at_b ? s.b : s.a;
+                const BodyPoint& from = at_b ? s.a : s.b;
+                const double off = point_to_ink(text, end);
+                if (off > reach || !loose(run, end, s.drawing)) continue;
+                const double length = std::hypot(end.x - from.x, end.y - from.y);
+                double miss = off;
+                if (length > 0.0) {
+                    const BodyPoint on{end.x + (end.x - from.x) / length * reach,
+                                       end.y + (end.y - from.y) / length * reach};
+                    miss = segment_to_ink(text, end, on);
+                }
+                if (!r.ends_by || miss < r.miss || (miss == r.miss && off < r.off)) {
+                    r.ends_by = true;
+                    r.miss = miss;
+                    r.off = off;
+                }
+            }
+        }
+        return r;
+    };
+    std::vector<LabelLeader> leaders;
+    for (std::size_t t = 0; t < texts.size(); ++t) {
+        const FigureText& text = texts[t];
+        if (!is_whole_number(text.text)) continue;
+        LabelLeader leader{t, {}, {}};
+        for (const int side : {-1, 1}) {
+            const Run run = written_next_to(text, side);
+            if (run.strokes.empty()) continue;
+            // A run written between two numbers is the one's it points at,
+            // the one its end stands nearer where it points at both.
+            const Reading own = reading(run.strokes, text);
+            if (!own.ends_by) continue;
+            if (run.other < texts.size()) {
+                const Reading other = reading(run.strokes, texts[run.other]);
+                if (other.ends_by &&
+                    (other.miss < own.miss || (other.miss == own.miss && other.off < own.off)))
+                    continue;
+            }
+            leader.strokes.insert(leader.strokes.end(), run.strokes.begin(), run.strokes.end());
+        }
+        if (leader.strokes.empty()) continue;
+        const BodyPoint middle{0.5 * (text.left + text.right), 0.5 * (text.top + text.bottom)};
+        double farthest = -1.0;
+        for (const std::size_t i : leader.strokes) {
+            for (const BodyPoint& p : {strokes[i].a, strokes[i].b}) {
+                const double reach = std::hypot(p.x - middle.x, p.y - middle.y);
+                if (reach > farthest) {
+                    farthest = reach;
+                    leader.tie = p;
+                }
+            }
+        }
+        leaders.push_back(std::move(leader));
+    }
+    return leaders;
 }
 
 std::vector<LabelLeader> label_leaders(const std::vector<FigureText>& texts,
                                        const std::vector<FigureStroke>& strokes,
                                        const std::vector<TiedLabel>& tied) {
-    // A number's leader starts by it: one end within this many text lines
-    // of its ink (the figures stop it a leader's blank short of the text).
-    constexpr double kLeaderStartLines = 1.0;
-    constexpr double kLineCells = blanks::kLabelHeightUnits / blanks::kLabelCellUnits;
     std::vector<LabelLeader> leaders;
     for (const TiedLabel& label : tied)
         leaders.push_back({label.text, label.leader, label.tie, static_cast<int>(label.underline)});
-    for (std::size_t t = 0; t < texts.size(); ++t) {
-        const FigureText& text = texts[t];
-        if (!is_whole_number(text.text)) continue;
-        const std::vector<std::size_t> run = lines_written_before(text, strokes);
-        if (run.empty()) continue;
-        const BodyPoint middle{0.5 * (text.left + text.right), 0.5 * (text.top + text.bottom)};
-        auto off_text = [&](const BodyPoint& p) {
-            return std::hypot(std::max({text.left - p.x, 0.0, p.x - text.right}),
-                              std::max({text.top - p.y, 0.0, p.y - text.bottom}));
-        };
-        double nearest = 1e300;
-        double farthest = -1.0;
-        BodyPoint tie;
-        for (const std::size_t i : run) {
-            for (const BodyPoint& p : {strokes[i].a, strokes[i].b}) {
-                nearest = std::min(nearest, off_text(p));
-                const double reach = std::hypot(p.x - middle.x, p.y - middle.y);
-                if (reach > farthest) {
-                    farthest = reach;
-                    tie = p;
-                }
-            }
-        }
-        if (nearest > kLeaderStartLines * kLineCells * text.cell) continue;
-        leaders.push_back({t, run, tie});
-    }
+    const std::vector<LabelLeader> numbers = number_leaders(texts, strokes, tied);
+    leaders.insert(leaders.end(), numbers.begin(), numbers.end());
     return leaders;
 }
 

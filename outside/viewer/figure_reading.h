@@ -55,9 +55,8 @@ struct TiedLabel {
 };
 
 // Every label's leader: a tied label's (its underline not counted), and an
-// area's or a point's number's, which has no underline: the run of L
-// commands written right before its K command, one of whose ends stands
-// within a text line of the number. tie: the end farthest from the text.
+// area's or a point's number's, which has no underline (number_leaders).
+// tie: the end farthest from the text.
 struct LabelLeader {
     std::size_t text = 0;
     std::vector<std::size_t> strokes;
@@ -65,10 +64,21 @@ struct LabelLeader {
     int underline = -1; // a tied label's underline
 };
 
-// The run of L lines written right before the text's K command (indices
-// into strokes), none where the command before it is no L line.
-std::vector<std::size_t> lines_written_before(const FigureText& text,
-                                              const std::vector<FigureStroke>& strokes);
+// The leaders of the numbers (an area's or a point's: digits alone). A
+// figure writes a number's leader with it, right before its K command or
+// right after its characters, one stroke or several joined end to end (a
+// leader bent on its way); a run of L commands written there is the
+// number's leader when a loose end of it (one no other line meets: a
+// leader stops a blank short of its text and starts on nothing) stands
+// within a text line of its ink. A run written between two numbers (one
+// number's leader drawn after it, the next one's before it) is the one's
+// it points at: the figures draw a leader toward its number's nearest
+// point. Which side of its number a leader is written on does not matter,
+// and one written before an unrelated number is not that number's. The
+// underlines and leaders of tied labels are no number's.
+std::vector<LabelLeader> number_leaders(const std::vector<FigureText>& texts,
+                                        const std::vector<FigureStroke>& strokes,
+                                        const std::vector<TiedLabel>& tied);
 
 std::vector<LabelLeader> label_leaders(const std::vector<FigureText>& texts,
                                        const std::vector<FigureStroke>& strokes,

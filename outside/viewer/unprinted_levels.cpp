@@ -216,18 +216,15 @@ std::set<std::size_t> tied_lines(const std::vector<TiedLabel>& tied) {
     return own;
 }
 
-// The strokes of the numbers' leaders: an area's number has no underline,
-// and its leader is the run of L commands written right before its K
-// command. A leader bent level off an upright stroke of its own (or of
-// another number's) is no level line, and its upright no wall.
+// The strokes of the numbers' leaders (figure_reading.h, number_leaders):
+// a leader bent level off an upright stroke of its own is no level line,
+// and its upright no wall.
 std::set<std::size_t> number_leader_lines(const std::vector<FigureText>& texts,
-                                          const std::vector<FigureStroke>& lines) {
+                                          const std::vector<FigureStroke>& lines,
+                                          const std::vector<TiedLabel>& tied) {
     std::set<std::size_t> own;
-    for (const FigureText& text : texts) {
-        if (!is_whole_number(text.text)) continue;
-        const std::vector<std::size_t> run = lines_written_before(text, lines);
-        own.insert(run.begin(), run.end());
-    }
+    for (const LabelLeader& leader : number_leaders(texts, lines, tied))
+        own.insert(leader.strokes.begin(), leader.strokes.end());
     return own;
 }
 
@@ -389,7 +386,7 @@ SectionLines section_lines(const std::vector<FigureText>& texts,
                            const std::vector<FigureStroke>& lines,
                            const std::vector<TiedLabel>& tied) {
     std::set<std::size_t> own = tied_lines(tied);
-    const std::set<std::size_t> numbers = number_leader_lines(texts, lines);
+    const std::set<std::size_t> numbers = number_leader_lines(texts, lines, tied);
     own.insert(numbers.begin(), numbers.end());
     std::set<std::size_t> walls;
     std::set<std::size_t> levels;
@@ -431,7 +428,7 @@ Problems unprinted_level_problems(const std::vector<FigureText>& page_texts,
     for (const FigureText& t : texts)
         drawings.insert(t.drawing);
     std::set<std::size_t> own = tied_lines(tied);
-    const std::set<std::size_t> numbers = number_leader_lines(texts, lines);
+    const std::set<std::size_t> numbers = number_leader_lines(texts, lines, tied);
     own.insert(numbers.begin(), numbers.end());
     for (const int drawing : drawings) {
         std::vector<double> printed;

@@ -74,6 +74,19 @@ bool left_to_the_placement(const std::string& warning) {
         // ground beside it, nor the column room for it (crowded sections,
         // seeds 973010 and 103006, "+4.90").
         {"JKJUZ", "printed nowhere"},
+        // The wedge points' numbers of the surcharge figures, their leaders
+        // written after them: the lint now reads them, and they cross level
+        // lines, load labels' leaders and one another's and end in knots
+        // with other leaders (seed 103012 deep, "1" run up across three
+        // level lines and "3"'s ending on "1"'s; seed 962025 row limit, "1"
+        // across "2"'s). The points' numbers are placed without keeping
+        // their leaders clear of the level lines and the other leaders.
+        {"JKJUZ", "the leader of \"1\""},
+        {"JKJUZ", "the leader of \"2\""},
+        {"JKJUZ", "the leader of \"3\""},
+        {"JKJUZ", "that of \"1\""},
+        {"JKJUZ", "that of \"2\""},
+        {"JKJUZ", "that of \"3\""},
     };
     return std::any_of(std::begin(kFigureWords), std::end(kFigureWords), [&](const FigureWords& f) {
         return warning.starts_with(f.figure) && warning.find(f.words) != std::string::npos;

@@ -879,12 +879,13 @@ TEST(Lint, ALevelDrawnButPrintedNowhereIsNamed) {
 }
 
 // Leaders the eye cannot follow to their ends, every text's (a number's
-// leader is the run of L commands written right before it): two ending in
-// one point or within the leader gap of each other (a knot), two running
-// closer than the gap over more than a text line (a bundle), and a leader
-// crossing the wall, a level line or another's leader on its way. The wall
-// (D.PZK:5) stands at X 2000 with level lines +1.00 (D.PZK:6) and -9.00 from
-// it; the numbers stand between them, right of the wall.
+// leader is the run of L commands written right before or right after it
+// that ends by it, the one a run between two numbers points at): two
+// ending in one point or within the leader gap of each other (a knot), two
+// running closer than the gap over more than a text line (a bundle), and a
+// leader crossing the wall, a level line or another's leader on its way.
+// The wall (D.PZK:5) stands at X 2000 with level lines +1.00 (D.PZK:6) and
+// -9.00 from it; the numbers stand between them, right of the wall.
 TEST(Lint, LeadersInAKnotOrCrossingTheFigureAreNamed) {
     const std::string section = "Q    0    0 3900 2900 0 3\r\nL    0  300 3900  300 0 3\r\n"
                                 "L 2000  500 2000 2800 0 2\r\n"
@@ -895,6 +896,14 @@ TEST(Lint, LeadersInAKnotOrCrossingTheFigureAreNamed) {
         return leader + "K " + std::to_string(x) + " " + std::to_string(y) + " 100 100 0 2\r\n" +
                text + "\r\n";
     };
+    // A point's number with its leader written after it, as the surcharge
+    // figures write theirs.
+    auto number_then_leader = [](const char* text, int x, int y, const std::string& leader) {
+        return "K " + std::to_string(x) + " " + std::to_string(y) + " 100 100 0 2\r\n" + text +
+               "\r\n" + leader;
+    };
+    const std::string plus_four =
+        "L 2000  700 3000  700 0 2\r\nK 3100  700 100 100 0 2\r\n+4.00\r\n";
     const std::string three = number("3", 2500, 1300, "L 2300 1400 2480 1280 0 1\r\n");
     // A level's line from the wall at y and its text in a column at
     // text_y, underlined, its leader running from the underline's left end
@@ -971,6 +980,25 @@ TEST(Lint, LeadersInAKnotOrCrossingTheFigureAreNamed) {
              "L 2430 1215 2500 1300 0 1\r\n",
          "the leader of \"AB\" ends in a knot with that of \"4\" (D.PZK:14), 0.3 mm from it"},
         {"a number tied within its layer", three, ""},
+        {"a number in the layer over a level line tied across it, its leader written after it",
+         plus_four + number_then_leader("1", 2500, 900, "L 2480  880 2300 1400 0 1\r\n"),
+         "the leader of \"1\" crosses the level line (L command of D.PZK:6)"},
+        {"a number tied by a leader bent once, written after it from the point, across a level "
+         "line",
+         plus_four +
+             number_then_leader("1", 2500, 900,
+                                "L 2300 1400 2300 1100 0 1\r\nL 2300 1100 2460  890 0 1\r\n"),
+         "the leader of \"1\" crosses the level line (L command of D.PZK:6)"},
+        {"a number over the crown tied across the top line, its leader written before the next "
+         "number, which stands under the line by the leader's end",
+         number_then_leader("1", 2500, 960, "L 2480  950 2300 1400 0 1\r\n") +
+             number_then_leader("3", 2500, 1120, "L 2480 1110 2350 1500 0 1\r\n"),
+         ""},
+        {"a leader written between two numbers, ending nearer the first, pointing at the second, "
+         "across a level line",
+         plus_four + number("4", 2500, 1312, "L 2700 1450 2570 1320 0 1\r\n") +
+             number("5", 2500, 1470, "L 2300  850 2460 1345 0 1\r\n"),
+         "the leader of \"5\" crosses the level line (L command of D.PZK:6)"},
         {"a layer's number over a level text's underline run on to its leader",
          "L 2000 1400 3150 1400 0 2\r\nL 3300 1404 3250 1404 0 2\r\nL 3250 1404 3150 1400 0 2\r\n"
          "K 3340 1404 100 100 0 2\r\n-3.00\r\nL 3300 1404 3600 1404 0 2\r\n"
