@@ -404,7 +404,7 @@ ColumnPlace column_places(const EarthPressureReport& report,
 // (a far ground a little higher than the level runs along its head or
 // through its feet); a text over the ground keeps a blank under the
 // blocks' tops.
-bool stands_where_it_may(const EarthPressureReport& report, const ColumnLayout& l,
+bool stands_where_it_may(const EarthPressureReport& report, int c, const ColumnLayout& l,
                          const LevelTextPlace& place, std::size_t i, const LabelBox& box,
                          double line_blank) {
     const FigureKit& kit = report.kit;
@@ -415,7 +415,7 @@ bool stands_where_it_may(const EarthPressureReport& report, const ColumnLayout& 
     if (drawn.lowest > box.upper - line_blank && drawn.highest < box.lower - kOnItsLine)
         return false;
     if (under_ground) return true;
-    const std::optional<double> blocks = surcharge_figure_block_top(report, box.left, box.right);
+    const std::optional<double> blocks = surcharge_figure_block_top(report, c, box.left, box.right);
     return !blocks || box.lower <= *blocks - line_blank;
 }
 
@@ -425,15 +425,16 @@ bool stands_where_it_may(const EarthPressureReport& report, const ColumnLayout& 
 // leader ends on its own line. A text that may not stand at its place, or
 // whose underline strikes a text, has none; the texts after it are left
 // out but where every_text is asked.
-std::vector<TextToPlace> column_texts(const EarthPressureReport& report,
+std::vector<TextToPlace> column_texts(const EarthPressureReport& report, int c,
                                       const std::vector<ColumnEntry>& entries,
-                                      const ColumnLayout& l, const ColumnPlace& c,
+                                      const ColumnLayout& l, const ColumnPlace& column,
                                       const InkIndex& index, bool every_text) {
     const FigureKit& kit = report.kit;
     std::vector<TextToPlace> texts;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const LevelTextPlace& place = c.places[i];
-        const LabelBox box = text_box(kit, c.text_at[i].x, c.text_at[i].y, entries[i].text);
+        const LevelTextPlace& place = column.places[i];
+        const LabelBox box =
+            text_box(kit, column.text_at[i].x, column.text_at[i].y, entries[i].text);
         TextToPlace text;
         text.blanks.to_text = label_width(kit, 1);
         text.blanks.same_line_share = kSameLineShare;
@@ -442,7 +443,7 @@ std::vector<TextToPlace> column_texts(const EarthPressureReport& report,
             place.has_leader && index.any_box_along(place.underline, 0.0, [&](const LabelBox& o) {
                 return line_strikes_box(place.underline, o);
             });
-        if (stands_where_it_may(report, l, place, i, box, index.frame_only().line_blank) &&
+        if (stands_where_it_may(report, c, l, place, i, box, index.frame_only().line_blank) &&
             !struck_underline)
             text.candidates.push_back(
                 {box, place.has_leader ? std::optional(place.leader) : std::nullopt});
@@ -462,26 +463,27 @@ std::vector<TextToPlace> column_texts(const EarthPressureReport& report,
 // clear test; clear where every text found its place (text_clear: the
 // judging stops at the first text that may not stand at its place but
 // where every_text is asked).
-ColumnPlace place_column(const EarthPressureReport& report, const std::vector<ColumnEntry>& entries,
-                         InkIndex& index, double shift = 0.0, bool under_ground = false,
+ColumnPlace place_column(const EarthPressureReport& report, int c,
+                         const std::vector<ColumnEntry>& entries, InkIndex& index,
+                         double shift = 0.0, bool under_ground = false,
                          const std::vector<bool>& moved = {}, bool every_text = false) {
     const FigureKit& kit = report.kit;
     const ColumnLayout l = column_layout(kit, entries, shift, moved);
     const ColumnBand band = column_band(report, entries, l, under_ground);
-    ColumnPlace c =
+    ColumnPlace column =
         column_places(report, entries, l, stack_column(report, entries, l, band, moved));
     if (l.water >= 0)
-        c.mark_clear = index.box_is_clear(
-            water_mark_box(c.mark_x, entries[static_cast<std::size_t>(l.water)].line.y2));
+        column.mark_clear = index.box_is_clear(
+            water_mark_box(column.mark_x, entries[static_cast<std::size_t>(l.water)].line.y2));
     const InkIndex::Checkpoint before = index.checkpoint();
-    const Placement placed =
-        PlacementEngine(index).place(column_texts(report, entries, l, c, index, every_text), 0);
+    const Placement placed = PlacementEngine(index).place(
+        column_texts(report, c, entries, l, column, index, every_text), 0);
     index.undo_to(before);
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        c.text_clear.push_back(i < placed.size() && placed[i].has_value());
-        c.clear = c.clear && c.text_clear.back();
+        column.text_clear.push_back(i < placed.size() && placed[i].has_value());
+        column.clear = column.clear && column.text_clear.back();
     }
-    return c;
+    return column;
 }
 
 // The column's candidates, cheapest first: at the lines' ends, then moved
@@ -496,7 +498,7 @@ ColumnPlace place_column(const EarthPressureReport& report, const std::vector<Co
 // (a slip line leaving the ground by the lines' ends crosses the texts at
 // the top, and the texts under them meet it further back); failing that,
 // the column stands at the ends.
-ColumnPlace clear_column(const EarthPressureReport& report,
+ColumnPlace clear_column(const EarthPressureReport& report, int c,
                          const std::vector<ColumnEntry>& entries) {
     const FigureKit& kit = report.kit;
     const FigureInk none;
@@ -504,16 +506,17 @@ ColumnPlace clear_column(const EarthPressureReport& report,
     const double step = kColumnShiftStepCells * kit.text_width;
     const int steps = static_cast<int>(kColumnShiftCells / kColumnShiftStepCells);
     const int on_steps = static_cast<int>(kColumnOnCells / kColumnShiftStepCells);
-    const ColumnPlace at_ends = place_column(report, entries, index, 0.0, false, {}, true);
+    const ColumnPlace at_ends = place_column(report, c, entries, index, 0.0, false, {}, true);
     if (at_ends.clear && at_ends.mark_clear) return at_ends;
     std::optional<ColumnPlace> first_clear;
     for (const bool under_ground : {false, true})
         for (int k = 0; k <= steps; ++k)
             for (const int sign : {1, -1}) {
                 if ((k == 0 && !under_ground) || (sign < 0 && (k == 0 || k > on_steps))) continue;
-                ColumnPlace c = place_column(report, entries, index, sign * k * step, under_ground);
-                if (c.clear && c.mark_clear) return c;
-                if (c.clear && !first_clear) first_clear = std::move(c);
+                ColumnPlace place =
+                    place_column(report, c, entries, index, sign * k * step, under_ground);
+                if (place.clear && place.mark_clear) return place;
+                if (place.clear && !first_clear) first_clear = std::move(place);
             }
     if (first_clear) return *first_clear;
     std::vector<bool> pushed;
@@ -522,7 +525,7 @@ ColumnPlace clear_column(const EarthPressureReport& report,
     const auto count = std::count(pushed.begin(), pushed.end(), true);
     if (count > 0 && count < static_cast<std::ptrdiff_t>(entries.size()))
         for (int k = 1; k <= steps; ++k) {
-            ColumnPlace part = place_column(report, entries, index, k * step, false, pushed);
+            ColumnPlace part = place_column(report, c, entries, index, k * step, false, pushed);
             if (part.clear) return part;
         }
     return at_ends;
@@ -587,11 +590,11 @@ std::vector<RunLevel> ground_steps(const EarthPressureReport& report,
 } // namespace
 
 std::vector<PlacedLevelText> draw_surcharge_levels(DrawingFile& file,
-                                                   const EarthPressureReport& report) {
+                                                   const EarthPressureReport& report, int c) {
     const FigureKit& kit = report.kit;
     const LoadModel& model = report.model;
     const std::vector<ColumnEntry> entries = column_entries(report);
-    const ColumnPlace column = clear_column(report, entries);
+    const ColumnPlace column = clear_column(report, c, entries);
     std::vector<LabelBox> boxes;
     for (std::size_t i = 0; i < entries.size(); ++i)
         boxes.push_back(text_box(kit, column.text_at[i].x, column.text_at[i].y, entries[i].text));
@@ -621,7 +624,7 @@ std::vector<PlacedLevelText> draw_surcharge_levels(DrawingFile& file,
     return placed;
 }
 
-void draw_surcharge_ground_steps(DrawingFile& file, const EarthPressureReport& report,
+void draw_surcharge_ground_steps(DrawingFile& file, const EarthPressureReport& report, int c,
                                  const std::vector<PlacedLevelText>& placed) {
     const FigureKit& kit = report.kit;
     const std::vector<RunLevel> steps = ground_steps(report, column_entries(report));
@@ -631,7 +634,7 @@ void draw_surcharge_ground_steps(DrawingFile& file, const EarthPressureReport& r
     const double blank = line_text_blank(kit);
     // A block's band over the ground: from its top down to the ground.
     auto in_band = [&](double left, double right, double upper, double lower) {
-        const std::optional<double> top = surcharge_figure_block_top(report, left, right);
+        const std::optional<double> top = surcharge_figure_block_top(report, c, left, right);
         return top && lower > *top - blank &&
                upper < ground_extent(report, left, right).lowest + blank;
     };
@@ -645,7 +648,7 @@ void draw_surcharge_ground_steps(DrawingFile& file, const EarthPressureReport& r
             // the block's lines, over the ground.
             const double left = std::min(line.a.x, line.b.x);
             const double right = std::max(line.a.x, line.b.x);
-            const std::optional<double> top = surcharge_figure_block_top(report, left, right);
+            const std::optional<double> top = surcharge_figure_block_top(report, c, left, right);
             return top && std::min(line.a.y, line.b.y) >= *top - 1.0 &&
                    std::max(line.a.y, line.b.y) <= ground_extent(report, left, right).highest + 1.0;
         });
