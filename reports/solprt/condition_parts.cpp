@@ -428,6 +428,11 @@ SideColumn place_side_levels(const FigureKit& kit, const std::vector<SideLevel>&
     // of the order of levels with joins the column, and the side is placed
     // again: each round moves a step for good, so the rounds are few.
     std::vector<bool> in_column(steps.size(), false);
+    // One index of the figure's ink for every round (steps are placed only
+    // where the figure keeps its ink): each round's run texts are undone
+    // before the next.
+    std::optional<InkIndex> index;
+    if (!steps.empty()) index.emplace(*kit.ink, kit.text_height);
     for (;;) {
         std::vector<SideLevel> stacked = others;
         std::vector<std::size_t> at_run;
@@ -446,10 +451,10 @@ SideColumn place_side_levels(const FigureKit& kit, const std::vector<SideLevel>&
                                 std::strtod(level_text(l.level).c_str(), nullptr), l.line_y,
                                 l.line_near, l.line_far});
             }
-            InkIndex index(*kit.ink, kit.text_height);
+            const InkIndex::Checkpoint before = index->checkpoint();
             const double short_of = line_end - kColumnKeptCells * kit.text_width;
             const std::vector<std::optional<RunLevelPlace>> places = place_run_levels(
-                kit, index, runs, {},
+                kit, *index, runs, {},
                 [&](const LabelBox& box, const std::optional<InkLine>& leader) {
                     return box.right <= short_of &&
                            (!leader || std::max(leader->a.x, leader->b.x) <= short_of);
@@ -464,6 +469,7 @@ SideColumn place_side_levels(const FigureKit& kit, const std::vector<SideLevel>&
                                                   b.b.x == line.b.x && b.b.y == line.b.y;
                                        });
                 });
+            index->undo_to(before);
             for (std::size_t k = 0; k < at_run.size(); ++k) {
                 const SideLevel& step = steps[at_run[k]];
                 if (!places[k]) {

@@ -646,12 +646,32 @@ std::optional<double> surcharge_figure_case_block_top(const EarthPressureReport&
     return top;
 }
 
-std::optional<double> surcharge_figure_block_top(const EarthPressureReport& report, double x1,
-                                                 double x2) {
+std::optional<double> surcharge_figure_block_top(const EarthPressureReport& report, int c,
+                                                 double x1, double x2) {
+    if (std::fabs(report.kit.max_surcharge) < kNoSurcharge) return std::nullopt;
+    // The blocks the figure of case c draws (draw_surcharge_figure_blocks),
+    // none of the other case's: walked as profile_blocks walks them, each
+    // segment of a load but an upright one, up to the one whose end is where
+    // the deepest failure plane leaves the ground.
+    const LoadModel& model = report.model;
+    if (model.land_count < 2) return std::nullopt;
+    const double end =
+        model.land_calc[static_cast<std::size_t>(model.land_count - 2)].crossing_x_bottom;
+    const SurchargeProfile& profile = report.figures.profile;
+    const FigurePoint* page = report.figures.surcharge.profile.data();
+    const double scale = block_scale(report.kit, profile, page);
     std::optional<double> top;
-    for (const int c : {kNormalCase, kSeismicCase})
-        if (const std::optional<double> t = surcharge_figure_case_block_top(report, c, x1, x2))
-            top = top ? std::min(*top, *t) : *t;
+    for (int b = 0; b + 1 < profile.count; ++b) {
+        const double q = intensity(profile.points[static_cast<std::size_t>(b)], c);
+        const FigurePoint start = page[b];
+        const FigurePoint stop = page[b + 1];
+        if (q == 0.0 || std::fabs(static_cast<double>(start.x) - stop.x) < kVerticalStep) continue;
+        if (std::max(start.x, stop.x) >= x1 && std::min(start.x, stop.x) <= x2) {
+            const double t = std::min(start.y - q * scale, stop.y - q * scale);
+            top = top ? std::min(*top, t) : t;
+        }
+        if (profile.points[static_cast<std::size_t>(b) + 1].x == end) break;
+    }
     return top;
 }
 

@@ -32,12 +32,12 @@ void draw_surcharge_blocks(DrawingFile& file, EarthPressureReport& report, int c
 // plane reaches the ground.
 void draw_surcharge_figure_blocks(DrawingFile& file, EarthPressureReport& report, int c);
 
-// The highest top (least page Y) of the surcharge figure's blocks of either
-// case over the page X range [x1, x2], or none where no block stands there:
-// the level texts, placed before the blocks, keep clear of them.
-std::optional<double> surcharge_figure_block_top(const EarthPressureReport& report, double x1,
-                                                 double x2);
-// The same of case c's blocks alone.
+// The highest top (least page Y) of the blocks the surcharge figure of case
+// c draws over the page X range [x1, x2], or none where no block is drawn
+// there: the level texts, placed before the blocks, keep clear of them.
+std::optional<double> surcharge_figure_block_top(const EarthPressureReport& report, int c,
+                                                 double x1, double x2);
+// Case c's blocks, out to the profile's end.
 std::optional<double> surcharge_figure_case_block_top(const EarthPressureReport& report, int c,
                                                       double x1, double x2);
 

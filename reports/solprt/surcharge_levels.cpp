@@ -174,6 +174,8 @@ struct ColumnPlace {
     bool clear = true;              // its texts and leaders
     bool mark_clear = true;         // the water mark too
     std::vector<bool> text_clear{}; // each text with its leader
+    bool sound = true;              // every leader tying its text to its line
+    std::vector<bool> text_sound{}; // each text's leader, where it has one
 };
 
 // The page Y of the flat lines of ink that run across the page X range
@@ -404,7 +406,7 @@ ColumnPlace column_places(const EarthPressureReport& report,
 // (a far ground a little higher than the level runs along its head or
 // through its feet); a text over the ground keeps a blank under the
 // blocks' tops.
-bool stands_where_it_may(const EarthPressureReport& report, const ColumnLayout& l,
+bool stands_where_it_may(const EarthPressureReport& report, int c, const ColumnLayout& l,
                          const LevelTextPlace& place, std::size_t i, const LabelBox& box,
                          double line_blank) {
     const FigureKit& kit = report.kit;
@@ -415,8 +417,32 @@ bool stands_where_it_may(const EarthPressureReport& report, const ColumnLayout& 
     if (drawn.lowest > box.upper - line_blank && drawn.highest < box.lower - kOnItsLine)
         return false;
     if (under_ground) return true;
-    const std::optional<double> blocks = surcharge_figure_block_top(report, box.left, box.right);
+    const std::optional<double> blocks = surcharge_figure_block_top(report, c, box.left, box.right);
     return !blocks || box.lower <= *blocks - line_blank;
+}
+
+// True when the leader, short of its ends, crosses a line of the index: a
+// leader across the slip line or the ground reads as tied to it.
+bool leader_crosses_figure(const InkIndex& index, const InkLine& leader) {
+    const double dx = leader.b.x - leader.a.x;
+    const double dy = leader.b.y - leader.a.y;
+    const double length = std::hypot(dx, dy);
+    if (length <= 2.0) return false;
+    const double t = 1.0 / length;
+    const InkLine inner{{leader.a.x + t * dx, leader.a.y + t * dy},
+                        {leader.b.x - t * dx, leader.b.y - t * dy}};
+    const LabelBox extent{std::min(inner.a.x, inner.b.x), std::max(inner.a.x, inner.b.x),
+                          std::max(inner.a.y, inner.b.y), std::min(inner.a.y, inner.b.y)};
+    return index.any_line_near(extent, [&](const InkLine& l) { return segments_cross(l, inner); });
+}
+
+// True when the text's leader ends on its line as drawn (a fill's line that
+// starts past the leaders' feet leaves it ending in the air) and neither it
+// nor the underline it starts from crosses a line of the figure on its way.
+bool ties_to_its_line(const ColumnEntry& e, const LevelTextPlace& place, const InkIndex& index) {
+    if (std::min(e.line.x1, e.line.x2) > place.leader.b.x + kOnItsLine) return false;
+    return !leader_crosses_figure(index, place.leader) &&
+           !leader_crosses_figure(index, place.underline);
 }
 
 // The column's texts as the placement engine takes them, each with its one
@@ -425,15 +451,16 @@ bool stands_where_it_may(const EarthPressureReport& report, const ColumnLayout& 
 // leader ends on its own line. A text that may not stand at its place, or
 // whose underline strikes a text, has none; the texts after it are left
 // out but where every_text is asked.
-std::vector<TextToPlace> column_texts(const EarthPressureReport& report,
+std::vector<TextToPlace> column_texts(const EarthPressureReport& report, int c,
                                       const std::vector<ColumnEntry>& entries,
-                                      const ColumnLayout& l, const ColumnPlace& c,
+                                      const ColumnLayout& l, const ColumnPlace& column,
                                       const InkIndex& index, bool every_text) {
     const FigureKit& kit = report.kit;
     std::vector<TextToPlace> texts;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const LevelTextPlace& place = c.places[i];
-        const LabelBox box = text_box(kit, c.text_at[i].x, c.text_at[i].y, entries[i].text);
+        const LevelTextPlace& place = column.places[i];
+        const LabelBox box =
+            text_box(kit, column.text_at[i].x, column.text_at[i].y, entries[i].text);
         TextToPlace text;
         text.blanks.to_text = label_width(kit, 1);
         text.blanks.same_line_share = kSameLineShare;
@@ -442,7 +469,7 @@ std::vector<TextToPlace> column_texts(const EarthPressureReport& report,
             place.has_leader && index.any_box_along(place.underline, 0.0, [&](const LabelBox& o) {
                 return line_strikes_box(place.underline, o);
             });
-        if (stands_where_it_may(report, l, place, i, box, index.frame_only().line_blank) &&
+        if (stands_where_it_may(report, c, l, place, i, box, index.frame_only().line_blank) &&
             !struck_underline)
             text.candidates.push_back(
                 {box, place.has_leader ? std::optional(place.leader) : std::nullopt});
@@ -462,41 +489,48 @@ std::vector<TextToPlace> column_texts(const EarthPressureReport& report,
 // clear test; clear where every text found its place (text_clear: the
 // judging stops at the first text that may not stand at its place but
 // where every_text is asked).
-ColumnPlace place_column(const EarthPressureReport& report, const std::vector<ColumnEntry>& entries,
-                         InkIndex& index, double shift = 0.0, bool under_ground = false,
+ColumnPlace place_column(const EarthPressureReport& report, int c,
+                         const std::vector<ColumnEntry>& entries, InkIndex& index,
+                         double shift = 0.0, bool under_ground = false,
                          const std::vector<bool>& moved = {}, bool every_text = false) {
     const FigureKit& kit = report.kit;
     const ColumnLayout l = column_layout(kit, entries, shift, moved);
     const ColumnBand band = column_band(report, entries, l, under_ground);
-    ColumnPlace c =
+    ColumnPlace column =
         column_places(report, entries, l, stack_column(report, entries, l, band, moved));
     if (l.water >= 0)
-        c.mark_clear = index.box_is_clear(
-            water_mark_box(c.mark_x, entries[static_cast<std::size_t>(l.water)].line.y2));
+        column.mark_clear = index.box_is_clear(
+            water_mark_box(column.mark_x, entries[static_cast<std::size_t>(l.water)].line.y2));
     const InkIndex::Checkpoint before = index.checkpoint();
-    const Placement placed =
-        PlacementEngine(index).place(column_texts(report, entries, l, c, index, every_text), 0);
+    const Placement placed = PlacementEngine(index).place(
+        column_texts(report, c, entries, l, column, index, every_text), 0);
     index.undo_to(before);
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        c.text_clear.push_back(i < placed.size() && placed[i].has_value());
-        c.clear = c.clear && c.text_clear.back();
+        column.text_clear.push_back(i < placed.size() && placed[i].has_value());
+        column.clear = column.clear && column.text_clear.back();
+        const LevelTextPlace& place = column.places[i];
+        column.text_sound.push_back(!place.has_leader ||
+                                    ties_to_its_line(entries[i], place, index));
+        column.sound = column.sound && column.text_sound.back();
     }
-    return c;
+    return column;
 }
 
 // The column's candidates, cheapest first: at the lines' ends, then moved
 // back along them (or on towards their ends, the texts reaching up to
 // them) the least first, the highest text on its line and then under the
-// ground with the rest. Of these the first whose texts and water mark are
-// all clear is taken, else the first whose texts are (the water mark stands
-// on its line wherever the line runs, and a line across the column close
-// over the water level, the wedge width's, may pass through it at every
-// place). Where none is, the texts pushed off their lines or not clear at
-// the ends alone move back, with leaders, the rest staying on their lines
-// (a slip line leaving the ground by the lines' ends crosses the texts at
-// the top, and the texts under them meet it further back); failing that,
-// the column stands at the ends.
-ColumnPlace clear_column(const EarthPressureReport& report,
+// ground with the rest. Of these the first whose texts are all clear and
+// whose leaders all tie their texts soundly to their lines (ending on them,
+// across no line of the figure) is taken, its water mark clear where one
+// is (the water mark stands on its line wherever the line runs, and a line
+// across the column close over the water level, the wedge width's, may
+// pass through it at every place). Where none is, the texts pushed off
+// their lines or not clear at the ends alone move back, with leaders, the
+// rest staying on their lines (a slip line leaving the ground by the lines'
+// ends crosses the texts at the top, and the texts under them meet it
+// further back). Failing a sound place, the first clear one, its water
+// mark clear where one is; failing that, the column stands at the ends.
+ColumnPlace clear_column(const EarthPressureReport& report, int c,
                          const std::vector<ColumnEntry>& entries) {
     const FigureKit& kit = report.kit;
     const FigureInk none;
@@ -504,27 +538,48 @@ ColumnPlace clear_column(const EarthPressureReport& report,
     const double step = kColumnShiftStepCells * kit.text_width;
     const int steps = static_cast<int>(kColumnShiftCells / kColumnShiftStepCells);
     const int on_steps = static_cast<int>(kColumnOnCells / kColumnShiftStepCells);
-    const ColumnPlace at_ends = place_column(report, entries, index, 0.0, false, {}, true);
-    if (at_ends.clear && at_ends.mark_clear) return at_ends;
+    const ColumnPlace at_ends = place_column(report, c, entries, index, 0.0, false, {}, true);
+    if (at_ends.clear && at_ends.sound && at_ends.mark_clear) return at_ends;
+    // The first clear place found of each kind, the better kinds first:
+    // every leader sound, with the water mark clear and without; then with
+    // a leader that does not tie its text soundly.
+    std::optional<ColumnPlace> sound;
+    std::optional<ColumnPlace> marked;
     std::optional<ColumnPlace> first_clear;
+    auto keep = [](std::optional<ColumnPlace>& kept, const ColumnPlace& place) {
+        if (!kept) kept = place;
+    };
     for (const bool under_ground : {false, true})
         for (int k = 0; k <= steps; ++k)
             for (const int sign : {1, -1}) {
                 if ((k == 0 && !under_ground) || (sign < 0 && (k == 0 || k > on_steps))) continue;
-                ColumnPlace c = place_column(report, entries, index, sign * k * step, under_ground);
-                if (c.clear && c.mark_clear) return c;
-                if (c.clear && !first_clear) first_clear = std::move(c);
+                ColumnPlace place =
+                    place_column(report, c, entries, index, sign * k * step, under_ground);
+                if (!place.clear) continue;
+                if (place.sound && place.mark_clear) return place;
+                if (place.sound) keep(sound, place);
+                if (place.mark_clear) keep(marked, place);
+                keep(first_clear, place);
             }
-    if (first_clear) return *first_clear;
+    if (sound) return *sound;
+    // Where none is, the texts pushed off their lines or not clear at the
+    // ends alone move back.
     std::vector<bool> pushed;
     for (std::size_t i = 0; i < entries.size(); ++i)
         pushed.push_back(at_ends.places[i].has_leader || !at_ends.text_clear[i]);
+    std::optional<ColumnPlace> part_clear;
     const auto count = std::count(pushed.begin(), pushed.end(), true);
     if (count > 0 && count < static_cast<std::ptrdiff_t>(entries.size()))
         for (int k = 1; k <= steps; ++k) {
-            ColumnPlace part = place_column(report, entries, index, k * step, false, pushed);
-            if (part.clear) return part;
+            ColumnPlace part = place_column(report, c, entries, index, k * step, false, pushed);
+            if (!part.clear) continue;
+            if (part.sound) return part;
+            keep(part_clear, part);
+            if (marked || first_clear) break;
         }
+    if (marked) return *marked;
+    if (first_clear) return *first_clear;
+    if (part_clear) return *part_clear;
     return at_ends;
 }
 
@@ -584,22 +639,160 @@ std::vector<RunLevel> ground_steps(const EarthPressureReport& report,
     return steps;
 }
 
+// The level as its text prints it: the order of the texts is read by it.
+double printed_level(const ColumnEntry& e) {
+    return std::strtod(level_text(e.level).c_str(), nullptr);
+}
+
+// True when the page box stands in a band a block of the figure of case c
+// takes over the ground: from the block's top down to the ground, a blank
+// about it (the blocks are drawn after the level texts).
+bool in_block_band(const EarthPressureReport& report, int c, const LabelBox& box) {
+    const double blank = line_text_blank(report.kit);
+    const double left = box.left - blank;
+    const double right = box.right + blank;
+    const std::optional<double> top = surcharge_figure_block_top(report, c, left, right);
+    return top && box.lower > *top - blank &&
+           box.upper < ground_extent(report, left, right).lowest + blank;
+}
+
+// A level text the column could not tie soundly to its line, placed at its
+// line as a ground's step is at its run.
+struct AtItsLine {
+    ColumnEntry entry;
+    RunLevelPlace place;
+};
+
+// The column and the texts placed at their own lines.
+struct LevelsLaidOut {
+    std::vector<ColumnEntry> entries; // those the column stands
+    ColumnPlace column;
+    std::vector<AtItsLine> at_lines;
+};
+
+// The figure's ink with the column added as it will be drawn: its texts,
+// leaders and underlines, the lines of every level (each as
+// draw_column_line draws it, to its leader's foot where that lies further)
+// and the water mark.
+void add_column_ink(InkIndex& index, const FigureKit& kit, const std::vector<ColumnEntry>& all,
+                    const std::vector<ColumnEntry>& entries, const ColumnPlace& column) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        index.add_box(text_box(kit, column.text_at[i].x, column.text_at[i].y, entries[i].text));
+        const LevelTextPlace& place = column.places[i];
+        if (!place.has_leader) continue;
+        index.add_leader(place.leader);
+        index.add_line(place.underline);
+    }
+    for (const ColumnEntry& e : all) {
+        InkLine line{{static_cast<double>(e.line.x1), static_cast<double>(e.line.y1)},
+                     {static_cast<double>(e.line.x2), static_cast<double>(e.line.y2)}};
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].owner == e.owner && column.places[i].has_leader &&
+                column.places[i].leader.b.x > line.a.x)
+                line.b.x = column.places[i].leader.b.x;
+        index.add_line(line);
+        // And the water mark, which hangs over the water line before its
+        // text.
+        if (e.owner == kWaterEntry) index.add_box(water_mark_box(column.mark_x, e.line.y2));
+    }
+}
+
+// The column, and the texts it cannot tie soundly to their lines placed at
+// their lines instead, through the same search as the ground's steps (on
+// the line where it is clear, else tied to it from the nearest clear place,
+// in the order of levels with the column's texts), the column stacked again
+// without them. A text with no place at its line either stays in the
+// column; so does the water level's, whose mark stands before it.
+LevelsLaidOut lay_out_levels(const EarthPressureReport& report, int c,
+                             const std::vector<ColumnEntry>& all) {
+    const FigureKit& kit = report.kit;
+    const FigureInk none;
+    InkIndex index(kit.ink != nullptr ? *kit.ink : none, kit.text_height);
+    std::vector<bool> at_line(all.size(), false);
+    std::vector<bool> stays(all.size(), false);
+    for (;;) {
+        LevelsLaidOut laid;
+        std::vector<std::size_t> in_column;
+        for (std::size_t k = 0; k < all.size(); ++k)
+            if (!at_line[k]) {
+                laid.entries.push_back(all[k]);
+                in_column.push_back(k);
+            }
+        laid.column = clear_column(report, c, laid.entries);
+        if (kit.ink == nullptr) return laid;
+        // Each round moves a text for good, to its line or into the column:
+        // the rounds are few.
+        bool moved = false;
+        for (std::size_t i = 0; i < laid.entries.size(); ++i) {
+            const std::size_t k = in_column[i];
+            if (stays[k] || all[k].owner == kWaterEntry ||
+                (laid.column.text_clear[i] && laid.column.text_sound[i]))
+                continue;
+            at_line[k] = true;
+            moved = true;
+        }
+        if (moved) continue;
+        std::vector<std::size_t> moving;
+        std::vector<RunLevel> runs;
+        for (std::size_t k = 0; k < all.size(); ++k) {
+            if (!at_line[k]) continue;
+            const FigureLine& l = all[k].line;
+            moving.push_back(k);
+            runs.push_back({all[k].text, printed_level(all[k]), static_cast<double>(l.y2),
+                            static_cast<double>(std::min(l.x1, l.x2)),
+                            static_cast<double>(std::max(l.x1, l.x2))});
+        }
+        if (runs.empty()) return laid;
+        std::vector<PlacedLevelText> placed;
+        for (std::size_t i = 0; i < laid.entries.size(); ++i)
+            placed.push_back({printed_level(laid.entries[i]),
+                              text_box(kit, laid.column.text_at[i].x, laid.column.text_at[i].y,
+                                       laid.entries[i].text)});
+        const InkIndex::Checkpoint before = index.checkpoint();
+        add_column_ink(index, kit, all, laid.entries, laid.column);
+        const std::vector<std::optional<RunLevelPlace>> places = place_run_levels(
+            kit, index, runs, placed, [&](const LabelBox& box, const std::optional<InkLine>&) {
+                return !in_block_band(report, c, box);
+            });
+        index.undo_to(before);
+        for (std::size_t r = 0; r < runs.size(); ++r) {
+            if (places[r]) {
+                laid.at_lines.push_back({all[moving[r]], *places[r]});
+                continue;
+            }
+            at_line[moving[r]] = false;
+            stays[moving[r]] = true;
+            moved = true;
+        }
+        if (!moved) return laid;
+    }
+}
+
 } // namespace
 
 std::vector<PlacedLevelText> draw_surcharge_levels(DrawingFile& file,
-                                                   const EarthPressureReport& report) {
+                                                   const EarthPressureReport& report, int c) {
     const FigureKit& kit = report.kit;
     const LoadModel& model = report.model;
-    const std::vector<ColumnEntry> entries = column_entries(report);
-    const ColumnPlace column = clear_column(report, entries);
+    const std::vector<ColumnEntry> all = column_entries(report);
+    const LevelsLaidOut laid = lay_out_levels(report, c, all);
+    const std::vector<ColumnEntry>& entries = laid.entries;
+    const ColumnPlace& column = laid.column;
     std::vector<LabelBox> boxes;
     for (std::size_t i = 0; i < entries.size(); ++i)
         boxes.push_back(text_box(kit, column.text_at[i].x, column.text_at[i].y, entries[i].text));
+    for (const AtItsLine& t : laid.at_lines)
+        boxes.push_back(text_box(kit, t.place.x, t.place.y, t.entry.text));
     auto draw_text = [&](int owner) {
         for (std::size_t i = 0; i < entries.size(); ++i) {
             if (entries[i].owner != owner) continue;
             draw_level_leader(file, kit, column.places[i]);
             sheet_text(file, kit, column.text_at[i].x, column.text_at[i].y, entries[i].text);
+        }
+        for (const AtItsLine& t : laid.at_lines) {
+            if (t.entry.owner != owner) continue;
+            draw_level_leader(file, kit, t.place.tie);
+            sheet_text(file, kit, t.place.x, t.place.y, t.entry.text);
         }
     };
     for (int p = 0; p < model.land_count; ++p) {
@@ -617,35 +810,30 @@ std::vector<PlacedLevelText> draw_surcharge_levels(DrawingFile& file,
     note_water_mark(kit, column.mark_x, water.y2);
     std::vector<PlacedLevelText> placed;
     for (std::size_t i = 0; i < entries.size(); ++i)
-        placed.push_back({std::strtod(level_text(entries[i].level).c_str(), nullptr), boxes[i]});
+        placed.push_back({printed_level(entries[i]), boxes[i]});
+    for (std::size_t k = 0; k < laid.at_lines.size(); ++k)
+        placed.push_back({printed_level(laid.at_lines[k].entry), boxes[entries.size() + k]});
     return placed;
 }
 
-void draw_surcharge_ground_steps(DrawingFile& file, const EarthPressureReport& report,
+void draw_surcharge_ground_steps(DrawingFile& file, const EarthPressureReport& report, int c,
                                  const std::vector<PlacedLevelText>& placed) {
     const FigureKit& kit = report.kit;
     const std::vector<RunLevel> steps = ground_steps(report, column_entries(report));
     if (steps.empty()) return;
     const FigureInk none;
     InkIndex index(kit.ink != nullptr ? *kit.ink : none, kit.text_height);
-    const double blank = line_text_blank(kit);
-    // A block's band over the ground: from its top down to the ground.
-    auto in_band = [&](double left, double right, double upper, double lower) {
-        const std::optional<double> top = surcharge_figure_block_top(report, left, right);
-        return top && lower > *top - blank &&
-               upper < ground_extent(report, left, right).lowest + blank;
-    };
     const std::vector<std::optional<RunLevelPlace>> places = place_run_levels(
         kit, index, steps, placed,
         [&](const LabelBox& box, const std::optional<InkLine>&) {
-            return !in_band(box.left - blank, box.right + blank, box.upper, box.lower);
+            return !in_block_band(report, c, box);
         },
         [&](const InkLine& line) {
             // The leader may pass down through a block to its run: across
             // the block's lines, over the ground.
             const double left = std::min(line.a.x, line.b.x);
             const double right = std::max(line.a.x, line.b.x);
-            const std::optional<double> top = surcharge_figure_block_top(report, left, right);
+            const std::optional<double> top = surcharge_figure_block_top(report, c, left, right);
             return top && std::min(line.a.y, line.b.y) >= *top - 1.0 &&
                    std::max(line.a.y, line.b.y) <= ground_extent(report, left, right).highest + 1.0;
         });

@@ -17,14 +17,13 @@
 
 namespace wtn {
 
-// The layer lines, the residual water line and their texts, placed clear of
-// what the figure holds so far (the wall, the ground, the slip line and its
-// angle marks, the wedge width's line) and drawn into its ink, so that the
-// texts placed after them keep clear of the column.
-// Returns the level texts placed, which the ground's steps' texts keep the
-// order of levels with.
+// The layer lines, the residual water line and their texts of the figure of
+// load case c, placed clear of what the figure holds so far (the wall, the ground, the slip line
+// and its angle marks, the wedge width's line) and drawn into its ink, so that the texts placed
+// after them keep clear of the column. Returns the level texts placed, which the ground's steps'
+// texts keep the order of levels with.
 std::vector<PlacedLevelText> draw_surcharge_levels(DrawingFile& file,
-                                                   const EarthPressureReport& report);
+                                                   const EarthPressureReport& report, int c);
 
 // The ground's steps' and an embankment's top's levels the column does not
 // print, each at its run of the ground, placed after the figure's other
@@ -33,7 +32,7 @@ std::vector<PlacedLevelText> draw_surcharge_levels(DrawingFile& file,
 // the nearest clear place, over the blocks too (its leader down through
 // them to the run), keeping the order of levels with the column's texts
 // (placed).
-void draw_surcharge_ground_steps(DrawingFile& file, const EarthPressureReport& report,
+void draw_surcharge_ground_steps(DrawingFile& file, const EarthPressureReport& report, int c,
                                  const std::vector<PlacedLevelText>& placed);
 
 } // namespace wtn

@@ -614,6 +614,57 @@ TEST(SurchargeBlocks, AZoneCutByTheWedgeExitIsClosed) {
     EXPECT_EQ(test::count_of(lines, edge(exit.x, top, exit.y)), 1);
 }
 
+// The block top the level texts keep under is that of the blocks the figure
+// draws: none past the wedge's exit, where the block is cut, and none in the
+// seismic case's figure of a load given for the normal case alone.
+TEST(SurchargeBlocks, BlockTopIsOnlyOverBlocksDrawn) {
+    ReportFixture f;
+    EarthPressureReport& r = *f.report;
+    r.input.swdat.ground_shape = GroundShape::Embankment;
+    r.input.swdat.surcharge_mode = SurchargeMode::PerLayer;
+    LoadModel& m = r.model;
+    m.ground_count = 0;
+    const double rows[][4] = {{0, 3, 10, 0}, {14, 3, 0, 0}, {40, 3, 0, 0}};
+    for (const auto& g : rows)
+        m.ground[static_cast<std::size_t>(m.ground_count++)] = {g[0], g[1], g[2], g[3]};
+    m.index.ground_crown = 0;
+    m.land_count = 2;
+    m.land_calc[0] = {};
+    m.land_calc[0].top = 3.0;
+    m.land_calc[0].thickness = 5.0;
+    m.land_calc[0].crossing_x_bottom = 5.0;
+    m.land_calc[0].crossing_z_bottom = 3.0;
+    find_max_surcharge(r);
+    load_surcharge_profile(r);
+    set_surcharge_layout(r.kit);
+    fit_surcharge_scale(r);
+    map_surcharge_figure(r, "T.PZK");
+    const FigurePoint wall = store_model_point(r.kit, 0.0, 3.0, "T.PZK");
+    const FigurePoint exit = store_model_point(r.kit, 5.0, 3.0, "T.PZK");
+    const FigurePoint past = store_model_point(r.kit, 8.0, 3.0, "T.PZK");
+    const FigurePoint zone_end = store_model_point(r.kit, 13.0, 3.0, "T.PZK");
+    const int top = wall.y - static_cast<int>(10.0 * r.kit.load_scale);
+    struct Case {
+        int load_case;
+        double x1, x2;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {0, 1.0 * wall.x, 1.0 * exit.x, true},
+        {0, 1.0 * past.x, 1.0 * zone_end.x, false},
+        {1, 1.0 * wall.x, 1.0 * exit.x, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "case " << k.load_case << " over " << k.x1 << ".." << k.x2);
+        const std::optional<double> at = surcharge_figure_block_top(r, k.load_case, k.x1, k.x2);
+        ASSERT_EQ(at.has_value(), k.drawn);
+        if (at) {
+            EXPECT_NEAR(*at, top, 1.0);
+        }
+    }
+}
+
 // Every line of a drawing's L commands.
 std::vector<InkLine> drawn_lines(const std::vector<std::string>& lines) {
     std::vector<InkLine> drawn;

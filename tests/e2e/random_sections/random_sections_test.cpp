@@ -863,6 +863,27 @@ TEST(RandomSectionFaults, SurchargeWidthsAndAnglesStandAFullBlankOffTheTexts) {
     }
 }
 
+// Fresh sections whose surcharge figures tied a level text pushed off its
+// line by a leader ending where its line is not drawn (a fill's line that
+// starts on the ground past the column's leaders' feet): the text now
+// stands at its line, on it or tied to it, on every figure of the section.
+TEST(RandomSectionFaults, SurchargeLevelTextsAreTiedToTheirLinesAsDrawn) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    for (const GlanceSeed& k : {GlanceSeed{930002, SectionProfile::detailed}, // "+4.98"
+                                GlanceSeed{9100002, SectionProfile::deep}}) { // "+3.85"
+        const DesignData data = random_section(k.seed, k.profile);
+        SCOPED_TRACE("seed " + std::to_string(k.seed) + ": " + random_section_summary(data));
+        const ProgramFolder folder;
+        const ChainRun run = run_section_chain(data, folder, LintReading::at_a_glance);
+        ASSERT_EQ(run.end, ChainEnd::reported) << run.program << ": " << run.message;
+        for (const std::string& w : run.lint_warnings)
+            EXPECT_FALSE(w.starts_with("JKJUZ") &&
+                         w.find("with no leader to it") != std::string::npos)
+                << w;
+    }
+}
+
 // A failure angle's text in a surcharge figure: where it stands, which way
 // its line runs (turned: down the page) and whether it is a table's row (a
 // level before the angle).
