@@ -244,28 +244,21 @@ bool PlacementEngine::clear_in_pass(std::size_t k, std::size_t c) {
     if (known.fixed == kRefused) return false;
     // The text whose place refused it last stands there again.
     if (known.refused_by != kNone && placed_at_[known.refused_by] == known.refused_at) return false;
-    auto placed_refuses = [&] {
-        for (const std::size_t j : placed_order_)
-            if (!clear_of_placed(k, c, j)) {
-                known.refused_by = j;
-                known.refused_at = *placed_at_[j];
-                return true;
-            }
-        return false;
-    };
-    if (known.fixed == kClear) return !placed_refuses();
-    // Not known yet (a placement of one pass tests each place where it is
-    // asked): the whole index's test, which holds the ink from before the
-    // placement and that of the texts placed since.
-    const TextToPlace& text = texts_->at(k);
-    const PlaceCandidate& place = text.candidates[c];
-    if (!keeps_off(text, place)) {
-        known.fixed = kRefused;
-        return false;
+    for (const std::size_t j : placed_order_)
+        if (!clear_of_placed(k, c, j)) {
+            known.refused_by = j;
+            known.refused_at = *placed_at_[j];
+            return false;
+        }
+    // Clear of every text placed since the placement began: the index's
+    // test, on the ink from before the placement and theirs, tells whether
+    // the place is clear of the first, for good.
+    if (known.fixed == kUnknown) {
+        const TextToPlace& text = texts_->at(k);
+        const PlaceCandidate& place = text.candidates[c];
+        known.fixed = keeps_off(text, place) && clear_of_ink(text, place) ? kClear : kRefused;
     }
-    if (!clear_of_ink(text, place)) return false;
-    known.fixed = kClear;
-    return true;
+    return known.fixed == kClear;
 }
 
 void PlacementEngine::commit(const TextToPlace& text, const PlaceCandidate& place) {
@@ -368,13 +361,6 @@ Placement PlacementEngine::place(const std::vector<TextToPlace>& texts, std::siz
             return candidates[i].cost < candidates[j].cost;
         });
     }
-    // A placement of more than one pass tests each place against the ink
-    // from before it once, while the index holds nothing else; each pass
-    // then tests the places clear of it against the texts it placed.
-    if (repairs > 0 && texts.size() > 1)
-        for (std::size_t k = 0; k < texts.size(); ++k)
-            for (std::size_t c = 0; c < texts[k].candidates.size(); ++c)
-                known_[k][c].fixed = is_clear(texts[k], texts[k].candidates[c]) ? kClear : kRefused;
     std::vector<std::size_t> order(texts.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) {
