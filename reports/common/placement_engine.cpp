@@ -228,6 +228,8 @@ bool PlacementEngine::clear_of_ink(const TextToPlace& text, const PlaceCandidate
 }
 
 bool PlacementEngine::clear_of_placed(std::size_t k, std::size_t c, std::size_t j) const {
+    const TextToPlace& text = texts_->at(k);
+    const PlaceCandidate& place = text.candidates[c];
     const TextToPlace& other = texts_->at(j);
     const PlaceCandidate& at = other.candidates[*placed_at_[j]];
     const double gap = other.blanks.to_text;
@@ -235,8 +237,8 @@ bool PlacementEngine::clear_of_placed(std::size_t k, std::size_t c, std::size_t 
     if (gap > 0.0)
         reserved = LabelBox{at.box.left - gap, at.box.right + gap, at.box.lower, at.box.upper};
     const FigureInk& frame = index_.frame_only();
-    const OneTextInk ink{at.box, reserved, at.leader, frame.text_gap, frame.line_blank};
-    return place_clear_of(ink, texts_->at(k), texts_->at(k).candidates[c]);
+    const OneTextInk one{at.box, reserved, at.leader, frame.text_gap, frame.line_blank};
+    return place_clear_of(one, text, place);
 }
 
 bool PlacementEngine::clear_in_pass(std::size_t k, std::size_t c) {
