@@ -92,21 +92,94 @@ bool PlacementEngine::keeps_off(const TextToPlace& text, const PlaceCandidate& p
     return true;
 }
 
-bool PlacementEngine::keeps_off(std::size_t k, std::size_t c) {
-    signed char& known = keeps_off_[k][c];
-    if (known == kUnknown) known = keeps_off(texts_->at(k), texts_->at(k).candidates[c]) ? 1 : 0;
-    return known == 1;
-}
+namespace {
 
-bool PlacementEngine::clear_of_ink(const TextToPlace& text, const PlaceCandidate& place) const {
-    const InkIndex& index = index_;
+// The ink one text placed by the placement under way added to the index:
+// its box, the room its blank keeps (reserved) and its leader (a line and a
+// leader both). It answers the index's queries for that ink alone, so that
+// a place's clear test against the whole index is the test against the ink
+// from before the placement and against each text placed since.
+struct OneTextInk {
+    const LabelBox& box;
+    std::optional<LabelBox> reserved;
+    const std::optional<InkLine>& leader;
+    double text_gap;
+    double line_blank;
+
+    // As InkIndex::box_is_clear (the plain test) for this ink, the frame
+    // left to the index.
+    bool box_is_clear(const LabelBox& b) const {
+        if (leader && line_touches_box(*leader, b, line_blank)) return false;
+        if (boxes_run_together(b, box, text_gap)) return false;
+        return !(reserved && boxes_overlap(b, *reserved));
+    }
+    template <typename Test> bool any_box_near(const LabelBox&, Test test) const {
+        return test(box);
+    }
+    template <typename Test> bool any_line_near(const LabelBox&, Test test) const {
+        return leader && test(*leader);
+    }
+    template <typename Test> bool any_box_along(const InkLine&, double, Test test) const {
+        return test(box);
+    }
+    // Whether the stroke crosses a leader the place may not cross.
+    bool crosses_refused(const InkLine& stroke, bool crossing_priced) const {
+        return !crossing_priced && leader && strokes_cross(stroke, *leader);
+    }
+    // Whether the leader's start and this text's leader come within the
+    // gap of each other (either start by the other's line).
+    bool knots(const InkLine& stroke, double gap) const {
+        return leader && (distance_to_segment(stroke.a, *leader) < gap ||
+                          distance_to_segment(leader->a, stroke) < gap);
+    }
+};
+
+// The whole index, as the place's clear test asks it: its leaders from
+// before the placement are refused, and those placed since too where no
+// crossing is priced.
+struct WholeIndex {
+    const InkIndex& index;
+    std::size_t placed_from;
+    bool box_is_clear(const LabelBox& b) const { return index.box_is_clear(b); }
+    template <typename Test> bool any_box_near(const LabelBox& region, Test test) const {
+        return index.any_box_near(region, test);
+    }
+    template <typename Test> bool any_line_near(const LabelBox& region, Test test) const {
+        return index.any_line_near(region, test);
+    }
+    template <typename Test>
+    bool any_box_along(const InkLine& line, double margin, Test test) const {
+        return index.any_box_along(line, margin, test);
+    }
+    bool crosses_refused(const InkLine& stroke, bool crossing_priced) const {
+        const std::vector<InkLine>& leaders = index.leaders();
+        const std::size_t refused =
+            crossing_priced ? std::min(placed_from, leaders.size()) : leaders.size();
+        return crossings(leaders, 0, refused, stroke) > 0;
+    }
+    // Whether the leader's start comes within the gap of any leader, or the
+    // start of a leader placed since within the gap of this leader.
+    bool knots(const InkLine& stroke, double gap) const {
+        const std::vector<InkLine>& leaders = index.leaders();
+        for (std::size_t at = 0; at < leaders.size(); ++at)
+            if (distance_to_segment(stroke.a, leaders[at]) < gap ||
+                (at >= placed_from && distance_to_segment(leaders[at].a, stroke) < gap))
+                return true;
+        return false;
+    }
+};
+
+// The ink test of a place (clear_of_ink) against the ink given: the whole
+// index, or the ink of one text placed.
+template <typename Ink>
+bool place_clear_of(const Ink& ink, const TextToPlace& text, const PlaceCandidate& place) {
     const LabelBox& b = place.box;
-    if (!index.box_is_clear(b)) return false;
+    if (!ink.box_is_clear(b)) return false;
     const TextBlanks& blanks = text.blanks;
     if (blanks.to_text > 0.0) {
         const double gap = blanks.to_text;
         const LabelBox region{b.left - gap, b.right + gap, b.lower, b.upper};
-        if (index.any_box_near(region, [&](const LabelBox& other) {
+        if (ink.any_box_near(region, [&](const LabelBox& other) {
                 return too_close_on_line(b, other, gap, blanks.same_line_share);
             }))
             return false;
@@ -114,15 +187,15 @@ bool PlacementEngine::clear_of_ink(const TextToPlace& text, const PlaceCandidate
     if (blanks.over_text > 0.0) {
         const LabelBox region{b.left - blanks.to_text, b.right + blanks.to_text,
                               b.lower + blanks.over_text, b.upper - blanks.over_text};
-        if (index.any_box_near(region,
-                               [&](const LabelBox& other) { return boxes_overlap(region, other); }))
+        if (ink.any_box_near(region,
+                             [&](const LabelBox& other) { return boxes_overlap(region, other); }))
             return false;
     }
     if (blanks.box_blank > 0.0) {
         const double m = blanks.box_blank;
         const LabelBox grown{b.left - m, b.right + m, b.lower + m, b.upper - m};
-        if (index.any_box_near(grown,
-                               [&](const LabelBox& other) { return boxes_overlap(grown, other); }))
+        if (ink.any_box_near(grown,
+                             [&](const LabelBox& other) { return boxes_overlap(grown, other); }))
             return false;
     }
     if (blanks.free_line_blank > 0.0) {
@@ -130,7 +203,7 @@ bool PlacementEngine::clear_of_ink(const TextToPlace& text, const PlaceCandidate
         const LabelBox region{b.left - r, b.right + r, b.lower + r, b.upper - r};
         // The test looks no further from the box than its reach: a line
         // wholly beyond that (most of those about it) is passed by.
-        if (index.any_line_near(region, [&](const InkLine& line) {
+        if (ink.any_line_near(region, [&](const InkLine& line) {
                 if (std::max(line.a.x, line.b.x) < b.left - r ||
                     std::min(line.a.x, line.b.x) > b.right + r ||
                     std::max(line.a.y, line.b.y) < b.upper - r ||
@@ -147,7 +220,7 @@ bool PlacementEngine::clear_of_ink(const TextToPlace& text, const PlaceCandidate
             return std::find(text.anchor_texts.begin(), text.anchor_texts.end(), other) !=
                    text.anchor_texts.end();
         };
-        if (index.any_box_along(leader, line_near_reach(blank), [&](const LabelBox& other) {
+        if (ink.any_box_along(leader, line_near_reach(blank), [&](const LabelBox& other) {
                 return at_anchor(other) ? line_strikes_box(leader, other)
                                         : line_near_box(leader, other, blank);
             }))
@@ -155,24 +228,58 @@ bool PlacementEngine::clear_of_ink(const TextToPlace& text, const PlaceCandidate
         const double line_blank = blanks.leader_end_to_line;
         const LabelBox end{leader.b.x - line_blank, leader.b.x + line_blank,
                            leader.b.y + line_blank, leader.b.y - line_blank};
-        if (line_blank > 0.0 && index.any_line_near(end, [&](const InkLine& line) {
+        if (line_blank > 0.0 && ink.any_line_near(end, [&](const InkLine& line) {
                 return distance_to_segment(leader.b, line) < line_blank;
             }))
             return false;
-        const std::vector<InkLine>& leaders = index.leaders();
-        if (const double knot = blanks.leader_start_to_leader; knot > 0.0) {
-            for (std::size_t at = 0; at < leaders.size(); ++at)
-                if (distance_to_segment(leader.a, leaders[at]) < knot ||
-                    (at >= placed_leaders_from_ &&
-                     distance_to_segment(leaders[at].a, leader) < knot))
-                    return false;
-        }
-        const std::size_t refused = text.crossing_cost > 0.0
-                                        ? std::min(placed_leaders_from_, leaders.size())
-                                        : leaders.size();
-        if (!place.may_cross && crossings(leaders, 0, refused, leader) > 0) return false;
+        if (const double knot = blanks.leader_start_to_leader;
+            knot > 0.0 && ink.knots(leader, knot))
+            return false;
+        if (!place.may_cross && ink.crosses_refused(leader, text.crossing_cost > 0.0)) return false;
     }
     return true;
+}
+
+} // namespace
+
+bool PlacementEngine::clear_of_ink(const TextToPlace& text, const PlaceCandidate& place) const {
+    return place_clear_of(WholeIndex{index_, placed_leaders_from_}, text, place);
+}
+
+bool PlacementEngine::clear_of_placed(std::size_t k, std::size_t c, std::size_t j) const {
+    const TextToPlace& text = texts_->at(k);
+    const PlaceCandidate& place = text.candidates[c];
+    const TextToPlace& other = texts_->at(j);
+    const PlaceCandidate& at = other.candidates[*placed_at_[j]];
+    const double gap = other.blanks.to_text;
+    std::optional<LabelBox> reserved;
+    if (gap > 0.0)
+        reserved = LabelBox{at.box.left - gap, at.box.right + gap, at.box.lower, at.box.upper};
+    const FigureInk& frame = index_.frame_only();
+    const OneTextInk one{at.box, reserved, at.leader, frame.text_gap, frame.line_blank};
+    return place_clear_of(one, text, place);
+}
+
+bool PlacementEngine::clear_in_pass(std::size_t k, std::size_t c) {
+    Known& known = known_[k][c];
+    if (known.fixed == kRefused) return false;
+    // The text whose place refused it last stands there again.
+    if (known.refused_by != kNone && placed_at_[known.refused_by] == known.refused_at) return false;
+    for (const std::size_t j : placed_order_)
+        if (!clear_of_placed(k, c, j)) {
+            known.refused_by = j;
+            known.refused_at = *placed_at_[j];
+            return false;
+        }
+    // Clear of every text placed since the placement began: the index's
+    // test, on the ink from before the placement and theirs, tells whether
+    // the place is clear of the first, for good.
+    if (known.fixed == kUnknown) {
+        const TextToPlace& text = texts_->at(k);
+        const PlaceCandidate& place = text.candidates[c];
+        known.fixed = keeps_off(text, place) && clear_of_ink(text, place) ? kClear : kRefused;
+    }
+    return known.fixed == kClear;
 }
 
 void PlacementEngine::commit(const TextToPlace& text, const PlaceCandidate& place) {
@@ -208,6 +315,8 @@ double PlacementEngine::pass(const std::vector<TextToPlace>& texts,
     arrangement.costs.assign(texts.size(), kUnplacedCost);
     arrangement.first_crossed.assign(texts.size(), std::nullopt);
     leader_texts_.clear();
+    placed_at_.assign(texts.size(), std::nullopt);
+    placed_order_.clear();
     double total = 0.0;
     for (const std::size_t k : order) {
         const TextToPlace& text = texts[k];
@@ -229,9 +338,8 @@ double PlacementEngine::pass(const std::vector<TextToPlace>& texts,
                 return box_distance(text.candidates[i].box, target) <
                        box_distance(text.candidates[j].box, target);
             });
-            const auto clear = std::find_if(near.begin(), near.end(), [&](std::size_t c) {
-                return keeps_off(k, c) && clear_of_ink(text, text.candidates[c]);
-            });
+            const auto clear = std::find_if(near.begin(), near.end(),
+                                            [&](std::size_t c) { return clear_in_pass(k, c); });
             if (clear != near.end()) take(*clear, priced(text, text.candidates[*clear]));
         } else {
             // The cheapest clear place, its crossings priced: a place costs
@@ -241,13 +349,15 @@ double PlacementEngine::pass(const std::vector<TextToPlace>& texts,
             for (const std::size_t c : by_cost_[k]) {
                 const PlaceCandidate& place = text.candidates[c];
                 if (place.cost >= cost) break;
-                if (!keeps_off(k, c) || !clear_of_ink(text, place)) continue;
+                if (!clear_in_pass(k, c)) continue;
                 const Priced p = priced(text, place);
                 if (p.cost < cost) take(c, p);
             }
         }
         if (chosen) {
             commit(text, text.candidates[*chosen]);
+            placed_at_[k] = chosen;
+            placed_order_.push_back(k);
             if (text.candidates[*chosen].leader) leader_texts_.push_back(k);
         }
         total += cost;
@@ -259,9 +369,9 @@ Placement PlacementEngine::place(const std::vector<TextToPlace>& texts, std::siz
     const InkIndex::Checkpoint start = index_.checkpoint();
     placed_leaders_from_ = start.leaders;
     texts_ = &texts;
-    keeps_off_.assign(texts.size(), {});
+    known_.assign(texts.size(), {});
     for (std::size_t k = 0; k < texts.size(); ++k)
-        keeps_off_[k].assign(texts[k].candidates.size(), kUnknown);
+        known_[k].assign(texts[k].candidates.size(), Known{});
     // Each text's candidates by cost, sorted once for all the passes.
     by_cost_.assign(texts.size(), {});
     for (std::size_t k = 0; k < texts.size(); ++k) {

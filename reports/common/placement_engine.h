@@ -141,11 +141,15 @@ class PlacementEngine {
     };
     Priced priced(const TextToPlace& text, const PlaceCandidate& place) const;
     // The two halves of the clear test: the place keeps off the text's
-    // keep-off boxes (which no placement changes: known once for each
-    // candidate of a placement, k's c-th), and it is clear of the ink.
+    // keep-off boxes, and it is clear of the ink.
     static bool keeps_off(const TextToPlace& text, const PlaceCandidate& place);
-    bool keeps_off(std::size_t k, std::size_t c);
     bool clear_of_ink(const TextToPlace& text, const PlaceCandidate& place) const;
+    // Whether k's c-th candidate is clear of the ink text j's place added
+    // (j placed in the pass under way).
+    bool clear_of_placed(std::size_t k, std::size_t c, std::size_t j) const;
+    // The clear test of k's c-th candidate in the pass under way, with what
+    // the placement's earlier tests of it found.
+    bool clear_in_pass(std::size_t k, std::size_t c);
     void commit(const TextToPlace& text, const PlaceCandidate& place);
 
     InkIndex& index_;
@@ -156,11 +160,28 @@ class PlacementEngine {
     std::vector<std::size_t> leader_texts_;
     // Each text's candidates, cheapest first.
     std::vector<std::vector<std::size_t>> by_cost_;
-    // The texts of the placement under way, and whether each candidate
-    // keeps off its text's keep-off boxes (kUnknown until asked).
+    // The texts of the placement under way and what its tests found of
+    // each candidate: whether it keeps off its keep-off boxes and stands
+    // clear of the ink from before the placement (which no pass changes:
+    // unknown until a test tells), and the text whose place refused it last
+    // (and that place): while that text stands there again, it is refused
+    // without a test. A repair pass places most texts where the pass before
+    // did, so a text with no clear place is passed over at little cost.
     static constexpr signed char kUnknown = -1;
+    static constexpr signed char kRefused = 0;
+    static constexpr signed char kClear = 1;
+    static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+    struct Known {
+        signed char fixed = kUnknown;
+        std::size_t refused_by = kNone;
+        std::size_t refused_at = 0;
+    };
     const std::vector<TextToPlace>* texts_ = nullptr;
-    std::vector<std::vector<signed char>> keeps_off_;
+    std::vector<std::vector<Known>> known_;
+    // Where each text stands in the pass under way (none until placed), and
+    // the texts placed, in their order.
+    std::vector<std::optional<std::size_t>> placed_at_;
+    std::vector<std::size_t> placed_order_;
 };
 
 // Places the texts at their candidates (with repairs, as place does), then

@@ -100,12 +100,15 @@ struct StrokeTest {
     double margin;
 
     bool clear(const InkLine& stroke) const {
-        if (crosses_a_leader(index.leaders(), stroke)) return false;
-        return !index.any_box_along(stroke, margin, [&](const LabelBox& other) {
-            const LabelBox grown{other.left - margin, other.right + margin, other.lower + margin,
-                                 other.upper - margin};
-            return !contains(grown, anchor) && line_strikes_box(stroke, grown);
-        });
+        // The texts and marks about the stroke first: the index looks at
+        // those along its course alone, the leaders are all looked at.
+        if (index.any_box_along(stroke, margin, [&](const LabelBox& other) {
+                const LabelBox grown{other.left - margin, other.right + margin,
+                                     other.lower + margin, other.upper - margin};
+                return !contains(grown, anchor) && line_strikes_box(stroke, grown);
+            }))
+            return false;
+        return !crosses_a_leader(index.leaders(), stroke);
     }
 };
 
