@@ -46,6 +46,17 @@ constexpr double kCrossingCostLines = 200.0;
 // second line, costs as one this many lines further: a number takes such a
 // place only where no place clear of that is.
 constexpr double kOverTextCostLines = 100.0;
+// A leader crossing a level line of the figure reads as tied into the layer
+// beyond it: each such line crossed costs as a place this many lines
+// further, more than any place within reach and a leader passing other
+// areas' centres, so that a leader crosses one only where no place that
+// does not is clear. One crossing the upright that closes the diagram (the
+// wall) reads as tied to the other side of it, where none of its diagram's
+// areas lies, and costs twice that: a leader out over the diagram's top or
+// foot crosses a level line instead. Both are priced, not refused: a number tied across a line
+// still reads, where a number with no place does not.
+constexpr double kLevelCrossedCostLines = 60.0;
+constexpr double kUprightCrossedCostLines = 120.0;
 // The part of a label's near reach a number's box keeps to a line to read
 // as standing by it: its digits' ink stands inside the box.
 constexpr double kNearShare = 0.5;
@@ -240,6 +251,33 @@ bool over_or_under_a_text(const FigureKit& kit, const InkIndex& index, const Lab
     });
 }
 
+// What the level lines of the figure the way from the centre crosses add to
+// its place's cost, and the uprights it crosses on the diagram's closed side
+// (away_x the open side: a diagram is closed by its wall). A slanting line,
+// a diagram's outline, and an upright on the open side it may cross into
+// the open: the area's own side.
+double lines_crossed_cost(const FigureKit& kit, const InkIndex& index, const InkLine& leader,
+                          PagePoint centre, double away_x) {
+    const LabelBox reach{std::min(leader.a.x, leader.b.x), std::max(leader.a.x, leader.b.x),
+                         std::max(leader.a.y, leader.b.y), std::min(leader.a.y, leader.b.y)};
+    // A line meeting several cells of the index is met in each.
+    std::vector<InkLine> crossed;
+    double cost = 0.0;
+    index.any_line_near(reach, [&](const InkLine& line) {
+        const bool level = is_level_line(line);
+        const bool upright = is_level_line({{line.a.y, line.a.x}, {line.b.y, line.b.x}}) &&
+                             (0.5 * (line.a.x + line.b.x) - centre.x) * away_x < 0.0;
+        const bool seen = std::any_of(crossed.begin(), crossed.end(), [&](const InkLine& l) {
+            return l.a.x == line.a.x && l.a.y == line.a.y && l.b.x == line.b.x && l.b.y == line.b.y;
+        });
+        if (seen || !(level || upright) || !segments_cross(leader, line)) return false;
+        crossed.push_back(line);
+        cost += (level ? kLevelCrossedCostLines : kUprightCrossedCostLines) * kit.text_height;
+        return false;
+    });
+    return cost;
+}
+
 // Stage one, the cost of a place: its distance from the centre, more on the
 // diagram's closed side, more again with a leader, most with one that may
 // cross.
@@ -259,10 +297,12 @@ double place_cost(const FigureKit& kit, double dx, double dy, double away_x, Pla
 
 // Stage two, the candidates: the places a number may take about its centre,
 // each untied (inside its area, near the centre) or tied by a leader, the
-// three tiers in one list.
+// three tiers in one list; what the lines its way crosses add to each
+// place's cost in crossed.
 std::vector<PlaceCandidate> number_places(const FigureKit& kit, const InkIndex& index,
                                           FigurePoint centroid, const LabelBox& wanted,
-                                          double away_x, const std::vector<LabelBox>& over_centre) {
+                                          double away_x, const std::vector<LabelBox>& over_centre,
+                                          std::vector<double>& crossed) {
     const PagePoint centre = centre_of(centroid);
     const double h = kit.text_height;
     // A leader reaches no further than a label reads with what it names,
@@ -276,12 +316,20 @@ std::vector<PlaceCandidate> number_places(const FigureKit& kit, const InkIndex& 
         const LabelBox b = box_at(dx, dy);
         const double over_text = over_or_under_a_text(kit, index, b) ? kOverTextCostLines * h : 0.0;
         if (!may_cross && distance_to_box(centre, b) <= kUntiedReachLines * h &&
-            !outside_area(index, centre, b) && reads_inside(index, b))
+            !outside_area(index, centre, b) && reads_inside(index, b)) {
             places.push_back({b, std::nullopt, place_cost(kit, dx, dy, away_x, {}) + over_text});
-        if (const std::optional<InkLine> leader = number_leader(kit, index, centre, b, over_centre))
-            places.push_back({b, leader,
-                              place_cost(kit, dx, dy, away_x, {true, may_cross}) + over_text,
-                              may_cross});
+            crossed.push_back(0.0);
+        }
+        if (const std::optional<InkLine> leader =
+                number_leader(kit, index, centre, b, over_centre)) {
+            // The way from the centre to the number, whose leader may start
+            // off the centre (beside a text), past a line there.
+            crossed.push_back(lines_crossed_cost(kit, index, {centre, leader->b}, centre, away_x));
+            places.push_back(
+                {b, leader,
+                 place_cost(kit, dx, dy, away_x, {true, may_cross}) + over_text + crossed.back(),
+                 may_cross});
+        }
     };
     const double fine = kFineStepLines * h;
     const int fine_down = static_cast<int>(std::lround(kFineUpDownLines / kFineStepLines));
@@ -304,17 +352,20 @@ std::vector<PlaceCandidate> number_places(const FigureKit& kit, const InkIndex& 
     return places;
 }
 
-// The figure's numbers as texts for the engine.
+// The figure's numbers as texts for the engine, and what the lines each
+// candidate's way crosses add to its cost (crossed[k][c]).
 std::vector<TextToPlace> number_texts(const FigureKit& kit, const InkIndex& index,
                                       const std::vector<FigurePoint>& centroids,
                                       const std::vector<NumberText>& wanted, double away_x,
-                                      const std::vector<FigurePoint>& others) {
+                                      const std::vector<FigurePoint>& others,
+                                      std::vector<std::vector<double>>& crossed) {
     std::vector<TextToPlace> texts;
+    crossed.assign(wanted.size(), {});
     for (std::size_t k = 0; k < wanted.size(); ++k) {
         TextToPlace t;
         t.anchor_texts = texts_at_centre(kit, index, centre_of(centroids[k]));
-        t.candidates =
-            number_places(kit, index, centroids[k], wanted[k].box, away_x, t.anchor_texts);
+        t.candidates = number_places(kit, index, centroids[k], wanted[k].box, away_x,
+                                     t.anchor_texts, crossed[k]);
         t.blanks = number_blanks(kit);
         t.crossing_cost = kCrossingCostLines * kit.text_height;
         for (const FigurePoint& p : others)
@@ -382,6 +433,30 @@ void draw_numbers(DrawingFile& file, const FigureKit& kit, const std::vector<Tex
         }
 }
 
+// How a placement of the numbers reads: the numbers it left with no place,
+// and the pairs of their leaders that cross.
+struct Reading {
+    std::size_t unplaced = 0;
+    std::size_t crossings = 0;
+};
+
+Reading reading(const std::vector<TextToPlace>& texts, const Placement& placement) {
+    Reading r;
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        if (!placement[k]) {
+            ++r.unplaced;
+            continue;
+        }
+        const std::optional<InkLine>& a = texts[k].candidates[*placement[k]].leader;
+        for (std::size_t j = k + 1; j < texts.size(); ++j) {
+            if (!placement[j]) continue;
+            const std::optional<InkLine>& b = texts[j].candidates[*placement[j]].leader;
+            if (a && b && segments_cross(*a, *b)) ++r.crossings;
+        }
+    }
+    return r;
+}
+
 // The numbers placed in their stages: each wanted at its centre, its
 // candidate places and their costs (stages one and two), one placement of
 // them all by the engine, its leaders' crossings priced and repaired, and
@@ -394,10 +469,30 @@ void place_area_numbers(DrawingFile& file, const FigureKit& kit,
     std::vector<NumberText> wanted;
     for (std::size_t k = 0; k < numbers.size(); ++k)
         wanted.push_back(centred_number(kit, centroids[k], numbers[k]));
+    std::vector<std::vector<double>> crossed;
     const std::vector<TextToPlace> texts =
-        number_texts(kit, index, centroids, wanted, away_x, others);
-    PlacementEngine engine(index);
-    const Placement placement = engine.place(texts, kNumberRepairs);
+        number_texts(kit, index, centroids, wanted, away_x, others, crossed);
+    // The lines a number's way crosses are priced, which sends the first
+    // numbers placed round them, sometimes across the only ways the later
+    // ones had: where that leaves more numbers with no place, or more of
+    // their leaders crossing one another, than the placement that does not
+    // price them, that one is kept. A leader across a line can be followed;
+    // a number with no place, or two leaders crossed, cannot.
+    std::vector<TextToPlace> unpriced = texts;
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        for (std::size_t c = 0; c < texts[k].candidates.size(); ++c)
+            unpriced[k].candidates[c].cost -= crossed[k][c];
+    const InkIndex::Checkpoint start = index.checkpoint();
+    Placement placement = PlacementEngine(index).place(texts, kNumberRepairs);
+    const Reading priced = reading(texts, placement);
+    if (priced.unplaced > 0 || priced.crossings > 0) {
+        index.undo_to(start);
+        const Placement plain = PlacementEngine(index).place(unpriced, kNumberRepairs);
+        const Reading other = reading(texts, plain);
+        if (other.unplaced < priced.unplaced ||
+            (other.unplaced == priced.unplaced && other.crossings < priced.crossings))
+            placement = plain;
+    }
     draw_numbers(file, kit, texts, placement, centroids, wanted, numbers);
 }
 
