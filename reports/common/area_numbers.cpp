@@ -251,31 +251,65 @@ bool over_or_under_a_text(const FigureKit& kit, const InkIndex& index, const Lab
     });
 }
 
+// The figure's level lines by height and its uprights by place across, so
+// that the lines a number's way may cross are found by the heights or
+// places it spans, not by a search of the ink under its whole extent.
+struct LevelAndUprightLines {
+    struct Line {
+        double at = 0.0;   // a level line's height, an upright's place across
+        double from = 0.0; // its extent along
+        double to = 0.0;
+    };
+    std::vector<Line> levels;
+    std::vector<Line> uprights;
+
+    explicit LevelAndUprightLines(const FigureInk& ink) {
+        for (const InkLine& l : ink.lines) {
+            if (is_level_line(l))
+                levels.push_back(
+                    {0.5 * (l.a.y + l.b.y), std::min(l.a.x, l.b.x), std::max(l.a.x, l.b.x)});
+            else if (is_level_line({{l.a.y, l.a.x}, {l.b.y, l.b.x}}))
+                uprights.push_back(
+                    {0.5 * (l.a.x + l.b.x), std::min(l.a.y, l.b.y), std::max(l.a.y, l.b.y)});
+        }
+        auto by_place = [](const Line& a, const Line& b) { return a.at < b.at; };
+        std::sort(levels.begin(), levels.end(), by_place);
+        std::sort(uprights.begin(), uprights.end(), by_place);
+    }
+
+    // The lines strictly between a and b in at, the way from p to q passing
+    // them within their extent along (along: x for a level line).
+    static int crossed(const std::vector<Line>& lines, PagePoint p, PagePoint q, bool level) {
+        const double a0 = level ? p.y : p.x;
+        const double a1 = level ? q.y : q.x;
+        const double lo = std::min(a0, a1);
+        const double hi = std::max(a0, a1);
+        if (hi - lo <= 0.0) return 0;
+        int n = 0;
+        auto it = std::upper_bound(lines.begin(), lines.end(), lo,
+                                   [](double v, const Line& l) { return v < l.at; });
+        for (; it != lines.end() && it->at < hi; ++it) {
+            const double t = (it->at - a0) / (a1 - a0);
+            const double along = level ? p.x + t * (q.x - p.x) : p.y + t * (q.y - p.y);
+            if (along > it->from && along < it->to) ++n;
+        }
+        return n;
+    }
+};
+
 // What the level lines of the figure the way from the centre crosses add to
 // its place's cost, and the uprights it crosses on the diagram's closed side
 // (away_x the open side: a diagram is closed by its wall). A slanting line,
 // a diagram's outline, and an upright on the open side it may cross into
 // the open: the area's own side.
-double lines_crossed_cost(const FigureKit& kit, const InkIndex& index, const InkLine& leader,
-                          PagePoint centre, double away_x) {
-    const LabelBox reach{std::min(leader.a.x, leader.b.x), std::max(leader.a.x, leader.b.x),
-                         std::max(leader.a.y, leader.b.y), std::min(leader.a.y, leader.b.y)};
-    // A line meeting several cells of the index is met in each.
-    std::vector<InkLine> crossed;
-    double cost = 0.0;
-    index.any_line_near(reach, [&](const InkLine& line) {
-        const bool level = is_level_line(line);
-        const bool upright = is_level_line({{line.a.y, line.a.x}, {line.b.y, line.b.x}}) &&
-                             (0.5 * (line.a.x + line.b.x) - centre.x) * away_x < 0.0;
-        const bool seen = std::any_of(crossed.begin(), crossed.end(), [&](const InkLine& l) {
-            return l.a.x == line.a.x && l.a.y == line.a.y && l.b.x == line.b.x && l.b.y == line.b.y;
-        });
-        if (seen || !(level || upright) || !segments_cross(leader, line)) return false;
-        crossed.push_back(line);
-        cost += (level ? kLevelCrossedCostLines : kUprightCrossedCostLines) * kit.text_height;
-        return false;
-    });
-    return cost;
+double lines_crossed_cost(const FigureKit& kit, const LevelAndUprightLines& lines, PagePoint centre,
+                          PagePoint end, double away_x) {
+    const int levels = LevelAndUprightLines::crossed(lines.levels, centre, end, true);
+    const int uprights = (end.x - centre.x) * away_x < 0.0
+                             ? LevelAndUprightLines::crossed(lines.uprights, centre, end, false)
+                             : 0;
+    return (levels * kLevelCrossedCostLines + uprights * kUprightCrossedCostLines) *
+           kit.text_height;
 }
 
 // Stage one, the cost of a place: its distance from the centre, more on the
@@ -302,6 +336,7 @@ double place_cost(const FigureKit& kit, double dx, double dy, double away_x, Pla
 std::vector<PlaceCandidate> number_places(const FigureKit& kit, const InkIndex& index,
                                           FigurePoint centroid, const LabelBox& wanted,
                                           double away_x, const std::vector<LabelBox>& over_centre,
+                                          const LevelAndUprightLines& lines,
                                           std::vector<double>& crossed) {
     const PagePoint centre = centre_of(centroid);
     const double h = kit.text_height;
@@ -324,7 +359,7 @@ std::vector<PlaceCandidate> number_places(const FigureKit& kit, const InkIndex& 
                 number_leader(kit, index, centre, b, over_centre)) {
             // The way from the centre to the number, whose leader may start
             // off the centre (beside a text), past a line there.
-            crossed.push_back(lines_crossed_cost(kit, index, {centre, leader->b}, centre, away_x));
+            crossed.push_back(lines_crossed_cost(kit, lines, centre, leader->b, away_x));
             places.push_back(
                 {b, leader,
                  place_cost(kit, dx, dy, away_x, {true, may_cross}) + over_text + crossed.back(),
@@ -360,12 +395,13 @@ std::vector<TextToPlace> number_texts(const FigureKit& kit, const InkIndex& inde
                                       const std::vector<FigurePoint>& others,
                                       std::vector<std::vector<double>>& crossed) {
     std::vector<TextToPlace> texts;
+    const LevelAndUprightLines lines(*kit.ink);
     crossed.assign(wanted.size(), {});
     for (std::size_t k = 0; k < wanted.size(); ++k) {
         TextToPlace t;
         t.anchor_texts = texts_at_centre(kit, index, centre_of(centroids[k]));
         t.candidates = number_places(kit, index, centroids[k], wanted[k].box, away_x,
-                                     t.anchor_texts, crossed[k]);
+                                     t.anchor_texts, lines, crossed[k]);
         t.blanks = number_blanks(kit);
         t.crossing_cost = kCrossingCostLines * kit.text_height;
         for (const FigurePoint& p : others)
@@ -433,25 +469,50 @@ void draw_numbers(DrawingFile& file, const FigureKit& kit, const std::vector<Tex
         }
 }
 
-// How a placement of the numbers reads: the numbers it left with no place,
-// and the pairs of their leaders that cross.
+// How a placement of the numbers reads, its faults from the worst: the
+// numbers it left with no place, the pairs of their leaders that cross, the
+// pairs of numbers standing half a line or less over or under one another
+// (the one reads as the other's raised or lowered digits), and what the
+// lines their leaders cross cost.
 struct Reading {
     std::size_t unplaced = 0;
     std::size_t crossings = 0;
+    std::size_t stacked = 0;
+    double lines_crossed = 0.0;
+    bool better_than(const Reading& o) const {
+        if (unplaced != o.unplaced) return unplaced < o.unplaced;
+        if (crossings != o.crossings) return crossings < o.crossings;
+        if (stacked != o.stacked) return stacked < o.stacked;
+        return lines_crossed < o.lines_crossed;
+    }
 };
 
-Reading reading(const std::vector<TextToPlace>& texts, const Placement& placement) {
+// True when the numbers' boxes stand within two blank cells of each other
+// along and half a line or less over or under each other.
+bool stacked_numbers(const FigureKit& kit, const LabelBox& a, const LabelBox& b) {
+    const double over = blanks::kNumberOverTextLines * kit.text_height;
+    const double beside = blanks::kNumberToTextCells * label_width(kit, 1);
+    const LabelBox region{a.left - beside, a.right + beside, a.lower + over, a.upper - over};
+    const double shared = std::min(a.lower, b.lower) - std::max(a.upper, b.upper);
+    return boxes_overlap(region, b) &&
+           shared <= blanks::kDigitsSameLineShare * std::min(a.lower - a.upper, b.lower - b.upper);
+}
+
+Reading reading(const FigureKit& kit, const std::vector<TextToPlace>& texts,
+                const std::vector<std::vector<double>>& crossed, const Placement& placement) {
     Reading r;
     for (std::size_t k = 0; k < texts.size(); ++k) {
         if (!placement[k]) {
             ++r.unplaced;
             continue;
         }
-        const std::optional<InkLine>& a = texts[k].candidates[*placement[k]].leader;
+        const PlaceCandidate& a = texts[k].candidates[*placement[k]];
+        r.lines_crossed += crossed[k][*placement[k]];
         for (std::size_t j = k + 1; j < texts.size(); ++j) {
             if (!placement[j]) continue;
-            const std::optional<InkLine>& b = texts[j].candidates[*placement[j]].leader;
-            if (a && b && segments_cross(*a, *b)) ++r.crossings;
+            const PlaceCandidate& b = texts[j].candidates[*placement[j]];
+            if (a.leader && b.leader && segments_cross(*a.leader, *b.leader)) ++r.crossings;
+            if (stacked_numbers(kit, a.box, b.box)) ++r.stacked;
         }
     }
     return r;
@@ -472,26 +533,37 @@ void place_area_numbers(DrawingFile& file, const FigureKit& kit,
     std::vector<std::vector<double>> crossed;
     const std::vector<TextToPlace> texts =
         number_texts(kit, index, centroids, wanted, away_x, others, crossed);
-    // The lines a number's way crosses are priced, which sends the first
-    // numbers placed round them, sometimes across the only ways the later
-    // ones had: where that leaves more numbers with no place, or more of
-    // their leaders crossing one another, than the placement that does not
-    // price them, that one is kept. A leader across a line can be followed;
+    // Three placements, the first that reads best kept: one where a number
+    // keeps half a line's blank over and under every text, the other numbers
+    // too (the cost of a place by a text knows only the figure's texts, not
+    // the numbers placed with it), and the lines its way crosses are priced;
+    // one without that blank; one without the price either. The blank and
+    // the price send the first numbers placed round them, sometimes across
+    // the only ways the later ones had: a number tied across a line still
+    // reads, and one under another's digits can be told by its leader, where
     // a number with no place, or two leaders crossed, cannot.
+    std::vector<TextToPlace> apart = texts;
+    for (TextToPlace& t : apart)
+        t.blanks.over_text = blanks::kNumberOverTextLines * kit.text_height;
     std::vector<TextToPlace> unpriced = texts;
     for (std::size_t k = 0; k < texts.size(); ++k)
         for (std::size_t c = 0; c < texts[k].candidates.size(); ++c)
             unpriced[k].candidates[c].cost -= crossed[k][c];
     const InkIndex::Checkpoint start = index.checkpoint();
-    Placement placement = PlacementEngine(index).place(texts, kNumberRepairs);
-    const Reading priced = reading(texts, placement);
-    if (priced.unplaced > 0 || priced.crossings > 0) {
+    Placement placement;
+    Reading best;
+    bool first = true;
+    const std::vector<TextToPlace>* trials[] = {&apart, &texts, &unpriced};
+    for (const std::vector<TextToPlace>* trial : trials) {
         index.undo_to(start);
-        const Placement plain = PlacementEngine(index).place(unpriced, kNumberRepairs);
-        const Reading other = reading(texts, plain);
-        if (other.unplaced < priced.unplaced ||
-            (other.unplaced == priced.unplaced && other.crossings < priced.crossings))
-            placement = plain;
+        const Placement p = PlacementEngine(index).place(*trial, kNumberRepairs);
+        const Reading r = reading(kit, texts, crossed, p);
+        if (first || r.better_than(best)) {
+            placement = p;
+            best = r;
+        }
+        first = false;
+        if (best.unplaced == 0 && best.crossings == 0 && best.stacked == 0) break;
     }
     draw_numbers(file, kit, texts, placement, centroids, wanted, numbers);
 }
