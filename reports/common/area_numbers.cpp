@@ -329,6 +329,14 @@ double place_cost(const FigureKit& kit, double dx, double dy, double away_x, Pla
     return cost;
 }
 
+// What a place's faults add to its cost, kept apart to weigh placements
+// by: the lines its way crosses, and whether it stands half a line or less
+// over or under a text of the figure.
+struct PlaceFaults {
+    double lines = 0.0;
+    bool by_text = false;
+};
+
 // Stage two, the candidates: the places a number may take about its centre,
 // each untied (inside its area, near the centre) or tied by a leader, the
 // three tiers in one list; what the lines its way crosses add to each
@@ -337,7 +345,7 @@ std::vector<PlaceCandidate> number_places(const FigureKit& kit, const InkIndex& 
                                           FigurePoint centroid, const LabelBox& wanted,
                                           double away_x, const std::vector<LabelBox>& over_centre,
                                           const LevelAndUprightLines& lines,
-                                          std::vector<double>& crossed) {
+                                          std::vector<PlaceFaults>& crossed) {
     const PagePoint centre = centre_of(centroid);
     const double h = kit.text_height;
     // A leader reaches no further than a label reads with what it names,
@@ -353,17 +361,18 @@ std::vector<PlaceCandidate> number_places(const FigureKit& kit, const InkIndex& 
         if (!may_cross && distance_to_box(centre, b) <= kUntiedReachLines * h &&
             !outside_area(index, centre, b) && reads_inside(index, b)) {
             places.push_back({b, std::nullopt, place_cost(kit, dx, dy, away_x, {}) + over_text});
-            crossed.push_back(0.0);
+            crossed.push_back({0.0, over_text > 0.0});
         }
         if (const std::optional<InkLine> leader =
                 number_leader(kit, index, centre, b, over_centre)) {
             // The way from the centre to the number, whose leader may start
             // off the centre (beside a text), past a line there.
-            crossed.push_back(lines_crossed_cost(kit, lines, centre, leader->b, away_x));
-            places.push_back(
-                {b, leader,
-                 place_cost(kit, dx, dy, away_x, {true, may_cross}) + over_text + crossed.back(),
-                 may_cross});
+            crossed.push_back(
+                {lines_crossed_cost(kit, lines, centre, leader->b, away_x), over_text > 0.0});
+            places.push_back({b, leader,
+                              place_cost(kit, dx, dy, away_x, {true, may_cross}) + over_text +
+                                  crossed.back().lines,
+                              may_cross});
         }
     };
     const double fine = kFineStepLines * h;
@@ -393,7 +402,7 @@ std::vector<TextToPlace> number_texts(const FigureKit& kit, const InkIndex& inde
                                       const std::vector<FigurePoint>& centroids,
                                       const std::vector<NumberText>& wanted, double away_x,
                                       const std::vector<FigurePoint>& others,
-                                      std::vector<std::vector<double>>& crossed) {
+                                      std::vector<std::vector<PlaceFaults>>& crossed) {
     std::vector<TextToPlace> texts;
     const LevelAndUprightLines lines(*kit.ink);
     crossed.assign(wanted.size(), {});
@@ -471,18 +480,21 @@ void draw_numbers(DrawingFile& file, const FigureKit& kit, const std::vector<Tex
 
 // How a placement of the numbers reads, its faults from the worst: the
 // numbers it left with no place, the pairs of their leaders that cross, the
-// pairs of numbers standing half a line or less over or under one another
-// (the one reads as the other's raised or lowered digits), and what the
-// lines their leaders cross cost.
+// numbers standing half a line or less over or under one another or a text
+// of the figure (the one reads as the other's raised or lowered digits) and
+// pairs sharing a line out of their order, and what the lines their leaders
+// cross cost.
 struct Reading {
     std::size_t unplaced = 0;
     std::size_t crossings = 0;
     std::size_t stacked = 0;
+    std::size_t out_of_order = 0;
     double lines_crossed = 0.0;
     bool better_than(const Reading& o) const {
         if (unplaced != o.unplaced) return unplaced < o.unplaced;
         if (crossings != o.crossings) return crossings < o.crossings;
-        if (stacked != o.stacked) return stacked < o.stacked;
+        if (stacked + out_of_order != o.stacked + o.out_of_order)
+            return stacked + out_of_order < o.stacked + o.out_of_order;
         return lines_crossed < o.lines_crossed;
     }
 };
@@ -499,7 +511,8 @@ bool stacked_numbers(const FigureKit& kit, const LabelBox& a, const LabelBox& b)
 }
 
 Reading reading(const FigureKit& kit, const std::vector<TextToPlace>& texts,
-                const std::vector<std::vector<double>>& crossed, const Placement& placement) {
+                const std::vector<std::vector<PlaceFaults>>& crossed, const Placement& placement,
+                double away_x) {
     Reading r;
     for (std::size_t k = 0; k < texts.size(); ++k) {
         if (!placement[k]) {
@@ -507,12 +520,21 @@ Reading reading(const FigureKit& kit, const std::vector<TextToPlace>& texts,
             continue;
         }
         const PlaceCandidate& a = texts[k].candidates[*placement[k]];
-        r.lines_crossed += crossed[k][*placement[k]];
+        r.lines_crossed += crossed[k][*placement[k]].lines;
+        if (crossed[k][*placement[k]].by_text) ++r.stacked;
         for (std::size_t j = k + 1; j < texts.size(); ++j) {
             if (!placement[j]) continue;
             const PlaceCandidate& b = texts[j].candidates[*placement[j]];
             if (a.leader && b.leader && segments_cross(*a.leader, *b.leader)) ++r.crossings;
             if (stacked_numbers(kit, a.box, b.box)) ++r.stacked;
+            // Numbers sharing a line read from the wall outward (the numbers
+            // are given in their areas' order, the open side away_x).
+            const double shared =
+                std::min(a.box.lower, b.box.lower) - std::max(a.box.upper, b.box.upper);
+            if (shared > blanks::kSameLineShare *
+                             std::min(a.box.lower - a.box.upper, b.box.lower - b.box.upper) &&
+                (b.box.left - a.box.left) * away_x < 0.0)
+                ++r.out_of_order;
         }
     }
     return r;
@@ -530,7 +552,7 @@ void place_area_numbers(DrawingFile& file, const FigureKit& kit,
     std::vector<NumberText> wanted;
     for (std::size_t k = 0; k < numbers.size(); ++k)
         wanted.push_back(centred_number(kit, centroids[k], numbers[k]));
-    std::vector<std::vector<double>> crossed;
+    std::vector<std::vector<PlaceFaults>> crossed;
     const std::vector<TextToPlace> texts =
         number_texts(kit, index, centroids, wanted, away_x, others, crossed);
     // Three placements, the first that reads best kept: one where a number
@@ -548,7 +570,7 @@ void place_area_numbers(DrawingFile& file, const FigureKit& kit,
     std::vector<TextToPlace> unpriced = texts;
     for (std::size_t k = 0; k < texts.size(); ++k)
         for (std::size_t c = 0; c < texts[k].candidates.size(); ++c)
-            unpriced[k].candidates[c].cost -= crossed[k][c];
+            unpriced[k].candidates[c].cost -= crossed[k][c].lines;
     const InkIndex::Checkpoint start = index.checkpoint();
     Placement placement;
     Reading best;
@@ -557,13 +579,15 @@ void place_area_numbers(DrawingFile& file, const FigureKit& kit,
     for (const std::vector<TextToPlace>* trial : trials) {
         index.undo_to(start);
         const Placement p = PlacementEngine(index).place(*trial, kNumberRepairs);
-        const Reading r = reading(kit, texts, crossed, p);
+        const Reading r = reading(kit, texts, crossed, p, away_x);
         if (first || r.better_than(best)) {
             placement = p;
             best = r;
         }
         first = false;
-        if (best.unplaced == 0 && best.crossings == 0 && best.stacked == 0) break;
+        if (best.unplaced == 0 && best.crossings == 0 && best.stacked == 0 &&
+            best.out_of_order == 0)
+            break;
     }
     draw_numbers(file, kit, texts, placement, centroids, wanted, numbers);
 }
