@@ -46,6 +46,17 @@ constexpr double kCrossingCostLines = 200.0;
 // second line, costs as one this many lines further: a number takes such a
 // place only where no place clear of that is.
 constexpr double kOverTextCostLines = 100.0;
+// A leader crossing a level line of the figure reads as tied into the layer
+// beyond it: each such line crossed costs as a place this many lines
+// further, more than any place within reach and a leader passing other
+// areas' centres, so that a leader crosses one only where no place that
+// does not is clear. One crossing the upright that closes the diagram (the
+// wall) reads as tied to the other side of it, where none of its diagram's
+// areas lies, and costs twice that: a leader out over the diagram's top or
+// foot crosses a level line instead. Both are priced, not refused: a number tied across a line
+// still reads, where a number with no place does not.
+constexpr double kLevelCrossedCostLines = 60.0;
+constexpr double kUprightCrossedCostLines = 120.0;
 // The part of a label's near reach a number's box keeps to a line to read
 // as standing by it: its digits' ink stands inside the box.
 constexpr double kNearShare = 0.5;
@@ -240,6 +251,67 @@ bool over_or_under_a_text(const FigureKit& kit, const InkIndex& index, const Lab
     });
 }
 
+// The figure's level lines by height and its uprights by place across, so
+// that the lines a number's way may cross are found by the heights or
+// places it spans, not by a search of the ink under its whole extent.
+struct LevelAndUprightLines {
+    struct Line {
+        double at = 0.0;   // a level line's height, an upright's place across
+        double from = 0.0; // its extent along
+        double to = 0.0;
+    };
+    std::vector<Line> levels;
+    std::vector<Line> uprights;
+
+    explicit LevelAndUprightLines(const FigureInk& ink) {
+        for (const InkLine& l : ink.lines) {
+            if (is_level_line(l))
+                levels.push_back(
+                    {0.5 * (l.a.y + l.b.y), std::min(l.a.x, l.b.x), std::max(l.a.x, l.b.x)});
+            else if (is_level_line({{l.a.y, l.a.x}, {l.b.y, l.b.x}}))
+                uprights.push_back(
+                    {0.5 * (l.a.x + l.b.x), std::min(l.a.y, l.b.y), std::max(l.a.y, l.b.y)});
+        }
+        auto by_place = [](const Line& a, const Line& b) { return a.at < b.at; };
+        std::sort(levels.begin(), levels.end(), by_place);
+        std::sort(uprights.begin(), uprights.end(), by_place);
+    }
+
+    // The lines strictly between a and b in at, the way from p to q passing
+    // them within their extent along (along: x for a level line).
+    static int crossed(const std::vector<Line>& lines, PagePoint p, PagePoint q, bool level) {
+        const double a0 = level ? p.y : p.x;
+        const double a1 = level ? q.y : q.x;
+        const double lo = std::min(a0, a1);
+        const double hi = std::max(a0, a1);
+        if (hi - lo <= 0.0) return 0;
+        int n = 0;
+        auto it = std::upper_bound(lines.begin(), lines.end(), lo,
+                                   [](double v, const Line& l) { return v < l.at; });
+        for (; it != lines.end() && it->at < hi; ++it) {
+            const double t = (it->at - a0) / (a1 - a0);
+            const double along = level ? p.x + t * (q.x - p.x) : p.y + t * (q.y - p.y);
+            if (along > it->from && along < it->to) ++n;
+        }
+        return n;
+    }
+};
+
+// What the level lines of the figure the way from the centre crosses add to
+// its place's cost, and the uprights it crosses on the diagram's closed side
+// (away_x the open side: a diagram is closed by its wall). A slanting line,
+// a diagram's outline, and an upright on the open side it may cross into
+// the open: the area's own side.
+double lines_crossed_cost(const FigureKit& kit, const LevelAndUprightLines& lines, PagePoint centre,
+                          PagePoint end, double away_x) {
+    const int levels = LevelAndUprightLines::crossed(lines.levels, centre, end, true);
+    const int uprights = (end.x - centre.x) * away_x < 0.0
+                             ? LevelAndUprightLines::crossed(lines.uprights, centre, end, false)
+                             : 0;
+    return (levels * kLevelCrossedCostLines + uprights * kUprightCrossedCostLines) *
+           kit.text_height;
+}
+
 // Stage one, the cost of a place: its distance from the centre, more on the
 // diagram's closed side, more again with a leader, most with one that may
 // cross.
@@ -257,12 +329,23 @@ double place_cost(const FigureKit& kit, double dx, double dy, double away_x, Pla
     return cost;
 }
 
+// What a place's faults add to its cost, kept apart to weigh placements
+// by: the lines its way crosses, and whether it stands half a line or less
+// over or under a text of the figure.
+struct PlaceFaults {
+    double lines = 0.0;
+    bool by_text = false;
+};
+
 // Stage two, the candidates: the places a number may take about its centre,
 // each untied (inside its area, near the centre) or tied by a leader, the
-// three tiers in one list.
+// three tiers in one list; what the lines its way crosses add to each
+// place's cost in crossed.
 std::vector<PlaceCandidate> number_places(const FigureKit& kit, const InkIndex& index,
                                           FigurePoint centroid, const LabelBox& wanted,
-                                          double away_x, const std::vector<LabelBox>& over_centre) {
+                                          double away_x, const std::vector<LabelBox>& over_centre,
+                                          const LevelAndUprightLines& lines,
+                                          std::vector<PlaceFaults>& crossed) {
     const PagePoint centre = centre_of(centroid);
     const double h = kit.text_height;
     // A leader reaches no further than a label reads with what it names,
@@ -276,12 +359,21 @@ std::vector<PlaceCandidate> number_places(const FigureKit& kit, const InkIndex& 
         const LabelBox b = box_at(dx, dy);
         const double over_text = over_or_under_a_text(kit, index, b) ? kOverTextCostLines * h : 0.0;
         if (!may_cross && distance_to_box(centre, b) <= kUntiedReachLines * h &&
-            !outside_area(index, centre, b) && reads_inside(index, b))
+            !outside_area(index, centre, b) && reads_inside(index, b)) {
             places.push_back({b, std::nullopt, place_cost(kit, dx, dy, away_x, {}) + over_text});
-        if (const std::optional<InkLine> leader = number_leader(kit, index, centre, b, over_centre))
+            crossed.push_back({0.0, over_text > 0.0});
+        }
+        if (const std::optional<InkLine> leader =
+                number_leader(kit, index, centre, b, over_centre)) {
+            // The way from the centre to the number, whose leader may start
+            // off the centre (beside a text), past a line there.
+            crossed.push_back(
+                {lines_crossed_cost(kit, lines, centre, leader->b, away_x), over_text > 0.0});
             places.push_back({b, leader,
-                              place_cost(kit, dx, dy, away_x, {true, may_cross}) + over_text,
+                              place_cost(kit, dx, dy, away_x, {true, may_cross}) + over_text +
+                                  crossed.back().lines,
                               may_cross});
+        }
     };
     const double fine = kFineStepLines * h;
     const int fine_down = static_cast<int>(std::lround(kFineUpDownLines / kFineStepLines));
@@ -304,17 +396,21 @@ std::vector<PlaceCandidate> number_places(const FigureKit& kit, const InkIndex& 
     return places;
 }
 
-// The figure's numbers as texts for the engine.
+// The figure's numbers as texts for the engine, and what the lines each
+// candidate's way crosses add to its cost (crossed[k][c]).
 std::vector<TextToPlace> number_texts(const FigureKit& kit, const InkIndex& index,
                                       const std::vector<FigurePoint>& centroids,
                                       const std::vector<NumberText>& wanted, double away_x,
-                                      const std::vector<FigurePoint>& others) {
+                                      const std::vector<FigurePoint>& others,
+                                      std::vector<std::vector<PlaceFaults>>& crossed) {
     std::vector<TextToPlace> texts;
+    const LevelAndUprightLines lines(*kit.ink);
+    crossed.assign(wanted.size(), {});
     for (std::size_t k = 0; k < wanted.size(); ++k) {
         TextToPlace t;
         t.anchor_texts = texts_at_centre(kit, index, centre_of(centroids[k]));
-        t.candidates =
-            number_places(kit, index, centroids[k], wanted[k].box, away_x, t.anchor_texts);
+        t.candidates = number_places(kit, index, centroids[k], wanted[k].box, away_x,
+                                     t.anchor_texts, lines, crossed[k]);
         t.blanks = number_blanks(kit);
         t.crossing_cost = kCrossingCostLines * kit.text_height;
         for (const FigurePoint& p : others)
@@ -382,6 +478,68 @@ void draw_numbers(DrawingFile& file, const FigureKit& kit, const std::vector<Tex
         }
 }
 
+// How a placement of the numbers reads, its faults from the worst: the
+// numbers it left with no place, the pairs of their leaders that cross, the
+// numbers standing half a line or less over or under one another or a text
+// of the figure (the one reads as the other's raised or lowered digits) and
+// pairs sharing a line out of their order, and what the lines their leaders
+// cross cost.
+struct Reading {
+    std::size_t unplaced = 0;
+    std::size_t crossings = 0;
+    std::size_t stacked = 0;
+    std::size_t out_of_order = 0;
+    double lines_crossed = 0.0;
+    bool better_than(const Reading& o) const {
+        if (unplaced != o.unplaced) return unplaced < o.unplaced;
+        if (crossings != o.crossings) return crossings < o.crossings;
+        if (stacked + out_of_order != o.stacked + o.out_of_order)
+            return stacked + out_of_order < o.stacked + o.out_of_order;
+        return lines_crossed < o.lines_crossed;
+    }
+};
+
+// True when the numbers' boxes stand within two blank cells of each other
+// along and half a line or less over or under each other.
+bool stacked_numbers(const FigureKit& kit, const LabelBox& a, const LabelBox& b) {
+    const double over = blanks::kNumberOverTextLines * kit.text_height;
+    const double beside = blanks::kNumberToTextCells * label_width(kit, 1);
+    const LabelBox region{a.left - beside, a.right + beside, a.lower + over, a.upper - over};
+    const double shared = std::min(a.lower, b.lower) - std::max(a.upper, b.upper);
+    return boxes_overlap(region, b) &&
+           shared <= blanks::kDigitsSameLineShare * std::min(a.lower - a.upper, b.lower - b.upper);
+}
+
+Reading reading(const FigureKit& kit, const std::vector<TextToPlace>& texts,
+                const std::vector<std::vector<PlaceFaults>>& crossed, const Placement& placement,
+                double away_x) {
+    Reading r;
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        if (!placement[k]) {
+            ++r.unplaced;
+            continue;
+        }
+        const PlaceCandidate& a = texts[k].candidates[*placement[k]];
+        r.lines_crossed += crossed[k][*placement[k]].lines;
+        if (crossed[k][*placement[k]].by_text) ++r.stacked;
+        for (std::size_t j = k + 1; j < texts.size(); ++j) {
+            if (!placement[j]) continue;
+            const PlaceCandidate& b = texts[j].candidates[*placement[j]];
+            if (a.leader && b.leader && segments_cross(*a.leader, *b.leader)) ++r.crossings;
+            if (stacked_numbers(kit, a.box, b.box)) ++r.stacked;
+            // Numbers sharing a line read from the wall outward (the numbers
+            // are given in their areas' order, the open side away_x).
+            const double shared =
+                std::min(a.box.lower, b.box.lower) - std::max(a.box.upper, b.box.upper);
+            if (shared > blanks::kSameLineShare *
+                             std::min(a.box.lower - a.box.upper, b.box.lower - b.box.upper) &&
+                (b.box.left - a.box.left) * away_x < 0.0)
+                ++r.out_of_order;
+        }
+    }
+    return r;
+}
+
 // The numbers placed in their stages: each wanted at its centre, its
 // candidate places and their costs (stages one and two), one placement of
 // them all by the engine, its leaders' crossings priced and repaired, and
@@ -394,10 +552,43 @@ void place_area_numbers(DrawingFile& file, const FigureKit& kit,
     std::vector<NumberText> wanted;
     for (std::size_t k = 0; k < numbers.size(); ++k)
         wanted.push_back(centred_number(kit, centroids[k], numbers[k]));
+    std::vector<std::vector<PlaceFaults>> crossed;
     const std::vector<TextToPlace> texts =
-        number_texts(kit, index, centroids, wanted, away_x, others);
-    PlacementEngine engine(index);
-    const Placement placement = engine.place(texts, kNumberRepairs);
+        number_texts(kit, index, centroids, wanted, away_x, others, crossed);
+    // Three placements, the first that reads best kept: one where a number
+    // keeps half a line's blank over and under every text, the other numbers
+    // too (the cost of a place by a text knows only the figure's texts, not
+    // the numbers placed with it), and the lines its way crosses are priced;
+    // one without that blank; one without the price either. The blank and
+    // the price send the first numbers placed round them, sometimes across
+    // the only ways the later ones had: a number tied across a line still
+    // reads, and one under another's digits can be told by its leader, where
+    // a number with no place, or two leaders crossed, cannot.
+    std::vector<TextToPlace> apart = texts;
+    for (TextToPlace& t : apart)
+        t.blanks.over_text = blanks::kNumberOverTextLines * kit.text_height;
+    std::vector<TextToPlace> unpriced = texts;
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        for (std::size_t c = 0; c < texts[k].candidates.size(); ++c)
+            unpriced[k].candidates[c].cost -= crossed[k][c].lines;
+    const InkIndex::Checkpoint start = index.checkpoint();
+    Placement placement;
+    Reading best;
+    bool first = true;
+    const std::vector<TextToPlace>* trials[] = {&apart, &texts, &unpriced};
+    for (const std::vector<TextToPlace>* trial : trials) {
+        index.undo_to(start);
+        const Placement p = PlacementEngine(index).place(*trial, kNumberRepairs);
+        const Reading r = reading(kit, texts, crossed, p, away_x);
+        if (first || r.better_than(best)) {
+            placement = p;
+            best = r;
+        }
+        first = false;
+        if (best.unplaced == 0 && best.crossings == 0 && best.stacked == 0 &&
+            best.out_of_order == 0)
+            break;
+    }
     draw_numbers(file, kit, texts, placement, centroids, wanted, numbers);
 }
 

@@ -656,14 +656,19 @@ void draw_load_band_numbers(DrawingFile& file, const EarthPressureReport& report
                             const LoadForceNumbers& n) {
     const FigureKit& kit = report.kit;
     const double blank = blanks::kNumberToTextCells * label_width(kit, 1);
+    // As band_number_places keeps the numbers apart.
+    const double over = blanks::kNumberOverTextLines * kit.text_height + line_text_blank(kit);
     for (std::size_t k = 0; k < n.band.size(); ++k) {
         if (!n.band[k]) continue;
         const BandNumber& b = *n.band[k];
         sheet_text(file, kit, b.x, b.y, n.numbers[k]);
-        // Its blank kept from the texts placed after it.
+        // Its blanks kept from the texts placed after it (a caption moved
+        // clear of the diagram's foot): beside it on its line, and over and
+        // under it, where it would read as that text's raised or lowered
+        // digits.
         if (kit.ink != nullptr)
             kit.ink->reserved.push_back(
-                {b.box.left - blank, b.box.right + blank, b.box.lower, b.box.upper});
+                {b.box.left - blank, b.box.right + blank, b.box.lower + over, b.box.upper - over});
     }
 }
 

@@ -19,6 +19,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace wtn {
 namespace {
@@ -426,6 +427,75 @@ TEST(AreaNumber, StandsNoCloserThanHalfALineUnderATextBesideIt) {
     EXPECT_TRUE(across >= blanks::kNumberOverTextLines * kit.text_height ||
                 apart >= blanks::kNumberToTextCells * label_width(kit, 1))
         << "across " << across << ", apart " << apart;
+}
+
+// A number whose nearest place is across the wall closing its diagram, or
+// across a level line into the next layer, reads as the other side's or the
+// other layer's: it takes a place its leader reaches without crossing them
+// where one is clear, however further off. The wall (x 989) closes the
+// diagram on the left, its areas' open side right (away_x +1).
+TEST(AreaNumber, ALeaderCrossesTheWallOrALevelLineOnlyWhereNoPlaceIsClearOtherwise) {
+    struct Case {
+        const char* what;
+        std::vector<InkLine> lines;  // the wall, level lines, outlines
+        std::vector<LabelBox> texts; // written as "+1.500", its box's left and foot
+        FigurePoint centre;
+    };
+    const Case cases[] = {
+        // A sliver along the wall, a column of texts right of it by its
+        // centre: the nearest place is left of the wall.
+        {"the wall",
+         {{{989, 1500}, {989, 2500}}, {{1015, 1500}, {1015, 2500}}},
+         {{1045, 0, 1920, 0}, {1045, 0, 1990, 0}, {1045, 0, 2060, 0}, {1045, 0, 2130, 0}},
+         {1002, 2000}},
+        // A strip between two level lines, closed on the right by a slanting
+        // outline: the nearest places are over and under the lines.
+        {"a level line",
+         {{{989, 1500}, {989, 2500}},
+          {{989, 1975}, {1400, 1975}},
+          {{989, 2035}, {1450, 2035}},
+          {{1400, 1975}, {1450, 2035}}},
+         {},
+         {1100, 2005}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ProgramFolder folder(false);
+        test::CurrentFolder here(folder);
+        FigureInk ink;
+        FigureKit kit = number_kit(ink);
+        DrawingFile file("N.PZK", "t", 46, 67);
+        for (const InkLine& l : c.lines)
+            sheet_line(file, kit, l.a.x, l.a.y, l.b.x, l.b.y);
+        for (const LabelBox& t : c.texts)
+            sheet_text(file, kit, t.left, t.lower, "+1.500");
+        draw_area_number(file, kit, c.centre, "5", 1.0);
+        file.close();
+        std::istringstream lines(command_lines(folder.read("N.PZK")));
+        std::vector<InkLine> strokes;
+        bool written = false;
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream in(line);
+            char kind = 0;
+            InkLine l{};
+            in >> kind >> l.a.x >> l.a.y >> l.b.x >> l.b.y;
+            if (kind == 'L') strokes.push_back(l);
+            std::string text;
+            if (kind == 'K' && std::getline(lines, text) && text.starts_with("5")) written = true;
+        }
+        ASSERT_TRUE(written) << "no number written";
+        ASSERT_EQ(strokes.size(), c.lines.size() + 1) << "no leader drawn";
+        const InkLine& leader = strokes.back();
+        for (const InkLine& l : c.lines) {
+            const bool across_wall = l.a.x == l.b.x && l.a.x < c.centre.x;
+            if (!across_wall && l.a.y != l.b.y) continue;
+            const InkLine way{{static_cast<double>(c.centre.x), static_cast<double>(c.centre.y)},
+                              leader.b};
+            EXPECT_FALSE(segments_cross(way, l))
+                << "leader to " << leader.b.x << "," << leader.b.y << " across the line from "
+                << l.a.x << "," << l.a.y;
+        }
+    }
 }
 
 } // namespace

@@ -1151,7 +1151,9 @@ TEST(RandomSectionFaults, NoSoilTableStandsInTheWater) {
 // own, which the lint read as level lines from a wall printed nowhere
 // ("+2.35", "+1.10"); numbers half a line or less under or over a level's
 // text beside them, read as its lowered or raised digits ("+0.750" and
-// "6"). Read as the eye does, those figures (and their
+// "6"), or over another number placed with them ("11" over "12"), or under
+// a number on its band, the active diagram's caption moved clear of the
+// diagram's foot ("18"). Read as the eye does, those figures (and their
 // design-condition figures) now hold no fault.
 TEST(RandomSectionFaults, LoadFiguresReadAtAGlance) {
     if (!kept_sections_can_run())
@@ -1178,6 +1180,9 @@ TEST(RandomSectionFaults, LoadFiguresReadAtAGlance) {
         {5100001, SectionProfile::deep},      // "6" and "10" half a line under "+0.750", "-0.350"
         {5300001, SectionProfile::row_limit}, // "5" half a line off "+2.800"
         {5300004, SectionProfile::row_limit}, // "7" and "8" half a line off "+1.450"
+        {4200005, SectionProfile::deep},      // "11" half a line off "12"
+        {4200002, SectionProfile::row_limit}, // "16" off "17", "18" over the active caption
+        {4200013, SectionProfile::row_limit}, // "19" half a line off "-1.550"
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {"JOKEN_Z", "MOMNT_Z"});
