@@ -310,7 +310,7 @@ PlacementEngine::Priced PlacementEngine::priced(const TextToPlace& text,
 
 double PlacementEngine::pass(const std::vector<TextToPlace>& texts,
                              const std::vector<std::size_t>& order, Arrangement& arrangement,
-                             const std::vector<std::optional<LabelBox>>& toward) {
+                             const std::vector<std::optional<LabelBox>>& toward, double bound) {
     arrangement.placement.assign(texts.size(), std::nullopt);
     arrangement.costs.assign(texts.size(), kUnplacedCost);
     arrangement.first_crossed.assign(texts.size(), std::nullopt);
@@ -361,6 +361,9 @@ double PlacementEngine::pass(const std::vector<TextToPlace>& texts,
             if (text.candidates[*chosen].leader) leader_texts_.push_back(k);
         }
         total += cost;
+        // No place costs less than nothing: a pass already at the bound
+        // can no longer cost less, and the texts after are left untried.
+        if (total >= bound) break;
     }
     return total;
 }
@@ -382,6 +385,12 @@ Placement PlacementEngine::place(const std::vector<TextToPlace>& texts, std::siz
             return candidates[i].cost < candidates[j].cost;
         });
     }
+    // A trial pass is dropped as soon as it costs as much as the best
+    // arrangement, where no place costs less than nothing.
+    bool costs_grow = true;
+    for (const TextToPlace& text : texts)
+        for (const PlaceCandidate& place : text.candidates)
+            costs_grow = costs_grow && place.cost >= 0.0;
     std::vector<std::size_t> order(texts.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) {
@@ -405,7 +414,8 @@ Placement PlacementEngine::place(const std::vector<TextToPlace>& texts, std::siz
                          const std::vector<std::optional<LabelBox>>& toward) {
         index_.undo_to(start);
         Arrangement trial;
-        const double cost = pass(texts, tried, trial, toward);
+        const double cost = pass(texts, tried, trial, toward,
+                                 costs_grow ? best_cost : std::numeric_limits<double>::infinity());
         trial_last = cost >= best_cost;
         if (trial_last) return false;
         best = std::move(trial);

@@ -130,9 +130,11 @@ class PlacementEngine {
     };
     // One greedy pass in the order given; returns its total cost.
     // A text given a box in toward takes a place about it (near_box) or
-    // none.
+    // none. The pass stops once its cost reaches bound (the texts after
+    // left unplaced), where it could no longer cost less.
     double pass(const std::vector<TextToPlace>& texts, const std::vector<std::size_t>& order,
-                Arrangement& arrangement, const std::vector<std::optional<LabelBox>>& toward = {});
+                Arrangement& arrangement, const std::vector<std::optional<LabelBox>>& toward = {},
+                double bound = std::numeric_limits<double>::infinity());
     // What the place costs with the leaders it crosses priced, and the text
     // whose leader it crosses first.
     struct Priced {
