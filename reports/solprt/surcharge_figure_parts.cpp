@@ -512,22 +512,43 @@ bool enclosed(const std::vector<InkLine>& lines, PagePoint p) {
     return false;
 }
 
-// What the crossings of a number's leader cost: a line of the figure
-// crossed (a leader across a block reads as one more of its arrows), more
-// again where it crosses another text's leader.
+// What the crossings of a number's leader cost: each line of the figure
+// crossed (a leader across a block reads as one more of its arrows, across
+// a level line as tying the number to the layer beyond: from a layer too
+// thin to hold its number, the leader crossing that layer's one line reads,
+// one crossing more does not), more again where it crosses another text's
+// leader.
 double crossing_cost(const FigureKit& kit, const InkIndex& index, const InkLine& leader) {
-    const bool crosses = leader_crosses_ink(index, leader, 0.0);
+    const LabelBox extent{std::min(leader.a.x, leader.b.x), std::max(leader.a.x, leader.b.x),
+                          std::max(leader.a.y, leader.b.y), std::min(leader.a.y, leader.b.y)};
+    // A line listed in several cells of the index is met more than once.
+    std::vector<const InkLine*> crossed;
+    index.any_line_near(extent, [&](const InkLine& l) {
+        if (segments_cross(l, leader) &&
+            std::find(crossed.begin(), crossed.end(), &l) == crossed.end())
+            crossed.push_back(&l);
+        return false;
+    });
     const bool crosses_leader = crosses_a_leader(index.leaders(), leader);
-    return ((crosses ? kPointCrossCost : 0.0) + (crosses_leader ? kPointLeaderCrossCost : 0.0)) *
+    return (static_cast<double>(crossed.size()) * kPointCrossCost +
+            (crosses_leader ? kPointLeaderCrossCost : 0.0)) *
            kit.text_height;
 }
 
 // A place of a number off its point, tied back to it by a leader: it costs
 // more where the leader crosses a line of the figure or another leader.
-PlaceCandidate tied(const FigureKit& kit, const InkIndex& index, const PointNumber& n,
-                    const LabelBox& box, double cost, bool may_cross) {
+// None where the digit stands within the leader's blank of its point: the
+// leader, stopped that blank short, would be shorter than the gap two
+// leaders keep and print as a dot, and a digit beside a point with no line
+// by it and no leader names nothing.
+std::optional<PlaceCandidate> tied(const FigureKit& kit, const InkIndex& index,
+                                   const PointNumber& n, const LabelBox& box, double cost,
+                                   bool may_cross) {
     const InkLine leader = point_leader(kit, n, box);
-    return {box, leader, cost + crossing_cost(kit, index, leader), may_cross};
+    if (std::hypot(leader.b.x - leader.a.x, leader.b.y - leader.a.y) <
+        blanks::mm_to_page_units(blanks::kLeaderToLeaderMm))
+        return std::nullopt;
+    return PlaceCandidate{box, leader, cost + crossing_cost(kit, index, leader), may_cross};
 }
 
 // The places a point's number may take: on its point, moved along and
@@ -564,9 +585,16 @@ std::vector<PlaceCandidate> point_number_places(const FigureKit& kit, const InkI
                 n.point.y <= reach.lower && (index.any_line_near(reach, [&](const InkLine& l) {
                     return line_strikes_box(l, reach);
                 }) || (kit.ink != nullptr && enclosed(kit.ink->lines, middle)));
-            places.push_back(on_point ? PlaceCandidate{box, std::nullopt, cost}
-                                      : tied(kit, index, n, box,
-                                             cost + kPointLeaderCost * kit.text_height, false));
+            if (on_point) {
+                places.push_back({box, std::nullopt, cost});
+                continue;
+            }
+            // Near its point a leader crosses no line of the figure: across
+            // a level line, the slip line or a part's edge it ties the number
+            // to the layer or part beyond (the last resort may, at a price).
+            const std::optional<PlaceCandidate> place =
+                tied(kit, index, n, box, cost + kPointLeaderCost * kit.text_height, false);
+            if (place && !leader_crosses_ink(index, *place->leader, 0.0)) places.push_back(*place);
         }
     return places;
 }
@@ -578,7 +606,9 @@ std::vector<PlaceCandidate> point_number_band_places(const FigureKit& kit, const
                                                      const PointNumber& n) {
     std::vector<PlaceCandidate> places;
     for (const LabelShift& s : clear_band_places(kit, index, n.wanted))
-        places.push_back(tied(kit, index, n, shifted(n.wanted, s), std::hypot(s.dx, s.dy), true));
+        if (const std::optional<PlaceCandidate> place =
+                tied(kit, index, n, shifted(n.wanted, s), std::hypot(s.dx, s.dy), true))
+            places.push_back(*place);
     return places;
 }
 
