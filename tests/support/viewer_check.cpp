@@ -38,11 +38,11 @@ bool viewer_built() {
 }
 
 bool left_to_the_placement(const std::string& warning) {
-    // Faults of the surcharge figures: a level text pushed off its line has
-    // its underline run back to the column's upright, further than the lint
-    // reads as its own (seed 930002, "+4.98"), or its leader crosses the
-    // slip line and the lint loses it (seed 1740007, "+1.05"). The other
-    // figures are checked in full.
+    // Faults the figures still have, by figure and the words of the lint's
+    // warning; every other warning fails. The surcharge figures: a level
+    // text the column ties by a single stroke from its upright, further than
+    // the lint reads as the text's own underline (seed 907027 deep,
+    // "-26.80"; the R.W.L. texts).
     struct FigureWords {
         const char* figure;
         const char* words;
@@ -79,8 +79,8 @@ bool left_to_the_placement(const std::string& warning) {
         // lines, load labels' leaders and one another's and end in knots
         // with other leaders (seed 103012 deep, "1" run up across three
         // level lines and "3"'s ending on "1"'s; seed 962025 row limit, "1"
-        // across "2"'s). The points' numbers are placed without keeping
-        // their leaders clear of the level lines and the other leaders.
+        // across "2"'s). Near their points the numbers take no place whose
+        // leader crosses a line; the last resort's places may still cross.
         {"JKJUZ", "the leader of \"1\""},
         {"JKJUZ", "the leader of \"2\""},
         {"JKJUZ", "the leader of \"3\""},
