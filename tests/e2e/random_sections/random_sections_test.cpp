@@ -1159,15 +1159,27 @@ TEST(RandomSectionFaults, LoadFiguresReadAtAGlance) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
     const GlanceSeed kept[] = {
-        {241008, SectionProfile::row_limit},  // an area's leader from under "+0.800"
-        {241013, SectionProfile::detailed},   // the same under "+1.300"
-        {241007, SectionProfile::deep},       // "-9.800"'s underline run on
-        {613024, SectionProfile::row_limit},  // areas' centres under "-6.800" and "-7.000"
-        {613025, SectionProfile::row_limit},  // the active caption by the last value's leader
-        {997032, SectionProfile::deep},       // level texts into the values, the wall far right
-        {112033, SectionProfile::deep},       // level texts over a narrow active diagram
-        {933005, SectionProfile::deep},       // the same, at +1.600 to +1.200
-        {957022, SectionProfile::deep},       // the same where only the valued rows are narrow
+        {241008, SectionProfile::row_limit}, // an area's leader from under "+0.800"
+        {241013, SectionProfile::detailed},  // the same under "+1.300"
+        {241007, SectionProfile::deep},      // "-9.800"'s underline run on
+        {613024, SectionProfile::row_limit}, // areas' centres under "-6.800" and "-7.000"
+        {613025, SectionProfile::row_limit}, // the active caption by the last value's leader
+        {997032, SectionProfile::deep},      // level texts into the values, the wall far right
+        {112033, SectionProfile::deep},      // level texts over a narrow active diagram
+        {933005, SectionProfile::deep},      // the same, at +1.600 to +1.200
+        {957022, SectionProfile::deep},      // the same where only the valued rows are narrow
+    };
+    for (const GlanceSeed& k : kept)
+        expect_read_at_a_glance(k, {"JOKEN_Z", "MOMNT_Z"});
+}
+
+// The external-force figures' area numbers and value labels that found no
+// clear place on crowded sections (three tests, so that the runner can run
+// the sections side by side).
+TEST(RandomSectionFaults, LoadFigureNumbersLeftNoPlaceReadAtAGlance) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    const GlanceSeed kept[] = {
         {934032, SectionProfile::row_limit},  // "123.750～126.250kN/m2" on a spike's line
         {940015, SectionProfile::row_limit},  // "39" and "46" half a line apart
         {948014, SectionProfile::row_limit},  // "6" boxed in by earlier numbers' leaders
@@ -1176,6 +1188,15 @@ TEST(RandomSectionFaults, LoadFiguresReadAtAGlance) {
         {1310089, SectionProfile::row_limit}, // numbers' leaders bent level read as levels
         {1203001, SectionProfile::row_limit}, // "1" a blank from "+0.660", "13" off its area
         {1203002, SectionProfile::deep},      // "2" a blank from "+0.710", "6" off its area
+    };
+    for (const GlanceSeed& k : kept)
+        expect_read_at_a_glance(k, {"JOKEN_Z", "MOMNT_Z"});
+}
+
+TEST(RandomSectionFaults, LoadFigureNumbersApartFromTextsReadAtAGlance) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    const GlanceSeed kept[] = {
         {1203013, SectionProfile::detailed},  // "5" a blank from "6", "4" off its area
         {5100001, SectionProfile::deep},      // "6" and "10" half a line under "+0.750", "-0.350"
         {5300001, SectionProfile::row_limit}, // "5" half a line off "+2.800"
