@@ -647,6 +647,18 @@ TEST(RandomSectionFaults, FiguresReadAtAGlance) {
          170034,
          {"γ=18.000,γ'=10.000,φ=29.0ﾟ"},
          SectionProfile::deep},
+    };
+    for (const KeptSection& k : kept)
+        expect_kept_section(k);
+}
+
+// Fresh sections whose water levels' texts and lines, or wedge angles'
+// texts, ran into each other (a test of their own, so that the runner runs
+// the sections side by side).
+TEST(RandomSectionFaults, WaterLevelsAndWedgeAnglesReadAtAGlance) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    const KeptSection kept[] = {
         // Every input row filled: the wave figure's H.W.L. line runs on into
         // its text; two wedge angles' texts of the surcharge figures touch,
         // row on row.
@@ -1000,8 +1012,17 @@ TEST(RandomSectionFaults, SurchargeFigureAngleTablesReadAtAGlance) {
         {241012, SectionProfile::deep},
         {563106, SectionProfile::deep},
         {613040, SectionProfile::detailed},
-        // A run of close bends too long for one table beside the wedge: in
-        // two, the lower one ending with the deepest bend.
+    };
+    for (const SurchargeSeed& k : kept)
+        expect_surcharge_read_at_a_glance(k);
+}
+
+// A run of close bends too long for one table beside the wedge: in two,
+// the lower one ending with the deepest bend.
+TEST(RandomSectionFaults, SurchargeFigureAngleTablesInTwoReadAtAGlance) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    const SurchargeSeed kept[] = {
         {613024, SectionProfile::row_limit, "-6.10  ζ= 50°23′24″"},
         {613015, SectionProfile::row_limit},
         {563102, SectionProfile::row_limit},
@@ -1038,6 +1059,17 @@ TEST(RandomSectionFaults, ConditionFiguresReadAtAGlance) {
         {109013, SectionProfile::row_limit}, // "ｗ5'" on a block's sloping outline
         {934026, SectionProfile::deep},      // the ground along "R.W.L. +0.90"'s head
         {931077, SectionProfile::detailed},  // "①" under the seabed's hatching strokes
+    };
+    for (const GlanceSeed& k : kept)
+        expect_read_at_a_glance(k, {"JOKEN_Z", "MOMNT_Z"});
+}
+
+// Fresh sections whose design-condition figure drew layer lines through the
+// water over a sloping seabed, or tied a level's text across lines.
+TEST(RandomSectionFaults, ConditionFigureLevelsOverASlopingSeabedReadAtAGlance) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    const GlanceSeed kept[] = {
         // Layer lines through the water over a sloping seabed; ended at it,
         // a line cut within a text's width of the wall, "-8.20", its text
         // once moved across the wall, then left in the water.
@@ -1303,6 +1335,16 @@ TEST(RandomSectionFaults, LinesStopABlankShortOfTexts) {
         {962006, SectionProfile::row_limit}, // point number "3" beside a line
         {998025, SectionProfile::row_limit}, // "ｗ2"'s leader off its block, by "+3.40"
         {997033, SectionProfile::deep},      // point number "1" under "+3.75"'s underline
+    };
+    for (const GlanceSeed& k : kept)
+        expect_read_at_a_glance(k, {});
+}
+
+// The same of the surcharge figures' angles, numbers and ground steps.
+TEST(RandomSectionFaults, AngleAndStepTextsStopABlankShortOfLines) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    const GlanceSeed kept[] = {
         {103012, SectionProfile::deep},      // a ζ's underline ending by "-10.20"'s head
         {942020, SectionProfile::deep},      // a ζ's underline ending over "-2.70"'s "-"
         {964013, SectionProfile::deep},      // "ζ= 57°41′47″" on its own level's line
