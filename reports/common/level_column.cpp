@@ -85,25 +85,6 @@ constexpr double kAlongRunCost = 0.01;
 constexpr double kPastEndCost = 100.0;
 constexpr double kTiedCost = 1000.0;
 
-// True when the leader, short of its ends, crosses a line of the index but
-// those it may cross: a leader across another level's line reads as tied to
-// it.
-bool leader_crosses_lines(const InkIndex& index, const InkLine& leader,
-                          const std::function<bool(const InkLine&)>& may_cross) {
-    const double dx = leader.b.x - leader.a.x;
-    const double dy = leader.b.y - leader.a.y;
-    const double length = std::hypot(dx, dy);
-    if (length <= 2.0) return false;
-    const double t = 1.0 / length;
-    const InkLine inner{{leader.a.x + t * dx, leader.a.y + t * dy},
-                        {leader.b.x - t * dx, leader.b.y - t * dy}};
-    const LabelBox extent{std::min(inner.a.x, inner.b.x), std::max(inner.a.x, inner.b.x),
-                          std::max(inner.a.y, inner.b.y), std::min(inner.a.y, inner.b.y)};
-    return index.any_line_near(extent, [&](const InkLine& l) {
-        return segments_cross(l, inner) && !(may_cross && may_cross(l));
-    });
-}
-
 // True when a line of the index other than those level with the text's foot
 // (the line it stands on) comes within the reach that reads as touching it:
 // half a cell beside it, a hair over its head or under its foot (a load
@@ -122,6 +103,25 @@ bool line_touches_text(const FigureKit& kit, const InkIndex& index, const LabelB
 }
 
 } // namespace
+
+// True when the leader, short of its ends, crosses a line of the index but
+// those it may cross: a leader across another level's line reads as tied to
+// it.
+bool leader_crosses_lines(const InkIndex& index, const InkLine& leader,
+                          const std::function<bool(const InkLine&)>& may_cross) {
+    const double dx = leader.b.x - leader.a.x;
+    const double dy = leader.b.y - leader.a.y;
+    const double length = std::hypot(dx, dy);
+    if (length <= 2.0) return false;
+    const double t = 1.0 / length;
+    const InkLine inner{{leader.a.x + t * dx, leader.a.y + t * dy},
+                        {leader.b.x - t * dx, leader.b.y - t * dy}};
+    const LabelBox extent{std::min(inner.a.x, inner.b.x), std::max(inner.a.x, inner.b.x),
+                          std::max(inner.a.y, inner.b.y), std::min(inner.a.y, inner.b.y)};
+    return index.any_line_near(extent, [&](const InkLine& l) {
+        return segments_cross(l, inner) && !(may_cross && may_cross(l));
+    });
+}
 
 std::vector<std::optional<RunLevelPlace>>
 place_run_levels(const FigureKit& kit, InkIndex& index, const std::vector<RunLevel>& runs,

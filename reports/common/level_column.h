@@ -56,6 +56,11 @@ struct RunLevelPlace {
     LevelTextPlace tie;
 };
 
+// True when the leader, short of its ends, crosses a line of the index but
+// those it may cross (none where may_cross is empty).
+bool leader_crosses_lines(const InkIndex& index, const InkLine& leader,
+                          const std::function<bool(const InkLine&)>& may_cross = {});
+
 // The runs' texts placed through the placement engine into the index, each
 // at its run: on the run's line from two characters short of its far end in
 // to a character from its near end, or at its height two characters past

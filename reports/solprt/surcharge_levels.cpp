@@ -421,28 +421,13 @@ bool stands_where_it_may(const EarthPressureReport& report, int c, const ColumnL
     return !blocks || box.lower <= *blocks - line_blank;
 }
 
-// True when the leader, short of its ends, crosses a line of the index: a
-// leader across the slip line or the ground reads as tied to it.
-bool leader_crosses_figure(const InkIndex& index, const InkLine& leader) {
-    const double dx = leader.b.x - leader.a.x;
-    const double dy = leader.b.y - leader.a.y;
-    const double length = std::hypot(dx, dy);
-    if (length <= 2.0) return false;
-    const double t = 1.0 / length;
-    const InkLine inner{{leader.a.x + t * dx, leader.a.y + t * dy},
-                        {leader.b.x - t * dx, leader.b.y - t * dy}};
-    const LabelBox extent{std::min(inner.a.x, inner.b.x), std::max(inner.a.x, inner.b.x),
-                          std::max(inner.a.y, inner.b.y), std::min(inner.a.y, inner.b.y)};
-    return index.any_line_near(extent, [&](const InkLine& l) { return segments_cross(l, inner); });
-}
-
 // True when the text's leader ends on its line as drawn (a fill's line that
 // starts past the leaders' feet leaves it ending in the air) and neither it
 // nor the underline it starts from crosses a line of the figure on its way.
 bool ties_to_its_line(const ColumnEntry& e, const LevelTextPlace& place, const InkIndex& index) {
     if (std::min(e.line.x1, e.line.x2) > place.leader.b.x + kOnItsLine) return false;
-    return !leader_crosses_figure(index, place.leader) &&
-           !leader_crosses_figure(index, place.underline);
+    return !leader_crosses_lines(index, place.leader) &&
+           !leader_crosses_lines(index, place.underline);
 }
 
 // The column's texts as the placement engine takes them, each with its one
