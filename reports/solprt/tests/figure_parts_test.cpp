@@ -578,12 +578,9 @@ TEST(ConditionFigure, AWaterMarkInALayerMovesTheLayerLabelClear) {
     EXPECT_FALSE(py - h >= mark_bottom || px + label_width <= mark_left);
 }
 
-// A zone of 10 kN/m2 from the wall out to 14 m, and a wedge leaving the
-// ground at 5 m: the surcharge figure cuts the block at the exit and closes
-// it there with its far edge.
-TEST(SurchargeBlocks, AZoneCutByTheWedgeExitIsClosed) {
-    ReportFixture f;
-    EarthPressureReport& r = *f.report;
+// A zone of 10 kN/m2 from the wall out to 14 m on a flat ground at +3.00,
+// and a wedge leaving the ground at 5 m, mapped as a surcharge figure.
+void map_zone_cut_by_the_wedge_exit(EarthPressureReport& r) {
     r.input.swdat.ground_shape = GroundShape::Embankment;
     r.input.swdat.surcharge_mode = SurchargeMode::PerLayer;
     LoadModel& m = r.model;
@@ -603,6 +600,15 @@ TEST(SurchargeBlocks, AZoneCutByTheWedgeExitIsClosed) {
     set_surcharge_layout(r.kit);
     fit_surcharge_scale(r);
     map_surcharge_figure(r, "T.PZK");
+}
+
+// A zone of 10 kN/m2 from the wall out to 14 m, and a wedge leaving the
+// ground at 5 m: the surcharge figure cuts the block at the exit and closes
+// it there with its far edge.
+TEST(SurchargeBlocks, AZoneCutByTheWedgeExitIsClosed) {
+    ReportFixture f;
+    EarthPressureReport& r = *f.report;
+    map_zone_cut_by_the_wedge_exit(r);
     const auto lines = drawing(f, [&](DrawingFile& d) { draw_surcharge_figure_blocks(d, r, 0); });
     const FigurePoint wall = store_model_point(r.kit, 0.0, 3.0, "T.PZK");
     const FigurePoint exit = store_model_point(r.kit, 5.0, 3.0, "T.PZK");
@@ -620,25 +626,7 @@ TEST(SurchargeBlocks, AZoneCutByTheWedgeExitIsClosed) {
 TEST(SurchargeBlocks, BlockTopIsOnlyOverBlocksDrawn) {
     ReportFixture f;
     EarthPressureReport& r = *f.report;
-    r.input.swdat.ground_shape = GroundShape::Embankment;
-    r.input.swdat.surcharge_mode = SurchargeMode::PerLayer;
-    LoadModel& m = r.model;
-    m.ground_count = 0;
-    const double rows[][4] = {{0, 3, 10, 0}, {14, 3, 0, 0}, {40, 3, 0, 0}};
-    for (const auto& g : rows)
-        m.ground[static_cast<std::size_t>(m.ground_count++)] = {g[0], g[1], g[2], g[3]};
-    m.index.ground_crown = 0;
-    m.land_count = 2;
-    m.land_calc[0] = {};
-    m.land_calc[0].top = 3.0;
-    m.land_calc[0].thickness = 5.0;
-    m.land_calc[0].crossing_x_bottom = 5.0;
-    m.land_calc[0].crossing_z_bottom = 3.0;
-    find_max_surcharge(r);
-    load_surcharge_profile(r);
-    set_surcharge_layout(r.kit);
-    fit_surcharge_scale(r);
-    map_surcharge_figure(r, "T.PZK");
+    map_zone_cut_by_the_wedge_exit(r);
     const FigurePoint wall = store_model_point(r.kit, 0.0, 3.0, "T.PZK");
     const FigurePoint exit = store_model_point(r.kit, 5.0, 3.0, "T.PZK");
     const FigurePoint past = store_model_point(r.kit, 8.0, 3.0, "T.PZK");
