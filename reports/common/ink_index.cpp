@@ -110,6 +110,7 @@ InkIndex::InkIndex(const FigureInk& ink, double cell)
     }
     const double extent = std::max(right - left, lower - upper);
     cell_ = std::max({cell, extent / kMaxCellsPerSide, 1.0});
+    inverse_cell_ = 1.0 / cell_;
     origin_x_ = left;
     origin_y_ = upper;
     cols_ = static_cast<long>(std::floor((right - left) / cell_)) + 1;
@@ -135,13 +136,16 @@ InkIndex::InkIndex(const FigureInk& ink, double cell)
              {Kind::reserved, k, extent_of(b)});
     }
     cells_.finish(static_cast<std::size_t>(cols_ * rows_));
+    box_columns_.finish(static_cast<std::size_t>(cols_ * rows_));
     level_cells_.finish(static_cast<std::size_t>(cols_ * rows_));
 }
 
 void InkIndex::list(const CellRange& range, Entry entry) {
     for (long c = range.col_from; c <= range.col_to; ++c)
-        for (long r = range.row_from; r <= range.row_to; ++r)
+        for (long r = range.row_from; r <= range.row_to; ++r) {
             cells_.add(static_cast<std::size_t>(r * cols_ + c), entry);
+            if (entry.kind == Kind::box) box_columns_.add(column_cell(c, r), entry);
+        }
 }
 
 void InkIndex::list_levels(const CellRange& range, std::size_t at) {
@@ -221,8 +225,8 @@ bool InkIndex::box_is_clear(const LabelBox& box) const {
     // the text gap across.
     const double gap = std::max({frame_only_.text_gap, frame_only_.line_blank, 0.0}) + 1.0;
     const CellRange range =
-        cells_of(std::min(box.left, box.right) - gap, std::max(box.left, box.right) + gap,
-                 std::min(box.upper, box.lower) - 1.0, std::max(box.upper, box.lower) + 1.0);
+        cells_looked_at(std::min(box.left, box.right) - gap, std::max(box.left, box.right) + gap,
+                        std::min(box.upper, box.lower) - 1.0, std::max(box.upper, box.lower) + 1.0);
     // An item beyond the farthest each test looks from the box (a line
     // within its blank beside it, a text within the gap on its line, room
     // over it) is passed by on its bounds alone; a box upside down pairs
@@ -290,6 +294,8 @@ void InkIndex::grow_lists() {
     added_.resize(cells);
     added_levels_.resize(cells);
     added_in_row_.assign(static_cast<std::size_t>(rows_), 0);
+    added_boxes_.resize(cells);
+    added_boxes_in_col_.assign(static_cast<std::size_t>(cols_), 0);
 }
 
 void InkIndex::add_entry(const CellRange& range, Entry entry) {
@@ -298,7 +304,12 @@ void InkIndex::add_entry(const CellRange& range, Entry entry) {
             const auto cell = static_cast<std::size_t>(r * cols_ + c);
             added_[cell].push_back(entry);
             ++added_in_row_[static_cast<std::size_t>(r)];
-            added_log_.push_back({cell, false});
+            added_log_.push_back({cell, List::entries});
+            if (entry.kind == Kind::box) {
+                added_boxes_[column_cell(c, r)].push_back(entry);
+                ++added_boxes_in_col_[static_cast<std::size_t>(c)];
+                added_log_.push_back({column_cell(c, r), List::box_columns});
+            }
         }
 }
 
@@ -308,7 +319,7 @@ void InkIndex::add_level(const CellRange& range, std::size_t at) {
             const auto cell = static_cast<std::size_t>(r * cols_ + c);
             added_levels_[cell].push_back(at);
             ++added_in_row_[static_cast<std::size_t>(r)];
-            added_log_.push_back({cell, true});
+            added_log_.push_back({cell, List::levels});
         }
 }
 
@@ -365,11 +376,20 @@ void InkIndex::undo_to(const Checkpoint& mark) {
     while (added_log_.size() > mark.added) {
         const Added a = added_log_.back();
         added_log_.pop_back();
-        --added_in_row_[a.cell / static_cast<std::size_t>(cols_)];
-        if (a.level)
-            added_levels_[a.cell].pop_back();
-        else
+        switch (a.list) {
+        case List::entries:
+            --added_in_row_[a.cell / static_cast<std::size_t>(cols_)];
             added_[a.cell].pop_back();
+            break;
+        case List::levels:
+            --added_in_row_[a.cell / static_cast<std::size_t>(cols_)];
+            added_levels_[a.cell].pop_back();
+            break;
+        case List::box_columns:
+            --added_boxes_in_col_[a.cell / static_cast<std::size_t>(rows_)];
+            added_boxes_[a.cell].pop_back();
+            break;
+        }
     }
     lines_.resize(mark.lines);
     boxes_.resize(mark.boxes);

@@ -74,24 +74,37 @@ class InkIndex {
     // True when test holds for a text or mark box of the ink that comes
     // within margin of the line: only the cells along the line's course are
     // looked at, so a long sloping stroke costs the ink beside it, not the
-    // ink of the box it spans.
+    // ink of the box it spans, and a box wholly beyond the line's extent
+    // grown by margin is not asked (a box may be asked more than once).
     template <typename Test>
     bool any_box_along(const InkLine& line, double margin, Test test) const {
         const LabelBox extent{
             std::min(line.a.x, line.b.x) - margin, std::max(line.a.x, line.b.x) + margin,
             std::max(line.a.y, line.b.y) + margin, std::min(line.a.y, line.b.y) - margin};
         if (unindexed_ || !finite(extent) || cells_.empty()) return any_box_near(extent, test);
-        const long col_from = std::clamp(col(extent.left - 1.0), 0L, cols_ - 1);
-        const long col_to = std::clamp(col(extent.right + 1.0), 0L, cols_ - 1);
+        // A box beyond the extent by more than the slack cannot come within
+        // margin of the line: passed by on its bounds alone.
+        const double reach_left = extent.left - kAlongSlack;
+        const double reach_right = extent.right + kAlongSlack;
+        const double reach_upper = extent.upper - kAlongSlack;
+        const double reach_lower = extent.lower + kAlongSlack;
+        auto asked = [&](const Entry& e) {
+            return !(e.extent.right < reach_left || e.extent.left > reach_right ||
+                     e.extent.lower < reach_upper || e.extent.upper > reach_lower) &&
+                   test(boxes_[e.at]);
+        };
+        const long col_from = first_looked_at(extent.left - 1.0, origin_x_, cols_);
+        const long col_to = last_looked_at(extent.right + 1.0, origin_x_, cols_);
         const double dx = line.b.x - line.a.x;
+        const double x_lo = std::min(line.a.x, line.b.x);
+        const double x_hi = std::max(line.a.x, line.b.x);
+        const double slope = dx != 0.0 ? (line.b.y - line.a.y) / dx : 0.0;
         for (long c = col_from; c <= col_to; ++c) {
             double upper = extent.upper;
             double lower = extent.lower;
             if (dx != 0.0) {
                 // The line's heights over the column widened by margin.
                 // The edge columns hold the ink beyond the grid too.
-                const double x_lo = std::min(line.a.x, line.b.x);
-                const double x_hi = std::max(line.a.x, line.b.x);
                 const double x0 =
                     c == 0 ? x_lo
                            : std::clamp(origin_x_ + static_cast<double>(c) * cell_ - margin, x_lo,
@@ -101,19 +114,22 @@ class InkIndex {
                         ? x_hi
                         : std::clamp(origin_x_ + static_cast<double>(c + 1) * cell_ + margin, x_lo,
                                      x_hi);
-                const double slope = (line.b.y - line.a.y) / dx;
                 const double y0 = line.a.y + (x0 - line.a.x) * slope;
                 const double y1 = line.a.y + (x1 - line.a.x) * slope;
                 upper = std::min(y0, y1) - margin;
                 lower = std::max(y0, y1) + margin;
             }
-            const long row_from = std::clamp(row(upper - 1.0), 0L, rows_ - 1);
-            const long row_to = std::clamp(row(lower + 1.0), 0L, rows_ - 1);
+            const long row_from = first_looked_at(upper - 1.0, origin_y_, rows_);
+            const long row_to = last_looked_at(lower + 1.0, origin_y_, rows_);
+            // The boxes of the column's cells in one run, then those added.
+            for (const Entry& e :
+                 box_columns_.run(column_cell(c, row_from), column_cell(c, row_to)))
+                if (asked(e)) return true;
+            if (added_boxes_.empty() || added_boxes_in_col_[static_cast<std::size_t>(c)] == 0)
+                continue;
             for (long r = row_from; r <= row_to; ++r)
-                if (any_in_cell(static_cast<std::size_t>(r * cols_ + c), [&](const Entry& e) {
-                        return e.kind == Kind::box && test(boxes_[e.at]);
-                    }))
-                    return true;
+                for (const Entry& e : added_boxes_[column_cell(c, r)])
+                    if (asked(e)) return true;
         }
         return false;
     }
@@ -146,9 +162,6 @@ class InkIndex {
             pending_.shrink_to_fit();
         }
         bool empty() const { return start_.empty(); }
-        std::span<const Item> at(std::size_t cell) const {
-            return {items_.data() + start_[cell], items_.data() + start_[cell + 1]};
-        }
         // The items of the cells first to last, which follow one another
         // (the cells of one row), in one run.
         std::span<const Item> run(std::size_t first, std::size_t last) const {
@@ -162,6 +175,9 @@ class InkIndex {
     };
 
     enum class Kind : unsigned char { line, box, reserved };
+    // Page units the quick reject of a box along a line reaches beyond the
+    // line's extent grown by the margin, against rounding.
+    static constexpr double kAlongSlack = 1.0;
     // The bounds of an item (a line's ends, a box's sides, least first; a
     // box upside down reaches every height): the clear test passes by an
     // item beyond the reach of the box tested on these alone.
@@ -212,14 +228,10 @@ class InkIndex {
         }
         return false;
     }
-    // True when test holds for an entry of the cell, built or added.
-    template <typename Test> bool any_in_cell(std::size_t cell, Test test) const {
-        for (const Entry& e : cells_.at(cell))
-            if (test(e)) return true;
-        if (!added_.empty())
-            for (const Entry& e : added_[cell])
-                if (test(e)) return true;
-        return false;
+    // The cell of the boxes' lists by column: a column's cells follow one
+    // another, so that the cells a stroke passes in a column are one run.
+    std::size_t column_cell(long c, long r) const {
+        return static_cast<std::size_t>(c * rows_ + r);
     }
     static Extent extent_of(const InkLine& line);
     static Extent extent_of(const LabelBox& box);
@@ -248,6 +260,28 @@ class InkIndex {
         if (static_cast<double>(whole) > n) --whole;
         return whole;
     }
+    // The first and the last cell along one side that a test looks at for
+    // a region from at: the cell's number as cell_number finds it, cut to
+    // the grid, found by a product with the cells' inverse size instead of
+    // a quotient and widened by kLookWiden of a cell against its rounding,
+    // so that a test looks at every cell the region's ink is listed in (and
+    // at most at one cell more each way, whose items the test passes by).
+    long first_looked_at(double at, double origin, long count) const {
+        return looked_at((at - origin) * inverse_cell_ - kLookWiden, count);
+    }
+    long last_looked_at(double at, double origin, long count) const {
+        return looked_at((at - origin) * inverse_cell_ + kLookWiden, count);
+    }
+    static long looked_at(double n, long count) {
+        if (!(n >= 0.0)) return 0;
+        if (n >= static_cast<double>(count)) return count - 1;
+        return static_cast<long>(n);
+    }
+    CellRange cells_looked_at(double left, double right, double upper, double lower) const {
+        return {first_looked_at(left, origin_x_, cols_), last_looked_at(right, origin_x_, cols_),
+                first_looked_at(upper, origin_y_, rows_), last_looked_at(lower, origin_y_, rows_)};
+    }
+    static constexpr double kLookWiden = 1.0e-6;
     long col(double x) const { return cell_number(x, origin_x_, cols_); }
     long row(double y) const { return cell_number(y, origin_y_, rows_); }
 
@@ -268,9 +302,12 @@ class InkIndex {
     double origin_x_ = 0.0;
     double origin_y_ = 0.0;
     double cell_ = 1.0;
+    double inverse_cell_ = 1.0;
     long cols_ = 0;
     long rows_ = 0;
     CellLists<Entry> cells_;
+    // The boxes alone again, their cells laid out column after column.
+    CellLists<Entry> box_columns_;
     bool unindexed_ = false;
     // The level lines alone, each in every cell its extent meets.
     CellLists<std::size_t> level_cells_;
@@ -280,9 +317,15 @@ class InkIndex {
     std::vector<std::vector<std::size_t>> added_levels_;
     // How many added entries (levels among them) each row's cells hold.
     std::vector<std::size_t> added_in_row_;
+    // The boxes added, by cell column after column, and how many each
+    // column's cells hold.
+    std::vector<std::vector<Entry>> added_boxes_;
+    std::vector<std::size_t> added_boxes_in_col_;
+    // An addition's cell and list.
+    enum class List : unsigned char { entries, levels, box_columns };
     struct Added {
         std::size_t cell;
-        bool level;
+        List list;
     };
     std::vector<Added> added_log_;
 };
