@@ -92,9 +92,13 @@ std::vector<CandidatePlace> near_candidate_places(const PlaceRange& range,
     }
     // Every place nearer than the last one taken lies within the window: the
     // places taken are the first of a sweep of the whole range.
+    // The order is strict (no two places share a sweep number): the first
+    // taken chosen, then sorted, are the same as a sort's.
     const std::size_t taken = std::min(near_budget, near.size());
-    std::partial_sort(near.begin(), near.begin() + static_cast<std::ptrdiff_t>(taken), near.end(),
-                      [&](const Keyed& a, const Keyed& b) { return order.nearer(a, b); });
+    auto nearer = [&](const Keyed& a, const Keyed& b) { return order.nearer(a, b); };
+    const auto end = near.begin() + static_cast<std::ptrdiff_t>(taken);
+    if (taken < near.size()) std::nth_element(near.begin(), end, near.end(), nearer);
+    std::sort(near.begin(), end, nearer);
     places.reserve(taken);
     for (std::size_t k = 0; k < taken; ++k)
         places.push_back(near[k].place);

@@ -172,14 +172,6 @@ double distance_to_segment(PagePoint p, const InkLine& line) {
     return std::hypot(p.x - (line.a.x + t * dx), p.y - (line.a.y + t * dy));
 }
 
-bool segments_cross(const InkLine& p, const InkLine& q) {
-    auto side = [](PagePoint a, PagePoint b, PagePoint c) {
-        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-    };
-    return side(q.a, q.b, p.a) * side(q.a, q.b, p.b) < 0.0 &&
-           side(p.a, p.b, q.a) * side(p.a, p.b, q.b) < 0.0;
-}
-
 bool crosses_a_leader(const std::vector<InkLine>& leaders, const InkLine& stroke) {
     const double left = std::min(stroke.a.x, stroke.b.x);
     const double right = std::max(stroke.a.x, stroke.b.x);

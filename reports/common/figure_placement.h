@@ -87,8 +87,15 @@ void note_box(const FigureKit& kit, const LabelBox& box);
 // a line.
 void note_leader_stroke(const FigureKit& kit, const InkLine& stroke);
 
-// True when the two segments cross each other at a point inside both.
-bool segments_cross(const InkLine& p, const InkLine& q);
+// True when the two segments cross each other at a point inside both
+// (inline: the figures ask it of every pair of leaders and lines).
+inline bool segments_cross(const InkLine& p, const InkLine& q) {
+    auto side = [](PagePoint a, PagePoint b, PagePoint c) {
+        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    };
+    return side(q.a, q.b, p.a) * side(q.a, q.b, p.b) < 0.0 &&
+           side(p.a, p.b, q.a) * side(p.a, p.b, q.b) < 0.0;
+}
 
 // The distance from the point to the nearest point of the segment.
 double distance_to_segment(PagePoint p, const InkLine& line);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 namespace wtn {
 
@@ -60,13 +61,16 @@ double box_distance(const LabelBox& a, const LabelBox& b) {
 }
 
 // True when the candidate's box is the size of box and stands within a
-// text's height of it: a place a text trading places may take.
-bool near_box(const PlaceCandidate& place, const LabelBox& box) {
+// text's height of it (distance, its box_distance from box): a place a text
+// trading places may take.
+bool near_box(const PlaceCandidate& place, const LabelBox& box, double& distance) {
     const LabelBox& b = place.box;
     const double height = box.lower - box.upper;
-    return std::fabs((b.right - b.left) - (box.right - box.left)) <= kSameSizeUnits &&
-           std::fabs((b.lower - b.upper) - height) <= kSameSizeUnits &&
-           box_distance(b, box) <= kTradeReachShare * height;
+    if (!(std::fabs((b.right - b.left) - (box.right - box.left)) <= kSameSizeUnits &&
+          std::fabs((b.lower - b.upper) - height) <= kSameSizeUnits))
+        return false;
+    distance = box_distance(b, box);
+    return distance <= kTradeReachShare * height;
 }
 
 bool holds(const LabelBox& box, PagePoint p) {
@@ -330,17 +334,19 @@ double PlacementEngine::pass(const std::vector<TextToPlace>& texts,
         if (k < toward.size() && toward[k]) {
             // A text trading places takes the clear place nearest to the
             // other's, its crossings priced.
+            // The places near it with their distances, nearest first.
             const LabelBox& target = *toward[k];
-            std::vector<std::size_t> near;
+            std::vector<std::pair<double, std::size_t>> near;
+            double distance = 0.0;
             for (std::size_t c = 0; c < text.candidates.size(); ++c)
-                if (near_box(text.candidates[c], target)) near.push_back(c);
-            std::stable_sort(near.begin(), near.end(), [&](std::size_t i, std::size_t j) {
-                return box_distance(text.candidates[i].box, target) <
-                       box_distance(text.candidates[j].box, target);
+                if (near_box(text.candidates[c], target, distance)) near.emplace_back(distance, c);
+            std::stable_sort(near.begin(), near.end(),
+                             [](const auto& i, const auto& j) { return i.first < j.first; });
+            const auto clear = std::find_if(near.begin(), near.end(), [&](const auto& n) {
+                return clear_in_pass(k, n.second);
             });
-            const auto clear = std::find_if(near.begin(), near.end(),
-                                            [&](std::size_t c) { return clear_in_pass(k, c); });
-            if (clear != near.end()) take(*clear, priced(text, text.candidates[*clear]));
+            if (clear != near.end())
+                take(clear->second, priced(text, text.candidates[clear->second]));
         } else {
             // The cheapest clear place, its crossings priced: a place costs
             // at least its own cost, so the search ends at the first place
