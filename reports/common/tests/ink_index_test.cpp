@@ -139,6 +139,17 @@ TEST(InkIndex, GrownByInkAndUndoneItAnswersAsTheInkItHolds) {
                                   beside_other_level(kit, ink, box, y + 35.0)
                               ? 1
                               : 0;
+                // A leader's stroke from the place: the boxes added and
+                // undone are those its test along the stroke meets.
+                const InkLine stroke{{x, y}, {x + 225.0, y + 400.0}};
+                auto strikes = [&](const LabelBox& other) {
+                    return line_strikes_box(stroke, {other.left - 18.75, other.right + 18.75,
+                                                     other.lower + 18.75, other.upper - 18.75});
+                };
+                differ += index.any_box_along(stroke, 18.75, strikes) !=
+                                  std::any_of(ink.boxes.begin(), ink.boxes.end(), strikes)
+                              ? 1
+                              : 0;
                 struck += plain ? 0 : 1;
             }
         EXPECT_EQ(differ, 0) << what;
