@@ -92,6 +92,13 @@ struct TextToPlace {
     // crossings of each arrangement. The figure's leaders from before the
     // placement stay refused (but by a may_cross candidate) either way.
     double crossing_cost = 0.0;
+    // What a candidate adds to its cost for each text placed before it in
+    // the same placement that stands within its over_text blank (over or
+    // under it, nearer along than to_text). Above zero, that blank is priced
+    // instead of refused, against the figure's texts too: those the text
+    // prices in its candidates' own costs, which know them before the
+    // placement. Zero: the blank is refused.
+    double over_text_cost = 0.0;
 };
 
 // Where each text went: the index of its candidate, none where no
