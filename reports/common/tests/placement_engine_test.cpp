@@ -114,6 +114,40 @@ TEST(PlacementEngine, APricedCrossingIsRepairedByPlacingTheCrossingTextFirst) {
     EXPECT_FALSE(PlacementEngine(drawn).place({lower_number}, 1)[0].has_value());
 }
 
+// A number half a line under another reads as its lowered digits. Refused,
+// that blank leaves a number whose only place it is with none; priced, the
+// number takes that place where nothing else is clear, and a clear place
+// further off where it costs less than the price.
+TEST(PlacementEngine, ANumberOverOrUnderAnotherIsPricedWhereTheBlankIsPriced) {
+    const FigureKit kit = framed_kit();
+    const FigureInk ink = framed_ink(kit);
+    TextToPlace first{{{digit_at(1000, 2000), std::nullopt, 0.0}}, number_blanks(kit), 1, {}};
+    const PlaceCandidate under{digit_at(1000, 2000 + 30.0 + 70.0), std::nullopt, 0.0};
+    const PlaceCandidate further{digit_at(1000, 2400), std::nullopt, 50.0};
+    struct Case {
+        const char* what;
+        std::vector<PlaceCandidate> places;
+        double price;
+        std::optional<std::size_t> taken;
+    };
+    const Case cases[] = {
+        {"refused, its only place", {under}, 0.0, std::nullopt},
+        {"priced, its only place", {under}, 100.0, 0U},
+        {"priced over the place further off", {under, further}, 100.0, 1U},
+        {"priced under the place further off", {under, further}, 20.0, 0U},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TextToPlace second{c.places, number_blanks(kit), 0, {}};
+        second.blanks.over_text = first.blanks.over_text = 0.5 * kit.text_height;
+        second.over_text_cost = first.over_text_cost = c.price;
+        InkIndex index(ink, kit.text_height);
+        const Placement p = PlacementEngine(index).place({first, second}, 1);
+        EXPECT_EQ(p[0], 0U);
+        EXPECT_EQ(p[1], c.taken);
+    }
+}
+
 // Keep-off boxes (other areas' centres) refuse a place over one and a
 // leader through one, in the first pass and in every repair pass after it,
 // but a leader starting inside one (its own centre beside another) and a
