@@ -402,13 +402,37 @@ std::vector<PlaceCandidate> number_places(const FigureKit& kit, const InkIndex& 
     return places;
 }
 
-// The figure's numbers as texts for the engine. A number keeps half a
-// line's blank over and under every text, priced, not refused: by the
-// figure's texts in its candidates' costs, by the numbers placed with it
-// in the engine's. A number under another's digits can still be told by
-// its leader, where a number with no place cannot. Its leader's start keeps
-// the leader gap from every other leader: leaders ending closer meet in a
-// knot.
+// What a number's place adds to its cost beside another number placed
+// before it (numbers k and j, in their areas' order): standing within two
+// blank cells along and half a line or less over or under it, where the one
+// reads as the other's raised or lowered digits, and sharing its line out
+// of their order. Each costs as much as a place under a text of the
+// figure: priced, not refused, as a number under another's digits can still
+// be told by its leader, where a number with no place cannot.
+double beside_cost(const FigureKit& kit, const LabelBox& box, std::size_t k, const LabelBox& placed,
+                   std::size_t j) {
+    const double over = blanks::kNumberOverTextLines * kit.text_height;
+    const double beside = blanks::kNumberToTextCells * label_width(kit, 1);
+    const LabelBox region{box.left - beside, box.right + beside, box.lower + over,
+                          box.upper - over};
+    const double shared = std::min(box.lower, placed.lower) - std::max(box.upper, placed.upper);
+    const double lower_height = std::min(box.lower - box.upper, placed.lower - placed.upper);
+    double cost = 0.0;
+    if (boxes_overlap(region, placed) && shared <= blanks::kDigitsSameLineShare * lower_height)
+        cost += kOverTextCostLines * kit.text_height;
+    // Numbers of a row read left to right, the smaller first, whichever
+    // side the diagram opens to, as far as two full blanks apart.
+    const LabelBox& first = j < k ? placed : box;
+    const LabelBox& later = j < k ? box : placed;
+    const double apart = first.left - later.right;
+    if (shared > blanks::kDigitsSameLineShare * lower_height && apart >= 0.0 &&
+        apart < 2.0 * beside)
+        cost += kOverTextCostLines * kit.text_height;
+    return cost;
+}
+
+// The figure's numbers as texts for the engine, each priced beside the
+// numbers placed before it (beside_cost).
 std::vector<TextToPlace> number_texts(const FigureKit& kit, const InkIndex& index,
                                       const std::vector<FigurePoint>& centroids,
                                       const std::vector<NumberText>& wanted, double away_x,
@@ -421,8 +445,9 @@ std::vector<TextToPlace> number_texts(const FigureKit& kit, const InkIndex& inde
         t.candidates = number_places(kit, index, centroids[k], wanted[k].box, away_x,
                                      t.anchor_texts, lines);
         t.blanks = number_blanks(kit);
-        t.blanks.over_text = blanks::kNumberOverTextLines * kit.text_height;
-        t.over_text_cost = kOverTextCostLines * kit.text_height;
+        t.beside_placed = [&kit, k](const LabelBox& box, std::size_t j, const LabelBox& placed) {
+            return beside_cost(kit, box, k, placed, j);
+        };
         t.crossing_cost = kCrossingCostLines * kit.text_height;
         for (const FigurePoint& p : others)
             if (p.x != centroids[k].x || p.y != centroids[k].y)

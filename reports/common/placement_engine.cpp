@@ -169,14 +169,6 @@ struct WholeIndex {
     }
 };
 
-// The room over and under a text's box where another text reads with it
-// as one (its over_text blank).
-LabelBox over_text_region(const TextToPlace& text, const LabelBox& b) {
-    const TextBlanks& blanks = text.blanks;
-    return {b.left - blanks.to_text, b.right + blanks.to_text, b.lower + blanks.over_text,
-            b.upper - blanks.over_text};
-}
-
 // The ink test of a place (clear_of_ink) against the ink given: the whole
 // index, or the ink of one text placed.
 template <typename Ink>
@@ -192,8 +184,9 @@ bool place_clear_of(const Ink& ink, const TextToPlace& text, const PlaceCandidat
             }))
             return false;
     }
-    if (blanks.over_text > 0.0 && text.over_text_cost <= 0.0) {
-        const LabelBox region = over_text_region(text, b);
+    if (blanks.over_text > 0.0) {
+        const LabelBox region{b.left - blanks.to_text, b.right + blanks.to_text,
+                              b.lower + blanks.over_text, b.upper - blanks.over_text};
         if (ink.any_box_near(region,
                              [&](const LabelBox& other) { return boxes_overlap(region, other); }))
             return false;
@@ -304,12 +297,10 @@ void PlacementEngine::commit(const TextToPlace& text, const PlaceCandidate& plac
 PlacementEngine::Priced PlacementEngine::priced(const TextToPlace& text,
                                                 const PlaceCandidate& place) const {
     Priced priced{place.cost, std::nullopt};
-    if (text.over_text_cost > 0.0 && text.blanks.over_text > 0.0) {
-        const LabelBox region = over_text_region(text, place.box);
+    if (text.beside_placed)
         for (const std::size_t j : placed_order_)
-            if (boxes_overlap(region, texts_->at(j).candidates[*placed_at_[j]].box))
-                priced.cost += text.over_text_cost;
-    }
+            priced.cost +=
+                text.beside_placed(place.box, j, texts_->at(j).candidates[*placed_at_[j]].box);
     if (!place.leader || text.crossing_cost <= 0.0) return priced;
     const std::vector<InkLine>& leaders = index_.leaders();
     for (std::size_t at = placed_leaders_from_; at < leaders.size(); ++at)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace wtn {
 namespace {
 
@@ -114,35 +116,39 @@ TEST(PlacementEngine, APricedCrossingIsRepairedByPlacingTheCrossingTextFirst) {
     EXPECT_FALSE(PlacementEngine(drawn).place({lower_number}, 1)[0].has_value());
 }
 
-// A number half a line under another reads as its lowered digits. Refused,
-// that blank leaves a number whose only place it is with none; priced, the
-// number takes that place where nothing else is clear, and a clear place
-// further off where it costs less than the price.
-TEST(PlacementEngine, ANumberOverOrUnderAnotherIsPricedWhereTheBlankIsPriced) {
+// A text's price of its place beside the texts placed before it (a number
+// right under another's digits): the pass takes the place its price makes
+// dear only where nothing cheaper is clear, and still takes it where
+// nothing else is.
+TEST(PlacementEngine, APlaceBesideATextPlacedBeforeItCostsWhatTheTextPricesIt) {
     const FigureKit kit = framed_kit();
     const FigureInk ink = framed_ink(kit);
-    TextToPlace first{{{digit_at(1000, 2000), std::nullopt, 0.0}}, number_blanks(kit), 1, {}};
-    const PlaceCandidate under{digit_at(1000, 2000 + 30.0 + 70.0), std::nullopt, 0.0};
+    const PlaceCandidate upper{digit_at(1000, 2000), std::nullopt, 0.0};
+    const PlaceCandidate under{digit_at(1000, 2100), std::nullopt, 0.0};
     const PlaceCandidate further{digit_at(1000, 2400), std::nullopt, 50.0};
     struct Case {
         const char* what;
         std::vector<PlaceCandidate> places;
         double price;
+        std::size_t repairs;
         std::optional<std::size_t> taken;
     };
     const Case cases[] = {
-        {"refused, its only place", {under}, 0.0, std::nullopt},
-        {"priced, its only place", {under}, 100.0, 0U},
-        {"priced over the place further off", {under, further}, 100.0, 1U},
-        {"priced under the place further off", {under, further}, 20.0, 0U},
+        {"unpriced", {under, further}, 0.0, 0, 0U},
+        {"priced over the place further off", {under, further}, 100.0, 0, 1U},
+        {"priced under the place further off", {under, further}, 20.0, 0, 0U},
+        {"priced, its only place", {under}, 100.0, 0, 0U},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TextToPlace second{c.places, number_blanks(kit), 0, {}};
-        second.blanks.over_text = first.blanks.over_text = 0.5 * kit.text_height;
-        second.over_text_cost = first.over_text_cost = c.price;
+        TextToPlace first{{upper}, {}, 1, {}};
+        TextToPlace second{c.places, {}, 0, {}};
+        second.beside_placed = [&](const LabelBox& box, std::size_t j, const LabelBox& placed) {
+            EXPECT_EQ(j, 0U);
+            return std::fabs(box.lower - placed.lower) < 150.0 ? c.price : 0.0;
+        };
         InkIndex index(ink, kit.text_height);
-        const Placement p = PlacementEngine(index).place({first, second}, 1);
+        const Placement p = PlacementEngine(index).place({first, second}, c.repairs);
         EXPECT_EQ(p[0], 0U);
         EXPECT_EQ(p[1], c.taken);
     }
