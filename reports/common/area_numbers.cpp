@@ -34,13 +34,13 @@ constexpr double kUntiedReachLines = 1.5;
 // two lines more, the diagram's closed side (toward the wall) one more, a
 // leader of the last tier, which may pass other areas' centres, as a place
 // forty lines further, and each leader placed before that its leader
-// crosses as one eighty lines further: more than any place within reach,
-// so that a leader crosses another only where no place without a crossing
-// is clear.
+// crosses as one a thousand lines further: more than any other fault a
+// place can add up, so that a leader crosses another only where no place
+// without a crossing is clear.
 constexpr double kLeaderCostLines = 2.0;
 constexpr double kClosedSideCostLines = 1.0;
 constexpr double kPastCentresCostLines = 40.0;
-constexpr double kCrossingCostLines = 200.0;
+constexpr double kCrossingCostLines = 1000.0;
 // A place whose box stands half a line or less over or under a text beside
 // it, where the number reads as that text's raised or lowered digits or its
 // second line, costs as one this many lines further: a number takes such a
@@ -48,15 +48,14 @@ constexpr double kCrossingCostLines = 200.0;
 constexpr double kOverTextCostLines = 100.0;
 // A leader crossing a level line of the figure reads as tied into the layer
 // beyond it: each such line crossed costs as a place this many lines
-// further, more than any place within reach and a leader passing other
-// areas' centres, so that a leader crosses one only where no place that
-// does not is clear. One crossing the upright that closes the diagram (the
-// wall) reads as tied to the other side of it, where none of its diagram's
-// areas lies, and costs twice that: a leader out over the diagram's top or
-// foot crosses a level line instead. Both are priced, not refused: a number tied across a line
-// still reads, where a number with no place does not.
-constexpr double kLevelCrossedCostLines = 60.0;
-constexpr double kUprightCrossedCostLines = 120.0;
+// further. One crossing the upright that closes the diagram (the wall)
+// reads as tied to the other side of it, where none of its diagram's areas
+// lies, and costs twice that. Both are priced, not refused, and no more
+// than a few lines' walk: a number sent far round the lines draws a long
+// leader through the ways its neighbours' leaders need, and two leaders
+// crossed cannot be followed, where one crossing a line still can.
+constexpr double kLevelCrossedCostLines = 10.0;
+constexpr double kUprightCrossedCostLines = 20.0;
 // The part of a label's near reach a number's box keeps to a line to read
 // as standing by it: its digits' ink stands inside the box.
 constexpr double kNearShare = 0.5;
@@ -279,7 +278,9 @@ struct LevelAndUprightLines {
 
     // The lines strictly between a and b in at, the way from p to q passing
     // them within their extent along (along: x for a level line).
-    static int crossed(const std::vector<Line>& lines, PagePoint p, PagePoint q, bool level) {
+    // The place of the last line counted goes to last where given.
+    static int crossed(const std::vector<Line>& lines, PagePoint p, PagePoint q, bool level,
+                       double* last = nullptr) {
         const double a0 = level ? p.y : p.x;
         const double a1 = level ? q.y : q.x;
         const double lo = std::min(a0, a1);
@@ -291,20 +292,36 @@ struct LevelAndUprightLines {
         for (; it != lines.end() && it->at < hi; ++it) {
             const double t = (it->at - a0) / (a1 - a0);
             const double along = level ? p.x + t * (q.x - p.x) : p.y + t * (q.y - p.y);
-            if (along > it->from && along < it->to) ++n;
+            if (along > it->from && along < it->to) {
+                ++n;
+                if (last != nullptr) *last = it->at;
+            }
         }
         return n;
     }
 };
 
+// True when the one level line at crossed that a number's way crosses is
+// the figure's outermost, the number standing beyond it (over the diagram's
+// top, under its foot): the leader's one way into the layer it numbers.
+bool outermost_line(const LevelAndUprightLines& lines, PagePoint end, double crossed) {
+    const double beyond = end.y < crossed ? -1.0 : 1.0;
+    return std::none_of(lines.levels.begin(), lines.levels.end(),
+                        [&](const LevelAndUprightLines::Line& l) {
+                            return (l.at - crossed) * beyond > 0.0;
+                        });
+}
+
 // What the level lines of the figure the way from the centre crosses add to
-// its place's cost, and the uprights it crosses on the diagram's closed side
-// (away_x the open side: a diagram is closed by its wall). A slanting line,
-// a diagram's outline, and an upright on the open side it may cross into
-// the open: the area's own side.
+// its place's cost (but the outermost line, its one way in), and the uprights it
+// crosses on the diagram's closed side (away_x the open side: a diagram is
+// closed by its wall). A slanting line, a diagram's outline, and an upright
+// on the open side it may cross into the open: the area's own side.
 double lines_crossed_cost(const FigureKit& kit, const LevelAndUprightLines& lines, PagePoint centre,
                           PagePoint end, double away_x) {
-    const int levels = LevelAndUprightLines::crossed(lines.levels, centre, end, true);
+    double last = 0.0;
+    int levels = LevelAndUprightLines::crossed(lines.levels, centre, end, true, &last);
+    if (levels == 1 && outermost_line(lines, end, last)) levels = 0;
     const int uprights = (end.x - centre.x) * away_x < 0.0
                              ? LevelAndUprightLines::crossed(lines.uprights, centre, end, false)
                              : 0;
@@ -329,23 +346,15 @@ double place_cost(const FigureKit& kit, double dx, double dy, double away_x, Pla
     return cost;
 }
 
-// What a place's faults add to its cost, kept apart to weigh placements
-// by: the lines its way crosses, and whether it stands half a line or less
-// over or under a text of the figure.
-struct PlaceFaults {
-    double lines = 0.0;
-    bool by_text = false;
-};
-
 // Stage two, the candidates: the places a number may take about its centre,
 // each untied (inside its area, near the centre) or tied by a leader, the
-// three tiers in one list; what the lines its way crosses add to each
-// place's cost in crossed.
+// three tiers in one list, each costing what the lines its way crosses
+// add and what standing half a line or less over or under a text of the
+// figure adds.
 std::vector<PlaceCandidate> number_places(const FigureKit& kit, const InkIndex& index,
                                           FigurePoint centroid, const LabelBox& wanted,
                                           double away_x, const std::vector<LabelBox>& over_centre,
-                                          const LevelAndUprightLines& lines,
-                                          std::vector<PlaceFaults>& crossed) {
+                                          const LevelAndUprightLines& lines) {
     const PagePoint centre = centre_of(centroid);
     const double h = kit.text_height;
     // A leader reaches no further than a label reads with what it names,
@@ -361,17 +370,14 @@ std::vector<PlaceCandidate> number_places(const FigureKit& kit, const InkIndex& 
         if (!may_cross && distance_to_box(centre, b) <= kUntiedReachLines * h &&
             !outside_area(index, centre, b) && reads_inside(index, b)) {
             places.push_back({b, std::nullopt, place_cost(kit, dx, dy, away_x, {}) + over_text});
-            crossed.push_back({0.0, over_text > 0.0});
         }
         if (const std::optional<InkLine> leader =
                 number_leader(kit, index, centre, b, over_centre)) {
             // The way from the centre to the number, whose leader may start
             // off the centre (beside a text), past a line there.
-            crossed.push_back(
-                {lines_crossed_cost(kit, lines, centre, leader->b, away_x), over_text > 0.0});
             places.push_back({b, leader,
                               place_cost(kit, dx, dy, away_x, {true, may_cross}) + over_text +
-                                  crossed.back().lines,
+                                  lines_crossed_cost(kit, lines, centre, leader->b, away_x),
                               may_cross});
         }
     };
@@ -396,22 +402,52 @@ std::vector<PlaceCandidate> number_places(const FigureKit& kit, const InkIndex& 
     return places;
 }
 
-// The figure's numbers as texts for the engine, and what the lines each
-// candidate's way crosses add to its cost (crossed[k][c]).
+// What a number's place adds to its cost beside another number placed
+// before it (numbers k and j, in their areas' order): standing within two
+// blank cells along and half a line or less over or under it, where the one
+// reads as the other's raised or lowered digits, and sharing its line out
+// of their order. Each costs as much as a place under a text of the
+// figure: priced, not refused, as a number under another's digits can still
+// be told by its leader, where a number with no place cannot.
+double beside_cost(const FigureKit& kit, const LabelBox& box, std::size_t k, const LabelBox& placed,
+                   std::size_t j) {
+    const double over = blanks::kNumberOverTextLines * kit.text_height;
+    const double beside = blanks::kNumberToTextCells * label_width(kit, 1);
+    const LabelBox region{box.left - beside, box.right + beside, box.lower + over,
+                          box.upper - over};
+    const double shared = std::min(box.lower, placed.lower) - std::max(box.upper, placed.upper);
+    const double lower_height = std::min(box.lower - box.upper, placed.lower - placed.upper);
+    double cost = 0.0;
+    if (boxes_overlap(region, placed) && shared <= blanks::kDigitsSameLineShare * lower_height)
+        cost += kOverTextCostLines * kit.text_height;
+    // Numbers of a row read left to right, the smaller first, whichever
+    // side the diagram opens to, as far as two full blanks apart.
+    const LabelBox& first = j < k ? placed : box;
+    const LabelBox& later = j < k ? box : placed;
+    const double apart = first.left - later.right;
+    if (shared > blanks::kDigitsSameLineShare * lower_height && apart >= 0.0 &&
+        apart < 2.0 * beside)
+        cost += kOverTextCostLines * kit.text_height;
+    return cost;
+}
+
+// The figure's numbers as texts for the engine, each priced beside the
+// numbers placed before it (beside_cost).
 std::vector<TextToPlace> number_texts(const FigureKit& kit, const InkIndex& index,
                                       const std::vector<FigurePoint>& centroids,
                                       const std::vector<NumberText>& wanted, double away_x,
-                                      const std::vector<FigurePoint>& others,
-                                      std::vector<std::vector<PlaceFaults>>& crossed) {
+                                      const std::vector<FigurePoint>& others) {
     std::vector<TextToPlace> texts;
     const LevelAndUprightLines lines(*kit.ink);
-    crossed.assign(wanted.size(), {});
     for (std::size_t k = 0; k < wanted.size(); ++k) {
         TextToPlace t;
         t.anchor_texts = texts_at_centre(kit, index, centre_of(centroids[k]));
         t.candidates = number_places(kit, index, centroids[k], wanted[k].box, away_x,
-                                     t.anchor_texts, lines, crossed[k]);
+                                     t.anchor_texts, lines);
         t.blanks = number_blanks(kit);
+        t.beside_placed = [&kit, k](const LabelBox& box, std::size_t j, const LabelBox& placed) {
+            return beside_cost(kit, box, k, placed, j);
+        };
         t.crossing_cost = kCrossingCostLines * kit.text_height;
         for (const FigurePoint& p : others)
             if (p.x != centroids[k].x || p.y != centroids[k].y)
@@ -478,68 +514,6 @@ void draw_numbers(DrawingFile& file, const FigureKit& kit, const std::vector<Tex
         }
 }
 
-// How a placement of the numbers reads, its faults from the worst: the
-// numbers it left with no place, the pairs of their leaders that cross, the
-// numbers standing half a line or less over or under one another or a text
-// of the figure (the one reads as the other's raised or lowered digits) and
-// pairs sharing a line out of their order, and what the lines their leaders
-// cross cost.
-struct Reading {
-    std::size_t unplaced = 0;
-    std::size_t crossings = 0;
-    std::size_t stacked = 0;
-    std::size_t out_of_order = 0;
-    double lines_crossed = 0.0;
-    bool better_than(const Reading& o) const {
-        if (unplaced != o.unplaced) return unplaced < o.unplaced;
-        if (crossings != o.crossings) return crossings < o.crossings;
-        if (stacked + out_of_order != o.stacked + o.out_of_order)
-            return stacked + out_of_order < o.stacked + o.out_of_order;
-        return lines_crossed < o.lines_crossed;
-    }
-};
-
-// True when the numbers' boxes stand within two blank cells of each other
-// along and half a line or less over or under each other.
-bool stacked_numbers(const FigureKit& kit, const LabelBox& a, const LabelBox& b) {
-    const double over = blanks::kNumberOverTextLines * kit.text_height;
-    const double beside = blanks::kNumberToTextCells * label_width(kit, 1);
-    const LabelBox region{a.left - beside, a.right + beside, a.lower + over, a.upper - over};
-    const double shared = std::min(a.lower, b.lower) - std::max(a.upper, b.upper);
-    return boxes_overlap(region, b) &&
-           shared <= blanks::kDigitsSameLineShare * std::min(a.lower - a.upper, b.lower - b.upper);
-}
-
-Reading reading(const FigureKit& kit, const std::vector<TextToPlace>& texts,
-                const std::vector<std::vector<PlaceFaults>>& crossed, const Placement& placement,
-                double away_x) {
-    Reading r;
-    for (std::size_t k = 0; k < texts.size(); ++k) {
-        if (!placement[k]) {
-            ++r.unplaced;
-            continue;
-        }
-        const PlaceCandidate& a = texts[k].candidates[*placement[k]];
-        r.lines_crossed += crossed[k][*placement[k]].lines;
-        if (crossed[k][*placement[k]].by_text) ++r.stacked;
-        for (std::size_t j = k + 1; j < texts.size(); ++j) {
-            if (!placement[j]) continue;
-            const PlaceCandidate& b = texts[j].candidates[*placement[j]];
-            if (a.leader && b.leader && segments_cross(*a.leader, *b.leader)) ++r.crossings;
-            if (stacked_numbers(kit, a.box, b.box)) ++r.stacked;
-            // Numbers sharing a line read from the wall outward (the numbers
-            // are given in their areas' order, the open side away_x).
-            const double shared =
-                std::min(a.box.lower, b.box.lower) - std::max(a.box.upper, b.box.upper);
-            if (shared > blanks::kSameLineShare *
-                             std::min(a.box.lower - a.box.upper, b.box.lower - b.box.upper) &&
-                (b.box.left - a.box.left) * away_x < 0.0)
-                ++r.out_of_order;
-        }
-    }
-    return r;
-}
-
 // The numbers placed in their stages: each wanted at its centre, its
 // candidate places and their costs (stages one and two), one placement of
 // them all by the engine, its leaders' crossings priced and repaired, and
@@ -552,43 +526,9 @@ void place_area_numbers(DrawingFile& file, const FigureKit& kit,
     std::vector<NumberText> wanted;
     for (std::size_t k = 0; k < numbers.size(); ++k)
         wanted.push_back(centred_number(kit, centroids[k], numbers[k]));
-    std::vector<std::vector<PlaceFaults>> crossed;
     const std::vector<TextToPlace> texts =
-        number_texts(kit, index, centroids, wanted, away_x, others, crossed);
-    // Three placements, the first that reads best kept: one where a number
-    // keeps half a line's blank over and under every text, the other numbers
-    // too (the cost of a place by a text knows only the figure's texts, not
-    // the numbers placed with it), and the lines its way crosses are priced;
-    // one without that blank; one without the price either. The blank and
-    // the price send the first numbers placed round them, sometimes across
-    // the only ways the later ones had: a number tied across a line still
-    // reads, and one under another's digits can be told by its leader, where
-    // a number with no place, or two leaders crossed, cannot.
-    std::vector<TextToPlace> apart = texts;
-    for (TextToPlace& t : apart)
-        t.blanks.over_text = blanks::kNumberOverTextLines * kit.text_height;
-    std::vector<TextToPlace> unpriced = texts;
-    for (std::size_t k = 0; k < texts.size(); ++k)
-        for (std::size_t c = 0; c < texts[k].candidates.size(); ++c)
-            unpriced[k].candidates[c].cost -= crossed[k][c].lines;
-    const InkIndex::Checkpoint start = index.checkpoint();
-    Placement placement;
-    Reading best;
-    bool first = true;
-    const std::vector<TextToPlace>* trials[] = {&apart, &texts, &unpriced};
-    for (const std::vector<TextToPlace>* trial : trials) {
-        index.undo_to(start);
-        const Placement p = PlacementEngine(index).place(*trial, kNumberRepairs);
-        const Reading r = reading(kit, texts, crossed, p, away_x);
-        if (first || r.better_than(best)) {
-            placement = p;
-            best = r;
-        }
-        first = false;
-        if (best.unplaced == 0 && best.crossings == 0 && best.stacked == 0 &&
-            best.out_of_order == 0)
-            break;
-    }
+        number_texts(kit, index, centroids, wanted, away_x, others);
+    const Placement placement = PlacementEngine(index).place(texts, kNumberRepairs);
     draw_numbers(file, kit, texts, placement, centroids, wanted, numbers);
 }
 

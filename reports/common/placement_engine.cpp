@@ -301,6 +301,10 @@ void PlacementEngine::commit(const TextToPlace& text, const PlaceCandidate& plac
 PlacementEngine::Priced PlacementEngine::priced(const TextToPlace& text,
                                                 const PlaceCandidate& place) const {
     Priced priced{place.cost, std::nullopt};
+    if (text.beside_placed)
+        for (const std::size_t j : placed_order_)
+            priced.cost +=
+                text.beside_placed(place.box, j, texts_->at(j).candidates[*placed_at_[j]].box);
     if (!place.leader || text.crossing_cost <= 0.0) return priced;
     const std::vector<InkLine>& leaders = index_.leaders();
     for (std::size_t at = placed_leaders_from_; at < leaders.size(); ++at)

@@ -92,6 +92,14 @@ struct TextToPlace {
     // crossings of each arrangement. The figure's leaders from before the
     // placement stay refused (but by a may_cross candidate) either way.
     double crossing_cost = 0.0;
+    // What a candidate's box adds to its cost beside the box of each text j
+    // placed before it in the same placement (a number under another's
+    // digits, two numbers of a row out of their order), the texts' own
+    // reading of a pair: the pass takes such a place only where it costs
+    // less than the clear places left, and the repairs weigh each
+    // arrangement's pairs. None: the pairs add nothing.
+    std::function<double(const LabelBox& box, std::size_t j, const LabelBox& placed)>
+        beside_placed{};
 };
 
 // Where each text went: the index of its candidate, none where no

@@ -49,10 +49,6 @@ bool left_to_the_placement(const std::string& warning) {
     };
     static const FigureWords kFigureWords[] = {
         {"JKJUZ", "from its level's line with no leader to it"},
-        // The seismic hydrodynamic pressures at the wall's top, placed at the
-        // figure's edge with leaders up to 52 mm to their points (the steel
-        // and concrete extreme sections, "139.579kN/m2").
-        {"MOMNT_Z", "kN/m2 \" stands"},
         // Area numbers half a line off level texts and each other ("+1.950⁶").
         {"MOMNT_Z", "reads as its raised or lowered digits"},
         // Area numbers side by side out of order ("29 28 30").

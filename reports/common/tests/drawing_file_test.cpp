@@ -449,9 +449,13 @@ TEST(AreaNumber, ALeaderCrossesTheWallOrALevelLineOnlyWhereNoPlaceIsClearOtherwi
          {{1045, 0, 1920, 0}, {1045, 0, 1990, 0}, {1045, 0, 2060, 0}, {1045, 0, 2130, 0}},
          {1002, 2000}},
         // A strip between two level lines, closed on the right by a slanting
-        // outline: the nearest places are over and under the lines.
+        // outline, layers over and under it: the nearest places are over and
+        // under the lines. (Over the figure's outermost line, a number's
+        // leader crossing it is its one way in, and a fault of none.)
         {"a level line",
          {{{989, 1500}, {989, 2500}},
+          {{989, 1800}, {1400, 1800}},
+          {{989, 2200}, {1400, 2200}},
           {{989, 1975}, {1400, 1975}},
           {{989, 2035}, {1450, 2035}},
           {{1400, 1975}, {1450, 2035}}},

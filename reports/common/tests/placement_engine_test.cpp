@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace wtn {
 namespace {
 
@@ -112,6 +114,44 @@ TEST(PlacementEngine, APricedCrossingIsRepairedByPlacingTheCrossingTextFirst) {
     drawn.add_leader({{1200, 1800}, {1200, 2400}});
     EXPECT_FALSE(PlacementEngine(drawn).is_clear(lower_number, lower));
     EXPECT_FALSE(PlacementEngine(drawn).place({lower_number}, 1)[0].has_value());
+}
+
+// A text's price of its place beside the texts placed before it (a number
+// right under another's digits): the pass takes the place its price makes
+// dear only where nothing cheaper is clear, and still takes it where
+// nothing else is.
+TEST(PlacementEngine, APlaceBesideATextPlacedBeforeItCostsWhatTheTextPricesIt) {
+    const FigureKit kit = framed_kit();
+    const FigureInk ink = framed_ink(kit);
+    const PlaceCandidate upper{digit_at(1000, 2000), std::nullopt, 0.0};
+    const PlaceCandidate under{digit_at(1000, 2100), std::nullopt, 0.0};
+    const PlaceCandidate further{digit_at(1000, 2400), std::nullopt, 50.0};
+    struct Case {
+        const char* what;
+        std::vector<PlaceCandidate> places;
+        double price;
+        std::size_t repairs;
+        std::optional<std::size_t> taken;
+    };
+    const Case cases[] = {
+        {"unpriced", {under, further}, 0.0, 0, 0U},
+        {"priced over the place further off", {under, further}, 100.0, 0, 1U},
+        {"priced under the place further off", {under, further}, 20.0, 0, 0U},
+        {"priced, its only place", {under}, 100.0, 0, 0U},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TextToPlace first{{upper}, {}, 1, {}};
+        TextToPlace second{c.places, {}, 0, {}};
+        second.beside_placed = [&](const LabelBox& box, std::size_t j, const LabelBox& placed) {
+            EXPECT_EQ(j, 0U);
+            return std::fabs(box.lower - placed.lower) < 150.0 ? c.price : 0.0;
+        };
+        InkIndex index(ink, kit.text_height);
+        const Placement p = PlacementEngine(index).place({first, second}, c.repairs);
+        EXPECT_EQ(p[0], 0U);
+        EXPECT_EQ(p[1], c.taken);
+    }
 }
 
 // Keep-off boxes (other areas' centres) refuse a place over one and a
