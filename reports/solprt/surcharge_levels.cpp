@@ -533,6 +533,11 @@ ColumnPlace place_column(const EarthPressureReport& report, int c,
         // A step's leader, which may leave the upright or the text's far
         // end, keeps a blank from the column's other texts.
         if (sound && entries[i].step && place.has_leader) {
+            // And ends within the reach a leader still reads over.
+            const double reach =
+                blanks::mm_to_page_units(blanks::kFarLabelMm) - printed_width(kit, entries[i].text);
+            sound = std::hypot(place.leader.b.x - place.leader.a.x,
+                               place.leader.b.y - place.leader.a.y) <= reach;
             const double blank = line_text_blank(kit);
             for (std::size_t j = 0; j < entries.size() && sound; ++j) {
                 if (j == i) continue;
@@ -753,12 +758,13 @@ LevelsLaidOut lay_out_levels(const EarthPressureReport& report, int c,
     for (std::size_t k = 0; k < all.size(); ++k)
         at_line[k] = all[k].step;
     std::vector<bool> stays(all.size(), false);
-    std::vector<bool> unprinted(all.size(), false);
+    // Steps the column cannot take: they are looked for at their runs only.
+    std::vector<bool> runs_only(all.size(), false);
     for (;;) {
         LevelsLaidOut laid;
         std::vector<std::size_t> in_column;
         for (std::size_t k = 0; k < all.size(); ++k)
-            if (!at_line[k] && !unprinted[k]) {
+            if (!at_line[k]) {
                 laid.entries.push_back(all[k]);
                 in_column.push_back(k);
             }
@@ -775,7 +781,7 @@ LevelsLaidOut lay_out_levels(const EarthPressureReport& report, int c,
             // stand on lines. The others are laid out again from the start
             // without it.
             if (all[k].step && !(laid.column.clear && laid.column.text_sound[i])) {
-                unprinted[k] = true;
+                runs_only[k] = true;
                 moved = true;
                 break;
             }
@@ -786,23 +792,28 @@ LevelsLaidOut lay_out_levels(const EarthPressureReport& report, int c,
             moved = true;
         }
         if (moved && std::any_of(in_column.begin(), in_column.end(),
-                                 [&](std::size_t k) { return unprinted[k]; })) {
+                                 [&](std::size_t k) { return runs_only[k]; })) {
             for (std::size_t k = 0; k < all.size(); ++k) {
-                at_line[k] = all[k].step && !unprinted[k] && !stays[k];
+                if (runs_only[k]) stays[k] = false;
+                at_line[k] = all[k].step && !stays[k];
                 if (!all[k].step) stays[k] = false;
             }
         }
         if (moved) continue;
+        // The layers' texts at their lines first, then the steps' at their
+        // runs in the room those leave: a layer's text has only its line's
+        // end and the column, a step's the whole run.
         std::vector<std::size_t> moving;
         std::vector<RunLevel> runs;
-        for (std::size_t k = 0; k < all.size(); ++k) {
-            if (!at_line[k]) continue;
-            const FigureLine& l = all[k].line;
-            moving.push_back(k);
-            runs.push_back({all[k].text, printed_level(all[k]), static_cast<double>(l.y2),
-                            static_cast<double>(std::min(l.x1, l.x2)),
-                            static_cast<double>(std::max(l.x1, l.x2))});
-        }
+        for (const bool steps : {false, true})
+            for (std::size_t k = 0; k < all.size(); ++k) {
+                if (!at_line[k] || all[k].step != steps) continue;
+                const FigureLine& l = all[k].line;
+                moving.push_back(k);
+                runs.push_back({all[k].text, printed_level(all[k]), static_cast<double>(l.y2),
+                                static_cast<double>(std::min(l.x1, l.x2)),
+                                static_cast<double>(std::max(l.x1, l.x2))});
+            }
         if (runs.empty()) return laid;
         std::vector<PlacedLevelText> placed;
         for (std::size_t i = 0; i < laid.entries.size(); ++i)
@@ -811,16 +822,33 @@ LevelsLaidOut lay_out_levels(const EarthPressureReport& report, int c,
                                        laid.entries[i].text)});
         const InkIndex::Checkpoint before = index.checkpoint();
         add_column_ink(index, kit, all, laid.entries, laid.column);
-        const std::vector<std::optional<RunLevelPlace>> places = place_run_levels(
-            kit, index, runs, placed, [&](const LabelBox& box, const std::optional<InkLine>&) {
-                return !in_block_band(report, c, box);
-            });
+        const auto first_step = static_cast<std::size_t>(
+            std::find_if(moving.begin(), moving.end(), [&](std::size_t k) { return all[k].step; }) -
+            moving.begin());
+        std::vector<std::optional<RunLevelPlace>> places;
+        for (const bool steps : {false, true}) {
+            const std::size_t from = steps ? first_step : 0;
+            const std::size_t to = steps ? runs.size() : first_step;
+            if (from == to) continue;
+            const std::vector<RunLevel> part(runs.begin() + static_cast<std::ptrdiff_t>(from),
+                                             runs.begin() + static_cast<std::ptrdiff_t>(to));
+            const std::vector<std::optional<RunLevelPlace>> found = place_run_levels(
+                kit, index, part, placed, [&](const LabelBox& box, const std::optional<InkLine>&) {
+                    return !in_block_band(report, c, box);
+                });
+            for (std::size_t r = 0; r < part.size(); ++r)
+                if (found[r])
+                    placed.push_back(
+                        {part[r].level, text_box(kit, found[r]->x, found[r]->y, part[r].text)});
+            places.insert(places.end(), found.begin(), found.end());
+        }
         index.undo_to(before);
         for (std::size_t r = 0; r < runs.size(); ++r) {
             if (places[r]) {
                 laid.at_lines.push_back({all[moving[r]], *places[r]});
                 continue;
             }
+            if (runs_only[moving[r]]) continue;
             at_line[moving[r]] = false;
             stays[moving[r]] = true;
             moved = true;
