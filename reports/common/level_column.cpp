@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <numeric>
 
 namespace wtn {
@@ -102,6 +103,25 @@ bool line_touches_text(const FigureKit& kit, const InkIndex& index, const LabelB
     });
 }
 
+// The baseline of a row of text between the texts of the nearest levels over
+// and under the run's (the centres of the placed texts of higher levels
+// above its centre, of lower levels under it): midway between them, where
+// they are more than a text's height apart; none where they are not.
+std::optional<double> ordered_row(const FigureKit& kit, const RunLevel& run,
+                                  const std::vector<PlacedLevelText>& placed) {
+    double over = -std::numeric_limits<double>::infinity();
+    double under = std::numeric_limits<double>::infinity();
+    for (const PlacedLevelText& other : placed) {
+        const double centre = 0.5 * (other.box.upper + other.box.lower);
+        if (other.level > run.level) over = std::max(over, centre);
+        if (other.level < run.level) under = std::min(under, centre);
+    }
+    if (!std::isfinite(over) || !std::isfinite(under) || under - over <= kit.text_height)
+        return std::nullopt;
+    const LabelBox box = text_box(kit, 0.0, 0.0, run.text);
+    return 0.5 * (over + under) - 0.5 * (box.upper + box.lower);
+}
+
 } // namespace
 
 // True when the leader, short of its ends, crosses a line of the index but
@@ -171,25 +191,33 @@ place_run_levels(const FigureKit& kit, InkIndex& index, const std::vector<RunLev
         add(run.left - kPastEndCells * cell - w, run.y, std::nullopt,
             kPastEndCost + kAlongRunCost * w);
         const double inset = std::min(kRunTieInsetCells * cell, 0.5 * (run.right - run.left));
+        // The rows a line apart over and under the run, and the row midway
+        // between the texts of the nearest levels over and under it, where
+        // the order of levels leaves a text room narrower than that step.
+        std::vector<double> rows;
         for (int k = 1; k <= kRunReachLines; ++k)
-            for (const double side : {-1.0, 1.0}) {
-                const double y = run.y + side * k * pitch;
-                for (double x = run.left - kRunReachCells * cell - w;
-                     x <= run.right + kRunReachCells * cell; x += cell) {
-                    // The leader starts at the underline's end toward the
-                    // run's point nearest it, the underline run on a cell
-                    // past the text there: a leader rising from the text's
-                    // own corner would run along its first character.
-                    const bool from_right = x + w <= run.left;
-                    const PagePoint start{from_right ? x + w + cell : x - cell, y};
-                    const PagePoint tie{std::clamp(start.x, run.left + inset, run.right - inset),
-                                        run.y};
-                    const InkLine leader{tie, start};
-                    add(x, y, leader,
-                        kTiedCost + std::hypot(start.x - tie.x, start.y - tie.y) +
-                            kAlongRunCost * std::fabs(x - wanted));
-                }
+            for (const double side : {-1.0, 1.0})
+                rows.push_back(run.y + side * k * pitch);
+        if (const std::optional<double> y = ordered_row(kit, run, kept);
+            y && std::fabs(*y - run.y) <= kRunReachLines * pitch && std::fabs(*y - run.y) > 1.0)
+            rows.push_back(*y);
+        for (const double y : rows) {
+            for (double x = run.left - kRunReachCells * cell - w;
+                 x <= run.right + kRunReachCells * cell; x += cell) {
+                // The leader starts at the underline's end toward the
+                // run's point nearest it, the underline run on a cell
+                // past the text there: a leader rising from the text's
+                // own corner would run along its first character.
+                const bool from_right = x + w <= run.left;
+                const PagePoint start{from_right ? x + w + cell : x - cell, y};
+                const PagePoint tie{std::clamp(start.x, run.left + inset, run.right - inset),
+                                    run.y};
+                const InkLine leader{tie, start};
+                add(x, y, leader,
+                    kTiedCost + std::hypot(start.x - tie.x, start.y - tie.y) +
+                        kAlongRunCost * std::fabs(x - wanted));
             }
+        }
         const Placement chosen = PlacementEngine(index).place({text}, 0);
         if (!chosen[0]) continue;
         const PlaceCandidate& c = text.candidates[*chosen[0]];

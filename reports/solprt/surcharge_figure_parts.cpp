@@ -1052,7 +1052,7 @@ void draw_surcharge_parts(int c, DrawingFile& file, EarthPressureReport& report,
         note_line(report.kit, tick_x, width_line.a.y - kDimensionTick, tick_x, foot);
         note_line(report.kit, tick_x - kTickFootHalf, foot, tick_x + kTickFootHalf, foot);
     }
-    const std::vector<PlacedLevelText> levels = draw_surcharge_levels(file, report, c);
+    draw_surcharge_levels(file, report, c);
     // The room the zones' dimension line and its texts take at their
     // highest: the blocks' labels keep under it.
     keep_zone_dimensions_room(report, a);
@@ -1066,9 +1066,6 @@ void draw_surcharge_parts(int c, DrawingFile& file, EarthPressureReport& report,
     draw_wedge_width(file, report, a);
     draw_wedge_angles(file, report, a, c);
     draw_wedge_points(file, report, a);
-    // The ground's steps' levels last, each at its run where the figure's
-    // other texts leave it room.
-    draw_surcharge_ground_steps(file, report, c, levels);
 }
 
 } // namespace wtn

@@ -61,8 +61,9 @@ constexpr double kAcrossLineGap = 0.125;
 // A line of ink is across the column when its ends differ by less than this
 // in page Y.
 constexpr double kFlatLine = 0.5;
-// No layer index: the residual water level's entry.
+// No layer index: the residual water level's entry; a ground's step's.
 constexpr int kWaterEntry = -1;
+constexpr int kStepEntry = -2;
 // A run of the ground at one level shorter than a full-width cell is a kink
 // of its profile, no step.
 constexpr double kLeastStepCells = 1.0;
@@ -126,6 +127,11 @@ struct ColumnEntry {
     int owner = kWaterEntry; // the layer whose line it is drawn with
     FigureLine line;
     std::vector<int> members{}; // every line it stands for, owner first
+    // A ground's step: line is its run of the ground, drawn with the
+    // ground; in the column its text stands at the figure's edge with the
+    // other texts, tied by a leader that ends on the run.
+    bool step = false;
+    double edge = 0.0; // a step's: the figure's edge, where the column's texts end
 };
 
 // Every drawn level of the figure, highest first, levels that print alike
@@ -251,7 +257,8 @@ ColumnLayout column_layout(const FigureKit& kit, const std::vector<ColumnEntry>&
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const ColumnEntry& e = entries[i];
         l.shifts.push_back(moved.empty() || moved[i] ? column_shift : 0.0);
-        const double x = e.line.x2 - 2 * cell - printed_width(kit, e.text) - l.shifts[i];
+        const double end = e.step ? e.edge : static_cast<double>(e.line.x2);
+        const double x = end - 2 * cell - printed_width(kit, e.text) - l.shifts[i];
         l.text_x.push_back(x);
         l.wanted.push_back(e.line.y2);
         l.left = std::min(l.left, x);
@@ -299,6 +306,7 @@ ColumnBand column_band(const EarthPressureReport& report, const std::vector<Colu
                                   kMarkBeforeTextCells * cell - kMarkHalfWidth -
                                   kLeaderRunCells * cell);
     for (const ColumnEntry& e : entries) {
+        if (e.step) continue; // a run of the ground, in the ink already
         const double y = e.line.y2 + kAcrossLineGap * kit.text_height;
         if (std::min(e.line.x1, e.line.x2) > feet && y < band.bottom) band.across.push_back(y);
     }
@@ -355,9 +363,17 @@ ColumnPlace column_places(const EarthPressureReport& report,
     const FigureKit& kit = report.kit;
     const double cell = kit.text_width;
     ColumnPlace c;
+    // A text off its line is tied to it; so is a step's whose run does not
+    // reach under the whole text.
+    auto tied = [&](std::size_t i) {
+        const ColumnEntry& e = entries[i];
+        if (std::fabs(depths[i] - l.wanted[i]) > kOnItsLine) return true;
+        return e.step &&
+               (e.line.x1 > l.text_x[i] || e.line.x2 < l.text_x[i] + printed_width(kit, e.text));
+    };
     bool any_moved = false;
     for (std::size_t i = 0; i < entries.size(); ++i)
-        any_moved = any_moved || std::fabs(depths[i] - l.wanted[i]) > kOnItsLine;
+        any_moved = any_moved || tied(i);
     double upright = l.left - kUprightGapCells * cell;
     if (l.water >= 0) {
         c.mark_x = l.text_x[static_cast<std::size_t>(l.water)] - kMarkBeforeTextCells * cell;
@@ -366,8 +382,7 @@ ColumnPlace column_places(const EarthPressureReport& report,
     const double foot = upright - kLeaderRunCells * cell;
     if (l.water >= 0 && any_moved) {
         const auto w = static_cast<std::size_t>(l.water);
-        if (std::fabs(depths[w] - l.wanted[w]) > kOnItsLine)
-            c.mark_x = foot - kMarkBeforeLeadersCells * cell - kMarkHalfWidth;
+        if (tied(w)) c.mark_x = foot - kMarkBeforeLeadersCells * cell - kMarkHalfWidth;
     }
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const ColumnEntry& e = entries[i];
@@ -376,7 +391,7 @@ ColumnPlace column_places(const EarthPressureReport& report,
         // at the line's end would run through the feet of its characters:
         // the text stands on the ground instead, its own line just under
         // its foot.
-        if (l.shifts[i] == 0.0 && std::fabs(y - l.wanted[i]) <= kOnItsLine) {
+        if (l.shifts[i] == 0.0 && !tied(i)) {
             const LabelBox box = text_box(kit, l.text_x[i], y, e.text);
             const double ground = ground_extent(report, box.left, box.right, true).highest;
             if (ground < y - kOnItsLine && ground > y - kFootRoomLines * kit.text_height)
@@ -384,7 +399,7 @@ ColumnPlace column_places(const EarthPressureReport& report,
         }
         LevelTextPlace place;
         place.shift = {-l.shifts[i], y - l.wanted[i]};
-        if (std::fabs(depths[i] - l.wanted[i]) > kOnItsLine) {
+        if (tied(i)) {
             place.has_leader = true;
             place.underline = {{upright, y}, {l.text_x[i] + printed_width(kit, e.text), y}};
             // A line that starts past the leaders' feet (a fill's boundary
@@ -392,6 +407,25 @@ ColumnPlace column_places(const EarthPressureReport& report,
             // met at its level: a leader along the column to its start
             // would run through the texts.
             place.leader = {{upright, y}, {foot, l.wanted[i]}};
+            if (e.step) {
+                // A step's leader ends on its run, half a cell inside its
+                // ends: from the upright where the run reaches back to the
+                // feet; else from the underline run on a cell past the
+                // text's far end, towards the run (up the upright, or on
+                // from it, the leader would run through the texts).
+                const double inset =
+                    std::min(0.5 * cell, 0.5 * static_cast<double>(e.line.x2 - e.line.x1));
+                const double text_end = l.text_x[i] + printed_width(kit, e.text);
+                if (e.line.x1 + inset <= foot) {
+                    place.leader.b.x = std::min(foot, e.line.x2 - inset);
+                } else {
+                    const PagePoint start{text_end + cell, y};
+                    place.underline = {{l.text_x[i], y}, start};
+                    place.leader = {
+                        start,
+                        {std::clamp(start.x, e.line.x1 + inset, e.line.x2 - inset), l.wanted[i]}};
+                }
+            }
         }
         c.text_at.push_back({l.text_x[i], y});
         c.places.push_back(place);
@@ -426,6 +460,7 @@ bool stands_where_it_may(const EarthPressureReport& report, int c, const ColumnL
 // nor the underline it starts from crosses a line of the figure on its way.
 bool ties_to_its_line(const ColumnEntry& e, const LevelTextPlace& place, const InkIndex& index) {
     if (std::min(e.line.x1, e.line.x2) > place.leader.b.x + kOnItsLine) return false;
+    if (e.step && std::max(e.line.x1, e.line.x2) < place.leader.b.x - kOnItsLine) return false;
     return !leader_crosses_lines(index, place.leader) &&
            !leader_crosses_lines(index, place.underline);
 }
@@ -494,8 +529,25 @@ ColumnPlace place_column(const EarthPressureReport& report, int c,
         column.text_clear.push_back(i < placed.size() && placed[i].has_value());
         column.clear = column.clear && column.text_clear.back();
         const LevelTextPlace& place = column.places[i];
-        column.text_sound.push_back(!place.has_leader ||
-                                    ties_to_its_line(entries[i], place, index));
+        bool sound = !place.has_leader || ties_to_its_line(entries[i], place, index);
+        // A step's leader, which may leave the upright or the text's far
+        // end, keeps a blank from the column's other texts.
+        if (sound && entries[i].step && place.has_leader) {
+            // And ends within the reach a leader still reads over.
+            const double reach =
+                blanks::mm_to_page_units(blanks::kFarLabelMm) - printed_width(kit, entries[i].text);
+            sound = std::hypot(place.leader.b.x - place.leader.a.x,
+                               place.leader.b.y - place.leader.a.y) <= reach;
+            const double blank = line_text_blank(kit);
+            for (std::size_t j = 0; j < entries.size() && sound; ++j) {
+                if (j == i) continue;
+                const LabelBox o =
+                    text_box(kit, column.text_at[j].x, column.text_at[j].y, entries[j].text);
+                sound = !line_strikes_box(place.leader, {o.left - blank, o.right + blank,
+                                                         o.lower + blank, o.upper - blank});
+            }
+        }
+        column.text_sound.push_back(sound);
         column.sound = column.sound && column.text_sound.back();
     }
     return column;
@@ -587,17 +639,18 @@ void draw_column_line(DrawingFile& file, const FigureKit& kit, const FigureLine&
         sheet_line(file, kit, piece.a.x, piece.a.y, piece.b.x, piece.b.y);
 }
 
-// The ground's steps and an embankment's top whose levels the column does
-// not print: each run of the ground's profile drawn level (its points at
-// one page Y one after another) up to the figure's edge, where the water's
-// line ends, a full-width cell long at least; of runs that print alike the
-// longest.
-std::vector<RunLevel> ground_steps(const EarthPressureReport& report,
-                                   const std::vector<ColumnEntry>& entries) {
+// The ground's steps and an embankment's top whose levels the layers' and
+// the water's texts do not print: each run of the ground's profile drawn
+// level (its points at one page Y one after another) up to the figure's
+// edge, where the water's line ends, a full-width cell long at least; of
+// runs that print alike the longest. Each is an entry of the level texts,
+// its level as printed (the order of the texts is read by it).
+std::vector<ColumnEntry> step_entries(const EarthPressureReport& report,
+                                      const std::vector<ColumnEntry>& entries) {
     const SurchargeProfile& profile = report.figures.profile;
     const SurchargeFigure& f = report.figures.surcharge;
     const double edge = f.rwl.x2;
-    std::vector<RunLevel> steps;
+    std::vector<ColumnEntry> steps;
     for (int i = 0; i + 1 < profile.count;) {
         int j = i;
         while (j + 1 < profile.count && f.profile[at(j + 1)].y == f.profile[at(i)].y)
@@ -612,13 +665,18 @@ std::vector<RunLevel> ground_steps(const EarthPressureReport& report,
                         [&](const ColumnEntry& e) { return level_text(e.level) == text; }))
             continue;
         const auto same = std::find_if(steps.begin(), steps.end(),
-                                       [&](const RunLevel& r) { return r.text == text; });
-        // Its level as printed: the order of the texts is read by it.
-        const RunLevel step{text, std::strtod(text.c_str(), nullptr),
-                            static_cast<double>(f.profile[at(j)].y), from, to};
+                                       [&](const ColumnEntry& e) { return e.text == text; });
+        const int y = f.profile[at(j)].y;
+        ColumnEntry step{std::strtod(text.c_str(), nullptr),
+                         text,
+                         kStepEntry,
+                         {static_cast<int>(from), static_cast<int>(to), y, y},
+                         {kStepEntry}};
+        step.step = true;
+        step.edge = edge;
         if (same == steps.end())
             steps.push_back(step);
-        else if (same->right - same->left < to - from)
+        else if (same->line.x2 - same->line.x1 < step.line.x2 - step.line.x1)
             *same = step;
     }
     return steps;
@@ -669,6 +727,7 @@ void add_column_ink(InkIndex& index, const FigureKit& kit, const std::vector<Col
         index.add_line(place.underline);
     }
     for (const ColumnEntry& e : all) {
+        if (e.step) continue; // a run of the ground, in the ink already
         InkLine line{{static_cast<double>(e.line.x1), static_cast<double>(e.line.y1)},
                      {static_cast<double>(e.line.x2), static_cast<double>(e.line.y2)}};
         for (std::size_t i = 0; i < entries.size(); ++i)
@@ -682,19 +741,25 @@ void add_column_ink(InkIndex& index, const FigureKit& kit, const std::vector<Col
     }
 }
 
-// The column, and the texts it cannot tie soundly to their lines placed at
-// their lines instead, through the same search as the ground's steps (on
-// the line where it is clear, else tied to it from the nearest clear place,
-// in the order of levels with the column's texts), the column stacked again
-// without them. A text with no place at its line either stays in the
-// column; so does the water level's, whose mark stands before it.
+// The level texts laid out as one set: the ground's steps' at their runs,
+// the layers' and the water's in the column, and the column's texts it
+// cannot tie soundly to their lines at their lines instead, through the
+// same search as the steps' (on the line where it is clear, else tied to
+// it from the nearest clear place, in the order of levels with the
+// column's texts), the column stacked again without them. A text with no
+// place at its line or run stands in the column, a step's tied to its run;
+// so does the water level's, whose mark stands before it.
 LevelsLaidOut lay_out_levels(const EarthPressureReport& report, int c,
                              const std::vector<ColumnEntry>& all) {
     const FigureKit& kit = report.kit;
     const FigureInk none;
     InkIndex index(kit.ink != nullptr ? *kit.ink : none, kit.text_height);
     std::vector<bool> at_line(all.size(), false);
+    for (std::size_t k = 0; k < all.size(); ++k)
+        at_line[k] = all[k].step;
     std::vector<bool> stays(all.size(), false);
+    // Steps the column cannot take: they are looked for at their runs only.
+    std::vector<bool> runs_only(all.size(), false);
     for (;;) {
         LevelsLaidOut laid;
         std::vector<std::size_t> in_column;
@@ -704,29 +769,51 @@ LevelsLaidOut lay_out_levels(const EarthPressureReport& report, int c,
                 in_column.push_back(k);
             }
         laid.column = clear_column(report, c, laid.entries);
-        if (kit.ink == nullptr) return laid;
         // Each round moves a text for good, to its line or into the column:
         // the rounds are few.
         bool moved = false;
-        for (std::size_t i = 0; i < laid.entries.size(); ++i) {
+        for (std::size_t i = 0; i < laid.entries.size() && kit.ink != nullptr; ++i) {
             const std::size_t k = in_column[i];
+            // A step the column cannot tie soundly to its run, or whose row
+            // leaves another text of the column no clear place, stays out
+            // of it: its leader would run through the column's texts or
+            // across the figure's lines, or the texts it pushed about would
+            // stand on lines. The others are laid out again from the start
+            // without it.
+            if (all[k].step && !(laid.column.clear && laid.column.text_sound[i])) {
+                runs_only[k] = true;
+                moved = true;
+                break;
+            }
             if (stays[k] || all[k].owner == kWaterEntry ||
                 (laid.column.text_clear[i] && laid.column.text_sound[i]))
                 continue;
             at_line[k] = true;
             moved = true;
         }
+        if (moved && std::any_of(in_column.begin(), in_column.end(),
+                                 [&](std::size_t k) { return runs_only[k]; })) {
+            for (std::size_t k = 0; k < all.size(); ++k) {
+                if (runs_only[k]) stays[k] = false;
+                at_line[k] = all[k].step && !stays[k];
+                if (!all[k].step) stays[k] = false;
+            }
+        }
         if (moved) continue;
+        // The layers' texts at their lines first, then the steps' at their
+        // runs in the room those leave: a layer's text has only its line's
+        // end and the column, a step's the whole run.
         std::vector<std::size_t> moving;
         std::vector<RunLevel> runs;
-        for (std::size_t k = 0; k < all.size(); ++k) {
-            if (!at_line[k]) continue;
-            const FigureLine& l = all[k].line;
-            moving.push_back(k);
-            runs.push_back({all[k].text, printed_level(all[k]), static_cast<double>(l.y2),
-                            static_cast<double>(std::min(l.x1, l.x2)),
-                            static_cast<double>(std::max(l.x1, l.x2))});
-        }
+        for (const bool steps : {false, true})
+            for (std::size_t k = 0; k < all.size(); ++k) {
+                if (!at_line[k] || all[k].step != steps) continue;
+                const FigureLine& l = all[k].line;
+                moving.push_back(k);
+                runs.push_back({all[k].text, printed_level(all[k]), static_cast<double>(l.y2),
+                                static_cast<double>(std::min(l.x1, l.x2)),
+                                static_cast<double>(std::max(l.x1, l.x2))});
+            }
         if (runs.empty()) return laid;
         std::vector<PlacedLevelText> placed;
         for (std::size_t i = 0; i < laid.entries.size(); ++i)
@@ -735,16 +822,33 @@ LevelsLaidOut lay_out_levels(const EarthPressureReport& report, int c,
                                        laid.entries[i].text)});
         const InkIndex::Checkpoint before = index.checkpoint();
         add_column_ink(index, kit, all, laid.entries, laid.column);
-        const std::vector<std::optional<RunLevelPlace>> places = place_run_levels(
-            kit, index, runs, placed, [&](const LabelBox& box, const std::optional<InkLine>&) {
-                return !in_block_band(report, c, box);
-            });
+        const auto first_step = static_cast<std::size_t>(
+            std::find_if(moving.begin(), moving.end(), [&](std::size_t k) { return all[k].step; }) -
+            moving.begin());
+        std::vector<std::optional<RunLevelPlace>> places;
+        for (const bool steps : {false, true}) {
+            const std::size_t from = steps ? first_step : 0;
+            const std::size_t to = steps ? runs.size() : first_step;
+            if (from == to) continue;
+            const std::vector<RunLevel> part(runs.begin() + static_cast<std::ptrdiff_t>(from),
+                                             runs.begin() + static_cast<std::ptrdiff_t>(to));
+            const std::vector<std::optional<RunLevelPlace>> found = place_run_levels(
+                kit, index, part, placed, [&](const LabelBox& box, const std::optional<InkLine>&) {
+                    return !in_block_band(report, c, box);
+                });
+            for (std::size_t r = 0; r < part.size(); ++r)
+                if (found[r])
+                    placed.push_back(
+                        {part[r].level, text_box(kit, found[r]->x, found[r]->y, part[r].text)});
+            places.insert(places.end(), found.begin(), found.end());
+        }
         index.undo_to(before);
         for (std::size_t r = 0; r < runs.size(); ++r) {
             if (places[r]) {
                 laid.at_lines.push_back({all[moving[r]], *places[r]});
                 continue;
             }
+            if (runs_only[moving[r]]) continue;
             at_line[moving[r]] = false;
             stays[moving[r]] = true;
             moved = true;
@@ -755,11 +859,15 @@ LevelsLaidOut lay_out_levels(const EarthPressureReport& report, int c,
 
 } // namespace
 
-std::vector<PlacedLevelText> draw_surcharge_levels(DrawingFile& file,
-                                                   const EarthPressureReport& report, int c) {
+void draw_surcharge_levels(DrawingFile& file, const EarthPressureReport& report, int c) {
     const FigureKit& kit = report.kit;
     const LoadModel& model = report.model;
-    const std::vector<ColumnEntry> all = column_entries(report);
+    std::vector<ColumnEntry> all = column_entries(report);
+    const std::vector<ColumnEntry> steps = step_entries(report, all);
+    all.insert(all.end(), steps.begin(), steps.end());
+    std::stable_sort(all.begin(), all.end(), [](const ColumnEntry& a, const ColumnEntry& b) {
+        return printed_level(a) > printed_level(b);
+    });
     const LevelsLaidOut laid = lay_out_levels(report, c, all);
     const std::vector<ColumnEntry>& entries = laid.entries;
     const ColumnPlace& column = laid.column;
@@ -768,16 +876,27 @@ std::vector<PlacedLevelText> draw_surcharge_levels(DrawingFile& file,
         boxes.push_back(text_box(kit, column.text_at[i].x, column.text_at[i].y, entries[i].text));
     for (const AtItsLine& t : laid.at_lines)
         boxes.push_back(text_box(kit, t.place.x, t.place.y, t.entry.text));
+    // A step's text keeps its blank cell as room the texts placed after it
+    // keep clear of: a number beside it on its line would read as one entry
+    // with it.
+    auto keep_blank_about = [&](const LabelBox& box) {
+        if (kit.ink == nullptr) return;
+        const double gap = label_width(kit, blanks::kNumberToTextCells);
+        kit.ink->reserved.push_back({box.left - gap, box.right + gap, box.lower, box.upper});
+    };
     auto draw_text = [&](int owner) {
         for (std::size_t i = 0; i < entries.size(); ++i) {
             if (entries[i].owner != owner) continue;
             draw_level_leader(file, kit, column.places[i]);
             sheet_text(file, kit, column.text_at[i].x, column.text_at[i].y, entries[i].text);
+            if (entries[i].step) keep_blank_about(boxes[i]);
         }
-        for (const AtItsLine& t : laid.at_lines) {
+        for (std::size_t k = 0; k < laid.at_lines.size(); ++k) {
+            const AtItsLine& t = laid.at_lines[k];
             if (t.entry.owner != owner) continue;
             draw_level_leader(file, kit, t.place.tie);
             sheet_text(file, kit, t.place.x, t.place.y, t.entry.text);
+            if (t.entry.step) keep_blank_about(boxes[entries.size() + k]);
         }
     };
     for (int p = 0; p < model.land_count; ++p) {
@@ -793,47 +912,8 @@ std::vector<PlacedLevelText> draw_surcharge_levels(DrawingFile& file,
     draw_text(kWaterEntry);
     draw_water_mark(file.stream(), sheet_transform(kit), file.page_unit(column.mark_x), water.y2);
     note_water_mark(kit, column.mark_x, water.y2);
-    std::vector<PlacedLevelText> placed;
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        placed.push_back({printed_level(entries[i]), boxes[i]});
-    for (std::size_t k = 0; k < laid.at_lines.size(); ++k)
-        placed.push_back({printed_level(laid.at_lines[k].entry), boxes[entries.size() + k]});
-    return placed;
-}
-
-void draw_surcharge_ground_steps(DrawingFile& file, const EarthPressureReport& report, int c,
-                                 const std::vector<PlacedLevelText>& placed) {
-    const FigureKit& kit = report.kit;
-    const std::vector<RunLevel> steps = ground_steps(report, column_entries(report));
-    if (steps.empty()) return;
-    const FigureInk none;
-    InkIndex index(kit.ink != nullptr ? *kit.ink : none, kit.text_height);
-    const std::vector<std::optional<RunLevelPlace>> places = place_run_levels(
-        kit, index, steps, placed,
-        [&](const LabelBox& box, const std::optional<InkLine>&) {
-            return !in_block_band(report, c, box);
-        },
-        [&](const InkLine& line) {
-            // The leader may pass down through a block to its run: across
-            // the block's lines, over the ground.
-            const double left = std::min(line.a.x, line.b.x);
-            const double right = std::max(line.a.x, line.b.x);
-            const std::optional<double> top = surcharge_figure_block_top(report, c, left, right);
-            return top && std::min(line.a.y, line.b.y) >= *top - 1.0 &&
-                   std::max(line.a.y, line.b.y) <= ground_extent(report, left, right).highest + 1.0;
-        });
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        if (!places[i]) continue;
-        draw_level_leader(file, kit, places[i]->tie);
-        sheet_text(file, kit, places[i]->x, places[i]->y, steps[i].text);
-        // Its blank cell as room the texts placed after it keep clear of: a
-        // number beside it on its line would read as one entry with it.
-        if (kit.ink != nullptr) {
-            const LabelBox box = text_box(kit, places[i]->x, places[i]->y, steps[i].text);
-            const double gap = label_width(kit, blanks::kNumberToTextCells);
-            kit.ink->reserved.push_back({box.left - gap, box.right + gap, box.lower, box.upper});
-        }
-    }
+    // The steps' texts, their runs drawn with the ground.
+    draw_text(kStepEntry);
 }
 
 } // namespace wtn

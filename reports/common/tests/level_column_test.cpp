@@ -142,5 +142,47 @@ TEST(RunLevels, StandOnTheirRunOrTiedToItByAShortLeader) {
     }
 }
 
+// A covered run whose level lies between two texts placed elsewhere (a
+// column's, beside the figure) that stand closer than the rows a line apart
+// over and under the run: the text takes the row midway between them, which
+// keeps the order of levels, rather than no place.
+TEST(RunLevels, TakeTheRowTheOrderOfLevelsLeaves) {
+    FigureKit kit;
+    kit.text_height = 70;
+    kit.text_width = 75;
+    set_sheet_stage(kit, false);
+    kit.frame = FigureFrame{0, 0, kFrameWidth, 0, kTitleBandDepth, kFrameHeight};
+    const RunLevel run{"+2.15", 2.15, 2000.0, 1000.0, 1600.0};
+    const double cell = kit.text_width;
+    const double w = printed_width(kit, run.text);
+    FigureInk ink;
+    add_frame_ink(ink, kit, false);
+    ink.text_gap = 24.75;
+    ink.line_blank = 18.75;
+    ink.lines = {{{run.left, run.y}, {run.right, run.y}}};
+    // Texts on the run's far two thirds and past its ends: no place on it.
+    ink.boxes = {{run.left + (run.right - run.left) / 3.0, run.right + 4.0 * cell + w, run.y,
+                  run.y - kit.text_height},
+                 {run.left - 4.0 * cell - w, run.left - cell, run.y, run.y - kit.text_height}};
+    // Centres 145 and 222 below the run: the rows a line and a quarter apart
+    // have their centres at 140 and 227.5.
+    auto column_text = [&](double centre) {
+        return LabelBox{2600.0, 2600.0 + w, run.y + centre + 0.5 * kit.text_height,
+                        run.y + centre - 0.5 * kit.text_height};
+    };
+    const std::vector<PlacedLevelText> placed{{2.50, column_text(145.0)},
+                                              {1.40, column_text(222.0)}};
+    InkIndex index(ink, kit.text_height);
+    const auto places =
+        place_run_levels(kit, index, {run}, placed,
+                         [](const LabelBox&, const std::optional<InkLine>&) { return true; });
+    ASSERT_EQ(places.size(), 1U);
+    ASSERT_TRUE(places[0].has_value());
+    const RunLevelPlace& p = *places[0];
+    EXPECT_TRUE(p.tie.has_leader);
+    const LabelBox box = text_box(kit, p.x, p.y, run.text);
+    EXPECT_TRUE(keeps_level_order(box, run.level, placed));
+}
+
 } // namespace
 } // namespace wtn

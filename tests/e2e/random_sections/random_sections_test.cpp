@@ -1394,6 +1394,26 @@ TEST(RandomSectionFaults, LevelColumnKeepsClearOfTheGroundAndTheSlipLine) {
         expect_read_at_a_glance(k, {"JKJUZ"});
 }
 
+// Surcharge figures whose ground's steps' levels were placed after every
+// other text and found no room left by the blocks' labels, the wedge's
+// widths, angles and point numbers. They are now laid out with the level
+// column, before those texts: at their runs, or in the column tied to their
+// runs. And one where a step's row in the column pushed the layers' texts
+// under the ground onto it: a step whose row leaves another text of the
+// column no clear place is looked for at its run alone.
+TEST(RandomSectionFaults, SurchargeGroundStepsLaidOutWithTheLevelColumn) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    const GlanceSeed kept[] = {
+        {4700001, SectionProfile::row_limit}, // "+5.27" with no room left
+        {4700006, SectionProfile::row_limit}, // the same, by the blocks' labels
+        {5400009, SectionProfile::row_limit}, // "+4.24" the same
+        {5400002, SectionProfile::row_limit}, // a step's row put "+4.15" on the ground
+    };
+    for (const GlanceSeed& k : kept)
+        expect_read_at_a_glance(k, {"JKJUZ"});
+}
+
 // The X of every heading of a side's soil table in a figure file (the
 // heading's text line follows the K command that places it).
 std::vector<int> soil_table_heading_xs(const std::string& figure, const char* heading_text) {
