@@ -839,6 +839,12 @@ TEST(Lint, ALevelDrawnButPrintedNowhereIsNamed) {
         {"a level's text in a column, its underline run on to an upright up to its line",
          upper + "L 2000 2000 3600 2000 0 2\r\n" + lowest + column_text("L 3450 2252 3450 2000"),
          ""},
+        {"a level's text in a column, its underline drawn on from a far upright whose leader "
+         "runs back to its line",
+         upper + "L 2000 2000 2850 2000 0 2\r\n" + lowest +
+             "L 2900 2252 3370 2252 0 1\r\nL 2900 2252 2850 2000 0 1\r\n"
+             "K 3100 2250 100 100 0 2\r\n-9.00\r\n",
+         ""},
         {"a level's text half a line over its line",
          upper + level(2000, "") + lowest + "K 3100 1950 100 100 0 2\r\n-9.00\r\n", ""},
         {"a level printed as a table row's range",
