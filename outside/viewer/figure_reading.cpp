@@ -453,6 +453,56 @@ double segment_to_ink(const FigureText& t, const BodyPoint& p, const BodyPoint& 
     return nearest;
 }
 
+// A line a label writes with it ends by its ink: within this many text
+// lines of it (the figures stop a leader a leader's blank short of its text).
+constexpr double kLeaderEndLines = 1.0;
+constexpr double kLineCells = blanks::kLabelHeightUnits / blanks::kLabelCellUnits;
+// A line meets another where its end lies this close to it, body units
+// (a line ending on another's way is written to whole page units).
+constexpr double kMeetUnits = 1.0;
+// A text's K command stands on the line before its characters.
+constexpr int kCommandBeforeText = 2;
+
+// The L commands of the figures by file and line.
+using CommandLines = std::map<std::pair<std::string, int>, std::size_t>;
+
+bool meets(const BodyPoint& p, const FigureStroke& s) {
+    return distance_to_segment(p, s.a, s.b) <= kMeetUnits;
+}
+
+bool joined(const FigureStroke& p, const FigureStroke& q) {
+    return meets(p.a, q) || meets(p.b, q) || meets(q.a, p) || meets(q.b, p);
+}
+
+// The L commands written right next to the text on the given side (-1
+// before its K command, +1 after its characters), each joined to the one
+// written next to it (a line drawn in one piece or bent); past: the line of
+// the file right past the run.
+std::vector<std::size_t> written_next_to(const FigureText& text, int side,
+                                         const std::vector<FigureStroke>& strokes,
+                                         const CommandLines& by_command, int& past) {
+    std::vector<std::size_t> run;
+    int line = side < 0 ? text.line - kCommandBeforeText : text.line + 1;
+    for (;; line += side) {
+        const auto found = by_command.find({text.file, line});
+        if (found == by_command.end()) break;
+        if (!run.empty() && !joined(strokes[run.back()], strokes[found->second])) break;
+        run.push_back(found->second);
+    }
+    past = line;
+    return run;
+}
+
+// A loose end of the run: one that no line but the run's own meets.
+bool loose(const std::vector<std::size_t>& run, const BodyPoint& p, int drawing,
+           const std::vector<FigureStroke>& strokes) {
+    for (std::size_t j = 0; j < strokes.size(); ++j)
+        if (strokes[j].drawing == drawing && meets(p, strokes[j]) &&
+            std::find(run.begin(), run.end(), j) == run.end())
+            return false;
+    return true;
+}
+
 } // namespace
 
 bool strictly_cross(const FigureStroke& p, const FigureStroke& q) {
@@ -485,22 +535,13 @@ std::vector<TiedLabel> tied_labels(const std::vector<FigureText>& texts,
 std::vector<LabelLeader> number_leaders(const std::vector<FigureText>& texts,
                                         const std::vector<FigureStroke>& strokes,
                                         const std::vector<TiedLabel>& tied) {
-    // A number's leader ends by it: within this many text lines of its ink
-    // (the figures stop it a leader's blank short of the text).
-    constexpr double kLeaderEndLines = 1.0;
-    constexpr double kLineCells = blanks::kLabelHeightUnits / blanks::kLabelCellUnits;
-    // A line meets another where its end lies this close to it, body units
-    // (a line ending on another's way is written to whole page units).
-    constexpr double kMeetUnits = 1.0;
-    // A text's K command stands on the line before its characters.
-    constexpr int kCommandBeforeText = 2;
     std::vector<bool> labels_own(strokes.size(), false);
     for (const TiedLabel& label : tied) {
         labels_own[label.underline] = true;
         for (const std::size_t i : label.leader)
             labels_own[i] = true;
     }
-    std::map<std::pair<std::string, int>, std::size_t> by_command;
+    CommandLines by_command;
     for (std::size_t i = 0; i < strokes.size(); ++i)
         if (strokes[i].letter == 'L' && !labels_own[i])
             by_command.emplace(std::pair{strokes[i].file, strokes[i].line}, i);
@@ -508,44 +549,20 @@ std::vector<LabelLeader> number_leaders(const std::vector<FigureText>& texts,
     for (std::size_t t = 0; t < texts.size(); ++t)
         if (is_whole_number(texts[t].text))
             numbers_by_line.emplace(std::pair{texts[t].file, texts[t].line}, t);
-    auto meets = [&](const BodyPoint& p, const FigureStroke& s) {
-        return distance_to_segment(p, s.a, s.b) <= kMeetUnits;
-    };
-    auto joined = [&](const FigureStroke& p, const FigureStroke& q) {
-        return meets(p.a, q) || meets(p.b, q) || meets(q.a, p) || meets(q.b, p);
-    };
-    // The L commands written right next to the number, on the given side
-    // (-1 before its K command, +1 after its characters), each joined to
-    // the one written next to it (a leader drawn in one piece or bent),
+    // The run of L commands written next to the number on the given side,
     // and the number written on the run's other side, if any.
     struct Run {
         std::vector<std::size_t> strokes;
         std::size_t other;
     };
-    auto written_next_to = [&](const FigureText& text, int side) {
-        Run run{{}, texts.size()};
-        int line = side < 0 ? text.line - kCommandBeforeText : text.line + 1;
-        for (;; line += side) {
-            const auto found = by_command.find({text.file, line});
-            if (found == by_command.end()) break;
-            if (!run.strokes.empty() &&
-                !joined(strokes[run.strokes.back()], strokes[found->second]))
-                return run;
-            run.strokes.push_back(found->second);
-        }
+    auto run_next_to = [&](const FigureText& text, int side) {
+        int past = 0;
+        Run run{written_next_to(text, side, strokes, by_command, past), texts.size()};
         // Before the run the other number's characters, after it its K
         // command and then its characters.
-        const auto other = numbers_by_line.find({text.file, side < 0 ? line : line + 1});
+        const auto other = numbers_by_line.find({text.file, side < 0 ? past : past + 1});
         if (other != numbers_by_line.end()) run.other = other->second;
         return run;
-    };
-    // A loose end of the run: one that no line but the run's own meets.
-    auto loose = [&](const std::vector<std::size_t>& run, const BodyPoint& p, int drawing) {
-        for (std::size_t j = 0; j < strokes.size(); ++j)
-            if (strokes[j].drawing == drawing && meets(p, strokes[j]) &&
-                std::find(run.begin(), run.end(), j) == run.end())
-                return false;
-        return true;
     };
     // How the run reads as the number's leader: the least distance of a
     // loose end to the number's ink, within a text line, and how far the
@@ -566,7 +583,7 @@ std::vector<LabelLeader> number_leaders(const std::vector<FigureText>& texts,
                 const BodyPoint& end = at_b ? s.b : s.a;
                 const BodyPoint& from = at_b ? s.a : s.b;
                 const double off = point_to_ink(text, end);
-                if (off > reach || !loose(run, end, s.drawing)) continue;
+                if (off > reach || !loose(run, end, s.drawing, strokes)) continue;
                 const double length = std::hypot(end.x - from.x, end.y - from.y);
                 double miss = off;
                 if (length > 0.0) {
@@ -589,7 +606,7 @@ std::vector<LabelLeader> number_leaders(const std::vector<FigureText>& texts,
         if (!is_whole_number(text.text)) continue;
         LabelLeader leader{t, {}, {}};
         for (const int side : {-1, 1}) {
-            const Run run = written_next_to(text, side);
+            const Run run = run_next_to(text, side);
             if (run.strokes.empty()) continue;
             // A run written between two numbers is the one's it points at,
             // the one its end stands nearer where it points at both.
@@ -659,14 +676,27 @@ std::string stroke_name(const FigureStroke& s) {
     return std::string(1, s.letter) + " command of " + s.file + ":" + std::to_string(s.line);
 }
 
-bool drawn_with(const FigureText& text, const FigureStroke& s) {
-    // A text's K command stands on the line before its characters; a line
-    // of its own is drawn by the command just before the K command or just
-    // after its characters.
-    constexpr int kCommandBeforeText = 2;
-    constexpr int kCommandAfterText = 1;
-    return s.letter == 'L' && s.file == text.file &&
-           (s.line == text.line - kCommandBeforeText || s.line == text.line + kCommandAfterText);
+std::vector<std::size_t> lines_drawn_with(const FigureText& text,
+                                          const std::vector<FigureStroke>& strokes) {
+    CommandLines by_command;
+    for (std::size_t i = 0; i < strokes.size(); ++i)
+        if (strokes[i].letter == 'L' && strokes[i].file == text.file)
+            by_command.emplace(std::pair{strokes[i].file, strokes[i].line}, i);
+    const double reach = kLeaderEndLines * kLineCells * text.cell;
+    std::vector<std::size_t> own;
+    for (const int side : {-1, 1}) {
+        int past = 0;
+        const std::vector<std::size_t> run = written_next_to(text, side, strokes, by_command, past);
+        const bool ends_by = std::any_of(run.begin(), run.end(), [&](std::size_t i) {
+            const FigureStroke& s = strokes[i];
+            for (const BodyPoint& end : {s.a, s.b})
+                if (point_to_ink(text, end) <= reach && loose(run, end, s.drawing, strokes))
+                    return true;
+            return false;
+        });
+        if (ends_by) own.insert(own.end(), run.begin(), run.end());
+    }
+    return own;
 }
 
 bool level_of_text(const std::string& text, double& level) {
