@@ -1134,6 +1134,44 @@ std::optional<double> foot_of_text_at(const std::string& figure, std::size_t at)
     return y;
 }
 
+// A fresh section whose sea layers' level texts over a sloping seabed stood
+// a little over a cell apart, the second half a line lower: "-4.50" and
+// "-5.70" read as a range. A sea layer's level text keeps a full blank
+// from another text beside it, and half a line over or under it.
+TEST(RandomSectionFaults, SeaLayerLevelsOverASlopingSeabedReadApart) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    expect_read_at_a_glance(
+        {4400052, SectionProfile::detailed}, {"JOKEN_Z"}, [](const ProgramFolder& folder) {
+            const std::string figure = folder.read("JOKEN_Z0.PZK");
+            // The K command's place and full-width cell of the text written
+            // as a line of its own.
+            // The K command's place, full-width cell and height of the text
+            // written as a line of its own.
+            struct Written {
+                double x = 0.0, y = 0.0, cell = 0.0, height = 0.0;
+            };
+            auto written = [&](const char* text, Written& w) {
+                const std::size_t at = figure.find(std::string("\r\n") + text + "\r\n");
+                const std::size_t k = figure.rfind("K ", at);
+                return at != std::string::npos && k != std::string::npos &&
+                       std::sscanf(figure.c_str() + k, "K %lf %lf %lf %lf", &w.x, &w.y, &w.cell,
+                                   &w.height) == 4;
+            };
+            Written a, b;
+            ASSERT_TRUE(written("-4.50", a));
+            ASSERT_TRUE(written("-5.70", b));
+            // Sharing a part of a line, five half-width characters and a
+            // full blank (two of them) apart at least.
+            const double half = 0.5 * a.cell;
+            if (std::fabs(b.y - a.y) < a.height) {
+                EXPECT_GE(std::fabs(b.x - a.x) - 5.0 * half, 2.0 * half - 1.0)
+                    << "\"-4.50\" at " << a.x << ", " << a.y << "; \"-5.70\" at " << b.x << ", "
+                    << b.y;
+            }
+        });
+}
+
 // A fresh section whose sea side's soil table, too long for the room kept
 // over the section, went on in a second part standing in the water between
 // the L.W.L. and the seabed, where it read as naming the water. The room
