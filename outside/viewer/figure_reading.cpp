@@ -36,6 +36,9 @@ constexpr double kStraightRunCells = 16.0;
 // A line runs along a text's writing when its ends stand this close to one
 // line across it, body units.
 constexpr double kSameLineTolerance = 0.01;
+// A leader turning off a text's underline runs across the writing: along
+// it by less than this share of its length.
+constexpr double kParallelShare = 0.9;
 
 // The text with its trailing blanks (half- and full-width) taken off.
 std::string trimmed_end(const std::string& text) {
@@ -173,9 +176,64 @@ void add_level_order_problems(const std::vector<FigureText>& texts,
     }
 }
 
+bool same_point(const BodyPoint& p, const BodyPoint& q) {
+    return p.x == q.x && p.y == q.y;
+}
+
+// The lines that meet at the point.
+std::vector<std::size_t> lines_at(const BodyPoint& p, const std::vector<FigureStroke>& strokes,
+                                  int drawing) {
+    std::vector<std::size_t> at;
+    for (std::size_t i = 0; i < strokes.size(); ++i)
+        if (strokes[i].drawing == drawing &&
+            (same_point(strokes[i].a, p) || same_point(strokes[i].b, p)))
+            at.push_back(i);
+    return at;
+}
+
+// The two lines run alike (parallel, wherever they lie).
+bool runs_along(const FigureStroke& p, const FigureStroke& q) {
+    const double px = p.b.x - p.a.x, py = p.b.y - p.a.y;
+    const double qx = q.b.x - q.a.x, qy = q.b.y - q.a.y;
+    const double lengths = std::hypot(px, py) * std::hypot(qx, qy);
+    return lengths > 0.0 && std::fabs(px * qy - py * qx) <= kSameLineTolerance * lengths;
+}
+
+// A leader turns off the line under a text at its end, on to a level's
+// line: one other line alone meets the end there and runs across the
+// writing (u, its axis), leading no nearer the text along it, to where a
+// line along the writing runs on from it away from the text (toward: +1
+// where the text stands on the side of u from the end, -1 where on the
+// other). A line of the figure that meets the end (a wall's foot under a
+// level text on its line) leads to no such line.
+bool leader_turns_off(std::size_t under, const BodyPoint& end, const Axis& u, double toward,
+                      const std::vector<FigureStroke>& strokes, int drawing) {
+    auto run_along = [&](const BodyPoint& from, const BodyPoint& to) {
+        return (to.x - from.x) * u.x + (to.y - from.y) * u.y;
+    };
+    const std::vector<std::size_t> at = lines_at(end, strokes, drawing);
+    if (at.size() != 2) return false;
+    const std::size_t leader = at[0] == under ? at[1] : at[0];
+    const FigureStroke& next = strokes[leader];
+    const BodyPoint& foot = same_point(next.a, end) ? next.b : next.a;
+    const double length = std::hypot(foot.x - end.x, foot.y - end.y);
+    const double run = run_along(end, foot);
+    if (length <= 0.0 || std::fabs(run) >= kParallelShare * length || run * toward > 0.0)
+        return false;
+    for (const std::size_t i : lines_at(foot, strokes, drawing)) {
+        if (i == leader || !runs_along(strokes[under], strokes[i])) continue;
+        const BodyPoint& on = same_point(strokes[i].a, foot) ? strokes[i].b : strokes[i].a;
+        if (run_along(foot, on) * toward < 0.0) return true;
+    }
+    return false;
+}
+
 // The underline of a text: a line along its writing just under its ink,
 // as long as the ink give or take a few cells (a level line running on
-// under a text is no underline). -1 for none.
+// under a text is no underline), or one that ends by the ink's one end and
+// runs on past its other end to where a leader turns off it (a column's
+// underline drawn on from the upright its leaders leave, however far the
+// column stands from it; a level's text alone). -1 for none.
 int underline_of(const FigureText& t, const std::vector<FigureStroke>& strokes) {
     // An area's number is never underlined: a line under it is a side of
     // its area; nor a layer's, which stands in its band by a level line.
@@ -191,33 +249,35 @@ int underline_of(const FigureText& t, const std::vector<FigureStroke>& strokes) 
         foot = std::max(foot, at(p, v));
     }
     const double reach = kUnderlineReachCells * t.cell;
+    // A line as long as the ink is the underline before one run on past it
+    // (a line of the figure under the text may end by it too). Only a level's
+    // text stands in a column tied to its level's line so: another text
+    // beside the end of a level line is no column's.
+    double level = 0.0;
+    const bool states_level = level_of_text(t.text, level);
+    int run_on = -1;
     for (std::size_t i = 0; i < strokes.size(); ++i) {
         const FigureStroke& s = strokes[i];
         if (s.drawing != t.drawing) continue;
         const double va = at(s.a, v);
         if (std::fabs(va - at(s.b, v)) > kSameLineTolerance) continue;
         if (va < foot || va > foot + kUnderlineDepthCells * t.cell) continue;
-        const double low = std::min(at(s.a, u), at(s.b, u));
-        const double high = std::max(at(s.a, u), at(s.b, u));
-        if (std::fabs(low - u0) > reach || std::fabs(high - u1) > reach) continue;
-        return static_cast<int>(i);
+        const bool a_low = at(s.a, u) <= at(s.b, u);
+        const BodyPoint& low_end = a_low ? s.a : s.b;
+        const BodyPoint& high_end = a_low ? s.b : s.a;
+        const double low = at(low_end, u);
+        const double high = at(high_end, u);
+        const bool low_by = std::fabs(low - u0) <= reach;
+        const bool high_by = std::fabs(high - u1) <= reach;
+        if (low_by && high_by) return static_cast<int>(i);
+        if (run_on < 0 && states_level &&
+            ((high_by && low < u0 - reach &&
+              leader_turns_off(i, low_end, u, 1.0, strokes, t.drawing)) ||
+             (low_by && high > u1 + reach &&
+              leader_turns_off(i, high_end, u, -1.0, strokes, t.drawing))))
+            run_on = static_cast<int>(i);
     }
-    return -1;
-}
-
-bool same_point(const BodyPoint& p, const BodyPoint& q) {
-    return p.x == q.x && p.y == q.y;
-}
-
-// The lines that meet at the point.
-std::vector<std::size_t> lines_at(const BodyPoint& p, const std::vector<FigureStroke>& strokes,
-                                  int drawing) {
-    std::vector<std::size_t> at;
-    for (std::size_t i = 0; i < strokes.size(); ++i)
-        if (strokes[i].drawing == drawing &&
-            (same_point(strokes[i].a, p) || same_point(strokes[i].b, p)))
-            at.push_back(i);
-    return at;
+    return run_on;
 }
 
 // The two lines lie along one straight line.
@@ -284,6 +344,12 @@ std::vector<std::size_t> leader_of(const FigureText& t, std::size_t underline,
                 straight_run += std::hypot(run.b.x - run.a.x, run.b.y - run.a.y);
                 if (straight_run > kStraightRunCells * t.cell) break;
             } else {
+                // Once turned off, a leader ends on a line along the text's
+                // writing that is not its own (a level's line it meets at
+                // its end): that line is the figure's, not the leader's.
+                if (!straight_on && !written_with(strokes[next]) &&
+                    runs_along(strokes[underline], strokes[next]))
+                    break;
                 straight_on = false;
                 // The text's own commands may bend its leader more than once
                 // on its way to its point (a stub on to a step).
@@ -387,6 +453,56 @@ double segment_to_ink(const FigureText& t, const BodyPoint& p, const BodyPoint& 
     return nearest;
 }
 
+// A line a label writes with it ends by its ink: within this many text
+// lines of it (the figures stop a leader a leader's blank short of its text).
+constexpr double kLeaderEndLines = 1.0;
+constexpr double kLineCells = blanks::kLabelHeightUnits / blanks::kLabelCellUnits;
+// A line meets another where its end lies this close to it, body units
+// (a line ending on another's way is written to whole page units).
+constexpr double kMeetUnits = 1.0;
+// A text's K command stands on the line before its characters.
+constexpr int kCommandBeforeText = 2;
+
+// The L commands of the figures by file and line.
+using CommandLines = std::map<std::pair<std::string, int>, std::size_t>;
+
+bool meets(const BodyPoint& p, const FigureStroke& s) {
+    return distance_to_segment(p, s.a, s.b) <= kMeetUnits;
+}
+
+bool joined(const FigureStroke& p, const FigureStroke& q) {
+    return meets(p.a, q) || meets(p.b, q) || meets(q.a, p) || meets(q.b, p);
+}
+
+// The L commands written right next to the text on the given side (-1
+// before its K command, +1 after its characters), each joined to the one
+// written next to it (a line drawn in one piece or bent); past: the line of
+// the file right past the run.
+std::vector<std::size_t> written_next_to(const FigureText& text, int side,
+                                         const std::vector<FigureStroke>& strokes,
+                                         const CommandLines& by_command, int& past) {
+    std::vector<std::size_t> run;
+    int line = side < 0 ? text.line - kCommandBeforeText : text.line + 1;
+    for (;; line += side) {
+        const auto found = by_command.find({text.file, line});
+        if (found == by_command.end()) break;
+        if (!run.empty() && !joined(strokes[run.back()], strokes[found->second])) break;
+        run.push_back(found->second);
+    }
+    past = line;
+    return run;
+}
+
+// A loose end of the run: one that no line but the run's own meets.
+bool loose(const std::vector<std::size_t>& run, const BodyPoint& p, int drawing,
+           const std::vector<FigureStroke>& strokes) {
+    for (std::size_t j = 0; j < strokes.size(); ++j)
+        if (strokes[j].drawing == drawing && meets(p, strokes[j]) &&
+            std::find(run.begin(), run.end(), j) == run.end())
+            return false;
+    return true;
+}
+
 } // namespace
 
 bool strictly_cross(const FigureStroke& p, const FigureStroke& q) {
@@ -419,22 +535,13 @@ std::vector<TiedLabel> tied_labels(const std::vector<FigureText>& texts,
 std::vector<LabelLeader> number_leaders(const std::vector<FigureText>& texts,
                                         const std::vector<FigureStroke>& strokes,
                                         const std::vector<TiedLabel>& tied) {
-    // A number's leader ends by it: within this many text lines of its ink
-    // (the figures stop it a leader's blank short of the text).
-    constexpr double kLeaderEndLines = 1.0;
-    constexpr double kLineCells = blanks::kLabelHeightUnits / blanks::kLabelCellUnits;
-    // A line meets another where its end lies this close to it, body units
-    // (a line ending on another's way is written to whole page units).
-    constexpr double kMeetUnits = 1.0;
-    // A text's K command stands on the line before its characters.
-    constexpr int kCommandBeforeText = 2;
     std::vector<bool> labels_own(strokes.size(), false);
     for (const TiedLabel& label : tied) {
         labels_own[label.underline] = true;
         for (const std::size_t i : label.leader)
             labels_own[i] = true;
     }
-    std::map<std::pair<std::string, int>, std::size_t> by_command;
+    CommandLines by_command;
     for (std::size_t i = 0; i < strokes.size(); ++i)
         if (strokes[i].letter == 'L' && !labels_own[i])
             by_command.emplace(std::pair{strokes[i].file, strokes[i].line}, i);
@@ -442,44 +549,20 @@ std::vector<LabelLeader> number_leaders(const std::vector<FigureText>& texts,
     for (std::size_t t = 0; t < texts.size(); ++t)
         if (is_whole_number(texts[t].text))
             numbers_by_line.emplace(std::pair{texts[t].file, texts[t].line}, t);
-    auto meets = [&](const BodyPoint& p, const FigureStroke& s) {
-        return distance_to_segment(p, s.a, s.b) <= kMeetUnits;
-    };
-    auto joined = [&](const FigureStroke& p, const FigureStroke& q) {
-        return meets(p.a, q) || meets(p.b, q) || meets(q.a, p) || meets(q.b, p);
-    };
-    // The L commands written right next to the number, on the given side
-    // (-1 before its K command, +1 after its characters), each joined to
-    // the one written next to it (a leader drawn in one piece or bent),
+    // The run of L commands written next to the number on the given side,
     // and the number written on the run's other side, if any.
     struct Run {
         std::vector<std::size_t> strokes;
         std::size_t other;
     };
-    auto written_next_to = [&](const FigureText& text, int side) {
-        Run run{{}, texts.size()};
-        int line = side < 0 ? text.line - kCommandBeforeText : text.line + 1;
-        for (;; line += side) {
-            const auto found = by_command.find({text.file, line});
-            if (found == by_command.end()) break;
-            if (!run.strokes.empty() &&
-                !joined(strokes[run.strokes.back()], strokes[found->second]))
-                return run;
-            run.strokes.push_back(found->second);
-        }
+    auto run_next_to = [&](const FigureText& text, int side) {
+        int past = 0;
+        Run run{written_next_to(text, side, strokes, by_command, past), texts.size()};
         // Before the run the other number's characters, after it its K
         // command and then its characters.
-        const auto other = numbers_by_line.find({text.file, side < 0 ? line : line + 1});
+        const auto other = numbers_by_line.find({text.file, side < 0 ? past : past + 1});
         if (other != numbers_by_line.end()) run.other = other->second;
         return run;
-    };
-    // A loose end of the run: one that no line but the run's own meets.
-    auto loose = [&](const std::vector<std::size_t>& run, const BodyPoint& p, int drawing) {
-        for (std::size_t j = 0; j < strokes.size(); ++j)
-            if (strokes[j].drawing == drawing && meets(p, strokes[j]) &&
-                std::find(run.begin(), run.end(), j) == run.end())
-                return false;
-        return true;
     };
     // How the run reads as the number's leader: the least distance of a
     // loose end to the number's ink, within a text line, and how far the
@@ -500,7 +583,7 @@ std::vector<LabelLeader> number_leaders(const std::vector<FigureText>& texts,
                 const BodyPoint& end = at_b ? s.b : s.a;
                 const BodyPoint& from = at_b ? s.a : s.b;
                 const double off = point_to_ink(text, end);
-                if (off > reach || !loose(run, end, s.drawing)) continue;
+                if (off > reach || !loose(run, end, s.drawing, strokes)) continue;
                 const double length = std::hypot(end.x - from.x, end.y - from.y);
                 double miss = off;
                 if (length > 0.0) {
@@ -523,7 +606,7 @@ std::vector<LabelLeader> number_leaders(const std::vector<FigureText>& texts,
         if (!is_whole_number(text.text)) continue;
         LabelLeader leader{t, {}, {}};
         for (const int side : {-1, 1}) {
-            const Run run = written_next_to(text, side);
+            const Run run = run_next_to(text, side);
             if (run.strokes.empty()) continue;
             // A run written between two numbers is the one's it points at,
             // the one its end stands nearer where it points at both.
@@ -593,14 +676,27 @@ std::string stroke_name(const FigureStroke& s) {
     return std::string(1, s.letter) + " command of " + s.file + ":" + std::to_string(s.line);
 }
 
-bool drawn_with(const FigureText& text, const FigureStroke& s) {
-    // A text's K command stands on the line before its characters; a line
-    // of its own is drawn by the command just before the K command or just
-    // after its characters.
-    constexpr int kCommandBeforeText = 2;
-    constexpr int kCommandAfterText = 1;
-    return s.letter == 'L' && s.file == text.file &&
-           (s.line == text.line - kCommandBeforeText || s.line == text.line + kCommandAfterText);
+std::vector<std::size_t> lines_drawn_with(const FigureText& text,
+                                          const std::vector<FigureStroke>& strokes) {
+    CommandLines by_command;
+    for (std::size_t i = 0; i < strokes.size(); ++i)
+        if (strokes[i].letter == 'L' && strokes[i].file == text.file)
+            by_command.emplace(std::pair{strokes[i].file, strokes[i].line}, i);
+    const double reach = kLeaderEndLines * kLineCells * text.cell;
+    std::vector<std::size_t> own;
+    for (const int side : {-1, 1}) {
+        int past = 0;
+        const std::vector<std::size_t> run = written_next_to(text, side, strokes, by_command, past);
+        const bool ends_by = std::any_of(run.begin(), run.end(), [&](std::size_t i) {
+            const FigureStroke& s = strokes[i];
+            for (const BodyPoint& end : {s.a, s.b})
+                if (point_to_ink(text, end) <= reach && loose(run, end, s.drawing, strokes))
+                    return true;
+            return false;
+        });
+        if (ends_by) own.insert(own.end(), run.begin(), run.end());
+    }
+    return own;
 }
 
 bool level_of_text(const std::string& text, double& level) {

@@ -84,9 +84,14 @@ std::vector<LabelLeader> label_leaders(const std::vector<FigureText>& texts,
                                        const std::vector<FigureStroke>& strokes,
                                        const std::vector<TiedLabel>& tied);
 
-// The line was drawn with the text (the command just before its K command,
-// or just after its characters): a leader or an underline of its own.
-bool drawn_with(const FigureText& text, const FigureStroke& s);
+// The lines drawn with the text (indices into strokes): a run of L commands
+// written right before its K command or right after its characters, each
+// joined to the next, with a loose end (one no other line meets) within a
+// text line of its ink, as a leader or an underline ends by its text. A run
+// written there that ends by nothing (a line of the figure that only
+// follows the text in the file) is none of the text's.
+std::vector<std::size_t> lines_drawn_with(const FigureText& text,
+                                          const std::vector<FigureStroke>& strokes);
 
 // The texts that stand on an underline with a leader running on from it.
 std::vector<TiedLabel> tied_labels(const std::vector<FigureText>& texts,

@@ -221,15 +221,14 @@ LeaderLines l_strokes(const std::vector<FigureStroke>& strokes) {
     return l;
 }
 
-// A line of the text's own (drawn_with) that reads as part of it, not as a
+// A line of the text's own (lines_drawn_with) that reads as part of it, not as a
 // line against it: its underline (along its writing, under its foot, the
 // length of the text), or its leader, at least as long as the text is high,
 // coming from outside it to end at it, but not along its writing at its height, where it runs on
 // into the text as a dash or a minus sign ("——-9.40"). a and b are the line's ends in the text's
 // axes, whole its ink, near its ink grown by the blanks.
-bool reads_as_own_line(const FigureText& text, const FigureStroke& s, const BodyPoint& a,
-                       const BodyPoint& b, const Box& whole, const Box& near) {
-    if (!drawn_with(text, s)) return false;
+bool reads_as_own_line(const FigureText& text, const BodyPoint& a, const BodyPoint& b,
+                       const Box& whole, const Box& near) {
     const double length = std::hypot(b.x - a.x, b.y - a.y);
     if (length <= 0.0) return false;
     const double along = std::fabs(b.x - a.x) / length;
@@ -271,6 +270,8 @@ void add_touching_problems(const std::vector<FigureText>& texts,
         const std::vector<Box> glyphs = glyph_boxes(text, ax);
         const Box whole = whole_box(glyphs);
         const auto own = own_lines.find(t);
+        const std::vector<std::size_t> with = lines_drawn_with(text, strokes);
+        const std::set<std::size_t> drawn_with(with.begin(), with.end());
         // A text across its frame runs out of it, which the frame check names.
         const bool inside_frame =
             std::any_of(frames.begin(), frames.end(), [&](const FigureFrame& f) {
@@ -288,7 +289,7 @@ void add_touching_problems(const std::vector<FigureText>& texts,
             const Box near =
                 whole.grown(blanks::kLineAlongTextCells * text.cell + half_pen, across + half_pen);
             if (!segment_meets(a, b, near)) continue;
-            if (reads_as_own_line(text, s, a, b, whole, near)) continue;
+            if (drawn_with.count(i) > 0 && reads_as_own_line(text, a, b, whole, near)) continue;
             const bool struck = std::any_of(glyphs.begin(), glyphs.end(), [&](const Box& g) {
                 return segment_meets(a, b, g.grown(-kStruckMargin, -kStruckMargin));
             });

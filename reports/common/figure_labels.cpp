@@ -139,6 +139,22 @@ bool reads_underlined(const FigureKit& kit, const LabelBox& box) {
     });
 }
 
+// True when every text or mark that shares any part of the box's line
+// (their inks, past the edges the boxes leave round them, meet in height)
+// keeps the ink's full text blank from it along the line. A layer's
+// constants end in a value ("φ =30.0°"): a level half a line lower and
+// closer than that reads on as its next entry, though the engine's clear
+// test sees the two on lines of their own.
+bool apart_from_texts_beside(const FigureInk& ink, const LabelBox& box) {
+    const double edge = blanks::kBoxEdgeUnits;
+    return std::none_of(ink.boxes.begin(), ink.boxes.end(), [&](const LabelBox& other) {
+        const double shared = std::min(box.lower, other.lower) - std::max(box.upper, other.upper);
+        if (shared <= 2.0 * edge) return false;
+        return box.left + edge < other.right + ink.text_gap &&
+               other.left < box.right - edge + ink.text_gap;
+    });
+}
+
 PlacedSoilLabel place_soil_label(const FigureKit& kit, const InputRecord& input, SoilSide side,
                                  int layer, const SoilLabelPlace& place) {
     const SoilLabelTexts texts = soil_label_texts(input, side, layer);
@@ -177,7 +193,8 @@ PlacedSoilLabel place_soil_label(const FigureKit& kit, const InputRecord& input,
         const double start = b.left - kLeaderInsetCells * kit.text_width;
         return start >= place.x_from && start <= place.x_to && b.upper >= layer_top - 1.0 &&
                (!place.has_lower_line || b.lower <= layer_bottom + 1.0) &&
-               clear_of_ink_about(kit, b) && !reads_underlined(kit, b);
+               clear_of_ink_about(kit, b) && !reads_underlined(kit, b) &&
+               apart_from_texts_beside(*kit.ink, b);
     };
     auto placed = [&](const LabelShift& s) {
         return box_is_clear(*kit.ink, shifted(box, s)) && within_layer(s);

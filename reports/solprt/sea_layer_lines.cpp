@@ -2,6 +2,7 @@
 
 #include "condition_parts.h"
 #include "condition_soil_labels.h"
+#include "figure_blanks.h"
 #include "figure_drawing.h"
 #include "figure_placement.h"
 #include "ink_index.h"
@@ -87,6 +88,11 @@ void draw_levels_cut_by_seabed(DrawingFile& file, const EarthPressureReport& rep
             i < m ? f.sea[static_cast<std::size_t>(i) + 1].y2 : std::numeric_limits<double>::max();
         const double wanted_x = end + 2.0 * kit.text_width;
         TextToPlace place;
+        // A full blank from another level's text on its line, and half a
+        // line over or under one beside it: nearer, the two read as one
+        // entry, a range ("-4.50 -5.70").
+        place.blanks.to_text = label_width(kit, blanks::kNumberToTextCells);
+        place.blanks.over_text = blanks::kNumberOverTextLines * kit.text_height;
         for (int down = 0; down <= kMostLinesDown; ++down) {
             // On its line the text stands on it; under it, its head half a
             // line under the line, on an underline of its own, inside the

@@ -755,11 +755,11 @@ TEST(Lint, FigureFaultsTheEyeSeesAreNamed) {
     }
 }
 
-// A line drawn with a text (the command just before its K command, or just
-// after its characters) that reads as its own underline or leader is part of
-// it; the same line drawn apart from the text, or one running on into the
-// text along its writing, still touches it. "AB" as above; the line drawn
-// first is D.PZK:5.
+// A line drawn with a text (the run of commands just before its K command,
+// or just after its characters, with a loose end by it) that reads as its
+// own underline or leader is part of it; the same line drawn apart from the
+// text, or one running on into the text along its writing, still touches it. "AB" as above; the
+// line drawn first is D.PZK:5.
 TEST(Lint, ATextsOwnUnderlineAndLeaderDoNotTouchIt) {
     const std::string frame = "Q    0    0 3900 2900 0 3\r\nL    0  300 3900  300 0 3\r\n";
     const std::string ab = "K 1000 1000 100 100 0 2\r\nAB\r\n";
@@ -774,6 +774,8 @@ TEST(Lint, ATextsOwnUnderlineAndLeaderDoNotTouchIt) {
         {"its leader down to its head, drawn after it", ab + "L 1050  600 1050  897 0 1\r\n", ""},
         {"its leader slanting to its corner", "L 1300 1300 1103 1003 0 1\r\n" + ab, ""},
         {"its underline along its foot", "L  950 1003 1150 1003 0 1\r\n" + ab, ""},
+        {"its leader bent, written from its end at the text",
+         "L 1050 1003 1050 1200 0 1\r\nL 1050 1200 1300 1400 0 1\r\n" + ab, ""},
         {"the leader drawn apart from it", "L 1050 1400 1050 1003 0 1\r\n" + other + ab,
          "\"AB\" is touched by the L command of D.PZK:5"},
         {"the underline drawn apart from it", "L  950 1003 1150 1003 0 1\r\n" + other + ab,
@@ -838,6 +840,12 @@ TEST(Lint, ALevelDrawnButPrintedNowhereIsNamed) {
          "\"-9.00\" stands 5.9 mm from its level's line with no leader to it"},
         {"a level's text in a column, its underline run on to an upright up to its line",
          upper + "L 2000 2000 3600 2000 0 2\r\n" + lowest + column_text("L 3450 2252 3450 2000"),
+         ""},
+        {"a level's text in a column, its underline drawn on from a far upright whose leader "
+         "runs back to its line",
+         upper + "L 2000 2000 2850 2000 0 2\r\n" + lowest +
+             "L 2900 2252 3370 2252 0 1\r\nL 2900 2252 2850 2000 0 1\r\n"
+             "K 3100 2250 100 100 0 2\r\n-9.00\r\n",
          ""},
         {"a level's text half a line over its line",
          upper + level(2000, "") + lowest + "K 3100 1950 100 100 0 2\r\n-9.00\r\n", ""},

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -349,20 +350,34 @@ TEST(AreaNumber, ALineEndingInsideItsSideMovesIt) {
 // stops a blank (22) short of it and ends half a cell (15) and more off the
 // outline (25): a leader stopping at a line reads as tied to the line. The
 // leader slants: a level one, among a figure's level lines, reads as one.
-TEST(AreaNumber, AnAreaThinnerThanItsNumberHasItOutsideWithALeader) {
-    test::ProgramFolder folder(false);
-    test::CurrentFolder here(folder);
+// The sliver's drawing: its outline and the wall, 26 units apart, its
+// centre between them; commands() the drawing's lines after those two.
+struct SliverDrawing {
+    test::ProgramFolder folder{false};
+    test::CurrentFolder here{folder};
     FigureInk ink;
     FigureKit kit = number_kit(ink);
-    DrawingFile file("N.PZK", "t", 46, 67);
-    sheet_line(file, kit, 989, 1500, 989, 2500);
-    sheet_line(file, kit, 1015, 1500, 1015, 2500);
-    draw_area_number(file, kit, {1002, 2000}, "4", -1.0);
-    file.close();
-    EXPECT_EQ(command_lines(folder.read("N.PZK")), "L  989 1500  989 2500 0 2\r\n"
-                                                   "L 1015 1500 1015 2500 0 2\r\n"
-                                                   "L 1002 2000  964 1990 0 2\r\n"
-                                                   "K  912 1985   60   60    0 2\r\n4\r\n");
+    DrawingFile file{"N.PZK", "t", 46, 67};
+    const FigurePoint centre{1002, 2000};
+
+    SliverDrawing() {
+        sheet_line(file, kit, 989, 1500, 989, 2500);
+        sheet_line(file, kit, 1015, 1500, 1015, 2500);
+    }
+    std::string commands() {
+        file.close();
+        const std::string sides = "L  989 1500  989 2500 0 2\r\nL 1015 1500 1015 2500 0 2\r\n";
+        const std::string lines = command_lines(folder.read("N.PZK"));
+        EXPECT_TRUE(lines.starts_with(sides)) << lines;
+        return lines.substr(std::min(sides.size(), lines.size()));
+    }
+};
+
+TEST(AreaNumber, AnAreaThinnerThanItsNumberHasItOutsideWithALeader) {
+    SliverDrawing d;
+    draw_area_number(d.file, d.kit, d.centre, "4", -1.0);
+    EXPECT_EQ(d.commands(), "L 1002 2000  964 1990 0 2\r\n"
+                            "K  912 1985   60   60    0 2\r\n4\r\n");
 }
 
 // The same sliver with the centre of the next area 45 left of it, where its
@@ -370,21 +385,11 @@ TEST(AreaNumber, AnAreaThinnerThanItsNumberHasItOutsideWithALeader) {
 // digit's box about the centre) or the start of its leader, and the number
 // stands up and off it, its leader passing over that box, not through it.
 TEST(AreaNumber, ANumberOutsideItsAreaKeepsOffTheCentreOfAnother) {
-    test::ProgramFolder folder(false);
-    test::CurrentFolder here(folder);
-    FigureInk ink;
-    FigureKit kit = number_kit(ink);
-    DrawingFile file("N.PZK", "t", 46, 67);
-    sheet_line(file, kit, 989, 1500, 989, 2500);
-    sheet_line(file, kit, 1015, 1500, 1015, 2500);
-    const FigurePoint sliver{1002, 2000};
+    SliverDrawing d;
     const FigurePoint next{957, 2000};
-    draw_area_number(file, kit, sliver, "4", -1.0, {sliver, next});
-    file.close();
-    EXPECT_EQ(command_lines(folder.read("N.PZK")), "L  989 1500  989 2500 0 2\r\n"
-                                                   "L 1015 1500 1015 2500 0 2\r\n"
-                                                   "L 1002 2000  973 1962 0 2\r\n"
-                                                   "K  927 1940   60   60    0 2\r\n4\r\n");
+    draw_area_number(d.file, d.kit, d.centre, "4", -1.0, {d.centre, next});
+    EXPECT_EQ(d.commands(), "L 1002 2000  973 1962 0 2\r\n"
+                            "K  927 1940   60   60    0 2\r\n4\r\n");
 }
 
 // An area whose centre stands just under a level's text written in it: the

@@ -1134,6 +1134,56 @@ std::optional<double> foot_of_text_at(const std::string& figure, std::size_t at)
     return y;
 }
 
+// Fresh sections whose design-condition figure set two texts a little over
+// a cell apart, the second half a line lower, so that they read as one
+// entry: a sea layer's level texts over a sloping seabed ("-4.50" and
+// "-5.70" read as a range), a layer's constants and the R.W.L. beside them
+// ("φ =30.0ﾟ R.W.L. +1.60"). Sharing any part of a line, the two keep a
+// blank apart.
+TEST(RandomSectionFaults, ConditionFigureTextsOffALineReadApart) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    struct Kept {
+        GlanceSeed section;
+        const char* left;  // the text on the left, UTF-8
+        const char* right; // the text beside it
+    };
+    const Kept kept[] = {
+        {{4400052, SectionProfile::detailed}, "-4.50", "-5.70"},
+        {{5600000, SectionProfile::detailed}, "γ =  16.000,γ'=   7.500,φ =30.0ﾟ", "R.W.L. +1.60"},
+    };
+    for (const Kept& k : kept) {
+        expect_read_at_a_glance(k.section, {"JOKEN_Z"}, [&](const ProgramFolder& folder) {
+            const std::string figure = folder.read("JOKEN_Z0.PZK");
+            // The K command's place, height and full-width cell of the text
+            // written as a line of its own.
+            struct Written {
+                double x = 0.0, y = 0.0, height = 0.0, cell = 0.0;
+            };
+            auto written = [&](const std::string& text, Written& w) {
+                const std::size_t at = figure.find("\r\n" + text + "\r\n");
+                const std::size_t k = figure.rfind("K ", at);
+                return at != std::string::npos && k != std::string::npos &&
+                       std::sscanf(figure.c_str() + k, "K %lf %lf %lf %lf", &w.x, &w.y, &w.height,
+                                   &w.cell) == 4;
+            };
+            // Each byte of the figure's text is a half-width cell.
+            const std::string left = utf8_to_cp932(k.left);
+            Written a, b;
+            ASSERT_TRUE(written(left, a)) << k.left;
+            ASSERT_TRUE(written(utf8_to_cp932(k.right), b)) << k.right;
+            // Sharing a part of a line, the left text's cells and a typed
+            // blank (a half-width cell) apart at least.
+            const double half = 0.5 * a.cell;
+            if (std::fabs(b.y - a.y) < a.height) {
+                EXPECT_GE(b.x - a.x - static_cast<double>(left.size()) * half, half - 1.0)
+                    << "\"" << k.left << "\" at " << a.x << ", " << a.y << "; \"" << k.right
+                    << "\" at " << b.x << ", " << b.y;
+            }
+        });
+    }
+}
+
 // A fresh section whose sea side's soil table, too long for the room kept
 // over the section, went on in a second part standing in the water between
 // the L.W.L. and the seabed, where it read as naming the water. The room
