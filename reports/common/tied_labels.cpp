@@ -31,6 +31,9 @@ constexpr double kBendReach = 8.0;
 constexpr std::size_t kTiedFarPlaces = 4096;
 constexpr std::size_t kBendPlaces = 128;
 constexpr std::size_t kBentLeaderPlaces = 400;
+// The texts about a bend or a place within this many text heights are
+// tested first for each stroke between them.
+constexpr double kStrokeEndReach = 1.0;
 // The steps of a grid are counted into their squared distances where those
 // span no more than this many per step of the grid (and this many at
 // least): a grid far off its origin is sorted instead.
@@ -109,6 +112,24 @@ struct StrokeTest {
             }))
             return false;
         return !crosses_a_leader(index.leaders(), stroke);
+    }
+
+    // The texts and marks about region a stroke may not strike, grown by
+    // the margin (those its anchor lies in left out).
+    std::vector<LabelBox> walls_about(const LabelBox& region) const {
+        std::vector<LabelBox> walls;
+        index.any_box_near(region, [&](const LabelBox& other) {
+            const LabelBox grown{other.left - margin, other.right + margin, other.lower + margin,
+                                 other.upper - margin};
+            if (!contains(grown, anchor) && boxes_overlap(grown, region)) walls.push_back(grown);
+            return false;
+        });
+        return walls;
+    }
+
+    static bool strikes_one(const std::vector<LabelBox>& walls, const InkLine& stroke) {
+        return std::any_of(walls.begin(), walls.end(),
+                           [&](const LabelBox& w) { return line_strikes_box(stroke, w); });
     }
 };
 
@@ -191,12 +212,28 @@ class TiedSearch {
             if (free && strokes_.clear({anchor_, bend})) bends.push_back(bend);
             if (bends.size() == kBendPlaces) break;
         }
+        // A place walled in by texts about it, or a bend, is walled in for
+        // every stroke: the texts and marks within kStrokeEndReach of each
+        // bend and of each place are gathered once, and a stroke struck by
+        // one of those is refused before its walk through the index.
+        const double wall_reach = kStrokeEndReach * kit_.text_height;
+        std::vector<std::vector<LabelBox>> about_bends;
+        about_bends.reserve(bends.size());
+        for (const PagePoint& bend : bends)
+            about_bends.push_back(strokes_.walls_about({bend.x - wall_reach, bend.x + wall_reach,
+                                                        bend.y + wall_reach, bend.y - wall_reach}));
         for (const LabelShift& shift : spare_) {
             const LabelBox box = shifted(wanted_, shift);
-            for (const PagePoint& bend : bends) {
+            const std::vector<LabelBox> about_place =
+                strokes_.walls_about({box.left - wall_reach, box.right + wall_reach,
+                                      box.lower + wall_reach, box.upper - wall_reach});
+            for (std::size_t b = 0; b < bends.size(); ++b) {
+                const PagePoint& bend = bends[b];
                 if (contains(box, bend)) continue;
                 const InkLine second{bend, nearest_in_box(box, bend)};
-                if (!strokes_.clear(second)) continue;
+                if (StrokeTest::strikes_one(about_place, second) ||
+                    StrokeTest::strikes_one(about_bends[b], second) || !strokes_.clear(second))
+                    continue;
                 place.shift = shift;
                 place.placed = true;
                 place.leader = {{anchor_, bend}, second};
