@@ -78,6 +78,12 @@ double intensity(const SurchargePoint& p, int c) {
     return c == kSeismicCase ? p.seismic : p.normal;
 }
 
+// Where the deepest failure plane leaves the ground: the surcharge figures'
+// blocks end there.
+double wedge_exit(const LoadModel& model) {
+    return model.land_calc[static_cast<std::size_t>(model.land_count - 2)].crossing_x_bottom;
+}
+
 // Zone label of case c: intensity 8 wide in the design-condition figure, 6
 // wide in the surcharge figures.
 std::string zone_label(int c, bool narrow, int zone, double q) {
@@ -174,15 +180,23 @@ double block_scale(const FigureKit& kit, const SurchargeProfile& profile, const 
     return scale;
 }
 
-// The highest block top (smallest Y) of the loaded segments out to
-// end_distance that lie under the page X range [x1, x2], or no_top when none
-// does; the blocks drawn at scale (block_scale).
-double highest_top_under(const SurchargeProfile& profile, const FigurePoint* page,
-                         double end_distance, int c, double x1, double x2, double no_top,
-                         double scale) {
+// How many segments of the profile, from its first, carry the blocks a
+// figure draws: those out to the first one that ends at end_distance (the
+// wedge's exit in the surcharge figures, the last ground point in the
+// design-condition figure), loaded or not; every one where none ends there.
+int drawn_segments(const SurchargeProfile& profile, double end_distance) {
+    for (int b = 0; b + 1 < profile.count; ++b)
+        if (profile.points[static_cast<std::size_t>(b) + 1].x == end_distance) return b + 1;
+    return std::max(0, profile.count - 1);
+}
+
+// The highest block top (smallest Y) of the loaded segments of the first
+// `segments` (drawn_segments) that lie under the page X range [x1, x2], or
+// no_top when none does; the blocks drawn at scale (block_scale).
+double highest_top_under(const SurchargeProfile& profile, const FigurePoint* page, int segments,
+                         int c, double x1, double x2, double no_top, double scale) {
     double highest = no_top;
-    for (int b = 0; b + 1 < profile.count; ++b) {
-        if (b > 0 && profile.points[static_cast<std::size_t>(b)].x == end_distance) break;
+    for (int b = 0; b < segments; ++b) {
         const double q = intensity(profile.points[static_cast<std::size_t>(b)], c);
         const FigurePoint start = page[b];
         const FigurePoint end = page[b + 1];
@@ -551,7 +565,8 @@ void profile_blocks(DrawingFile& file, const FigureKit& kit, const SurchargeProf
     // The zones' labels go on once every block is drawn, clear of the
     // blocks and arrows beside them as well as their own.
     std::vector<ZoneBlock> zones;
-    for (int b = 0; b + 1 < profile.count; ++b) {
+    const int segments = drawn_segments(profile, end_distance);
+    for (int b = 0; b < segments; ++b) {
         const SurchargePoint& p = profile.points[static_cast<std::size_t>(b)];
         const SurchargePoint& next = profile.points[static_cast<std::size_t>(b) + 1];
         const double q = intensity(p, c);
@@ -575,7 +590,7 @@ void profile_blocks(DrawingFile& file, const FigureKit& kit, const SurchargeProf
         }
         // A block ends where its intensity changes; in the surcharge figures
         // also where the wedge leaves the ground, which cuts it there.
-        const bool at_end = next.x == end_distance;
+        const bool at_end = b + 1 == segments;
         if (previous != q)
             sheet_line(file, kit, start.x, start.y, start.x, start_top, 0, kBlockPen);
         sheet_line(file, kit, start.x, start_top, end.x, end_top, 0, kBlockPen);
@@ -589,7 +604,6 @@ void profile_blocks(DrawingFile& file, const FigureKit& kit, const SurchargeProf
             zones.push_back({q, block_start, static_cast<double>(end.x), highest});
             highest = kNoBlockTop;
             in_block = false;
-            if (at_end) break;
         } else {
             const double sx = (next.x - p.x) * kit.page_scale;
             carried =
@@ -633,56 +647,31 @@ void draw_surcharge_blocks(DrawingFile& file, EarthPressureReport& report, int c
 
 std::optional<double> surcharge_figure_case_block_top(const EarthPressureReport& report, int c,
                                                       double x1, double x2) {
-    if (std::fabs(report.kit.max_surcharge) < kNoSurcharge) return std::nullopt;
-    // Every block drawn, past the wedge's reach too (the figure draws them
-    // out to the profile's end): no point stands at a negative distance.
-    constexpr double kToProfileEnd = -1.0;
-    constexpr double kNoTop = std::numeric_limits<double>::max();
-    const FigurePoint* page = report.figures.surcharge.profile.data();
-    const double top =
-        highest_top_under(report.figures.profile, page, kToProfileEnd, c, x1, x2, kNoTop,
-                          block_scale(report.kit, report.figures.profile, page));
-    if (top == kNoTop) return std::nullopt;
-    return top;
+    return surcharge_figure_block_top(report, c, x1, x2);
 }
 
 std::optional<double> surcharge_figure_block_top(const EarthPressureReport& report, int c,
                                                  double x1, double x2) {
     if (std::fabs(report.kit.max_surcharge) < kNoSurcharge) return std::nullopt;
     // The blocks the figure of case c draws (draw_surcharge_figure_blocks),
-    // none of the other case's: walked as profile_blocks walks them, each
-    // segment of a load but an upright one, up to the one whose end is where
-    // the deepest failure plane leaves the ground.
+    // none of the other case's: the loaded segments profile_blocks draws,
+    // out to the wedge's exit.
     const LoadModel& model = report.model;
     if (model.land_count < 2) return std::nullopt;
-    const double end =
-        model.land_calc[static_cast<std::size_t>(model.land_count - 2)].crossing_x_bottom;
+    constexpr double kNoTop = std::numeric_limits<double>::max();
     const SurchargeProfile& profile = report.figures.profile;
     const FigurePoint* page = report.figures.surcharge.profile.data();
-    const double scale = block_scale(report.kit, profile, page);
-    std::optional<double> top;
-    for (int b = 0; b + 1 < profile.count; ++b) {
-        const double q = intensity(profile.points[static_cast<std::size_t>(b)], c);
-        const FigurePoint start = page[b];
-        const FigurePoint stop = page[b + 1];
-        if (q == 0.0 || std::fabs(static_cast<double>(start.x) - stop.x) < kVerticalStep) continue;
-        if (std::max(start.x, stop.x) >= x1 && std::min(start.x, stop.x) <= x2) {
-            const double t = std::min(start.y - q * scale, stop.y - q * scale);
-            top = top ? std::min(*top, t) : t;
-        }
-        if (profile.points[static_cast<std::size_t>(b) + 1].x == end) break;
-    }
+    const double top = highest_top_under(profile, page, drawn_segments(profile, wedge_exit(model)),
+                                         c, x1, x2, kNoTop, block_scale(report.kit, profile, page));
+    if (top == kNoTop) return std::nullopt;
     return top;
 }
 
 void draw_surcharge_figure_blocks(DrawingFile& file, EarthPressureReport& report, int c) {
     if (std::fabs(report.kit.max_surcharge) < kNoSurcharge) return;
-    const LoadModel& model = report.model;
     map_surcharge_profile(report, file.name());
-    const double end =
-        model.land_calc[static_cast<std::size_t>(model.land_count - 2)].crossing_x_bottom;
     profile_blocks(file, report.kit, report.figures.profile,
-                   report.figures.surcharge.profile.data(), end, c, true);
+                   report.figures.surcharge.profile.data(), wedge_exit(report.model), c, true);
 }
 
 } // namespace wtn

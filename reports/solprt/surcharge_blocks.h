@@ -37,7 +37,7 @@ void draw_surcharge_figure_blocks(DrawingFile& file, EarthPressureReport& report
 // there: the level texts, placed before the blocks, keep clear of them.
 std::optional<double> surcharge_figure_block_top(const EarthPressureReport& report, int c,
                                                  double x1, double x2);
-// Case c's blocks, out to the profile's end.
+// The same: case c's blocks as its figure draws them.
 std::optional<double> surcharge_figure_case_block_top(const EarthPressureReport& report, int c,
                                                       double x1, double x2);
 

@@ -13,6 +13,7 @@
 #include "surcharge_figure_parts.h"
 #include "wedge_angle_table.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -578,15 +579,16 @@ TEST(ConditionFigure, AWaterMarkInALayerMovesTheLayerLabelClear) {
     EXPECT_FALSE(py - h >= mark_bottom || px + label_width <= mark_left);
 }
 
-// A zone of 10 kN/m2 from the wall out to 14 m on a flat ground at +3.00,
-// and a wedge leaving the ground at 5 m, mapped as a surcharge figure.
-void map_zone_cut_by_the_wedge_exit(EarthPressureReport& r) {
+// Ground rows (distance, level, normal and seismic intensity) on a flat
+// ground at +3.00, and a wedge leaving the ground at 5 m, mapped as a
+// surcharge figure.
+using GroundRow = std::array<double, 4>;
+void map_ground_and_wedge_exit(EarthPressureReport& r, const std::vector<GroundRow>& rows) {
     r.input.swdat.ground_shape = GroundShape::Embankment;
     r.input.swdat.surcharge_mode = SurchargeMode::PerLayer;
     LoadModel& m = r.model;
     m.ground_count = 0;
-    const double rows[][4] = {{0, 3, 10, 0}, {14, 3, 0, 0}, {40, 3, 0, 0}};
-    for (const auto& g : rows)
+    for (const GroundRow& g : rows)
         m.ground[static_cast<std::size_t>(m.ground_count++)] = {g[0], g[1], g[2], g[3]};
     m.index.ground_crown = 0;
     m.land_count = 2;
@@ -600,6 +602,11 @@ void map_zone_cut_by_the_wedge_exit(EarthPressureReport& r) {
     set_surcharge_layout(r.kit);
     fit_surcharge_scale(r);
     map_surcharge_figure(r, "T.PZK");
+}
+
+// A zone of 10 kN/m2 from the wall out to 14 m and the wedge's exit at 5 m.
+void map_zone_cut_by_the_wedge_exit(EarthPressureReport& r) {
+    map_ground_and_wedge_exit(r, {{0, 3, 10, 0}, {14, 3, 0, 0}, {40, 3, 0, 0}});
 }
 
 // A zone of 10 kN/m2 from the wall out to 14 m, and a wedge leaving the
@@ -662,6 +669,29 @@ std::vector<InkLine> drawn_lines(const std::vector<std::string>& lines) {
             drawn.push_back({{1.0 * v[0], 1.0 * v[1]}, {1.0 * v[2], 1.0 * v[3]}});
     }
     return drawn;
+}
+
+// Past the wedge's exit the surcharge figure draws no block, though the exit
+// falls on an unloaded stretch of ground (4 to 6 m, the exit at 5 m)
+// between a zone of 10 kN/m2 and one of 20 kN/m2 beyond it: neither the far
+// zone's block, its arrows nor its label are drawn, and the texts keep under
+// no block there.
+TEST(SurchargeBlocks, NothingOfABlockPastTheWedgeExit) {
+    ReportFixture f;
+    EarthPressureReport& r = *f.report;
+    map_ground_and_wedge_exit(
+        r, {{0, 3, 10, 0}, {4, 3, 0, 0}, {6, 3, 20, 0}, {14, 3, 0, 0}, {40, 3, 0, 0}});
+    const auto lines = drawing(f, [&](DrawingFile& d) { draw_surcharge_figure_blocks(d, r, 0); });
+    const FigurePoint exit = store_model_point(r.kit, 5.0, 3.0, "T.PZK");
+    for (const InkLine& l : drawn_lines(lines)) {
+        EXPECT_LE(std::max(l.a.x, l.b.x), exit.x + 1.0)
+            << l.a.x << " " << l.a.y << " " << l.b.x << " " << l.b.y;
+    }
+    EXPECT_EQ(test::count_of(lines, "ｗ\\D1 = 10.00 kN/m\\U2"), 1);
+    EXPECT_EQ(test::count_of(lines, "ｗ\\D2 = 20.00 kN/m\\U2"), 0);
+    const FigurePoint far = store_model_point(r.kit, 13.0, 3.0, "T.PZK");
+    EXPECT_FALSE(surcharge_figure_block_top(r, 0, exit.x + 1.0, far.x).has_value());
+    EXPECT_FALSE(surcharge_figure_case_block_top(r, 0, exit.x + 1.0, far.x).has_value());
 }
 
 // External-force figure, seismic case, 6 m of water over the design seabed:
