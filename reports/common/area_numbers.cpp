@@ -306,10 +306,9 @@ struct LevelAndUprightLines {
 // top, under its foot): the leader's one way into the layer it numbers.
 bool outermost_line(const LevelAndUprightLines& lines, PagePoint end, double crossed) {
     const double beyond = end.y < crossed ? -1.0 : 1.0;
-    return std::none_of(lines.levels.begin(), lines.levels.end(),
-                        [&](const LevelAndUprightLines::Line& l) {
-                            return (l.at - crossed) * beyond > 0.0;
-                        });
+    return std::none_of(
+        lines.levels.begin(), lines.levels.end(),
+        [&](const LevelAndUprightLines::Line& l) { return (l.at - crossed) * beyond > 0.0; });
 }
 
 // What the level lines of the figure the way from the centre crosses add to
@@ -442,8 +441,8 @@ std::vector<TextToPlace> number_texts(const FigureKit& kit, const InkIndex& inde
     for (std::size_t k = 0; k < wanted.size(); ++k) {
         TextToPlace t;
         t.anchor_texts = texts_at_centre(kit, index, centre_of(centroids[k]));
-        t.candidates = number_places(kit, index, centroids[k], wanted[k].box, away_x,
-                                     t.anchor_texts, lines);
+        t.candidates =
+            number_places(kit, index, centroids[k], wanted[k].box, away_x, t.anchor_texts, lines);
         t.blanks = number_blanks(kit);
         t.beside_placed = [&kit, k](const LabelBox& box, std::size_t j, const LabelBox& placed) {
             return beside_cost(kit, box, k, placed, j);
