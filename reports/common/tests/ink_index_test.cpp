@@ -1,5 +1,7 @@
 #include "ink_index.h"
 
+#include "sheet_figure_kit.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,15 +10,6 @@
 
 namespace wtn {
 namespace {
-
-FigureKit crowded_kit() {
-    FigureKit kit;
-    kit.text_height = 70;
-    kit.text_width = 75;
-    set_sheet_stage(kit, false);
-    kit.frame = FigureFrame{0, 0, kFrameWidth, 0, kTitleBandDepth, kFrameHeight};
-    return kit;
-}
 
 // A crowded figure: a frame with its title band, sloping ground lines that
 // run across many cells, upright walls, level lines, texts packed close
@@ -71,7 +64,7 @@ FigureInk crowded_ink(const FigureKit& kit) {
 // On the crowded figure the indexed test must agree with the plain one at every place of a fine
 // grid over it, for texts of several widths, and both answers must occur.
 TEST(InkIndex, GivesThePlainTestsAnswerAtEveryPlaceOfACrowdedFigure) {
-    const FigureKit kit = crowded_kit();
+    const FigureKit kit = sheet_figure_kit();
     const FigureInk ink = crowded_ink(kit);
     const LabelBox band = frame_bounds(ink);
     const InkIndex index(ink, kit.text_height);
@@ -109,7 +102,7 @@ TEST(InkIndex, GivesThePlainTestsAnswerAtEveryPlaceOfACrowdedFigure) {
 // undone to the checkpoint taken before it grew, as on the half it held;
 // grown again, as on the whole once more.
 TEST(InkIndex, GrownByInkAndUndoneItAnswersAsTheInkItHolds) {
-    const FigureKit kit = crowded_kit();
+    const FigureKit kit = sheet_figure_kit();
     const FigureInk whole = crowded_ink(kit);
     FigureInk half = whole;
     half.lines.resize(whole.lines.size() / 2);

@@ -2,6 +2,8 @@
 // as near its line as the stacking allows, within the band where it fits.
 #include "level_column.h"
 
+#include "sheet_figure_kit.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -78,11 +80,7 @@ TEST(LevelColumn, ManyTextsKeepOrderAndPitch) {
 // place, the leader crossing no line of the figure; where no place is
 // allowed it has none.
 TEST(RunLevels, StandOnTheirRunOrTiedToItByAShortLeader) {
-    FigureKit kit;
-    kit.text_height = 70;
-    kit.text_width = 75;
-    set_sheet_stage(kit, false);
-    kit.frame = FigureFrame{0, 0, kFrameWidth, 0, kTitleBandDepth, kFrameHeight};
+    const FigureKit kit = sheet_figure_kit();
     const RunLevel run{"+2.15", 2.15, 2000.0, 1000.0, 1600.0};
     const double cell = kit.text_width;
     const double w = printed_width(kit, run.text);
@@ -147,11 +145,7 @@ TEST(RunLevels, StandOnTheirRunOrTiedToItByAShortLeader) {
 // over and under the run: the text takes the row midway between them, which
 // keeps the order of levels, rather than no place.
 TEST(RunLevels, TakeTheRowTheOrderOfLevelsLeaves) {
-    FigureKit kit;
-    kit.text_height = 70;
-    kit.text_width = 75;
-    set_sheet_stage(kit, false);
-    kit.frame = FigureFrame{0, 0, kFrameWidth, 0, kTitleBandDepth, kFrameHeight};
+    const FigureKit kit = sheet_figure_kit();
     const RunLevel run{"+2.15", 2.15, 2000.0, 1000.0, 1600.0};
     const double cell = kit.text_width;
     const double w = printed_width(kit, run.text);

@@ -1,20 +1,13 @@
 #include "placement_engine.h"
 
+#include "sheet_figure_kit.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace wtn {
 namespace {
-
-FigureKit framed_kit() {
-    FigureKit kit;
-    kit.text_height = 70;
-    kit.text_width = 75;
-    set_sheet_stage(kit, false);
-    kit.frame = FigureFrame{0, 0, kFrameWidth, 0, kTitleBandDepth, kFrameHeight};
-    return kit;
-}
 
 FigureInk framed_ink(const FigureKit& kit) {
     FigureInk ink;
@@ -32,7 +25,7 @@ LabelBox digit_at(double x, double y) {
 // its next clear place. Given the first pick, a text that a greedy pass
 // left with no place gets one, and the arrangement costing less is kept.
 TEST(PlacementEngine, PlacesByPriorityAndRepairsATextLeftWithoutAPlace) {
-    const FigureKit kit = framed_kit();
+    const FigureKit kit = sheet_figure_kit();
     const FigureInk ink = framed_ink(kit);
     const LabelBox shared = digit_at(1000, 2000);
     const LabelBox second = digit_at(1000, 2300);
@@ -59,7 +52,7 @@ TEST(PlacementEngine, PlacesByPriorityAndRepairsATextLeftWithoutAPlace) {
 // "8 -1.000" as one entry), none above it; a leader crossing a leader
 // placed before it, or running through a text, is not clear.
 TEST(PlacementEngine, ANumberKeepsTwoBlanksAndItsLeaderCrossesNone) {
-    const FigureKit kit = framed_kit();
+    const FigureKit kit = sheet_figure_kit();
     FigureInk ink = framed_ink(kit);
     add_ink_box(ink, {700, 960, 2000, 1930}); // "-1.000", ending at 960
     InkIndex index(ink, kit.text_height);
@@ -86,7 +79,7 @@ TEST(PlacementEngine, ANumberKeepsTwoBlanksAndItsLeaderCrossesNone) {
 // number before the one it crossed, which then takes its place above,
 // crossing none. A leader of the figure drawn before stays refused.
 TEST(PlacementEngine, APricedCrossingIsRepairedByPlacingTheCrossingTextFirst) {
-    const FigureKit kit = framed_kit();
+    const FigureKit kit = sheet_figure_kit();
     const FigureInk ink = framed_ink(kit);
     const PlaceCandidate down{digit_at(1300, 2300), InkLine{{1000, 2000}, {1300, 2250}}, 0.0};
     const PlaceCandidate up{digit_at(1300, 1900), InkLine{{1000, 2000}, {1300, 1880}}, 100.0};
@@ -121,7 +114,7 @@ TEST(PlacementEngine, APricedCrossingIsRepairedByPlacingTheCrossingTextFirst) {
 // dear only where nothing cheaper is clear, and still takes it where
 // nothing else is.
 TEST(PlacementEngine, APlaceBesideATextPlacedBeforeItCostsWhatTheTextPricesIt) {
-    const FigureKit kit = framed_kit();
+    const FigureKit kit = sheet_figure_kit();
     const FigureInk ink = framed_ink(kit);
     const PlaceCandidate upper{digit_at(1000, 2000), std::nullopt, 0.0};
     const PlaceCandidate under{digit_at(1000, 2100), std::nullopt, 0.0};
@@ -159,7 +152,7 @@ TEST(PlacementEngine, APlaceBesideATextPlacedBeforeItCostsWhatTheTextPricesIt) {
 // but a leader starting inside one (its own centre beside another) and a
 // last resort's leader, free to pass them.
 TEST(PlacementEngine, APlaceOnAKeepOffBoxOrALeaderThroughOneIsRefusedInEveryPass) {
-    const FigureKit kit = framed_kit();
+    const FigureKit kit = sheet_figure_kit();
     const FigureInk ink = framed_ink(kit);
     const LabelBox centre{1000, 1100, 2100, 2000};
     const LabelBox own_start{1500, 1600, 2100, 2000};
@@ -191,7 +184,7 @@ TEST(PlacementEngine, APlaceOnAKeepOffBoxOrALeaderThroughOneIsRefusedInEveryPass
 // through another text is not (the text would read as that one's): the
 // text stays unplaced and its figure counts crowded.
 TEST(PlacementEngine, ALastResortsLeaderMayCrossALeaderButRunThroughNoText) {
-    const FigureKit kit = framed_kit();
+    const FigureKit kit = sheet_figure_kit();
     FigureInk ink = framed_ink(kit);
     add_ink_box(ink, {1200, 1400, 2000, 1930});   // another text, "w3"
     add_ink_box(ink, {1000, 1037.5, 2300, 2230}); // over the only near place

@@ -1,5 +1,7 @@
 #include "tied_labels.h"
 
+#include "sheet_figure_kit.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,16 +9,6 @@
 
 namespace wtn {
 namespace {
-
-// An upright figure with texts 70 high, a half-width cell 37.5 wide.
-FigureKit tied_kit() {
-    FigureKit kit;
-    kit.text_height = 70;
-    kit.text_width = 75;
-    set_sheet_stage(kit, false);
-    kit.frame = FigureFrame{0, 0, kFrameWidth, 0, kTitleBandDepth, kFrameHeight};
-    return kit;
-}
 
 // True when the placed text stands clear and its leader runs from the
 // anchor, one stroke after another, to the text's edge without striking a
@@ -44,7 +36,7 @@ void expect_legible(const FigureKit& kit, const LabelBox& wanted, PagePoint anch
 // close to hold a digit between them): the number goes to the nearest clear
 // place, over the lines, with a straight leader.
 TEST(TiedLabels, ATextStruckWhereWantedGoesToTheNearestClearPlaceWithALeader) {
-    FigureKit kit = tied_kit();
+    FigureKit kit = sheet_figure_kit();
     const FigureInkScope scope(kit, false);
     for (double y = 1800.0; y <= 2200.0; y += 50.0)
         note_line(kit, 100.0, y, 3800.0, y);
@@ -64,7 +56,7 @@ TEST(TiedLabels, ATextStruckWhereWantedGoesToTheNearestClearPlaceWithALeader) {
 // pocket leaves through the slot, right of the pocket. A text over the anchor itself (a width
 // drawn over the point) does not count against its leader.
 TEST(TiedLabels, AnAnchorHemmedInByTextsGetsALeaderBentOnce) {
-    FigureKit kit = tied_kit();
+    FigureKit kit = sheet_figure_kit();
     const FigureInkScope scope(kit, false);
     note_box(kit, {1800, 1900, 2200, 1700}); // left wall
     note_box(kit, {1800, 2300, 2200, 2100}); // floor
@@ -85,7 +77,7 @@ TEST(TiedLabels, AnAnchorHemmedInByTextsGetsALeaderBentOnce) {
 // them gets the place and leader it gets searching the band alone, a
 // straight leader from the open side, a bent one from inside a pocket.
 TEST(TiedLabels, ClearPlacesFoundOnceTieEveryAnchorAsItsOwnSearchDoes) {
-    FigureKit kit = tied_kit();
+    FigureKit kit = sheet_figure_kit();
     const FigureInkScope scope(kit, false);
     note_box(kit, {1800, 1900, 2200, 1700});
     note_box(kit, {1800, 2300, 2200, 2100});

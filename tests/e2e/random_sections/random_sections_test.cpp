@@ -256,6 +256,19 @@ void expect_read_at_a_glance(const GlanceSeed& k, const std::vector<std::string>
     if (look) look(folder);
 }
 
+// Runs the seed's section through the chain, read at a glance, and expects
+// no warning that names the fault the seed was kept for (which the figures
+// may still show elsewhere, and the other tests then forgive).
+void expect_fault_gone(const GlanceSeed& k, const std::function<bool(const std::string&)>& fault) {
+    const DesignData data = random_section(k.seed, k.profile);
+    SCOPED_TRACE("seed " + std::to_string(k.seed) + ": " + random_section_summary(data));
+    const ProgramFolder folder;
+    const ChainRun run = run_section_chain(data, folder, LintReading::at_a_glance);
+    ASSERT_EQ(run.end, ChainEnd::reported) << run.program << ": " << run.message;
+    for (const std::string& w : run.lint_warnings)
+        EXPECT_FALSE(fault(w)) << w;
+}
+
 TEST(RandomSectionFaults, LargeValuesKeepTheirUnitsAndTheTemplateText) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
@@ -864,14 +877,9 @@ TEST(RandomSectionFaults, SurchargeWidthsAndAnglesStandAFullBlankOffTheTexts) {
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
     for (const GlanceSeed& k : {GlanceSeed{1740018, SectionProfile::row_limit},
                                 GlanceSeed{1740007, SectionProfile::detailed}}) {
-        const DesignData data = random_section(k.seed, k.profile);
-        SCOPED_TRACE("seed " + std::to_string(k.seed) + ": " + random_section_summary(data));
-        const ProgramFolder folder;
-        const ChainRun run = run_section_chain(data, folder, LintReading::at_a_glance);
-        ASSERT_EQ(run.end, ChainEnd::reported) << run.program << ": " << run.message;
-        for (const std::string& w : run.lint_warnings)
-            EXPECT_FALSE(w.starts_with("JKJUZ") && w.find("read as one entry") != std::string::npos)
-                << w;
+        expect_fault_gone(k, [](const std::string& w) {
+            return w.starts_with("JKJUZ") && w.find("read as one entry") != std::string::npos;
+        });
     }
 }
 
@@ -884,15 +892,9 @@ TEST(RandomSectionFaults, SurchargeLevelTextsAreTiedToTheirLinesAsDrawn) {
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
     for (const GlanceSeed& k : {GlanceSeed{930002, SectionProfile::detailed}, // "+4.98"
                                 GlanceSeed{9100002, SectionProfile::deep}}) { // "+3.85"
-        const DesignData data = random_section(k.seed, k.profile);
-        SCOPED_TRACE("seed " + std::to_string(k.seed) + ": " + random_section_summary(data));
-        const ProgramFolder folder;
-        const ChainRun run = run_section_chain(data, folder, LintReading::at_a_glance);
-        ASSERT_EQ(run.end, ChainEnd::reported) << run.program << ": " << run.message;
-        for (const std::string& w : run.lint_warnings)
-            EXPECT_FALSE(w.starts_with("JKJUZ") &&
-                         w.find("with no leader to it") != std::string::npos)
-                << w;
+        expect_fault_gone(k, [](const std::string& w) {
+            return w.starts_with("JKJUZ") && w.find("with no leader to it") != std::string::npos;
+        });
     }
 }
 
