@@ -311,8 +311,9 @@ bool stands_by_block(const ProfileOnPage& on_page, const ZoneLabel& zone, const 
     if (box.right <= zone.start || box.left >= zone.end) return false;
     if (box.lower < zone.top - kZoneLabelByLines * kit.text_height) return false;
     const double top = std::min(
-        zone.top, highest_top_under(on_page.profile, on_page.page, on_page.end_distance, on_page.c,
-                                    box.left, box.right, kNoBlockTop, on_page.scale));
+        zone.top, highest_top_under(on_page.profile, on_page.page,
+                                    drawn_segments(on_page.profile, on_page.end_distance),
+                                    on_page.c, box.left, box.right, kNoBlockTop, on_page.scale));
     return top >= zone.top - kSameTop;
 }
 
