@@ -162,11 +162,7 @@ TEST(InkIndex, AFigureWithoutInkOrFrameIsJudgedAsThePlainTestJudgesIt) {
     FigureInk bare;
     const InkIndex empty(bare, 70.0);
     EXPECT_TRUE(empty.box_is_clear({10, 100, 80, 10}));
-    FigureKit kit;
-    kit.text_height = 70;
-    kit.text_width = 75;
-    set_sheet_stage(kit, false);
-    kit.frame = FigureFrame{0, 0, kFrameWidth, 0, kTitleBandDepth, kFrameHeight};
+    const FigureKit kit = sheet_figure_kit();
     FigureInk framed;
     add_frame_ink(framed, kit, false);
     const InkIndex frame_only(framed, 70.0);
