@@ -2,21 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace wtn {
 
 namespace {
 
-// A place with what orders it: its distance, its steps across, and its
-// place in a sweep of the range by columns (the order of a full sweep's
-// stable sort on equal keys).
+// A place with what orders it: its distance, then in one word its steps
+// across (where they count on ties) over its place in a sweep of the range
+// by columns (the order of a full sweep's stable sort on equal keys), from
+// which the place itself is read back. Small, so that sorting the thousands
+// of a band moves little.
 struct Keyed {
     double cost = 0.0;
-    int across = 0;
-    std::size_t sweep = 0;
-    CandidatePlace place;
+    std::uint64_t tie = 0;
 };
+// The bits of tie that hold the sweep: far more places than any band holds.
+constexpr int kSweepBits = 40;
+constexpr std::uint64_t kSweepMask = (std::uint64_t{1} << kSweepBits) - 1;
 
 // The coarse grid beyond the near places takes every second step across.
 constexpr std::size_t kFarAcrossStride = 2;
@@ -40,16 +44,20 @@ struct Order {
     std::size_t rows;
 
     Keyed keyed(int i, int j) const {
-        return Keyed{cost_of(measure, i, j),
-                     std::abs(j),
-                     static_cast<std::size_t>(i - range.i_from) * rows +
-                         static_cast<std::size_t>(j - range.j_from),
-                     {i, j}};
+        const auto sweep = static_cast<std::uint64_t>(i - range.i_from) * rows +
+                           static_cast<std::uint64_t>(j - range.j_from);
+        const std::uint64_t across =
+            measure.across_first_on_ties ? static_cast<std::uint64_t>(std::abs(j)) : 0;
+        return Keyed{cost_of(measure, i, j), (across << kSweepBits) | sweep};
     }
-    bool nearer(const Keyed& a, const Keyed& b) const {
+    static bool nearer(const Keyed& a, const Keyed& b) {
         if (a.cost != b.cost) return a.cost < b.cost;
-        if (measure.across_first_on_ties && a.across != b.across) return a.across < b.across;
-        return a.sweep < b.sweep;
+        return a.tie < b.tie;
+    }
+    CandidatePlace place(const Keyed& k) const {
+        const std::uint64_t sweep = k.tie & kSweepMask;
+        return {static_cast<int>(sweep / rows) + range.i_from,
+                static_cast<int>(sweep % rows) + range.j_from};
     }
 };
 
@@ -95,13 +103,13 @@ std::vector<CandidatePlace> near_candidate_places(const PlaceRange& range,
     // The order is strict (no two places share a sweep number): the first
     // taken chosen, then sorted, are the same as a sort's.
     const std::size_t taken = std::min(near_budget, near.size());
-    auto nearer = [&](const Keyed& a, const Keyed& b) { return order.nearer(a, b); };
+    auto nearer = [](const Keyed& a, const Keyed& b) { return Order::nearer(a, b); };
     const auto end = near.begin() + static_cast<std::ptrdiff_t>(taken);
     if (taken < near.size()) std::nth_element(near.begin(), end, near.end(), nearer);
     std::sort(near.begin(), end, nearer);
     places.reserve(taken);
     for (std::size_t k = 0; k < taken; ++k)
-        places.push_back(near[k].place);
+        places.push_back(order.place(near[k]));
     return places;
 }
 
@@ -135,10 +143,10 @@ std::vector<CandidatePlace> far_candidate_places(const PlaceRange& range,
         if (far.size() <= far_budget) break;
     }
     std::sort(far.begin(), far.end(),
-              [&](const Keyed& a, const Keyed& b) { return order.nearer(a, b); });
+              [](const Keyed& a, const Keyed& b) { return Order::nearer(a, b); });
     places.reserve(far.size());
     for (const Keyed& k : far)
-        places.push_back(k.place);
+        places.push_back(order.place(k));
     return places;
 }
 

@@ -3,6 +3,7 @@
 #include "figure_blanks.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <numeric>
 #include <utility>
@@ -269,12 +270,21 @@ bool PlacementEngine::clear_in_pass(std::size_t k, std::size_t c) {
     if (known.fixed == kRefused) return false;
     // The text whose place refused it last stands there again.
     if (known.refused_by != kNone && placed_at_[known.refused_by] == known.refused_at) return false;
+    // The text placed that refused the text's place tried before is tried
+    // first: the places of a text come nearest first, and the next is
+    // mostly refused by the same neighbour (the order of the texts tested
+    // changes which refuses it, not whether one does).
+    auto refused_by = [&](std::size_t j) {
+        if (clear_of_placed(k, c, j)) return false;
+        known.refused_by = j;
+        known.refused_at = *placed_at_[j];
+        last_refuser_[k] = j;
+        return true;
+    };
+    const std::size_t hint = last_refuser_[k];
+    if (hint != kNone && placed_at_[hint] && refused_by(hint)) return false;
     for (const std::size_t j : placed_order_)
-        if (!clear_of_placed(k, c, j)) {
-            known.refused_by = j;
-            known.refused_at = *placed_at_[j];
-            return false;
-        }
+        if (j != hint && refused_by(j)) return false;
     // Clear of every text placed since the placement began: the index's
     // test, on the ink from before the placement and theirs, tells whether
     // the place is clear of the first, for good.
@@ -302,9 +312,13 @@ PlacementEngine::Priced PlacementEngine::priced(const TextToPlace& text,
                                                 const PlaceCandidate& place) const {
     Priced priced{place.cost, std::nullopt};
     if (text.beside_placed)
-        for (const std::size_t j : placed_order_)
-            priced.cost +=
+        for (const std::size_t j : placed_order_) {
+            const double beside =
                 text.beside_placed(place.box, j, texts_->at(j).candidates[*placed_at_[j]].box);
+            // The early stops of pass hold only where a pair adds cost.
+            assert(beside >= 0.0);
+            priced.cost += beside;
+        }
     if (!place.leader || text.crossing_cost <= 0.0) return priced;
     const std::vector<InkLine>& leaders = index_.leaders();
     for (std::size_t at = placed_leaders_from_; at < leaders.size(); ++at)
@@ -325,6 +339,7 @@ double PlacementEngine::pass(const std::vector<TextToPlace>& texts,
     leader_texts_.clear();
     placed_at_.assign(texts.size(), std::nullopt);
     placed_order_.clear();
+    last_refuser_.assign(texts.size(), kNone);
     double total = 0.0;
     for (const std::size_t k : order) {
         const TextToPlace& text = texts[k];
@@ -505,6 +520,42 @@ place_with_last_resort(PlacementEngine& engine, const std::vector<TextToPlace>& 
         if (first[k]) places[k] = texts[k].candidates[*first[k]];
     for (std::size_t i = 0; i < last.size(); ++i)
         if (second[i]) places[last_of[i]] = last[i].candidates[*second[i]];
+    return places;
+}
+
+std::optional<std::vector<PlaceCandidate>> place_all_with_last_resort(
+    PlacementEngine& engine, const std::vector<TextToPlace>& texts, std::size_t repairs,
+    const std::function<std::vector<PlaceCandidate>(std::size_t)>& last_places) {
+    const Placement first = engine.place(texts, repairs);
+    // The last resort is one pass in the order of priority, so that where
+    // each text goes depends on the texts before it alone: the texts left
+    // are placed again with one more each time, in that order, from the
+    // index as the first placement left it, and the first found with no
+    // place ends the search (the texts after it need no last places).
+    std::vector<std::size_t> left;
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        if (!first[k]) left.push_back(k);
+    std::stable_sort(left.begin(), left.end(), [&](std::size_t i, std::size_t j) {
+        return texts[i].priority > texts[j].priority;
+    });
+    InkIndex& index = engine.index();
+    const InkIndex::Checkpoint after_first = index.checkpoint();
+    std::vector<TextToPlace> last;
+    Placement second;
+    for (const std::size_t k : left) {
+        last.push_back(texts[k]);
+        last.back().candidates = last_places(k);
+        for (PlaceCandidate& place : last.back().candidates)
+            place.may_cross = true;
+        index.undo_to(after_first);
+        second = engine.place(last, 0);
+        if (!second.back()) return std::nullopt;
+    }
+    std::vector<PlaceCandidate> places(texts.size());
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        if (first[k]) places[k] = texts[k].candidates[*first[k]];
+    for (std::size_t i = 0; i < left.size(); ++i)
+        places[left[i]] = last[i].candidates[*second[i]];
     return places;
 }
 

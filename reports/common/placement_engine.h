@@ -97,7 +97,11 @@ struct TextToPlace {
     // digits, two numbers of a row out of their order), the texts' own
     // reading of a pair: the pass takes such a place only where it costs
     // less than the clear places left, and the repairs weigh each
-    // arrangement's pairs. None: the pairs add nothing.
+    // arrangement's pairs. None: the pairs add nothing. It only adds: never
+    // less than zero (the pass stops looking at a text's places at the first
+    // whose own cost is no less than the best priced so far, and a trial
+    // pass stops at the cost of the best arrangement; a pair that took cost
+    // off would be missed). Debug builds check it.
     std::function<double(const LabelBox& box, std::size_t j, const LabelBox& placed)>
         beside_placed{};
 };
@@ -127,6 +131,9 @@ class PlacementEngine {
     // leader crosses another's: the two trade places, else it is placed
     // just before the text it crosses.
     Placement place(const std::vector<TextToPlace>& texts, std::size_t repairs);
+
+    // The index the texts are placed into.
+    InkIndex& index() { return index_; }
 
   private:
     // An arrangement of the texts: where each went, what it cost (its
@@ -192,6 +199,9 @@ class PlacementEngine {
     // the texts placed, in their order.
     std::vector<std::optional<std::size_t>> placed_at_;
     std::vector<std::size_t> placed_order_;
+    // For each text, the text placed whose place refused its last place
+    // tested in the pass under way (kNone for none yet).
+    std::vector<std::size_t> last_refuser_;
 };
 
 // Places the texts at their candidates (with repairs, as place does), then
@@ -206,6 +216,15 @@ std::vector<std::optional<PlaceCandidate>>
 place_with_last_resort(PlacementEngine& engine, const std::vector<TextToPlace>& texts,
                        std::size_t repairs,
                        const std::function<std::vector<PlaceCandidate>(std::size_t)>& last_places);
+
+// The same for a caller that takes the places only where every text has
+// one (else it tries again otherwise): none as soon as a text is found with
+// no place, before the last places of the texts after it in the last
+// resort's pass are built. Where every text has one, the places
+// place_with_last_resort gives.
+std::optional<std::vector<PlaceCandidate>> place_all_with_last_resort(
+    PlacementEngine& engine, const std::vector<TextToPlace>& texts, std::size_t repairs,
+    const std::function<std::vector<PlaceCandidate>(std::size_t)>& last_places);
 
 // The cost a text left unplaced adds to an arrangement: more than any place.
 inline constexpr double kUnplacedCost = 1.0e7;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -103,12 +104,22 @@ struct StrokeTest {
     double margin;
 
     bool clear(const InkLine& stroke) const {
+        std::optional<LabelBox> struck;
+        return clear(stroke, struck);
+    }
+
+    // The same, and where a text or mark refuses the stroke, its box grown
+    // by the margin (struck): a wall that refuses every other stroke it
+    // strikes as well.
+    bool clear(const InkLine& stroke, std::optional<LabelBox>& struck) const {
         // The texts and marks about the stroke first: the index looks at
         // those along its course alone, the leaders are all looked at.
         if (index.any_box_along(stroke, margin, [&](const LabelBox& other) {
                 const LabelBox grown{other.left - margin, other.right + margin,
                                      other.lower + margin, other.upper - margin};
-                return !contains(grown, anchor) && line_strikes_box(stroke, grown);
+                if (contains(grown, anchor) || !line_strikes_box(stroke, grown)) return false;
+                struck = grown;
+                return true;
             }))
             return false;
         return !crosses_a_leader(index.leaders(), stroke);
@@ -130,6 +141,13 @@ struct StrokeTest {
     static bool strikes_one(const std::vector<LabelBox>& walls, const InkLine& stroke) {
         return std::any_of(walls.begin(), walls.end(),
                            [&](const LabelBox& w) { return line_strikes_box(stroke, w); });
+    }
+
+    // The first of walls the stroke strikes, none where it strikes none.
+    static const LabelBox* first_struck(const std::vector<LabelBox>& walls, const InkLine& stroke) {
+        const auto w = std::find_if(walls.begin(), walls.end(),
+                                    [&](const LabelBox& b) { return line_strikes_box(stroke, b); });
+        return w == walls.end() ? nullptr : &*w;
     }
 };
 
@@ -222,18 +240,38 @@ class TiedSearch {
         for (const PagePoint& bend : bends)
             about_bends.push_back(strokes_.walls_about({bend.x - wall_reach, bend.x + wall_reach,
                                                         bend.y + wall_reach, bend.y - wall_reach}));
+        // Where texts wall the anchor in, most pairs are refused, and the
+        // strokes from one bend, or to one place, mostly by the same text:
+        // the wall that refused the last stroke from each bend, and the last
+        // to the place, are tried before the rest (a wall refuses every
+        // stroke it strikes, so the answers stay those of the full test).
+        std::vector<std::optional<LabelBox>> bend_walls(bends.size());
         for (const LabelShift& shift : spare_) {
             const LabelBox box = shifted(wanted_, shift);
             const std::vector<LabelBox> about_place =
                 strokes_.walls_about({box.left - wall_reach, box.right + wall_reach,
                                       box.lower + wall_reach, box.upper - wall_reach});
+            std::optional<LabelBox> place_wall;
             for (std::size_t b = 0; b < bends.size(); ++b) {
                 const PagePoint& bend = bends[b];
                 if (contains(box, bend)) continue;
                 const InkLine second{bend, nearest_in_box(box, bend)};
-                if (StrokeTest::strikes_one(about_place, second) ||
-                    StrokeTest::strikes_one(about_bends[b], second) || !strokes_.clear(second))
+                if ((place_wall && line_strikes_box(second, *place_wall)) ||
+                    (bend_walls[b] && line_strikes_box(second, *bend_walls[b])))
                     continue;
+                const LabelBox* wall = StrokeTest::first_struck(about_place, second);
+                if (wall == nullptr) wall = StrokeTest::first_struck(about_bends[b], second);
+                std::optional<LabelBox> struck;
+                if (wall == nullptr && !strokes_.clear(second, struck)) {
+                    // Refused by a leader it crosses: no wall to keep.
+                    if (!struck) continue;
+                    wall = &*struck;
+                }
+                if (wall != nullptr) {
+                    place_wall = *wall;
+                    bend_walls[b] = *wall;
+                    continue;
+                }
                 place.shift = shift;
                 place.placed = true;
                 place.leader = {{anchor_, bend}, second};
@@ -317,6 +355,12 @@ TiedLabelPlace place_tied_label(const FigureKit& kit, const LabelBox& wanted, Pa
                                 const std::vector<LabelShift>& clear_places) {
     if (kit.ink == nullptr) return {};
     const InkIndex index(*kit.ink, kit.text_height);
+    return place_tied_label(kit, index, wanted, anchor, clear_places);
+}
+
+TiedLabelPlace place_tied_label(const FigureKit& kit, const InkIndex& index, const LabelBox& wanted,
+                                PagePoint anchor, const std::vector<LabelShift>& clear_places) {
+    if (kit.ink == nullptr) return {};
     TiedSearch search(kit, wanted, anchor, index);
     for (const LabelShift& shift : clear_places)
         if (search.straight_to(shift)) return search.place();

@@ -54,6 +54,10 @@ std::vector<LabelShift> clear_band_places(const FigureKit& kit, const InkIndex& 
 // As above, from the clear places clear_band_places gave for wanted.
 TiedLabelPlace place_tied_label(const FigureKit& kit, const LabelBox& wanted, PagePoint anchor,
                                 const std::vector<LabelShift>& clear_places);
+// The same on an index of the kit's ink as it stands, which the caller
+// built for its clear places.
+TiedLabelPlace place_tied_label(const FigureKit& kit, const InkIndex& index, const LabelBox& wanted,
+                                PagePoint anchor, const std::vector<LabelShift>& clear_places);
 
 // The leader of a placed text, drawn and noted into the kit's ink: its pieces
 // outside the texts and marks it passes (those over its anchor).

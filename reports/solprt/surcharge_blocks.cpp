@@ -184,19 +184,26 @@ double block_scale(const FigureKit& kit, const SurchargeProfile& profile, const 
 // figure draws: those out to the first one that ends at end_distance (the
 // wedge's exit in the surcharge figures, the last ground point in the
 // design-condition figure), loaded or not; every one where none ends there.
-int drawn_segments(const SurchargeProfile& profile, double end_distance) {
+// A count of its own type: a distance along the ground (a double, as
+// end_distance is) does not pass for one.
+struct DrawnSegments {
+    int count = 0;
+};
+
+DrawnSegments drawn_segments(const SurchargeProfile& profile, double end_distance) {
     for (int b = 0; b + 1 < profile.count; ++b)
-        if (profile.points[static_cast<std::size_t>(b) + 1].x == end_distance) return b + 1;
-    return std::max(0, profile.count - 1);
+        if (profile.points[static_cast<std::size_t>(b) + 1].x == end_distance) return {b + 1};
+    return {std::max(0, profile.count - 1)};
 }
 
 // The highest block top (smallest Y) of the loaded segments of the first
 // `segments` (drawn_segments) that lie under the page X range [x1, x2], or
 // no_top when none does; the blocks drawn at scale (block_scale).
-double highest_top_under(const SurchargeProfile& profile, const FigurePoint* page, int segments,
-                         int c, double x1, double x2, double no_top, double scale) {
+double highest_top_under(const SurchargeProfile& profile, const FigurePoint* page,
+                         DrawnSegments segments, int c, double x1, double x2, double no_top,
+                         double scale) {
     double highest = no_top;
-    for (int b = 0; b < segments; ++b) {
+    for (int b = 0; b < segments.count; ++b) {
         const double q = intensity(profile.points[static_cast<std::size_t>(b)], c);
         const FigurePoint start = page[b];
         const FigurePoint end = page[b + 1];
@@ -461,8 +468,12 @@ TextBlanks zone_label_blanks(const FigureKit& kit) {
 // place by its block or tied to it, else at the band's nearest clear place
 // tied to it; none where no leader reaches a clear place without running
 // through another text (it would read as tied to that one).
+// Where only all of them placed will do (a larger text size, given up for
+// a smaller one where one is left without a place), the search ends at the
+// first label found with none: every one is then left unplaced.
 std::vector<std::optional<PlaceCandidate>> placed_zone_labels(const ProfileOnPage& on_page,
-                                                              const std::vector<ZoneLabel>& zones) {
+                                                              const std::vector<ZoneLabel>& zones,
+                                                              bool all_or_none) {
     const FigureKit& kit = on_page.kit;
     const FigureInk none;
     InkIndex index(kit.ink != nullptr ? *kit.ink : none, kit.text_height);
@@ -473,10 +484,15 @@ std::vector<std::optional<PlaceCandidate>> placed_zone_labels(const ProfileOnPag
                          static_cast<int>(texts.size()),
                          {}});
     PlacementEngine engine(index);
-    // Every label may be the one the others make way for.
-    return place_with_last_resort(engine, texts, texts.size(), [&](std::size_t k) {
+    auto last_places = [&](std::size_t k) {
         return zone_label_band_places(on_page, index, zones[k], texts[k].candidates);
-    });
+    };
+    // Every label may be the one the others make way for.
+    if (!all_or_none) return place_with_last_resort(engine, texts, texts.size(), last_places);
+    std::vector<std::optional<PlaceCandidate>> placed(zones.size());
+    if (const auto all = place_all_with_last_resort(engine, texts, texts.size(), last_places))
+        std::copy(all->begin(), all->end(), placed.begin());
+    return placed;
 }
 
 // A label with no place the engine found, tied by a straight or once-bent
@@ -496,8 +512,8 @@ void tie_zone_label(DrawingFile& file, const ProfileOnPage& on_page, const ZoneL
         for (const LabelShift& s : clear_band_places(kit, index, padded))
             if (shifted(padded, s).lower <= zone.top) over_top.push_back(s);
         const double middle = 0.5 * (zone.start + zone.end);
-        const TiedLabelPlace tied =
-            place_tied_label(kit, padded, {middle, block_top_at(on_page, zone, middle)}, over_top);
+        const TiedLabelPlace tied = place_tied_label(
+            kit, index, padded, {middle, block_top_at(on_page, zone, middle)}, over_top);
         if (tied.placed) {
             draw_tied_leader(file, kit, tied);
             shift = tied.shift;
@@ -531,10 +547,11 @@ void place_zone_labels(DrawingFile& file, const ProfileOnPage& on_page,
         for (const ZoneBlock& z : blocks)
             zones.push_back(zone_label_wanted(sized, static_cast<int>(zones.size()), z.q, z.start,
                                               z.end, z.highest));
-        const auto placed = placed_zone_labels(sized, zones);
+        const bool last_size = k + 1 == kZoneLabelTextShares.size();
+        const auto placed = placed_zone_labels(sized, zones, !last_size);
         const bool all =
             std::all_of(placed.begin(), placed.end(), [](const auto& p) { return p.has_value(); });
-        if (!all && k + 1 < kZoneLabelTextShares.size()) continue;
+        if (!all && !last_size) continue;
         // The texts placed first, then their leaders.
         for (std::size_t z = 0; z < zones.size(); ++z)
             if (placed[z])
@@ -566,7 +583,7 @@ void profile_blocks(DrawingFile& file, const FigureKit& kit, const SurchargeProf
     // The zones' labels go on once every block is drawn, clear of the
     // blocks and arrows beside them as well as their own.
     std::vector<ZoneBlock> zones;
-    const int segments = drawn_segments(profile, end_distance);
+    const int segments = drawn_segments(profile, end_distance).count;
     for (int b = 0; b < segments; ++b) {
         const SurchargePoint& p = profile.points[static_cast<std::size_t>(b)];
         const SurchargePoint& next = profile.points[static_cast<std::size_t>(b) + 1];
