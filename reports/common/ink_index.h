@@ -93,45 +93,51 @@ class InkIndex {
                      e.extent.lower < reach_upper || e.extent.upper > reach_lower) &&
                    test(boxes_[e.at]);
         };
-        const long col_from = first_looked_at(extent.left - 1.0, origin_x_, cols_);
-        const long col_to = last_looked_at(extent.right + 1.0, origin_x_, cols_);
-        const double dx = line.b.x - line.a.x;
-        const double x_lo = std::min(line.a.x, line.b.x);
-        const double x_hi = std::max(line.a.x, line.b.x);
-        const double slope = dx != 0.0 ? (line.b.y - line.a.y) / dx : 0.0;
-        for (long c = col_from; c <= col_to; ++c) {
-            double upper = extent.upper;
-            double lower = extent.lower;
-            if (dx != 0.0) {
-                // The line's heights over the column widened by margin.
-                // The edge columns hold the ink beyond the grid too.
-                const double x0 =
-                    c == 0 ? x_lo
-                           : std::clamp(origin_x_ + static_cast<double>(c) * cell_ - margin, x_lo,
-                                        x_hi);
-                const double x1 =
-                    c == cols_ - 1
-                        ? x_hi
-                        : std::clamp(origin_x_ + static_cast<double>(c + 1) * cell_ + margin, x_lo,
-                                     x_hi);
-                const double y0 = line.a.y + (x0 - line.a.x) * slope;
-                const double y1 = line.a.y + (x1 - line.a.x) * slope;
-                upper = std::min(y0, y1) - margin;
-                lower = std::max(y0, y1) + margin;
-            }
-            const long row_from = first_looked_at(upper - 1.0, origin_y_, rows_);
-            const long row_to = last_looked_at(lower + 1.0, origin_y_, rows_);
+        return along_course(line, extent, margin, [&](long c, long row_from, long row_to) {
             // The boxes of the column's cells in one run, then those added.
             for (const Entry& e :
                  box_columns_.run(column_cell(c, row_from), column_cell(c, row_to)))
                 if (asked(e)) return true;
             if (added_boxes_.empty() || added_boxes_in_col_[static_cast<std::size_t>(c)] == 0)
-                continue;
+                return false;
             for (long r = row_from; r <= row_to; ++r)
                 for (const Entry& e : added_boxes_[column_cell(c, r)])
                     if (asked(e)) return true;
-        }
-        return false;
+            return false;
+        });
+    }
+
+    // The same for the lines of the ink (leaders among them) that come
+    // within margin of the line: those listed in the cells along its course
+    // (a line is listed along its own course, so every line that crosses
+    // it is met; a line may be asked more than once).
+    template <typename Test>
+    bool any_line_along(const InkLine& line, double margin, Test test) const {
+        const LabelBox extent{
+            std::min(line.a.x, line.b.x) - margin, std::max(line.a.x, line.b.x) + margin,
+            std::max(line.a.y, line.b.y) + margin, std::min(line.a.y, line.b.y) - margin};
+        if (unindexed_ || !finite(extent) || cells_.empty()) return any_line_near(extent, test);
+        const double reach_left = extent.left - kAlongSlack;
+        const double reach_right = extent.right + kAlongSlack;
+        const double reach_upper = extent.upper - kAlongSlack;
+        const double reach_lower = extent.lower + kAlongSlack;
+        auto asked = [&](const Entry& e) {
+            return e.kind == Kind::line &&
+                   !(e.extent.right < reach_left || e.extent.left > reach_right ||
+                     e.extent.lower < reach_upper || e.extent.upper > reach_lower) &&
+                   test(lines_[e.at]);
+        };
+        return along_course(line, extent, margin, [&](long c, long row_from, long row_to) {
+            for (long r = row_from; r <= row_to; ++r) {
+                const auto cell = static_cast<std::size_t>(r * cols_ + c);
+                for (const Entry& e : cells_.run(cell, cell))
+                    if (asked(e)) return true;
+                if (added_.empty() || added_in_row_[static_cast<std::size_t>(r)] == 0) continue;
+                for (const Entry& e : added_[cell])
+                    if (asked(e)) return true;
+            }
+            return false;
+        });
     }
 
     // The ink's frame and text gap, without its lines, texts and marks.
@@ -173,6 +179,45 @@ class InkIndex {
         std::vector<std::size_t> start_;
         std::vector<Item> items_;
     };
+
+    // True when visit(c, row_from, row_to) holds for a column of cells
+    // along the line's course, with the rows there that its heights over
+    // the column widened by margin meet (extent: the line's, so widened).
+    template <typename Visit>
+    bool along_course(const InkLine& line, const LabelBox& extent, double margin,
+                      Visit visit) const {
+        const long col_from = first_looked_at(extent.left - 1.0, origin_x_, cols_);
+        const long col_to = last_looked_at(extent.right + 1.0, origin_x_, cols_);
+        const double dx = line.b.x - line.a.x;
+        const double x_lo = std::min(line.a.x, line.b.x);
+        const double x_hi = std::max(line.a.x, line.b.x);
+        const double slope = dx != 0.0 ? (line.b.y - line.a.y) / dx : 0.0;
+        for (long c = col_from; c <= col_to; ++c) {
+            double upper = extent.upper;
+            double lower = extent.lower;
+            if (dx != 0.0) {
+                // The line's heights over the column widened by margin.
+                // The edge columns hold the ink beyond the grid too.
+                const double x0 =
+                    c == 0 ? x_lo
+                           : std::clamp(origin_x_ + static_cast<double>(c) * cell_ - margin, x_lo,
+                                        x_hi);
+                const double x1 =
+                    c == cols_ - 1
+                        ? x_hi
+                        : std::clamp(origin_x_ + static_cast<double>(c + 1) * cell_ + margin, x_lo,
+                                     x_hi);
+                const double y0 = line.a.y + (x0 - line.a.x) * slope;
+                const double y1 = line.a.y + (x1 - line.a.x) * slope;
+                upper = std::min(y0, y1) - margin;
+                lower = std::max(y0, y1) + margin;
+            }
+            if (visit(c, first_looked_at(upper - 1.0, origin_y_, rows_),
+                      last_looked_at(lower + 1.0, origin_y_, rows_)))
+                return true;
+        }
+        return false;
+    }
 
     enum class Kind : unsigned char { line, box, reserved };
     // Page units the quick reject of a box along a line reaches beyond the

@@ -642,9 +642,9 @@ bool leader_crosses_ink(const InkIndex& index, const InkLine& leader, double fro
     const InkLine past{
         {leader.a.x + t * (leader.b.x - leader.a.x), leader.a.y + t * (leader.b.y - leader.a.y)},
         leader.b};
-    const LabelBox extent{std::min(past.a.x, past.b.x), std::max(past.a.x, past.b.x),
-                          std::max(past.a.y, past.b.y), std::min(past.a.y, past.b.y)};
-    return index.any_line_near(extent, [&](const InkLine& l) { return segments_cross(l, past); });
+    // Only the lines along its course can cross it.
+    return index.any_line_along(past, 0.0,
+                                [&](const InkLine& l) { return segments_cross(l, past); });
 }
 
 void draw_surcharge_blocks(DrawingFile& file, EarthPressureReport& report, int c) {

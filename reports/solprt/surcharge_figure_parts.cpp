@@ -519,11 +519,9 @@ bool enclosed(const std::vector<InkLine>& lines, PagePoint p) {
 // one crossing more does not), more again where it crosses another text's
 // leader.
 double crossing_cost(const FigureKit& kit, const InkIndex& index, const InkLine& leader) {
-    const LabelBox extent{std::min(leader.a.x, leader.b.x), std::max(leader.a.x, leader.b.x),
-                          std::max(leader.a.y, leader.b.y), std::min(leader.a.y, leader.b.y)};
     // A line listed in several cells of the index is met more than once.
     std::vector<const InkLine*> crossed;
-    index.any_line_near(extent, [&](const InkLine& l) {
+    index.any_line_along(leader, 0.0, [&](const InkLine& l) {
         if (segments_cross(l, leader) &&
             std::find(crossed.begin(), crossed.end(), &l) == crossed.end())
             crossed.push_back(&l);

@@ -70,6 +70,7 @@ TEST(InkIndex, GivesThePlainTestsAnswerAtEveryPlaceOfACrowdedFigure) {
     const InkIndex index(ink, kit.text_height);
     int clear = 0;
     int struck = 0;
+    int crossing = 0;
     for (const double width : {37.5, 225.0, 600.0})
         for (double x = band.left - 100.0; x < band.right + 100.0; x += 43.75)
             for (double y = band.upper - 50.0; y < band.lower + 50.0; y += 26.25) {
@@ -91,10 +92,21 @@ TEST(InkIndex, GivesThePlainTestsAnswerAtEveryPlaceOfACrowdedFigure) {
                 ASSERT_EQ(index.any_box_along(stroke, 18.75, strikes),
                           std::any_of(ink.boxes.begin(), ink.boxes.end(), strikes))
                     << width << " at " << x << ", " << y;
+                // That stroke, one back along the ground and one upright:
+                // the lines along each are every line that crosses it.
+                for (const InkLine& s : {stroke, InkLine{{x, y}, {x - 3.0 * width, y - 5.0}},
+                                         InkLine{{x, y}, {x, y - 900.0}}}) {
+                    auto crosses = [&](const InkLine& l) { return segments_cross(l, s); };
+                    ASSERT_EQ(index.any_line_along(s, 0.0, crosses),
+                              std::any_of(ink.lines.begin(), ink.lines.end(), crosses))
+                        << width << " at " << x << ", " << y;
+                    crossing += index.any_line_along(s, 0.0, crosses) ? 1 : 0;
+                }
                 (plain ? clear : struck) += 1;
             }
     EXPECT_GT(clear, 1000);
     EXPECT_GT(struck, 1000);
+    EXPECT_GT(crossing, 1000);
 }
 
 // An index built on half the crowded figure's ink and grown by the rest, as
@@ -141,6 +153,11 @@ TEST(InkIndex, GrownByInkAndUndoneItAnswersAsTheInkItHolds) {
                 };
                 differ += index.any_box_along(stroke, 18.75, strikes) !=
                                   std::any_of(ink.boxes.begin(), ink.boxes.end(), strikes)
+                              ? 1
+                              : 0;
+                auto crosses = [&](const InkLine& l) { return segments_cross(l, stroke); };
+                differ += index.any_line_along(stroke, 0.0, crosses) !=
+                                  std::any_of(ink.lines.begin(), ink.lines.end(), crosses)
                               ? 1
                               : 0;
                 struck += plain ? 0 : 1;
