@@ -306,6 +306,12 @@ std::vector<LabelShift> clear_band_places(const FigureKit& kit, const LabelBox& 
 
 std::vector<LabelShift> clear_band_places(const FigureKit& kit, const InkIndex& index,
                                           const LabelBox& wanted) {
+    return clear_band_places(kit, index, wanted, [](const LabelBox&) { return true; });
+}
+
+std::vector<LabelShift> clear_band_places(const FigureKit& kit, const InkIndex& index,
+                                          const LabelBox& wanted,
+                                          const std::function<bool(const LabelBox&)>& within) {
     std::vector<LabelShift> clear;
     if (kit.ink == nullptr) return clear;
     const double step = kGridStep * kit.text_height;
@@ -316,7 +322,8 @@ std::vector<LabelShift> clear_band_places(const FigureKit& kit, const InkIndex& 
          candidate_places(band_range(band, wanted, step), band_measure(step), kNearPlaceBudget,
                           kTiedFarPlaces)) {
         const LabelShift shift{p.i * step, p.j * step};
-        if (index.box_is_clear(shifted(wanted, shift))) clear.push_back(shift);
+        const LabelBox box = shifted(wanted, shift);
+        if (within(box) && index.box_is_clear(box)) clear.push_back(shift);
     }
     return clear;
 }

@@ -11,6 +11,7 @@
 #include "figure_placement.h"
 #include "ink_index.h"
 
+#include <functional>
 #include <vector>
 
 namespace wtn {
@@ -50,6 +51,12 @@ std::vector<LabelShift> clear_band_places(const FigureKit& kit, const LabelBox& 
 // it places), built once for all its searches.
 std::vector<LabelShift> clear_band_places(const FigureKit& kit, const InkIndex& index,
                                           const LabelBox& wanted);
+// The same, of the places whose box `within` keeps alone (asked before the
+// place is tested for clear, so that a caller that wants part of the band
+// pays for the tests of that part).
+std::vector<LabelShift> clear_band_places(const FigureKit& kit, const InkIndex& index,
+                                          const LabelBox& wanted,
+                                          const std::function<bool(const LabelBox&)>& within);
 
 // As above, from the clear places clear_band_places gave for wanted.
 TiedLabelPlace place_tied_label(const FigureKit& kit, const LabelBox& wanted, PagePoint anchor,

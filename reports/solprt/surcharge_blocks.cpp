@@ -430,10 +430,10 @@ std::vector<PlaceCandidate> zone_label_band_places(const ProfileOnPage& on_page,
     const FigureKit& kit = on_page.kit;
     for (PlaceCandidate& place : places)
         place.may_cross = true;
-    for (const LabelShift& s : clear_band_places(kit, index, zone.wanted)) {
+    // Under its block's top it would stand among the soil layers.
+    auto over_top = [&](const LabelBox& box) { return box.lower <= zone.top; };
+    for (const LabelShift& s : clear_band_places(kit, index, zone.wanted, over_top)) {
         const LabelBox box = shifted(zone.wanted, s);
-        // Under its block's top it would stand among the soil layers.
-        if (box.lower > zone.top) continue;
         const InkLine leader = zone_label_leader(on_page, zone, box);
         // A leader across the lines of the figure still ties the label; a
         // label left struck names nothing.
@@ -508,9 +508,8 @@ void tie_zone_label(DrawingFile& file, const ProfileOnPage& on_page, const ZoneL
         const LabelBox& w = zone.wanted;
         const LabelBox padded{w.left - blank, w.right + blank, w.lower + blank, w.upper - blank};
         const InkIndex index(*kit.ink, kit.text_height);
-        std::vector<LabelShift> over_top;
-        for (const LabelShift& s : clear_band_places(kit, index, padded))
-            if (shifted(padded, s).lower <= zone.top) over_top.push_back(s);
+        const std::vector<LabelShift> over_top = clear_band_places(
+            kit, index, padded, [&](const LabelBox& box) { return box.lower <= zone.top; });
         const double middle = 0.5 * (zone.start + zone.end);
         const TiedLabelPlace tied = place_tied_label(
             kit, index, padded, {middle, block_top_at(on_page, zone, middle)}, over_top);
