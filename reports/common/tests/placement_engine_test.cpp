@@ -216,5 +216,57 @@ TEST(PlacementEngine, ALastResortsLeaderMayCrossALeaderButRunThroughNoText) {
     }
 }
 
+// Where only all texts placed will do: two labels with no near place share
+// two last places, the one placed first takes the cheaper and the other
+// the one left, as place_with_last_resort places them; with one last place
+// between them the second goes without, and none is given; and a label left
+// without even a last place ends the search before the last places of the
+// labels after it are built.
+TEST(PlacementEngine, AllOrNoneGivesTheLastResortsPlacesOrNoneAtTheFirstLeftOut) {
+    const FigureKit kit = sheet_figure_kit();
+    FigureInk ink = framed_ink(kit);
+    add_ink_box(ink, {1000, 1037.5, 2300, 2230}); // over both labels' near place
+    const PlaceCandidate near{digit_at(1000, 2300), std::nullopt, 0.0};
+    const PlaceCandidate left{digit_at(600, 2300), InkLine{{1018, 2400}, {620, 2310}}, 10.0};
+    const PlaceCandidate right{digit_at(1400, 2300), InkLine{{1018, 2400}, {1410, 2310}}, 20.0};
+    struct Case {
+        const char* name;
+        std::vector<std::vector<PlaceCandidate>> last; // by label
+        bool all;
+        std::size_t last_built; // labels whose last places were built
+    };
+    const std::vector<Case> cases{
+        {"two places for two", {{left, right}, {left, right}}, true, 2},
+        {"one place for two", {{left}, {left}}, false, 2},
+        // The label of the higher priority (the second) is placed first.
+        {"none for the first placed", {{left}, {}}, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<TextToPlace> labels{{{near}, number_blanks(kit), 0, {}},
+                                              {{near}, number_blanks(kit), 1, {}}};
+        std::size_t built = 0;
+        auto last = [&](std::size_t k) {
+            ++built;
+            return c.last[k];
+        };
+        InkIndex index(ink, kit.text_height);
+        PlacementEngine engine(index);
+        const auto all = place_all_with_last_resort(engine, labels, 2, last);
+        EXPECT_EQ(built, c.last_built);
+        ASSERT_EQ(all.has_value(), c.all);
+        InkIndex plain_index(ink, kit.text_height);
+        PlacementEngine plain(plain_index);
+        const auto places = place_with_last_resort(plain, labels, 2, last);
+        for (std::size_t k = 0; k < labels.size() && all; ++k) {
+            ASSERT_TRUE(places[k].has_value());
+            EXPECT_EQ((*all)[k].box, places[k]->box) << k;
+        }
+        if (!all) {
+            EXPECT_TRUE(!places[0] || !places[1]);
+        }
+    }
+}
+
 } // namespace
 } // namespace wtn
