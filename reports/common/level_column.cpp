@@ -59,6 +59,74 @@ LevelColumn stack_level_column(const std::vector<double>& wanted, double pitch, 
     return column;
 }
 
+namespace {
+
+// The least distance between two segments: none where they cross, else
+// that of an end of one from the other.
+double segments_apart(const InkLine& p, const InkLine& q) {
+    if (segments_cross(p, q)) return 0.0;
+    return std::min({distance_to_segment(p.a, q), distance_to_segment(p.b, q),
+                     distance_to_segment(q.a, p), distance_to_segment(q.b, p)});
+}
+
+} // namespace
+
+std::vector<double> fan_leader_feet(const std::vector<FanLeader>& leaders, double gap, double step,
+                                    const std::vector<InkLine>& keep_off,
+                                    const std::function<bool(const InkLine&)>& clear) {
+    const std::size_t n = leaders.size();
+    std::vector<double> feet(n);
+    for (std::size_t i = 0; i < n; ++i)
+        feet[i] = leaders[i].nearest;
+    // Down the column the texts moved down (or not at all), then up it
+    // those moved up.
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < n; ++i)
+        if (leaders[i].start.y >= leaders[i].line_y) order.push_back(i);
+    for (std::size_t i = n; i-- > 0;)
+        if (leaders[i].start.y < leaders[i].line_y) order.push_back(i);
+    auto leader_at = [&](std::size_t i, double foot) {
+        return InkLine{leaders[i].start, {foot, leaders[i].line_y}};
+    };
+    auto line_at = [&](std::size_t i, double foot) {
+        const FanLeader& l = leaders[i];
+        return InkLine{{l.line_from, l.line_y}, {l.line_to.value_or(foot), l.line_y}};
+    };
+    auto underline = [&](std::size_t i) {
+        const FanLeader& l = leaders[i];
+        return InkLine{l.start, {l.underline_to, l.start.y}};
+    };
+    std::vector<std::size_t> laid;
+    for (const std::size_t i : order) {
+        const FanLeader& l = leaders[i];
+        const double back = l.farthest < l.nearest ? -1.0 : 1.0;
+        const double reach = std::fabs(l.farthest - l.nearest);
+        auto fits = [&](double foot) {
+            const InkLine leader = leader_at(i, foot);
+            const InkLine line = line_at(i, foot);
+            for (const std::size_t j : laid) {
+                const InkLine other = leader_at(j, feet[j]);
+                if (segments_apart(leader, other) < gap ||
+                    segments_cross(leader, line_at(j, feet[j])) ||
+                    segments_cross(leader, underline(j)) || segments_cross(other, line) ||
+                    segments_cross(other, underline(i)))
+                    return false;
+            }
+            for (const InkLine& o : keep_off)
+                if (segments_cross(leader, o)) return false;
+            return !clear || clear(leader);
+        };
+        for (double moved = 0.0; moved <= reach; moved += step) {
+            const double foot = l.nearest + back * moved;
+            if (!fits(foot)) continue;
+            feet[i] = foot;
+            break;
+        }
+        laid.push_back(i);
+    }
+    return feet;
+}
+
 } // namespace wtn
 
 namespace wtn {
