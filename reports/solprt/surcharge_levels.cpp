@@ -291,7 +291,8 @@ struct ColumnBand {
 };
 
 ColumnBand column_band(const EarthPressureReport& report, const std::vector<ColumnEntry>& entries,
-                       const ColumnLayout& l, bool under_ground) {
+                       const ColumnLayout& l, bool under_ground,
+                       const std::vector<InkLine>& others) {
     const FigureKit& kit = report.kit;
     const double cell = kit.text_width;
     ColumnBand band;
@@ -306,6 +307,31 @@ ColumnBand column_band(const EarthPressureReport& report, const std::vector<Colu
     const double reach = (kUprightGapCells + kLeaderRunCells) * cell;
     band.across =
         lines_across(*kit.ink, l.left - reach, l.right, band.top - kit.text_height, band.bottom);
+    // Not the short flat strokes just under a level's line (an angle
+    // mark's arc where the slip line crosses it): a text on that line
+    // stands on them too, and a text wanted on it pushed under them would
+    // leave its line across the lines of the levels below.
+    std::vector<double> levels = l.wanted;
+    for (const InkLine& o : others)
+        levels.push_back(o.a.y);
+    std::vector<double> marks;
+    for (const InkLine& m : kit.ink->lines)
+        if (std::fabs(m.a.y - m.b.y) < kFlatLine && std::fabs(m.b.x - m.a.x) < cell &&
+            std::max(m.a.x, m.b.x) > l.left - reach && std::min(m.a.x, m.b.x) < l.right &&
+            std::any_of(levels.begin(), levels.end(), [&](double w) {
+                return m.a.y >= w && m.a.y - w <= kAcrossLineGap * kit.text_height;
+            }))
+            marks.push_back(m.a.y);
+    std::erase_if(band.across, [&](double y) {
+        // Where no longer line lies at that height.
+        const bool long_line =
+            std::any_of(kit.ink->lines.begin(), kit.ink->lines.end(), [&](const InkLine& m) {
+                return m.a.y == y && std::fabs(m.b.y - y) < kFlatLine &&
+                       std::fabs(m.b.x - m.a.x) >= cell &&
+                       std::max(m.a.x, m.b.x) > l.left - reach && std::min(m.a.x, m.b.x) < l.right;
+            });
+        return !long_line && std::find(marks.begin(), marks.end(), y) != marks.end();
+    });
     // A level's line that starts past the leaders' feet runs on through the
     // column: its text stands on it or wholly under it, its head clear of
     // the line (the line is taken a blank lower, so that a text on it stays
@@ -583,7 +609,7 @@ ColumnPlace place_column(const EarthPressureReport& report, int c,
                          bool every_text = false) {
     const FigureKit& kit = report.kit;
     const ColumnLayout l = column_layout(kit, entries, shift, moved);
-    const ColumnBand band = column_band(report, entries, l, under_ground);
+    const ColumnBand band = column_band(report, entries, l, under_ground, others);
     ColumnPlace column =
         column_places(report, entries, l, stack_column(report, entries, l, band, moved), others);
     if (l.water >= 0)
@@ -864,6 +890,25 @@ LevelsLaidOut lay_out_levels(const EarthPressureReport& report, int c,
         // Each round moves a text for good, to its line or into the column:
         // the rounds are few.
         bool moved = false;
+        // A text at its line whose line the column's leaders must cross
+        // (the column's texts of the levels over it find no room above it)
+        // stands in the column with them instead, in the order of levels.
+        for (std::size_t k = 0; k < all.size() && kit.ink != nullptr; ++k) {
+            if (!at_line[k] || all[k].step || stays[k]) continue;
+            const FigureLine& f = all[k].line;
+            const InkLine line{
+                {static_cast<double>(std::min(f.x1, f.x2)), static_cast<double>(f.y2)},
+                {static_cast<double>(std::max(f.x1, f.x2)), static_cast<double>(f.y2)}};
+            const bool crossed = std::any_of(
+                laid.column.places.begin(), laid.column.places.end(), [&](const LevelTextPlace& p) {
+                    return p.has_leader && segments_cross(p.leader, line);
+                });
+            if (!crossed) continue;
+            at_line[k] = false;
+            stays[k] = true;
+            moved = true;
+        }
+        if (moved) continue;
         for (std::size_t i = 0; i < laid.entries.size() && kit.ink != nullptr; ++i) {
             const std::size_t k = in_column[i];
             // A step the column cannot tie soundly to its run, or whose row
