@@ -61,12 +61,32 @@ LevelColumn stack_level_column(const std::vector<double>& wanted, double pitch, 
 
 namespace {
 
-// The least distance between two segments: none where they cross, else
-// that of an end of one from the other.
-double segments_apart(const InkLine& p, const InkLine& q) {
-    if (segments_cross(p, q)) return 0.0;
-    return std::min({distance_to_segment(p.a, q), distance_to_segment(p.b, q),
-                     distance_to_segment(q.a, p), distance_to_segment(q.b, p)});
+// The squared distance from the point to the segment.
+double squared_distance(PagePoint p, const InkLine& line) {
+    const double dx = line.b.x - line.a.x;
+    const double dy = line.b.y - line.a.y;
+    const double length2 = dx * dx + dy * dy;
+    const double t =
+        length2 > 0.0
+            ? std::clamp(((p.x - line.a.x) * dx + (p.y - line.a.y) * dy) / length2, 0.0, 1.0)
+            : 0.0;
+    const double ex = p.x - (line.a.x + t * dx);
+    const double ey = p.y - (line.a.y + t * dy);
+    return ex * ex + ey * ey;
+}
+
+// True when two segments come closer than gap: where they cross, or an end
+// of one lies that near the other.
+bool segments_near(const InkLine& p, const InkLine& q, double gap) {
+    if (std::min(p.a.x, p.b.x) > std::max(q.a.x, q.b.x) + gap ||
+        std::min(q.a.x, q.b.x) > std::max(p.a.x, p.b.x) + gap ||
+        std::min(p.a.y, p.b.y) > std::max(q.a.y, q.b.y) + gap ||
+        std::min(q.a.y, q.b.y) > std::max(p.a.y, p.b.y) + gap)
+        return false;
+    if (segments_cross(p, q)) return true;
+    const double g2 = gap * gap;
+    return squared_distance(p.a, q) < g2 || squared_distance(p.b, q) < g2 ||
+           squared_distance(q.a, p) < g2 || squared_distance(q.b, p) < g2;
 }
 
 } // namespace
@@ -104,9 +124,11 @@ std::vector<double> fan_leader_feet(const std::vector<FanLeader>& leaders, doubl
         auto fits = [&](double foot) {
             const InkLine leader = leader_at(i, foot);
             const InkLine line = line_at(i, foot);
-            for (const std::size_t j : laid) {
+            // The leaders laid last first: they are the nearest.
+            for (auto it = laid.rbegin(); it != laid.rend(); ++it) {
+                const std::size_t j = *it;
                 const InkLine other = leader_at(j, feet[j]);
-                if (segments_apart(leader, other) < gap ||
+                if (segments_near(leader, other, gap) ||
                     segments_cross(leader, line_at(j, feet[j])) ||
                     segments_cross(leader, underline(j)) || segments_cross(other, line) ||
                     segments_cross(other, underline(i)))
