@@ -117,7 +117,9 @@ std::vector<double> fan_leader_feet(const std::vector<FanLeader>& leaders, doubl
         for (const std::size_t i : order) {
             const FanLeader& l = leaders[i];
             const double back = l.farthest < l.nearest ? -1.0 : 1.0;
-            const double reach = std::fabs(l.farthest - l.nearest);
+            // A foot further back than a leader reads at a glance is no foot.
+            const double reach = std::min(std::fabs(l.farthest - l.nearest),
+                                          blanks::mm_to_page_units(blanks::kFarLabelMm));
             auto fits = [&](double foot) {
                 const InkLine leader = leader_at(i, foot);
                 const InkLine line = line_at(i, foot);
