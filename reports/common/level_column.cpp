@@ -59,6 +59,118 @@ LevelColumn stack_level_column(const std::vector<double>& wanted, double pitch, 
     return column;
 }
 
+namespace {
+
+// The squared distance from the point to the segment.
+double squared_distance(PagePoint p, const InkLine& line) {
+    const double dx = line.b.x - line.a.x;
+    const double dy = line.b.y - line.a.y;
+    const double length2 = dx * dx + dy * dy;
+    const double t =
+        length2 > 0.0
+            ? std::clamp(((p.x - line.a.x) * dx + (p.y - line.a.y) * dy) / length2, 0.0, 1.0)
+            : 0.0;
+    const double ex = p.x - (line.a.x + t * dx);
+    const double ey = p.y - (line.a.y + t * dy);
+    return ex * ex + ey * ey;
+}
+
+// True when two segments come closer than gap: where they cross, or an end
+// of one lies that near the other.
+bool segments_near(const InkLine& p, const InkLine& q, double gap) {
+    if (std::min(p.a.x, p.b.x) > std::max(q.a.x, q.b.x) + gap ||
+        std::min(q.a.x, q.b.x) > std::max(p.a.x, p.b.x) + gap ||
+        std::min(p.a.y, p.b.y) > std::max(q.a.y, q.b.y) + gap ||
+        std::min(q.a.y, q.b.y) > std::max(p.a.y, p.b.y) + gap)
+        return false;
+    if (segments_cross(p, q)) return true;
+    const double g2 = gap * gap;
+    return squared_distance(p.a, q) < g2 || squared_distance(p.b, q) < g2 ||
+           squared_distance(q.a, p) < g2 || squared_distance(q.b, p) < g2;
+}
+
+} // namespace
+
+std::vector<double> fan_leader_feet(const std::vector<FanLeader>& leaders, double gap, double step,
+                                    const std::vector<InkLine>& keep_off,
+                                    const std::function<bool(const InkLine&)>& clear) {
+    const std::size_t n = leaders.size();
+    auto leader_at = [&](std::size_t i, double foot) {
+        return InkLine{leaders[i].start, {foot, leaders[i].line_y}};
+    };
+    auto line_at = [&](std::size_t i, double foot) {
+        const FanLeader& l = leaders[i];
+        return InkLine{{l.line_from, l.line_y}, {l.line_to.value_or(foot), l.line_y}};
+    };
+    auto underline = [&](std::size_t i) {
+        const FanLeader& l = leaders[i];
+        return InkLine{l.start, {l.underline_to, l.start.y}};
+    };
+    // The feet laid in the order given, each the nearest that fits those
+    // laid before it; and how many found none (they end at nearest).
+    auto lay = [&](const std::vector<std::size_t>& order, std::vector<double>& feet) {
+        feet.resize(n);
+        for (std::size_t i = 0; i < n; ++i)
+            feet[i] = leaders[i].nearest;
+        std::size_t unfit = 0;
+        std::vector<std::size_t> laid;
+        for (const std::size_t i : order) {
+            const FanLeader& l = leaders[i];
+            const double back = l.farthest < l.nearest ? -1.0 : 1.0;
+            // A foot further back than a leader reads at a glance is no foot.
+            const double reach = std::min(std::fabs(l.farthest - l.nearest),
+                                          blanks::mm_to_page_units(blanks::kFarLabelMm));
+            auto fits = [&](double foot) {
+                const InkLine leader = leader_at(i, foot);
+                const InkLine line = line_at(i, foot);
+                // The leaders laid last first: they are the nearest.
+                for (auto it = laid.rbegin(); it != laid.rend(); ++it) {
+                    const std::size_t j = *it;
+                    const InkLine other = leader_at(j, feet[j]);
+                    if (segments_near(leader, other, gap) ||
+                        segments_cross(leader, line_at(j, feet[j])) ||
+                        segments_cross(leader, underline(j)) || segments_cross(other, line) ||
+                        segments_cross(other, underline(i)))
+                        return false;
+                }
+                for (const InkLine& o : keep_off)
+                    if (segments_cross(leader, o)) return false;
+                return !clear || clear(leader);
+            };
+            bool found = false;
+            for (double moved = 0.0; moved <= reach && !found; moved += step) {
+                const double foot = l.nearest + back * moved;
+                if (!fits(foot)) continue;
+                feet[i] = foot;
+                found = true;
+            }
+            if (!found) ++unfit;
+            laid.push_back(i);
+        }
+        return unfit;
+    };
+    // Down the column the texts moved down (or not at all), then up it
+    // those moved up.
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < n; ++i)
+        if (leaders[i].start.y >= leaders[i].line_y) order.push_back(i);
+    for (std::size_t i = n; i-- > 0;)
+        if (leaders[i].start.y < leaders[i].line_y) order.push_back(i);
+    std::vector<double> feet;
+    const std::size_t unfit = lay(order, feet);
+    if (unfit == 0) return feet;
+    // Where some found no foot, the least moved first: at the parting of
+    // the texts pushed up from those pushed down, the two nearest their
+    // lines end side by side, and the one pushed further steps back.
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return std::fabs(leaders[a].start.y - leaders[a].line_y) <
+               std::fabs(leaders[b].start.y - leaders[b].line_y);
+    });
+    std::vector<double> by_move;
+    if (lay(order, by_move) < unfit) return by_move;
+    return feet;
+}
+
 } // namespace wtn
 
 namespace wtn {

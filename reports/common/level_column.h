@@ -36,6 +36,39 @@ struct LevelColumn {
 LevelColumn stack_level_column(const std::vector<double>& wanted, double pitch, double top,
                                double bottom);
 
+// A leader of a column's text to its line, its foot yet to be found: it
+// starts where the text's underline starts beside the column (start; the
+// underline runs on to underline_to) and ends on its line (page Y line_y)
+// at a foot from nearest (page X, the column's side) back to farthest. The
+// line is drawn from line_from to the foot, or to line_to where it is drawn
+// whole whatever the foot (a ground's run).
+struct FanLeader {
+    PagePoint start;
+    double underline_to = 0.0;
+    double line_y = 0.0;
+    double nearest = 0.0;
+    double farthest = 0.0;
+    double line_from = 0.0;
+    std::optional<double> line_to;
+};
+
+// The feet of a column's leaders, given in the order of the texts down
+// the column. Where levels lie closer than the texts can stand, leaders
+// ending at one foot run side by side from the column to their lines and
+// meet in a knot there. Each foot is instead the nearest to the column
+// from which its leader keeps gap from every other leader over its whole
+// course and crosses no other leader's line or underline, no line of
+// keep_off (the lines of the levels whose texts stand on them) and none
+// that clear refuses: the leaders fan out over as deep a band as they
+// need. A leader running down from its line passes the lines of the levels
+// under it, which end short of it: the leaders of the texts moved down are
+// laid from the column's top down, those of the texts moved up from its
+// foot up, each further back than those before it wherever they meet. A
+// leader with no such foot between nearest and farthest ends at nearest.
+std::vector<double> fan_leader_feet(const std::vector<FanLeader>& leaders, double gap, double step,
+                                    const std::vector<InkLine>& keep_off,
+                                    const std::function<bool(const InkLine&)>& clear = {});
+
 // A level drawn as a run of a line the figure holds already (a ground's
 // step, an embankment's top): its text, the run's page Y and its ends'
 // page X, the far end (where its text is wanted, two characters short of

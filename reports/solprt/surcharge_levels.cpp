@@ -41,6 +41,13 @@ constexpr double kFootRoomLines = 0.15;
 // from the column's first character.
 constexpr double kLeaderRunCells = 1.0;
 constexpr double kUprightGapCells = 0.25;
+// The feet of the leaders are looked for back along the lines in steps of
+// this many cells; their gap allows for the whole page units the sheet
+// takes (a leader's end and another's stroke each move by up to a unit).
+constexpr double kFanStepCells = 0.25;
+constexpr double kWholeUnitSlack = 2.0;
+// The water mark moves back past the leaders at most this many steps.
+constexpr int kMarkBackSteps = 200;
 // The water mark stands this many cells before its text, and, when the
 // column has leaders, this many cells before the leaders' feet.
 constexpr double kMarkBeforeTextCells = 1.5;
@@ -182,6 +189,10 @@ struct ColumnPlace {
     std::vector<bool> text_clear{}; // each text with its leader
     bool sound = true;              // every leader tying its text to its line
     std::vector<bool> text_sound{}; // each text's leader, where it has one
+    // The lines of the column's levels as drawn (a ground's step's aside)
+    // and the entry each is drawn for.
+    std::vector<InkLine> level_lines{};
+    std::vector<std::size_t> line_of{};
 };
 
 // The page Y of the flat lines of ink that run across the page X range
@@ -280,7 +291,8 @@ struct ColumnBand {
 };
 
 ColumnBand column_band(const EarthPressureReport& report, const std::vector<ColumnEntry>& entries,
-                       const ColumnLayout& l, bool under_ground) {
+                       const ColumnLayout& l, bool under_ground,
+                       const std::vector<InkLine>& others) {
     const FigureKit& kit = report.kit;
     const double cell = kit.text_width;
     ColumnBand band;
@@ -295,6 +307,31 @@ ColumnBand column_band(const EarthPressureReport& report, const std::vector<Colu
     const double reach = (kUprightGapCells + kLeaderRunCells) * cell;
     band.across =
         lines_across(*kit.ink, l.left - reach, l.right, band.top - kit.text_height, band.bottom);
+    // Not the short flat strokes just under a level's line (an angle
+    // mark's arc where the slip line crosses it): a text on that line
+    // stands on them too, and a text wanted on it pushed under them would
+    // leave its line across the lines of the levels below.
+    std::vector<double> levels = l.wanted;
+    for (const InkLine& o : others)
+        levels.push_back(o.a.y);
+    std::vector<double> marks;
+    for (const InkLine& m : kit.ink->lines)
+        if (std::fabs(m.a.y - m.b.y) < kFlatLine && std::fabs(m.b.x - m.a.x) < cell &&
+            std::max(m.a.x, m.b.x) > l.left - reach && std::min(m.a.x, m.b.x) < l.right &&
+            std::any_of(levels.begin(), levels.end(), [&](double w) {
+                return m.a.y >= w && m.a.y - w <= kAcrossLineGap * kit.text_height;
+            }))
+            marks.push_back(m.a.y);
+    std::erase_if(band.across, [&](double y) {
+        // Where no longer line lies at that height.
+        const bool long_line =
+            std::any_of(kit.ink->lines.begin(), kit.ink->lines.end(), [&](const InkLine& m) {
+                return m.a.y == y && std::fabs(m.b.y - y) < kFlatLine &&
+                       std::fabs(m.b.x - m.a.x) >= cell &&
+                       std::max(m.a.x, m.b.x) > l.left - reach && std::min(m.a.x, m.b.x) < l.right;
+            });
+        return !long_line && std::find(marks.begin(), marks.end(), y) != marks.end();
+    });
     // A level's line that starts past the leaders' feet runs on through the
     // column: its text stands on it or wholly under it, its head clear of
     // the line (the line is taken a blank lower, so that a text on it stays
@@ -359,7 +396,7 @@ std::vector<double> stack_column(const EarthPressureReport& report,
 // the column has leaders, before their feet, clear of them.
 ColumnPlace column_places(const EarthPressureReport& report,
                           const std::vector<ColumnEntry>& entries, const ColumnLayout& l,
-                          const std::vector<double>& depths) {
+                          const std::vector<double>& depths, const std::vector<InkLine>& others) {
     const FigureKit& kit = report.kit;
     const double cell = kit.text_width;
     ColumnPlace c;
@@ -380,10 +417,41 @@ ColumnPlace column_places(const EarthPressureReport& report,
         if (any_moved) upright = std::min(upright, c.mark_x - kMarkHalfWidth);
     }
     const double foot = upright - kLeaderRunCells * cell;
-    if (l.water >= 0 && any_moved) {
-        const auto w = static_cast<std::size_t>(l.water);
-        if (tied(w)) c.mark_x = foot - kMarkBeforeLeadersCells * cell - kMarkHalfWidth;
+    // The leaders fanned out from the upright: each text's foot where its
+    // leader keeps the leader gap from the others (the lines of the texts
+    // standing on them, drawn to the lines' ends, kept off).
+    std::vector<FanLeader> fan;
+    std::vector<std::size_t> fanned;
+    std::vector<InkLine> keep_off = others;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const ColumnEntry& e = entries[i];
+        const double x1 = std::min(e.line.x1, e.line.x2);
+        const double x2 = std::max(e.line.x1, e.line.x2);
+        if (!tied(i)) {
+            if (!e.step) keep_off.push_back({{x1, l.wanted[i]}, {x2, l.wanted[i]}});
+            continue;
+        }
+        const double text_end = l.text_x[i] + printed_width(kit, e.text);
+        FanLeader leader{{upright, depths[i]}, text_end, l.wanted[i], foot,
+                         x1 + kOnItsLine,      x1,       std::nullopt};
+        if (e.step) {
+            // A step's leader ends on its run, half a cell inside its ends;
+            // the run is drawn whole with the ground.
+            const double inset = std::min(0.5 * cell, 0.5 * (x2 - x1));
+            if (x1 + inset > foot) continue;
+            leader.nearest = std::min(foot, x2 - inset);
+            leader.farthest = x1 + inset;
+            leader.line_to = x2;
+        }
+        fan.push_back(leader);
+        fanned.push_back(i);
     }
+    const std::vector<double> fan_feet =
+        fan_leader_feet(fan, blanks::mm_to_page_units(blanks::kLeaderToLeaderMm) + kWholeUnitSlack,
+                        kFanStepCells * cell, keep_off);
+    std::vector<double> feet(entries.size(), foot);
+    for (std::size_t k = 0; k < fanned.size(); ++k)
+        feet[fanned[k]] = fan_feet[k];
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const ColumnEntry& e = entries[i];
         double y = depths[i];
@@ -406,7 +474,7 @@ ColumnPlace column_places(const EarthPressureReport& report,
             // that meets the ground short of the figure's edge) is still
             // met at its level: a leader along the column to its start
             // would run through the texts.
-            place.leader = {{upright, y}, {foot, l.wanted[i]}};
+            place.leader = {{upright, y}, {feet[i], l.wanted[i]}};
             if (e.step) {
                 // A step's leader ends on its run, half a cell inside its
                 // ends: from the upright where the run reaches back to the
@@ -416,9 +484,7 @@ ColumnPlace column_places(const EarthPressureReport& report,
                 const double inset =
                     std::min(0.5 * cell, 0.5 * static_cast<double>(e.line.x2 - e.line.x1));
                 const double text_end = l.text_x[i] + printed_width(kit, e.text);
-                if (e.line.x1 + inset <= foot) {
-                    place.leader.b.x = std::min(foot, e.line.x2 - inset);
-                } else {
+                if (e.line.x1 + inset > foot) {
                     const PagePoint start{text_end + cell, y};
                     place.underline = {{l.text_x[i], y}, start};
                     place.leader = {
@@ -429,6 +495,33 @@ ColumnPlace column_places(const EarthPressureReport& report,
         }
         c.text_at.push_back({l.text_x[i], y});
         c.places.push_back(place);
+    }
+    // The water mark before its own leader's foot, back past any leader
+    // that would strike it.
+    if (l.water >= 0 && any_moved) {
+        const auto w = static_cast<std::size_t>(l.water);
+        if (tied(w)) {
+            c.mark_x = feet[w] - kMarkBeforeLeadersCells * cell - kMarkHalfWidth;
+            auto struck = [&] {
+                const LabelBox mark = water_mark_box(c.mark_x, l.wanted[w]);
+                return std::any_of(c.places.begin(), c.places.end(), [&](const LevelTextPlace& p) {
+                    return p.has_leader && line_strikes_box(p.leader, mark);
+                });
+            };
+            for (int k = 0; k < kMarkBackSteps && struck(); ++k)
+                c.mark_x -= kFanStepCells * cell;
+        }
+    }
+    // The lines of the levels as drawn: those of the texts on them to
+    // their ends, those tied to their feet.
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const ColumnEntry& e = entries[i];
+        if (e.step) continue;
+        const double x1 = std::min(e.line.x1, e.line.x2);
+        const double x2 =
+            c.places[i].has_leader ? c.places[i].leader.b.x : std::max(e.line.x1, e.line.x2);
+        c.level_lines.push_back({{x1, l.wanted[i]}, {x2, l.wanted[i]}});
+        c.line_of.push_back(i);
     }
     return c;
 }
@@ -510,14 +603,15 @@ std::vector<TextToPlace> column_texts(const EarthPressureReport& report, int c,
 // judging stops at the first text that may not stand at its place but
 // where every_text is asked).
 ColumnPlace place_column(const EarthPressureReport& report, int c,
-                         const std::vector<ColumnEntry>& entries, InkIndex& index,
-                         double shift = 0.0, bool under_ground = false,
-                         const std::vector<bool>& moved = {}, bool every_text = false) {
+                         const std::vector<ColumnEntry>& entries,
+                         const std::vector<InkLine>& others, InkIndex& index, double shift = 0.0,
+                         bool under_ground = false, const std::vector<bool>& moved = {},
+                         bool every_text = false) {
     const FigureKit& kit = report.kit;
     const ColumnLayout l = column_layout(kit, entries, shift, moved);
-    const ColumnBand band = column_band(report, entries, l, under_ground);
+    const ColumnBand band = column_band(report, entries, l, under_ground, others);
     ColumnPlace column =
-        column_places(report, entries, l, stack_column(report, entries, l, band, moved));
+        column_places(report, entries, l, stack_column(report, entries, l, band, moved), others);
     if (l.water >= 0)
         column.mark_clear = index.box_is_clear(
             water_mark_box(column.mark_x, entries[static_cast<std::size_t>(l.water)].line.y2));
@@ -530,6 +624,18 @@ ColumnPlace place_column(const EarthPressureReport& report, int c,
         column.clear = column.clear && column.text_clear.back();
         const LevelTextPlace& place = column.places[i];
         bool sound = !place.has_leader || ties_to_its_line(entries[i], place, index);
+        // Nor across another level's line as drawn, nor another leader: it
+        // would read as that level's.
+        if (sound && place.has_leader) {
+            for (std::size_t k = 0; k < column.level_lines.size() && sound; ++k)
+                sound =
+                    column.line_of[k] == i || !segments_cross(place.leader, column.level_lines[k]);
+            for (const InkLine& o : others)
+                sound = sound && !segments_cross(place.leader, o);
+            for (std::size_t j = 0; j < entries.size() && sound; ++j)
+                sound = j == i || !column.places[j].has_leader ||
+                        !segments_cross(place.leader, column.places[j].leader);
+        }
         // A step's leader, which may leave the upright or the text's far
         // end, keeps a blank from the column's other texts.
         if (sound && entries[i].step && place.has_leader) {
@@ -568,14 +674,16 @@ ColumnPlace place_column(const EarthPressureReport& report, int c,
 // further back). Failing a sound place, the first clear one, its water
 // mark clear where one is; failing that, the column stands at the ends.
 ColumnPlace clear_column(const EarthPressureReport& report, int c,
-                         const std::vector<ColumnEntry>& entries) {
+                         const std::vector<ColumnEntry>& entries,
+                         const std::vector<InkLine>& others) {
     const FigureKit& kit = report.kit;
     const FigureInk none;
     InkIndex index(kit.ink != nullptr ? *kit.ink : none, kit.text_height);
     const double step = kColumnShiftStepCells * kit.text_width;
     const int steps = static_cast<int>(kColumnShiftCells / kColumnShiftStepCells);
     const int on_steps = static_cast<int>(kColumnOnCells / kColumnShiftStepCells);
-    const ColumnPlace at_ends = place_column(report, c, entries, index, 0.0, false, {}, true);
+    const ColumnPlace at_ends =
+        place_column(report, c, entries, others, index, 0.0, false, {}, true);
     if (at_ends.clear && at_ends.sound && at_ends.mark_clear) return at_ends;
     // The first clear place found of each kind, the better kinds first:
     // every leader sound, with the water mark clear and without; then with
@@ -591,7 +699,7 @@ ColumnPlace clear_column(const EarthPressureReport& report, int c,
             for (const int sign : {1, -1}) {
                 if ((k == 0 && !under_ground) || (sign < 0 && (k == 0 || k > on_steps))) continue;
                 ColumnPlace place =
-                    place_column(report, c, entries, index, sign * k * step, under_ground);
+                    place_column(report, c, entries, others, index, sign * k * step, under_ground);
                 if (!place.clear) continue;
                 if (place.sound && place.mark_clear) return place;
                 if (place.sound) keep(sound, place);
@@ -608,7 +716,8 @@ ColumnPlace clear_column(const EarthPressureReport& report, int c,
     const auto count = std::count(pushed.begin(), pushed.end(), true);
     if (count > 0 && count < static_cast<std::ptrdiff_t>(entries.size()))
         for (int k = 1; k <= steps; ++k) {
-            ColumnPlace part = place_column(report, c, entries, index, k * step, false, pushed);
+            ColumnPlace part =
+                place_column(report, c, entries, others, index, k * step, false, pushed);
             if (!part.clear) continue;
             if (part.sound) return part;
             keep(part_clear, part);
@@ -768,10 +877,38 @@ LevelsLaidOut lay_out_levels(const EarthPressureReport& report, int c,
                 laid.entries.push_back(all[k]);
                 in_column.push_back(k);
             }
-        laid.column = clear_column(report, c, laid.entries);
+        // The lines of the levels whose texts stand at their lines, drawn
+        // whole: no leader of the column may cross them.
+        std::vector<InkLine> others;
+        for (std::size_t k = 0; k < all.size(); ++k)
+            if (at_line[k] && !all[k].step)
+                others.push_back({{static_cast<double>(std::min(all[k].line.x1, all[k].line.x2)),
+                                   static_cast<double>(all[k].line.y2)},
+                                  {static_cast<double>(std::max(all[k].line.x1, all[k].line.x2)),
+                                   static_cast<double>(all[k].line.y2)}});
+        laid.column = clear_column(report, c, laid.entries, others);
         // Each round moves a text for good, to its line or into the column:
         // the rounds are few.
         bool moved = false;
+        // A text at its line whose line the column's leaders must cross
+        // (the column's texts of the levels over it find no room above it)
+        // stands in the column with them instead, in the order of levels.
+        for (std::size_t k = 0; k < all.size() && kit.ink != nullptr; ++k) {
+            if (!at_line[k] || all[k].step || stays[k]) continue;
+            const FigureLine& f = all[k].line;
+            const InkLine line{
+                {static_cast<double>(std::min(f.x1, f.x2)), static_cast<double>(f.y2)},
+                {static_cast<double>(std::max(f.x1, f.x2)), static_cast<double>(f.y2)}};
+            const bool crossed = std::any_of(
+                laid.column.places.begin(), laid.column.places.end(), [&](const LevelTextPlace& p) {
+                    return p.has_leader && segments_cross(p.leader, line);
+                });
+            if (!crossed) continue;
+            at_line[k] = false;
+            stays[k] = true;
+            moved = true;
+        }
+        if (moved) continue;
         for (std::size_t i = 0; i < laid.entries.size() && kit.ink != nullptr; ++i) {
             const std::size_t k = in_column[i];
             // A step the column cannot tie soundly to its run, or whose row

@@ -45,26 +45,20 @@ bool left_to_the_placement(const std::string& warning) {
         const char* words;
     };
     static const FigureWords kFigureWords[] = {
-        // The surcharge figures' level column, its underlines drawn on from
-        // an upright far from the texts: the leaders of close levels run in
-        // a thin band a cell deep from the uprights to their feet, in a
-        // bundle and ending in knots on one another's way, and on a turned
-        // figure a leader runs up to 45 mm to its line (seeds 613024 row
-        // limit, page 17, "+1.70" with "+0.70" over 16.9 mm; 41529 crowded,
-        // "+1.95" with "+1.75"; 907027 deep).
-        {"JKJUZ", "\" runs in a bundle with that of \"+"},
-        {"JKJUZ", "\" runs in a bundle with that of \"-"},
-        {"JKJUZ", "\" runs in a bundle with that of \"R.W.L."},
+        // The surcharge figures' level column on a turned figure with many
+        // levels a few centimetres apart: the column of their texts runs
+        // down far past the lines, and the lowest texts stand more than a
+        // glance from the feet of their leaders (seed 613024 row limit,
+        // page 17, "-6.60" 71 mm from its foot).
+        {"JKJUZ", "from the point its leader ties it to"},
+        // A ground's step's text tied to its run from far off, past the
+        // column, its leader ending where a column's leader ends (seed
+        // 3410004 detailed, "+2.84" on "+3.04"'s); and a level's text
+        // ending at its level's height past the start of its line, a fill's
+        // boundary that starts short of the figure's edge (seeds 613040
+        // detailed, "+1.10"; 914033 deep, "+5.66").
         {"JKJUZ", "\" ends in a knot with that of \"+"},
         {"JKJUZ", "\" ends in a knot with that of \"-"},
-        {"JKJUZ", "\" ends in a knot with that of \"R.W.L."},
-        {"JKJUZ", "from the point its leader ties it to"},
-        // The same column's leader from a far upright up to its line across
-        // the line of the level under it (seed 948020 detailed, "-4.55"
-        // across the line of "-5.15"), and one ending at its level's height
-        // past the start of its line, a fill's boundary that starts short of
-        // the figure's edge (seed 613040 detailed, "+1.10").
-        {"JKJUZ", "crosses the level line"},
         {"JKJUZ", "from its level's line with no leader to it"},
         // Area numbers half a line off level texts and each other ("+1.950⁶").
         {"MOMNT_Z", "reads as its raised or lowered digits"},

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -79,6 +80,60 @@ TEST(LevelColumn, ManyTextsKeepOrderAndPitch) {
 // covered, it is tied to the run by a short leader from the nearest clear
 // place, the leader crossing no line of the figure; where no place is
 // allowed it has none.
+// The leaders of a stacked column: levels apart end at the nearest feet;
+// levels closer than the texts (pushed up and down about their lines) end
+// in a staircase of feet, each leader a gap clear of every other over its
+// whole course and across no other leader's line.
+TEST(LevelColumn, LeadersOfCloseLevelsFanOutClearOfEachOther) {
+    constexpr double kUpright = 2000.0;
+    constexpr double kNearest = 1960.0;
+    constexpr double kGap = 17.0;
+    struct Case {
+        const char* name;
+        std::vector<double> lines;
+        bool all_nearest;
+    };
+    const Case cases[] = {
+        {"apart: every foot the nearest", {100.0, 400.0, 700.0}, true},
+        {"a few units apart", {500.0, 505.0, 510.0, 515.0, 520.0, 525.0, 530.0, 535.0}, false},
+        {"a turned figure's crowd",
+         {300.0, 303.0, 306.0, 309.0, 312.0, 315.0, 318.0, 321.0, 324.0, 327.0, 330.0, 333.0},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LevelColumn column = stack_level_column(c.lines, kPitch, 0.0, 5000.0);
+        std::vector<FanLeader> leaders;
+        for (std::size_t i = 0; i < c.lines.size(); ++i)
+            leaders.push_back({{kUpright, column.depths[i]},
+                               kUpright + 300.0,
+                               c.lines[i],
+                               kNearest,
+                               100.0,
+                               0.0,
+                               std::nullopt});
+        const std::vector<double> feet = fan_leader_feet(leaders, kGap, 5.0, {});
+        ASSERT_EQ(feet.size(), c.lines.size());
+        for (std::size_t i = 0; i < feet.size(); ++i) {
+            if (c.all_nearest) {
+                EXPECT_EQ(feet[i], kNearest);
+            }
+            const InkLine a{leaders[i].start, {feet[i], c.lines[i]}};
+            for (std::size_t j = 0; j < feet.size(); ++j) {
+                if (j == i) continue;
+                const InkLine b{leaders[j].start, {feet[j], c.lines[j]}};
+                const InkLine line_b{{0.0, c.lines[j]}, {feet[j], c.lines[j]}};
+                EXPECT_FALSE(segments_cross(a, line_b)) << i << " across the line of " << j;
+                EXPECT_GE(std::min({distance_to_segment(a.a, b), distance_to_segment(a.b, b),
+                                    distance_to_segment(b.a, a), distance_to_segment(b.b, a)}),
+                          kGap)
+                    << i << " and " << j;
+                EXPECT_FALSE(segments_cross(a, b)) << i << " and " << j;
+            }
+        }
+    }
+}
+
 TEST(RunLevels, StandOnTheirRunOrTiedToItByAShortLeader) {
     const FigureKit kit = sheet_figure_kit();
     const RunLevel run{"+2.15", 2.15, 2000.0, 1000.0, 1600.0};

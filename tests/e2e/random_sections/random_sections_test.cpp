@@ -898,6 +898,43 @@ TEST(RandomSectionFaults, SurchargeLevelTextsAreTiedToTheirLinesAsDrawn) {
     }
 }
 
+// Fresh sections whose surcharge figures' level column tied the texts of
+// levels a few centimetres apart to their lines by leaders from one upright
+// to feet a cell back: the leaders ran in a bundle and ended in knots on
+// one another's way ("+1.70" with "+0.70" over 16.9 mm on a turned figure),
+// or one ran across the line of the level under it ("-4.55" across the line
+// of "-5.15"). Each leader now keeps the leader gap from the others over its
+// whole course and crosses no other level's line.
+TEST(RandomSectionFaults, SurchargeLevelColumnLeadersCanEachBeFollowed) {
+    static const char* const kLevelStarts[] = {"+", "-", "R.W.L."};
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    const GlanceSeed kept[] = {
+        {613024, SectionProfile::row_limit}, // seventeen levels within 8 mm, turned
+        {41529, SectionProfile::crowded},    // "-3.15" with "-3.35"
+        {948020, SectionProfile::detailed},  // "-4.55" across the line of "-5.15"
+        {6200002, SectionProfile::row_limit},
+        {6200003, SectionProfile::detailed}, // "+3.25" with "+3.05"
+    };
+    for (const GlanceSeed& k : kept) {
+        expect_fault_gone(k, [](const std::string& w) {
+            // A level text's leader (the wedge points' numbers are another
+            // part's): in a bundle or a knot with another level text's, or
+            // across a level's line.
+            auto level_leader = [&](const char* words) {
+                return std::any_of(
+                    std::begin(kLevelStarts), std::end(kLevelStarts), [&](const char* start) {
+                        return w.find(words + std::string(start)) != std::string::npos;
+                    });
+            };
+            if (!w.starts_with("JKJUZ") || !level_leader("the leader of \"")) return false;
+            return w.find("crosses the level line") != std::string::npos ||
+                   level_leader("runs in a bundle with that of \"") ||
+                   level_leader("ends in a knot with that of \"");
+        });
+    }
+}
+
 // A failure angle's text in a surcharge figure: where it stands, which way
 // its line runs (turned: down the page) and whether it is a table's row (a
 // level before the angle).
