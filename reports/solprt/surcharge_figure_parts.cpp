@@ -65,6 +65,10 @@ constexpr double kPointLeaderCost = 2.0;
 // the figure costs (the reach at which a leader still reads, so that a
 // crossing outweighs any distance within it).
 constexpr double kPointLeaderCrossLines = 100.0;
+// A leader passing a layer's line into another layer, or the wall, misnames
+// its number's part: it costs as much as this many lines crossed, which
+// only clutter.
+constexpr double kPointBoundPassedLines = 2.0;
 // The lines a long leader crosses are looked for this many text heights of
 // its course at a time.
 constexpr double kPointCrossPieceLines = 4.0;
@@ -612,14 +616,57 @@ std::vector<PlaceCandidate> point_number_places(const FigureKit& kit, const InkI
     return places;
 }
 
+// What bounds the wedge's parts: the page Ys of the layers' lines it
+// crosses, from its foot up to the crown's top (its bends), and the page X
+// of the wall.
+struct WedgeBounds {
+    std::vector<double> levels;
+    double wall = 0.0;
+};
+
+WedgeBounds wedge_bounds(const EarthPressureReport& report, int a) {
+    const std::vector<PagePoint> wedge = failure_wedge_points(report, a);
+    WedgeBounds bounds;
+    for (std::size_t i = 0; i + 1 < wedge.size(); ++i)
+        bounds.levels.push_back(wedge[i].y);
+    bounds.wall = static_cast<double>(report.figures.surcharge.wall.x1);
+    return bounds;
+}
+
+// The bounds a leader passes between its ends, whether it crosses their
+// lines or slips past where they end: past a layer's line the number reads
+// as that of the layer beyond (but for the top line alone passed from over
+// it, a number's one way in from over the section), past the wall as that
+// of its other side.
+std::size_t bounds_passed(const WedgeBounds& bounds, const InkLine& leader) {
+    const double upper = std::min(leader.a.y, leader.b.y);
+    const double lower = std::max(leader.a.y, leader.b.y);
+    const double top = *std::min_element(bounds.levels.begin(), bounds.levels.end());
+    std::size_t passed = 0;
+    bool top_alone = true;
+    for (const double y : bounds.levels)
+        if (upper < y && y < lower) {
+            ++passed;
+            top_alone = top_alone && y == top;
+        }
+    if (passed == 1 && top_alone && leader.b.y < top) passed = 0;
+    if (std::min(leader.a.x, leader.b.x) < bounds.wall &&
+        bounds.wall < std::max(leader.a.x, leader.b.x))
+        ++passed;
+    return passed;
+}
+
 // The wider places of a number none of whose near places is clear: the
 // clear places of the figure's band past the near reach, each dearer than
 // every near place by its distance, and dearer again by each line of the
-// figure its leader crosses as by the reach at which a leader still reads
-// with its point (blanks::kFarLabelMm), so that a place crossing fewer
-// lines is taken wherever one stands within that reach.
+// figure its leader crosses, and twice by each layer's line or wall it
+// passes, as by the reach at which a leader still reads with its point
+// (blanks::kFarLabelMm), so that a place crossing fewer lines is taken
+// wherever one stands within that reach, and one in its point's layer or
+// over the section before one in another layer.
 std::vector<PlaceCandidate> point_number_far_places(const FigureKit& kit, const InkIndex& index,
-                                                    const PointNumber& n) {
+                                                    const PointNumber& n,
+                                                    const WedgeBounds& bounds) {
     const double reach = blanks::mm_to_page_units(blanks::kFarLabelMm);
     const double along = near_reach_along(kit);
     const double across = near_reach_across(kit);
@@ -630,7 +677,9 @@ std::vector<PlaceCandidate> point_number_far_places(const FigureKit& kit, const 
         const LabelBox box = shifted(n.wanted, s);
         const std::optional<InkLine> leader = tied_leader(kit, n, box);
         if (!leader) continue;
-        const double crossings = static_cast<double>(lines_crossed(kit, index, *leader));
+        const double crossings =
+            static_cast<double>(lines_crossed(kit, index, *leader)) +
+            kPointBoundPassedLines * static_cast<double>(bounds_passed(bounds, *leader));
         places.push_back({box, leader, nearest + std::hypot(s.dx, s.dy) + crossings * reach});
     }
     return places;
@@ -722,12 +771,18 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
     // costs least), and the repairs weigh the leaders of all of them.
     if (std::any_of(placed.begin(), placed.end(), [](const auto& p) { return !p; })) {
         index.undo_to(start);
+        const WedgeBounds bounds = wedge_bounds(report, a);
         for (std::size_t k = 0; k < numbers.size(); ++k) {
-            std::vector<PlaceCandidate> far = point_number_far_places(kit, index, numbers[k]);
+            std::vector<PlaceCandidate> far =
+                point_number_far_places(kit, index, numbers[k], bounds);
             texts[k].candidates.insert(texts[k].candidates.end(), far.begin(), far.end());
         }
         placed = engine.place(texts, kPointRepairs);
     }
+    for (std::size_t k = 0; k < numbers.size(); ++k)
+        std::fprintf(stderr, "DBGP %s %s n=%zu placed=%d cost=%g\n", file.name().c_str(),
+                     numbers[k].text.c_str(), texts[k].candidates.size(), placed[k] ? 1 : 0,
+                     placed[k] ? texts[k].candidates[*placed[k]].cost : -1.0);
     // Each number with its leader drawn right after it, from its end by the
     // number to the point: a leader is read as the number's own where it
     // leaves it. The numbers standing by their points first, so that every
