@@ -779,10 +779,6 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
         }
         placed = engine.place(texts, kPointRepairs);
     }
-    for (std::size_t k = 0; k < numbers.size(); ++k)
-        std::fprintf(stderr, "DBGP %s %s n=%zu placed=%d cost=%g\n", file.name().c_str(),
-                     numbers[k].text.c_str(), texts[k].candidates.size(), placed[k] ? 1 : 0,
-                     placed[k] ? texts[k].candidates[*placed[k]].cost : -1.0);
     // Each number with its leader drawn right after it, from its end by the
     // number to the point: a leader is read as the number's own where it
     // leaves it. The numbers standing by their points first, so that every
