@@ -60,11 +60,18 @@ constexpr double kPointAlongCells = 4.0;
 constexpr double kPointFreeLines = 2.0;
 constexpr double kPointStepLines = 0.25;
 constexpr double kPointLeaderCost = 2.0;
-// What a number's leader across a line of the figure costs, in text heights,
-// and across another text's leader (it reads as tying the number to that
-// text's point).
-constexpr double kPointCrossCost = 4.0;
-constexpr double kPointLeaderCrossCost = 12.0;
+// A number's leader across another number's reads as tying it to that
+// number's point: it costs this many times what a leader across a line of
+// the figure costs (the reach at which a leader still reads, so that a
+// crossing outweighs any distance within it).
+constexpr double kPointLeaderCrossLines = 100.0;
+// A leader passing a layer's line into another layer, or the wall, misnames
+// its number's part: it costs as much as this many lines crossed, which
+// only clutter.
+constexpr double kPointBoundPassedLines = 2.0;
+// The lines a long leader crosses are looked for this many text heights of
+// its course at a time.
+constexpr double kPointCrossPieceLines = 4.0;
 constexpr std::size_t kPointRepairs = 3;
 constexpr double kWidthAlongCells = 8.0;
 constexpr double kWidthFreeLines = 2.0;
@@ -512,48 +519,61 @@ bool enclosed(const std::vector<InkLine>& lines, PagePoint p) {
     return false;
 }
 
-// What the crossings of a number's leader cost: each line of the figure
-// crossed (a leader across a block reads as one more of its arrows, across
-// a level line as tying the number to the layer beyond: from a layer too
-// thin to hold its number, the leader crossing that layer's one line reads,
-// one crossing more does not), more again where it crosses another text's
-// leader.
-double crossing_cost(const FigureKit& kit, const InkIndex& index, const InkLine& leader) {
-    const LabelBox extent{std::min(leader.a.x, leader.b.x), std::max(leader.a.x, leader.b.x),
-                          std::max(leader.a.y, leader.b.y), std::min(leader.a.y, leader.b.y)};
-    // A line listed in several cells of the index is met more than once.
+// The lines of the figure the leader crosses, each counted once: looked for
+// along its course a few grid cells at a time, so that a long sloping
+// leader costs the ink beside it, not the ink of the whole box it spans.
+std::size_t lines_crossed(const FigureKit& kit, const InkIndex& index, const InkLine& leader) {
+    const double dx = leader.b.x - leader.a.x;
+    const double dy = leader.b.y - leader.a.y;
+    const double piece = kPointCrossPieceLines * kit.text_height;
+    const int pieces = std::max(1, static_cast<int>(std::ceil(std::hypot(dx, dy) / piece)));
     std::vector<const InkLine*> crossed;
-    index.any_line_near(extent, [&](const InkLine& l) {
-        if (segments_cross(l, leader) &&
-            std::find(crossed.begin(), crossed.end(), &l) == crossed.end())
-            crossed.push_back(&l);
-        return false;
-    });
-    const bool crosses_leader = crosses_a_leader(index.leaders(), leader);
-    return (static_cast<double>(crossed.size()) * kPointCrossCost +
-            (crosses_leader ? kPointLeaderCrossCost : 0.0)) *
-           kit.text_height;
+    for (int i = 0; i < pieces; ++i) {
+        const double t0 = static_cast<double>(i) / pieces;
+        const double t1 = static_cast<double>(i + 1) / pieces;
+        const double x0 = leader.a.x + t0 * dx;
+        const double x1 = leader.a.x + t1 * dx;
+        const double y0 = leader.a.y + t0 * dy;
+        const double y1 = leader.a.y + t1 * dy;
+        const LabelBox extent{std::min(x0, x1) - 1.0, std::max(x0, x1) + 1.0,
+                              std::max(y0, y1) + 1.0, std::min(y0, y1) - 1.0};
+        index.any_line_near(extent, [&](const InkLine& l) {
+            if (std::find(crossed.begin(), crossed.end(), &l) == crossed.end() &&
+                segments_cross(l, leader))
+                crossed.push_back(&l);
+            return false;
+        });
+    }
+    return crossed.size();
 }
 
-// A place of a number off its point, tied back to it by a leader: it costs
-// more where the leader crosses a line of the figure or another leader.
-// None where the digit stands within the leader's blank of its point: the
-// leader, stopped that blank short, would be shorter than the gap two
-// leaders keep and print as a dot, and a digit beside a point with no line
-// by it and no leader names nothing.
-std::optional<PlaceCandidate> tied(const FigureKit& kit, const InkIndex& index,
-                                   const PointNumber& n, const LabelBox& box, double cost,
-                                   bool may_cross) {
+// The leader of a number at box, none where the digit stands within the
+// leader's blank of its point: the leader, stopped that blank short, would
+// be shorter than the gap two leaders keep and print as a dot, and a digit
+// beside a point with no line by it and no leader names nothing.
+std::optional<InkLine> tied_leader(const FigureKit& kit, const PointNumber& n,
+                                   const LabelBox& box) {
     const InkLine leader = point_leader(kit, n, box);
     if (std::hypot(leader.b.x - leader.a.x, leader.b.y - leader.a.y) <
         blanks::mm_to_page_units(blanks::kLeaderToLeaderMm))
         return std::nullopt;
-    return PlaceCandidate{box, leader, cost + crossing_cost(kit, index, leader), may_cross};
+    return leader;
 }
 
-// The places a point's number may take: on its point, moved along and
-// across by the figure's grid within reach; a place off its point carries
-// a leader back to it and costs more than every place on it.
+// The near places' reach from where a number is wanted, along and across
+// its line.
+double near_reach_along(const FigureKit& kit) {
+    return kPointAlongCells * label_width(kit, 1);
+}
+double near_reach_across(const FigureKit& kit) {
+    return kPointFreeLines * kit.text_height;
+}
+
+// The places a point's number may take near it: on its point, moved along
+// and across by the figure's grid within reach; a place off its point
+// carries a leader back to it that crosses no line of the figure (across a
+// level line, the slip line or a part's edge it ties the number to the
+// layer or part beyond) and costs more than every place on it.
 std::vector<PlaceCandidate> point_number_places(const FigureKit& kit, const InkIndex& index,
                                                 const PointNumber& n) {
     const double step_x = 0.5 * label_width(kit, 1);
@@ -589,26 +609,79 @@ std::vector<PlaceCandidate> point_number_places(const FigureKit& kit, const InkI
                 places.push_back({box, std::nullopt, cost});
                 continue;
             }
-            // Near its point a leader crosses no line of the figure: across
-            // a level line, the slip line or a part's edge it ties the number
-            // to the layer or part beyond (the last resort may, at a price).
-            const std::optional<PlaceCandidate> place =
-                tied(kit, index, n, box, cost + kPointLeaderCost * kit.text_height, false);
-            if (place && !leader_crosses_ink(index, *place->leader, 0.0)) places.push_back(*place);
+            const std::optional<InkLine> leader = tied_leader(kit, n, box);
+            if (leader && !leader_crosses_ink(index, *leader, 0.0))
+                places.push_back({box, leader, cost + kPointLeaderCost * kit.text_height});
         }
     return places;
 }
 
-// The last places of a number with none near its point: the clear places of
-// the figure's band, nearest first, tied to the point, the leader free to
-// cross others.
-std::vector<PlaceCandidate> point_number_band_places(const FigureKit& kit, const InkIndex& index,
-                                                     const PointNumber& n) {
+// What bounds the wedge's parts: the page Ys of the layers' lines it
+// crosses, from its foot up to the crown's top (its bends), and the page X
+// of the wall.
+struct WedgeBounds {
+    std::vector<double> levels;
+    double wall = 0.0;
+};
+
+WedgeBounds wedge_bounds(const EarthPressureReport& report, int a) {
+    const std::vector<PagePoint> wedge = failure_wedge_points(report, a);
+    WedgeBounds bounds;
+    for (std::size_t i = 0; i + 1 < wedge.size(); ++i)
+        bounds.levels.push_back(wedge[i].y);
+    bounds.wall = static_cast<double>(report.figures.surcharge.wall.x1);
+    return bounds;
+}
+
+// The bounds a leader passes between its ends, whether it crosses their
+// lines or slips past where they end: past a layer's line the number reads
+// as that of the layer beyond (but for the top line alone passed from over
+// it, a number's one way in from over the section), past the wall as that
+// of its other side.
+std::size_t bounds_passed(const WedgeBounds& bounds, const InkLine& leader) {
+    const double upper = std::min(leader.a.y, leader.b.y);
+    const double lower = std::max(leader.a.y, leader.b.y);
+    const double top = *std::min_element(bounds.levels.begin(), bounds.levels.end());
+    std::size_t passed = 0;
+    bool top_alone = true;
+    for (const double y : bounds.levels)
+        if (upper < y && y < lower) {
+            ++passed;
+            top_alone = top_alone && y == top;
+        }
+    if (passed == 1 && top_alone && leader.b.y < top) passed = 0;
+    if (std::min(leader.a.x, leader.b.x) < bounds.wall &&
+        bounds.wall < std::max(leader.a.x, leader.b.x))
+        ++passed;
+    return passed;
+}
+
+// The wider places of a number none of whose near places is clear: the
+// clear places of the figure's band past the near reach, each dearer than
+// every near place by its distance, and dearer again by each line of the
+// figure its leader crosses, and twice by each layer's line or wall it
+// passes, as by the reach at which a leader still reads with its point
+// (blanks::kFarLabelMm), so that a place crossing fewer lines is taken
+// wherever one stands within that reach, and one in its point's layer or
+// over the section before one in another layer.
+std::vector<PlaceCandidate> point_number_far_places(const FigureKit& kit, const InkIndex& index,
+                                                    const PointNumber& n,
+                                                    const WedgeBounds& bounds) {
+    const double reach = blanks::mm_to_page_units(blanks::kFarLabelMm);
+    const double along = near_reach_along(kit);
+    const double across = near_reach_across(kit);
+    const double nearest = std::hypot(along, across) + kPointLeaderCost * kit.text_height;
     std::vector<PlaceCandidate> places;
-    for (const LabelShift& s : clear_band_places(kit, index, n.wanted))
-        if (const std::optional<PlaceCandidate> place =
-                tied(kit, index, n, shifted(n.wanted, s), std::hypot(s.dx, s.dy), true))
-            places.push_back(*place);
+    for (const LabelShift& s : clear_band_places(kit, index, n.wanted)) {
+        if (std::fabs(s.dx) <= along && std::fabs(s.dy) <= across) continue;
+        const LabelBox box = shifted(n.wanted, s);
+        const std::optional<InkLine> leader = tied_leader(kit, n, box);
+        if (!leader) continue;
+        const double crossings =
+            static_cast<double>(lines_crossed(kit, index, *leader)) +
+            kPointBoundPassedLines * static_cast<double>(bounds_passed(bounds, *leader));
+        places.push_back({box, leader, nearest + std::hypot(s.dx, s.dy) + crossings * reach});
+    }
     return places;
 }
 
@@ -669,10 +742,14 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
     // turn as a row ("2 1" out of order, "1 3" as 13): a number keeps that
     // from every text beside it, and half a line over or under one it does
     // not share its line with, else it reads as its raised or lowered digits.
+    // Its leader's start keeps the leader gap from every other leader (two
+    // leaders meeting there tie in a knot and neither reads as its own).
     TextBlanks blanks = number_blanks(kit);
     blanks.to_text *= 2.0;
     blanks.over_text = blanks::kNumberOverTextLines * kit.text_height;
+    blanks.leader_start_to_leader = blanks::mm_to_page_units(blanks::kLeaderToLeaderMm);
     const double blank = line_text_blank(kit);
+    const double reach = blanks::mm_to_page_units(blanks::kFarLabelMm);
     std::vector<TextToPlace> texts;
     for (const PointNumber& n : numbers) {
         TextToPlace text{point_number_places(kit, index, n), blanks, 0, {}};
@@ -680,41 +757,58 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
             if (&other != &n)
                 text.keep_off.push_back({other.point.x - blank, other.point.x + blank,
                                          other.point.y + blank, other.point.y - blank});
+        // The numbers' leaders crossing one another are priced, so that the
+        // engine's repairs trade the places of two that cross.
+        text.crossing_cost = kPointLeaderCrossLines * reach;
         texts.push_back(std::move(text));
     }
     PlacementEngine engine(index);
-    const auto placed = place_with_last_resort(engine, texts, kPointRepairs, [&](std::size_t k) {
-        return point_number_band_places(kit, index, numbers[k]);
-    });
+    const InkIndex::Checkpoint start = index.checkpoint();
+    Placement placed = engine.place(texts, kPointRepairs);
+    // A number with no clear place near its point: the numbers are placed
+    // again as one set, each with its wider places too (dearer than every
+    // near place, so that a number with a near place keeps it wherever that
+    // costs least), and the repairs weigh the leaders of all of them.
+    if (std::any_of(placed.begin(), placed.end(), [](const auto& p) { return !p; })) {
+        index.undo_to(start);
+        const WedgeBounds bounds = wedge_bounds(report, a);
+        for (std::size_t k = 0; k < numbers.size(); ++k) {
+            std::vector<PlaceCandidate> far =
+                point_number_far_places(kit, index, numbers[k], bounds);
+            texts[k].candidates.insert(texts[k].candidates.end(), far.begin(), far.end());
+        }
+        placed = engine.place(texts, kPointRepairs);
+    }
     // Each number with its leader drawn right after it, from its end by the
     // number to the point: a leader is read as the number's own where it
     // leaves it. The numbers standing by their points first, so that every
     // leader is drawn round the numbers it passes.
+    auto place_of = [&](std::size_t k) -> const PlaceCandidate& {
+        return texts[k].candidates[*placed[k]];
+    };
     std::vector<std::size_t> order(numbers.size());
     for (std::size_t k = 0; k < order.size(); ++k)
         order[k] = k;
     std::stable_partition(order.begin(), order.end(),
-                          [&](std::size_t k) { return !placed[k] || !placed[k]->leader; });
+                          [&](std::size_t k) { return !placed[k] || !place_of(k).leader; });
     for (const std::size_t k : order) {
         if (!placed[k]) continue;
-        const LabelBox box = placed[k]->box;
-        const LabelShift shift{box.left - numbers[k].wanted.left,
-                               box.lower - numbers[k].wanted.lower};
+        const PlaceCandidate& place = place_of(k);
+        const LabelShift shift{place.box.left - numbers[k].wanted.left,
+                               place.box.lower - numbers[k].wanted.lower};
         sheet_text(file, kit, numbers[k].at.x + shift.dx, numbers[k].at.y + shift.dy,
                    numbers[k].text);
-        if (placed[k]->leader) {
-            const InkLine& leader = *placed[k]->leader;
-            draw_tied_leader(file, kit, {shift, true, {{leader.b, leader.a}}});
-        }
+        if (place.leader)
+            draw_tied_leader(file, kit, {shift, true, {{place.leader->b, place.leader->a}}});
     }
-    // A number no straight leader ties to a clear place (its point hemmed
-    // in by texts), with its blanks about it (two full blanks from a text
-    // on its line, half a line over and under): the band's clear place
+    // A number with no clear place within the reach (its point hemmed in by
+    // texts and leaders), with its blanks about it (two full blanks from a
+    // text on its line, half a line over and under): the band's clear place
     // whose straight leader to the digit runs through no text and crosses
-    // no leader, the one whose distance and crossings cost least;
-    // else the nearest a leader bent once reaches from the point without
-    // running through a text; with none, it stands on its point and the
-    // figure counts crowded.
+    // no leader, the one whose distance and lines crossed cost least; else
+    // the nearest a leader bent once reaches from the point without running
+    // through a text; with none, it stands on its point and the figure
+    // counts crowded.
     for (std::size_t k = 0; k < numbers.size(); ++k) {
         if (placed[k]) continue;
         const PointNumber& n = numbers[k];
@@ -753,7 +847,7 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
                 double cost = std::hypot(s.dx, s.dy);
                 if (leader) {
                     if (crosses_a_leader(kit.ink->leaders, *leader)) continue;
-                    cost += crossing_cost(kit, index, *leader);
+                    cost += static_cast<double>(lines_crossed(kit, index, *leader)) * reach;
                 }
                 if (cost < best_cost) {
                     best_cost = cost;

@@ -87,13 +87,16 @@ bool left_to_the_placement(const std::string& warning) {
         // ground beside it, nor the column room for it (crowded sections,
         // seeds 973010 and 103006, "+4.90").
         {"JKJUZ", "printed nowhere"},
-        // The wedge points' numbers of the surcharge figures, their leaders
-        // written after them: the lint now reads them, and they cross level
-        // lines, load labels' leaders and one another's and end in knots
-        // with other leaders (seed 103012 deep, "1" run up across three
-        // level lines and "3"'s ending on "1"'s; seed 962025 row limit, "1"
-        // across "2"'s). Near their points the numbers take no place whose
-        // leader crosses a line; the last resort's places may still cross.
+        // The wedge points' numbers of the surcharge figures where the
+        // wedge's top holds none of them: points in a layer thinner than a
+        // number under the ground, whose places over the ground cross as
+        // many lines or are taken by the other numbers and their leaders
+        // (seed 4600006 deep, "1"; seed 103006 deep, "2" and "3" at one
+        // point, "3" tied across the first level line and ending by "2"'s
+        // leader); and a ground step's text placed after the numbers, its
+        // leader's start on its run by a number's leader that crosses the
+        // run (seed 5500010 row limit, "+6.11" and "1"; seed 997033 deep,
+        // "+4.55" and "3").
         {"JKJUZ", "the leader of \"1\""},
         {"JKJUZ", "the leader of \"2\""},
         {"JKJUZ", "the leader of \"3\""},
