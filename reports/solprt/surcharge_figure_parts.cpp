@@ -779,27 +779,28 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
         }
         placed = engine.place(texts, kPointRepairs);
     }
-    // Each number with its leader drawn right after it, from its end by the
-    // number to the point: a leader is read as the number's own where it
-    // leaves it. The numbers standing by their points first, so that every
-    // leader is drawn round the numbers it passes.
-    auto place_of = [&](std::size_t k) -> const PlaceCandidate& {
-        return texts[k].candidates[*placed[k]];
-    };
-    std::vector<std::size_t> order(numbers.size());
-    for (std::size_t k = 0; k < order.size(); ++k)
-        order[k] = k;
-    std::stable_partition(order.begin(), order.end(),
-                          [&](std::size_t k) { return !placed[k] || !place_of(k).leader; });
-    for (const std::size_t k : order) {
+    // Where each number is written and the leader drawn after it (none
+    // where it stands by its point): the numbers the engine placed first,
+    // their ink noted into the figure's so that the numbers it left with no
+    // place look for theirs about it.
+    std::vector<LabelShift> shifts(numbers.size());
+    std::vector<TiedLabelPlace> leaders(numbers.size());
+    // The figure's ink before the numbers: the numbers are written once all
+    // are placed, each noting its ink again as it is.
+    const std::optional<FigureInk> before =
+        kit.ink != nullptr ? std::optional<FigureInk>(*kit.ink) : std::nullopt;
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
         if (!placed[k]) continue;
-        const PlaceCandidate& place = place_of(k);
-        const LabelShift shift{place.box.left - numbers[k].wanted.left,
-                               place.box.lower - numbers[k].wanted.lower};
-        sheet_text(file, kit, numbers[k].at.x + shift.dx, numbers[k].at.y + shift.dy,
-                   numbers[k].text);
-        if (place.leader)
-            draw_tied_leader(file, kit, {shift, true, {{place.leader->b, place.leader->a}}});
+        const PlaceCandidate& place = texts[k].candidates[*placed[k]];
+        shifts[k] = {place.box.left - numbers[k].wanted.left,
+                     place.box.lower - numbers[k].wanted.lower};
+        note_box(kit, shifted(numbers[k].own, shifts[k]));
+        if (place.leader) {
+            leaders[k] = {shifts[k], true, {{place.leader->b, place.leader->a}}};
+            note_line(kit, place.leader->a.x, place.leader->a.y, place.leader->b.x,
+                      place.leader->b.y);
+            note_leader_stroke(kit, *place.leader);
+        }
     }
     // A number with no clear place within the reach (its point hemmed in by
     // texts and leaders), with its blanks about it (two full blanks from a
@@ -875,9 +876,35 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
                     ++kit.ink->crowded;
             }
         }
-        // The leader after its number, as the others are.
-        sheet_text(file, kit, n.at.x + shift.dx, n.at.y + shift.dy, n.text);
-        if (tied.placed) draw_tied_leader(file, kit, tied);
+        shifts[k] = shift;
+        note_box(kit, shifted(n.own, shift));
+        if (tied.placed && !tied.leader.empty()) {
+            leaders[k] = tied;
+            for (const InkLine& stroke : tied.leader) {
+                note_line(kit, stroke.a.x, stroke.a.y, stroke.b.x, stroke.b.y);
+                note_leader_stroke(kit, stroke);
+            }
+        }
+    }
+    // Each number with its leader drawn right after it, from its end by the
+    // number to the point: a leader is read as the number's own where it
+    // leaves it. The numbers standing by their points first (one the
+    // placement left on its point too), so that every leader is drawn round
+    // the numbers it passes or leaves from.
+    if (before) {
+        const int crowded = kit.ink->crowded;
+        *kit.ink = *before;
+        kit.ink->crowded = crowded;
+    }
+    std::vector<std::size_t> order(numbers.size());
+    for (std::size_t k = 0; k < order.size(); ++k)
+        order[k] = k;
+    std::stable_partition(order.begin(), order.end(),
+                          [&](std::size_t k) { return leaders[k].leader.empty(); });
+    for (const std::size_t k : order) {
+        sheet_text(file, kit, numbers[k].at.x + shifts[k].dx, numbers[k].at.y + shifts[k].dy,
+                   numbers[k].text);
+        if (!leaders[k].leader.empty()) draw_tied_leader(file, kit, leaders[k]);
     }
 }
 
