@@ -87,10 +87,16 @@ constexpr double kWidthFootInk = 6.0;
 // the placement lets a line pass inside a text's box.
 constexpr double kPointSideInk = 4.0;
 // How far inside its cell a digit's ink may begin: from each side, in
-// full-width cells, and from the cell's foot and head, in text heights.
-constexpr double kDigitSideBearing = 0.15;
-constexpr double kDigitFootBearing = 0.12;
+// full-width cells, and from the cell's foot and head, in text heights (the
+// stem of a "1", the narrowest digit, stands a fifth of a full cell inside
+// either side; the digits stand a fifth of a line over the cell's foot).
+constexpr double kDigitSideBearing = 0.21;
+constexpr double kDigitFootBearing = 0.2;
 constexpr double kDigitHeadBearing = 0.25;
+// The least a digit's ink stands inside its cell, from its head and from its
+// foot, in text heights: the farthest its ink may reach.
+constexpr double kDigitHeadInk = 0.1;
+constexpr double kDigitFootInk = 0.15;
 // A width text past its dimension's far end: its gap to the end's tick, in
 // full-width cells, and how far it may move over or under the line, in text
 // lines (twice that at most when the figure is crowded: half a line, so that
@@ -469,8 +475,8 @@ void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y
 namespace {
 
 // A wedge point's number: its point, where it is written standing on it,
-// its digit's box there and the box it keeps clear (the digit's ink, the
-// line blank over its head and under its foot).
+// its digit's box there and the box it keeps clear (the cell and its side
+// ink across, the farthest its digit's ink reaches over and under).
 struct PointNumber {
     std::string text;
     PagePoint point;
@@ -517,6 +523,20 @@ bool enclosed(const std::vector<InkLine>& lines, PagePoint p) {
         if (left && right && up && down) return true;
     }
     return false;
+}
+
+// How far the line passes from the box: none where it strikes it, else the
+// least distance between them, at a corner of the box or an end of the line.
+double distance_to_box(const InkLine& l, const LabelBox& b) {
+    if (line_strikes_box(l, b)) return 0.0;
+    double d = std::numeric_limits<double>::infinity();
+    for (const PagePoint corner : {PagePoint{b.left, b.upper}, PagePoint{b.right, b.upper},
+                                   PagePoint{b.left, b.lower}, PagePoint{b.right, b.lower}})
+        d = std::min(d, distance_to_segment(corner, l));
+    for (const PagePoint end : {l.a, l.b})
+        d = std::min(d, std::hypot(std::max({b.left - end.x, 0.0, end.x - b.right}),
+                                   std::max({b.upper - end.y, 0.0, end.y - b.lower})));
+    return d;
 }
 
 // The lines of the figure the leader crosses, each counted once: looked for
@@ -593,8 +613,9 @@ std::vector<PlaceCandidate> point_number_places(const FigureKit& kit, const InkI
             const double cost = std::hypot(dx, dy);
             // By its point where the digit itself (not the blanks it keeps)
             // stands within reach of it, in a closed area of the figure or
-            // by one of its lines: a digit standing free beside a point at
-            // the figure's edge names nothing.
+            // by one of its lines (within reach of its ink as the crow
+            // flies, not only along the page's axes): a digit standing free
+            // beside a point at the figure's edge names nothing.
             const LabelBox digit = shifted(n.ink, {dx, dy});
             const LabelBox reach{digit.left - near, digit.right + near, digit.lower + near,
                                  digit.upper - near};
@@ -603,7 +624,7 @@ std::vector<PlaceCandidate> point_number_places(const FigureKit& kit, const InkI
             const bool on_point =
                 n.point.x >= reach.left && n.point.x <= reach.right && n.point.y >= reach.upper &&
                 n.point.y <= reach.lower && (index.any_line_near(reach, [&](const InkLine& l) {
-                    return line_strikes_box(l, reach);
+                    return distance_to_box(l, digit) <= near;
                 }) || (kit.ink != nullptr && enclosed(kit.ink->lines, middle)));
             if (on_point) {
                 places.push_back({box, std::nullopt, cost});
@@ -716,10 +737,15 @@ std::vector<PointNumber> point_numbers(const EarthPressureReport& report, int a)
                       {}};
         n.at = {n.point.x - 0.25 * kit.text_width, n.point.y + 0.5 * kit.text_height};
         n.own = text_box(kit, n.at.x, n.at.y, n.text);
+        // A digit has no ascender nor descender: its box reaches over and
+        // under only as far as its ink, the cell's head and foot being white
+        // already, and the placement keeps a free text's blank from a line
+        // over and under that (so that a layer as thick as the digit's ink
+        // and those blanks holds it, its cell and blanks need not fit).
         const double side = point_side_ink(kit);
-        const double head_foot = kSurchargeTextLineBlank * kit.text_height;
-        n.wanted = {n.own.left - side, n.own.right + side, n.own.lower + head_foot,
-                    n.own.upper - head_foot};
+        n.wanted = {n.own.left - side, n.own.right + side,
+                    n.own.lower - kDigitFootInk * kit.text_height,
+                    n.own.upper + kDigitHeadInk * kit.text_height};
         n.ink = {n.own.left + kDigitSideBearing * kit.text_width,
                  n.own.right - kDigitSideBearing * kit.text_width,
                  n.own.lower - kDigitFootBearing * kit.text_height,
@@ -746,7 +772,12 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
     // leaders meeting there tie in a knot and neither reads as its own).
     TextBlanks blanks = number_blanks(kit);
     blanks.to_text *= 2.0;
-    blanks.over_text = blanks::kNumberOverTextLines * kit.text_height;
+    // Measured from the number's box, its digit's ink: from its cell it
+    // keeps half a line and a line's blank (as a text of the figure keeps
+    // from a line), so that it never reads with a text over or under it.
+    blanks.over_text = (blanks::kNumberOverTextLines + kSurchargeTextLineBlank +
+                        std::max(kDigitHeadInk, kDigitFootInk)) *
+                       kit.text_height;
     blanks.leader_start_to_leader = blanks::mm_to_page_units(blanks::kLeaderToLeaderMm);
     const double blank = line_text_blank(kit);
     const double reach = blanks::mm_to_page_units(blanks::kFarLabelMm);
