@@ -580,6 +580,50 @@ std::optional<InkLine> tied_leader(const FigureKit& kit, const PointNumber& n,
     return leader;
 }
 
+// The shift across that stands the number's box, moved dx along, midway
+// between the nearest lines over and under its point within the box's
+// width and reach of the point; none where a line passes the point's
+// height within that width or none stands over or under it.
+std::optional<double> midway_across(const InkIndex& index, const PointNumber& n, double dx,
+                                    double reach) {
+    const double left = n.wanted.left + dx;
+    const double right = n.wanted.right + dx;
+    double over = -std::numeric_limits<double>::infinity();
+    double under = std::numeric_limits<double>::infinity();
+    const bool through = index.any_line_near(
+        {left, right, n.point.y + reach, n.point.y - reach}, [&](const InkLine& l) {
+            const double x0 = std::max(left, std::min(l.a.x, l.b.x));
+            const double x1 = std::min(right, std::max(l.a.x, l.b.x));
+            if (x0 > x1) return false;
+            auto y_at = [&](double x) {
+                return l.a.x == l.b.x ? l.a.y
+                                      : l.a.y + (x - l.a.x) * (l.b.y - l.a.y) / (l.b.x - l.a.x);
+            };
+            const double ya =
+                l.a.x == l.b.x ? std::min(l.a.y, l.b.y) : std::min(y_at(x0), y_at(x1));
+            const double yb =
+                l.a.x == l.b.x ? std::max(l.a.y, l.b.y) : std::max(y_at(x0), y_at(x1));
+            if (yb < n.point.y)
+                over = std::max(over, yb);
+            else if (ya > n.point.y)
+                under = std::min(under, ya);
+            else
+                return true;
+            return false;
+        });
+    if (through || !std::isfinite(over) || !std::isfinite(under)) return std::nullopt;
+    return 0.5 * (over + under) - 0.5 * (n.wanted.upper + n.wanted.lower);
+}
+
+// True when the leader's start (on its point) comes within the gap of one
+// of the leaders, or the start of one of them within the gap of the leader:
+// the two meet in a knot there, and neither can be followed to its number.
+bool ends_in_a_knot(const std::vector<InkLine>& leaders, const InkLine& leader, double gap) {
+    return std::any_of(leaders.begin(), leaders.end(), [&](const InkLine& l) {
+        return distance_to_segment(leader.a, l) < gap || distance_to_segment(l.a, leader) < gap;
+    });
+}
+
 // The near places' reach from where a number is wanted, along and across
 // its line.
 double near_reach_along(const FigureKit& kit) {
@@ -602,38 +646,47 @@ std::vector<PlaceCandidate> point_number_places(const FigureKit& kit, const InkI
     const int across = static_cast<int>(kPointFreeLines / kPointStepLines);
     const double near = blanks::kNearAnchorLines * kit.text_height;
     std::vector<PlaceCandidate> places;
-    for (int j = -across; j <= across; ++j)
-        for (int i = -along; i <= along; ++i) {
-            const double dx = i * step_x;
-            const double dy = j * step_y;
-            const LabelBox box = shifted(n.wanted, {dx, dy});
-            // A place the figure's ink strikes already stays struck as the
-            // numbers go on: left out here rather than tested in every pass.
-            if (!index.box_is_clear(box)) continue;
-            const double cost = std::hypot(dx, dy);
-            // By its point where the digit itself (not the blanks it keeps)
-            // stands within reach of it, in a closed area of the figure or
-            // by one of its lines (within reach of its ink as the crow
-            // flies, not only along the page's axes): a digit standing free
-            // beside a point at the figure's edge names nothing.
-            const LabelBox digit = shifted(n.ink, {dx, dy});
-            const LabelBox reach{digit.left - near, digit.right + near, digit.lower + near,
-                                 digit.upper - near};
-            const PagePoint middle{0.5 * (digit.left + digit.right),
-                                   0.5 * (digit.upper + digit.lower)};
-            const bool on_point =
-                n.point.x >= reach.left && n.point.x <= reach.right && n.point.y >= reach.upper &&
-                n.point.y <= reach.lower && (index.any_line_near(reach, [&](const InkLine& l) {
-                    return distance_to_box(l, digit) <= near;
-                }) || (kit.ink != nullptr && enclosed(kit.ink->lines, middle)));
-            if (on_point) {
-                places.push_back({box, std::nullopt, cost});
-                continue;
-            }
-            const std::optional<InkLine> leader = tied_leader(kit, n, box);
-            if (leader && !leader_crosses_ink(index, *leader, 0.0))
-                places.push_back({box, leader, cost + kPointLeaderCost * kit.text_height});
+    auto take = [&](double dx, double dy) {
+        const LabelBox box = shifted(n.wanted, {dx, dy});
+        // A place the figure's ink strikes already stays struck as the
+        // numbers go on: left out here rather than tested in every pass.
+        if (!index.box_is_clear(box)) return;
+        const double cost = std::hypot(dx, dy);
+        // By its point where the digit itself (not the blanks it keeps)
+        // stands within reach of it, in a closed area of the figure or by
+        // one of its lines (within reach of its ink as the crow flies, not
+        // only along the page's axes): a digit standing free beside a point
+        // at the figure's edge names nothing.
+        const LabelBox digit = shifted(n.ink, {dx, dy});
+        const LabelBox reach{digit.left - near, digit.right + near, digit.lower + near,
+                             digit.upper - near};
+        const PagePoint middle{0.5 * (digit.left + digit.right), 0.5 * (digit.upper + digit.lower)};
+        const bool on_point =
+            n.point.x >= reach.left && n.point.x <= reach.right && n.point.y >= reach.upper &&
+            n.point.y <= reach.lower && (index.any_line_near(reach, [&](const InkLine& l) {
+                return distance_to_box(l, digit) <= near;
+            }) || (kit.ink != nullptr && enclosed(kit.ink->lines, middle)));
+        if (on_point) {
+            places.push_back({box, std::nullopt, cost});
+            return;
         }
+        const std::optional<InkLine> leader = tied_leader(kit, n, box);
+        if (leader && !leader_crosses_ink(index, *leader, 0.0))
+            places.push_back({box, leader, cost + kPointLeaderCost * kit.text_height});
+    };
+    for (int j = -across; j <= across; ++j)
+        for (int i = -along; i <= along; ++i)
+            take(i * step_x, j * step_y);
+    // In a layer barely thicker than the digit and its blanks the grid's
+    // rows may all stand too near one of its lines: the place midway
+    // between the lines over and under the point is tried in every column.
+    for (int i = -along; i <= along; ++i) {
+        const std::optional<double> dy =
+            midway_across(index, n, i * step_x, across * step_y + kit.text_height);
+        if (dy && std::fabs(*dy) <= across * step_y &&
+            std::fabs(*dy - step_y * std::round(*dy / step_y)) > 1.0)
+            take(i * step_x, *dy);
+    }
     return places;
 }
 
@@ -836,8 +889,9 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
     // A number with no clear place within the reach (its point hemmed in by
     // texts and leaders), with its blanks about it (two full blanks from a
     // text on its line, half a line over and under): the band's clear place
-    // whose straight leader to the digit runs through no text and crosses
-    // no leader, the one whose distance and lines crossed cost least; else
+    // whose straight leader to the digit runs through no text, crosses no
+    // leader and meets none in a knot at either's start, the one whose
+    // distance and lines crossed cost least; else
     // the nearest a leader bent once reaches from the point without running
     // through a text; with none, it stands on its point and the figure
     // counts crowded.
@@ -878,7 +932,9 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
                 if (!leader_to(s, leader)) continue;
                 double cost = std::hypot(s.dx, s.dy);
                 if (leader) {
-                    if (crosses_a_leader(kit.ink->leaders, *leader)) continue;
+                    if (crosses_a_leader(kit.ink->leaders, *leader) ||
+                        ends_in_a_knot(kit.ink->leaders, *leader, blanks.leader_start_to_leader))
+                        continue;
                     cost += static_cast<double>(lines_crossed(kit, index, *leader)) * reach;
                 }
                 if (cost < best_cost) {
