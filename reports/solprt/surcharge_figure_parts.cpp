@@ -745,8 +745,14 @@ std::vector<PlaceCandidate> point_number_far_places(const FigureKit& kit, const 
     const double along = near_reach_along(kit);
     const double across = near_reach_across(kit);
     const double nearest = std::hypot(along, across) + kPointLeaderCost * kit.text_height;
+    // Away from its point a number needs no thin layer's room: its places
+    // are those where its whole cell keeps a line's blank over and under
+    // (fewer than its ink's, and each one's leader walked for the lines
+    // it crosses).
+    const double blank = kSurchargeTextLineBlank * kit.text_height;
+    const LabelBox cell{n.wanted.left, n.wanted.right, n.own.lower + blank, n.own.upper - blank};
     std::vector<PlaceCandidate> places;
-    for (const LabelShift& s : clear_band_places(kit, index, n.wanted)) {
+    for (const LabelShift& s : clear_band_places(kit, index, cell)) {
         if (std::fabs(s.dx) <= along && std::fabs(s.dy) <= across) continue;
         const LabelBox box = shifted(n.wanted, s);
         const std::optional<InkLine> leader = tied_leader(kit, n, box);
