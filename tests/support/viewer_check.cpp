@@ -87,16 +87,20 @@ bool left_to_the_placement(const std::string& warning) {
         // ground beside it, nor the column room for it (crowded sections,
         // seeds 973010 and 103006, "+4.90").
         {"JKJUZ", "printed nowhere"},
-        // The wedge points' numbers of the surcharge figures where the
-        // wedge's top holds none of them: points in a layer thinner than a
-        // number under the ground, whose places over the ground cross as
-        // many lines or are taken by the other numbers and their leaders
-        // (seed 4600006 deep, "1"; seed 103006 deep, "2" and "3" at one
-        // point, "3" tied across the first level line and ending by "2"'s
-        // leader); and a ground step's text placed after the numbers, its
-        // leader's start on its run by a number's leader that crosses the
-        // run (seed 5500010 row limit, "+6.11" and "1"; seed 997033 deep,
-        // "+4.55" and "3").
+        // The wedge points' numbers of the surcharge figures where several
+        // points stand at one spot in a layer thinner than a number, of
+        // which one stands on its point: the others' leaders start within
+        // the leader gap of one another or cross (seed 103006 deep, "1",
+        // "2" and "3" under an uneven ground; seed 6300000 row limit, "2"
+        // and "3"), and cross the layer's line into the layer under it
+        // beside a fill's line drawn further along at the point's height
+        // (seed 103006); a number of the layer under the ground, thinner
+        // than it, tied across the layer's line under it (seed 4600006
+        // deep, "1": the ground over the layer is no level line); and a
+        // level's text placed after the numbers, its leader's start on its
+        // line by a number's leader that crosses the line (seed 973010 row
+        // limit, "+6.80" and "1"; seed 948020, "+2.65" and "2"; seed
+        // 3720002, "+5.25" and "3").
         {"JKJUZ", "the leader of \"1\""},
         {"JKJUZ", "the leader of \"2\""},
         {"JKJUZ", "the leader of \"3\""},
