@@ -60,11 +60,15 @@ constexpr double kPointAlongCells = 4.0;
 constexpr double kPointFreeLines = 2.0;
 constexpr double kPointStepLines = 0.25;
 constexpr double kPointLeaderCost = 2.0;
-// What a number's leader across a line of the figure costs, in text heights,
-// and across another text's leader (it reads as tying the number to that
-// text's point).
-constexpr double kPointCrossCost = 4.0;
-constexpr double kPointLeaderCrossCost = 12.0;
+// A number's leader across another number's reads as tying it to that
+// number's point: it costs this many times what a leader across a line of
+// the figure costs (the reach at which a leader still reads, so that a
+// crossing outweighs any distance within it).
+constexpr double kPointLeaderCrossLines = 100.0;
+// A leader passing a layer's line into another layer, or the wall, misnames
+// its number's part: it costs as much as this many lines crossed, which
+// only clutter.
+constexpr double kPointBoundPassedLines = 2.0;
 constexpr std::size_t kPointRepairs = 3;
 constexpr double kWidthAlongCells = 8.0;
 constexpr double kWidthFreeLines = 2.0;
@@ -80,10 +84,16 @@ constexpr double kWidthFootInk = 6.0;
 // the placement lets a line pass inside a text's box.
 constexpr double kPointSideInk = 4.0;
 // How far inside its cell a digit's ink may begin: from each side, in
-// full-width cells, and from the cell's foot and head, in text heights.
-constexpr double kDigitSideBearing = 0.15;
-constexpr double kDigitFootBearing = 0.12;
+// full-width cells, and from the cell's foot and head, in text heights (the
+// stem of a "1", the narrowest digit, stands a fifth of a full cell inside
+// either side; the digits stand a fifth of a line over the cell's foot).
+constexpr double kDigitSideBearing = 0.21;
+constexpr double kDigitFootBearing = 0.2;
 constexpr double kDigitHeadBearing = 0.25;
+// The least a digit's ink stands inside its cell, from its head and from its
+// foot, in text heights: the farthest its ink may reach.
+constexpr double kDigitHeadInk = 0.1;
+constexpr double kDigitFootInk = 0.15;
 // A width text past its dimension's far end: its gap to the end's tick, in
 // full-width cells, and how far it may move over or under the line, in text
 // lines (twice that at most when the figure is crowded: half a line, so that
@@ -462,8 +472,8 @@ void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y
 namespace {
 
 // A wedge point's number: its point, where it is written standing on it,
-// its digit's box there and the box it keeps clear (the digit's ink, the
-// line blank over its head and under its foot).
+// its digit's box there and the box it keeps clear (the cell and its side
+// ink across, the farthest its digit's ink reaches over and under).
 struct PointNumber {
     std::string text;
     PagePoint point;
@@ -512,46 +522,106 @@ bool enclosed(const std::vector<InkLine>& lines, PagePoint p) {
     return false;
 }
 
-// What the crossings of a number's leader cost: each line of the figure
-// crossed (a leader across a block reads as one more of its arrows, across
-// a level line as tying the number to the layer beyond: from a layer too
-// thin to hold its number, the leader crossing that layer's one line reads,
-// one crossing more does not), more again where it crosses another text's
-// leader.
-double crossing_cost(const FigureKit& kit, const InkIndex& index, const InkLine& leader) {
-    // A line listed in several cells of the index is met more than once.
+// How far the line passes from the box: none where it strikes it, else the
+// least distance between them, at a corner of the box or an end of the line.
+double distance_to_box(const InkLine& l, const LabelBox& b) {
+    if (line_strikes_box(l, b)) return 0.0;
+    double d = std::numeric_limits<double>::infinity();
+    for (const PagePoint corner : {PagePoint{b.left, b.upper}, PagePoint{b.right, b.upper},
+                                   PagePoint{b.left, b.lower}, PagePoint{b.right, b.lower}})
+        d = std::min(d, distance_to_segment(corner, l));
+    for (const PagePoint end : {l.a, l.b})
+        d = std::min(d, std::hypot(std::max({b.left - end.x, 0.0, end.x - b.right}),
+                                   std::max({b.upper - end.y, 0.0, end.y - b.lower})));
+    return d;
+}
+
+// The lines of the figure the leader crosses, each counted once (a line
+// listed in several cells of the index is met more than once): looked for
+// in the cells along its course, so that a long sloping leader costs the
+// ink beside it, not the ink of the whole box it spans.
+std::size_t lines_crossed(const InkIndex& index, const InkLine& leader) {
     std::vector<const InkLine*> crossed;
     index.any_line_along(leader, 0.0, [&](const InkLine& l) {
-        if (segments_cross(l, leader) &&
-            std::find(crossed.begin(), crossed.end(), &l) == crossed.end())
+        if (std::find(crossed.begin(), crossed.end(), &l) == crossed.end() &&
+            segments_cross(l, leader))
             crossed.push_back(&l);
         return false;
     });
-    const bool crosses_leader = crosses_a_leader(index.leaders(), leader);
-    return (static_cast<double>(crossed.size()) * kPointCrossCost +
-            (crosses_leader ? kPointLeaderCrossCost : 0.0)) *
-           kit.text_height;
+    return crossed.size();
 }
 
-// A place of a number off its point, tied back to it by a leader: it costs
-// more where the leader crosses a line of the figure or another leader.
-// None where the digit stands within the leader's blank of its point: the
-// leader, stopped that blank short, would be shorter than the gap two
-// leaders keep and print as a dot, and a digit beside a point with no line
-// by it and no leader names nothing.
-std::optional<PlaceCandidate> tied(const FigureKit& kit, const InkIndex& index,
-                                   const PointNumber& n, const LabelBox& box, double cost,
-                                   bool may_cross) {
+// The leader of a number at box, none where the digit stands within the
+// leader's blank of its point: the leader, stopped that blank short, would
+// be shorter than the gap two leaders keep and print as a dot, and a digit
+// beside a point with no line by it and no leader names nothing.
+std::optional<InkLine> tied_leader(const FigureKit& kit, const PointNumber& n,
+                                   const LabelBox& box) {
     const InkLine leader = point_leader(kit, n, box);
     if (std::hypot(leader.b.x - leader.a.x, leader.b.y - leader.a.y) <
         blanks::mm_to_page_units(blanks::kLeaderToLeaderMm))
         return std::nullopt;
-    return PlaceCandidate{box, leader, cost + crossing_cost(kit, index, leader), may_cross};
+    return leader;
 }
 
-// The places a point's number may take: on its point, moved along and
-// across by the figure's grid within reach; a place off its point carries
-// a leader back to it and costs more than every place on it.
+// The shift across that stands the number's box, moved dx along, midway
+// between the nearest lines over and under its point within the box's
+// width and reach of the point; none where a line passes the point's
+// height within that width or none stands over or under it.
+std::optional<double> midway_across(const InkIndex& index, const PointNumber& n, double dx,
+                                    double reach) {
+    const double left = n.wanted.left + dx;
+    const double right = n.wanted.right + dx;
+    double over = -std::numeric_limits<double>::infinity();
+    double under = std::numeric_limits<double>::infinity();
+    const bool through = index.any_line_near(
+        {left, right, n.point.y + reach, n.point.y - reach}, [&](const InkLine& l) {
+            const double x0 = std::max(left, std::min(l.a.x, l.b.x));
+            const double x1 = std::min(right, std::max(l.a.x, l.b.x));
+            if (x0 > x1) return false;
+            auto y_at = [&](double x) {
+                return l.a.x == l.b.x ? l.a.y
+                                      : l.a.y + (x - l.a.x) * (l.b.y - l.a.y) / (l.b.x - l.a.x);
+            };
+            const double ya =
+                l.a.x == l.b.x ? std::min(l.a.y, l.b.y) : std::min(y_at(x0), y_at(x1));
+            const double yb =
+                l.a.x == l.b.x ? std::max(l.a.y, l.b.y) : std::max(y_at(x0), y_at(x1));
+            if (yb < n.point.y)
+                over = std::max(over, yb);
+            else if (ya > n.point.y)
+                under = std::min(under, ya);
+            else
+                return true;
+            return false;
+        });
+    if (through || !std::isfinite(over) || !std::isfinite(under)) return std::nullopt;
+    return 0.5 * (over + under) - 0.5 * (n.wanted.upper + n.wanted.lower);
+}
+
+// True when the leader's start (on its point) comes within the gap of one
+// of the leaders, or the start of one of them within the gap of the leader:
+// the two meet in a knot there, and neither can be followed to its number.
+bool ends_in_a_knot(const std::vector<InkLine>& leaders, const InkLine& leader, double gap) {
+    return std::any_of(leaders.begin(), leaders.end(), [&](const InkLine& l) {
+        return distance_to_segment(leader.a, l) < gap || distance_to_segment(l.a, leader) < gap;
+    });
+}
+
+// The near places' reach from where a number is wanted, along and across
+// its line.
+double near_reach_along(const FigureKit& kit) {
+    return kPointAlongCells * label_width(kit, 1);
+}
+double near_reach_across(const FigureKit& kit) {
+    return kPointFreeLines * kit.text_height;
+}
+
+// The places a point's number may take near it: on its point, moved along
+// and across by the figure's grid within reach; a place off its point
+// carries a leader back to it that crosses no line of the figure (across a
+// level line, the slip line or a part's edge it ties the number to the
+// layer or part beyond) and costs more than every place on it.
 std::vector<PlaceCandidate> point_number_places(const FigureKit& kit, const InkIndex& index,
                                                 const PointNumber& n) {
     const double step_x = 0.5 * label_width(kit, 1);
@@ -560,53 +630,122 @@ std::vector<PlaceCandidate> point_number_places(const FigureKit& kit, const InkI
     const int across = static_cast<int>(kPointFreeLines / kPointStepLines);
     const double near = blanks::kNearAnchorLines * kit.text_height;
     std::vector<PlaceCandidate> places;
-    for (int j = -across; j <= across; ++j)
-        for (int i = -along; i <= along; ++i) {
-            const double dx = i * step_x;
-            const double dy = j * step_y;
-            const LabelBox box = shifted(n.wanted, {dx, dy});
-            // A place the figure's ink strikes already stays struck as the
-            // numbers go on: left out here rather than tested in every pass.
-            if (!index.box_is_clear(box)) continue;
-            const double cost = std::hypot(dx, dy);
-            // By its point where the digit itself (not the blanks it keeps)
-            // stands within reach of it, in a closed area of the figure or
-            // by one of its lines: a digit standing free beside a point at
-            // the figure's edge names nothing.
-            const LabelBox digit = shifted(n.ink, {dx, dy});
-            const LabelBox reach{digit.left - near, digit.right + near, digit.lower + near,
-                                 digit.upper - near};
-            const PagePoint middle{0.5 * (digit.left + digit.right),
-                                   0.5 * (digit.upper + digit.lower)};
-            const bool on_point =
-                n.point.x >= reach.left && n.point.x <= reach.right && n.point.y >= reach.upper &&
-                n.point.y <= reach.lower && (index.any_line_near(reach, [&](const InkLine& l) {
-                    return line_strikes_box(l, reach);
-                }) || (kit.ink != nullptr && enclosed(kit.ink->lines, middle)));
-            if (on_point) {
-                places.push_back({box, std::nullopt, cost});
-                continue;
-            }
-            // Near its point a leader crosses no line of the figure: across
-            // a level line, the slip line or a part's edge it ties the number
-            // to the layer or part beyond (the last resort may, at a price).
-            const std::optional<PlaceCandidate> place =
-                tied(kit, index, n, box, cost + kPointLeaderCost * kit.text_height, false);
-            if (place && !leader_crosses_ink(index, *place->leader, 0.0)) places.push_back(*place);
+    auto take = [&](double dx, double dy) {
+        const LabelBox box = shifted(n.wanted, {dx, dy});
+        // A place the figure's ink strikes already stays struck as the
+        // numbers go on: left out here rather than tested in every pass.
+        if (!index.box_is_clear(box)) return;
+        const double cost = std::hypot(dx, dy);
+        // By its point where the digit itself (not the blanks it keeps)
+        // stands within reach of it, in a closed area of the figure or by
+        // one of its lines (within reach of its ink as the crow flies, not
+        // only along the page's axes): a digit standing free beside a point
+        // at the figure's edge names nothing.
+        const LabelBox digit = shifted(n.ink, {dx, dy});
+        const LabelBox reach{digit.left - near, digit.right + near, digit.lower + near,
+                             digit.upper - near};
+        const PagePoint middle{0.5 * (digit.left + digit.right), 0.5 * (digit.upper + digit.lower)};
+        const bool on_point =
+            n.point.x >= reach.left && n.point.x <= reach.right && n.point.y >= reach.upper &&
+            n.point.y <= reach.lower && (index.any_line_near(reach, [&](const InkLine& l) {
+                return distance_to_box(l, digit) <= near;
+            }) || (kit.ink != nullptr && enclosed(kit.ink->lines, middle)));
+        if (on_point) {
+            places.push_back({box, std::nullopt, cost});
+            return;
         }
+        const std::optional<InkLine> leader = tied_leader(kit, n, box);
+        if (leader && !leader_crosses_ink(index, *leader, 0.0))
+            places.push_back({box, leader, cost + kPointLeaderCost * kit.text_height});
+    };
+    for (int j = -across; j <= across; ++j)
+        for (int i = -along; i <= along; ++i)
+            take(i * step_x, j * step_y);
+    // In a layer barely thicker than the digit and its blanks the grid's
+    // rows may all stand too near one of its lines: the place midway
+    // between the lines over and under the point is tried in every column.
+    for (int i = -along; i <= along; ++i) {
+        const std::optional<double> dy =
+            midway_across(index, n, i * step_x, across * step_y + kit.text_height);
+        if (dy && std::fabs(*dy) <= across * step_y &&
+            std::fabs(*dy - step_y * std::round(*dy / step_y)) > 1.0)
+            take(i * step_x, *dy);
+    }
     return places;
 }
 
-// The last places of a number with none near its point: the clear places of
-// the figure's band, nearest first, tied to the point, the leader free to
-// cross others.
-std::vector<PlaceCandidate> point_number_band_places(const FigureKit& kit, const InkIndex& index,
-                                                     const PointNumber& n) {
+// What bounds the wedge's parts: the page Ys of the layers' lines it
+// crosses, from its foot up to the crown's top (its bends), and the page X
+// of the wall.
+struct WedgeBounds {
+    std::vector<double> levels;
+    double wall = 0.0;
+};
+
+WedgeBounds wedge_bounds(const EarthPressureReport& report, int a) {
+    const std::vector<PagePoint> wedge = failure_wedge_points(report, a);
+    WedgeBounds bounds;
+    for (std::size_t i = 0; i + 1 < wedge.size(); ++i)
+        bounds.levels.push_back(wedge[i].y);
+    bounds.wall = static_cast<double>(report.figures.surcharge.wall.x1);
+    return bounds;
+}
+
+// The bounds a leader passes between its ends, whether it crosses their
+// lines or slips past where they end: past a layer's line the number reads
+// as that of the layer beyond (but for the top line alone passed from over
+// it, a number's one way in from over the section), past the wall as that
+// of its other side.
+std::size_t bounds_passed(const WedgeBounds& bounds, const InkLine& leader) {
+    const double upper = std::min(leader.a.y, leader.b.y);
+    const double lower = std::max(leader.a.y, leader.b.y);
+    const double top = *std::min_element(bounds.levels.begin(), bounds.levels.end());
+    std::size_t passed = 0;
+    bool top_alone = true;
+    for (const double y : bounds.levels)
+        if (upper < y && y < lower) {
+            ++passed;
+            top_alone = top_alone && y == top;
+        }
+    if (passed == 1 && top_alone && leader.b.y < top) passed = 0;
+    if (std::min(leader.a.x, leader.b.x) < bounds.wall &&
+        bounds.wall < std::max(leader.a.x, leader.b.x))
+        ++passed;
+    return passed;
+}
+
+// The wider places of a number none of whose near places is clear: the
+// clear places of the figure's band past the near reach, each dearer than
+// every near place by its distance, and dearer again by each line of the
+// figure its leader crosses, and twice by each layer's line or wall it
+// passes, as by the reach at which a leader still reads with its point
+// (blanks::kFarLabelMm), so that a place crossing fewer lines is taken
+// wherever one stands within that reach, and one in its point's layer or
+// over the section before one in another layer.
+std::vector<PlaceCandidate> point_number_far_places(const FigureKit& kit, const InkIndex& index,
+                                                    const PointNumber& n,
+                                                    const WedgeBounds& bounds) {
+    const double reach = blanks::mm_to_page_units(blanks::kFarLabelMm);
+    const double along = near_reach_along(kit);
+    const double across = near_reach_across(kit);
+    const double nearest = std::hypot(along, across) + kPointLeaderCost * kit.text_height;
+    // Away from its point a number needs no thin layer's room: its places
+    // are those where its whole cell keeps a line's blank over and under
+    // (fewer than its ink's, and each one's leader walked for the lines
+    // it crosses).
+    const double blank = kSurchargeTextLineBlank * kit.text_height;
+    const LabelBox cell{n.wanted.left, n.wanted.right, n.own.lower + blank, n.own.upper - blank};
     std::vector<PlaceCandidate> places;
-    for (const LabelShift& s : clear_band_places(kit, index, n.wanted))
-        if (const std::optional<PlaceCandidate> place =
-                tied(kit, index, n, shifted(n.wanted, s), std::hypot(s.dx, s.dy), true))
-            places.push_back(*place);
+    for (const LabelShift& s : clear_band_places(kit, index, cell)) {
+        if (std::fabs(s.dx) <= along && std::fabs(s.dy) <= across) continue;
+        const LabelBox box = shifted(n.wanted, s);
+        const std::optional<InkLine> leader = tied_leader(kit, n, box);
+        if (!leader) continue;
+        const double crossings =
+            static_cast<double>(lines_crossed(index, *leader)) +
+            kPointBoundPassedLines * static_cast<double>(bounds_passed(bounds, *leader));
+        places.push_back({box, leader, nearest + std::hypot(s.dx, s.dy) + crossings * reach});
+    }
     return places;
 }
 
@@ -641,10 +780,15 @@ std::vector<PointNumber> point_numbers(const EarthPressureReport& report, int a)
                       {}};
         n.at = {n.point.x - 0.25 * kit.text_width, n.point.y + 0.5 * kit.text_height};
         n.own = text_box(kit, n.at.x, n.at.y, n.text);
+        // A digit has no ascender nor descender: its box reaches over and
+        // under only as far as its ink, the cell's head and foot being white
+        // already, and the placement keeps a free text's blank from a line
+        // over and under that (so that a layer as thick as the digit's ink
+        // and those blanks holds it, its cell and blanks need not fit).
         const double side = point_side_ink(kit);
-        const double head_foot = kSurchargeTextLineBlank * kit.text_height;
-        n.wanted = {n.own.left - side, n.own.right + side, n.own.lower + head_foot,
-                    n.own.upper - head_foot};
+        n.wanted = {n.own.left - side, n.own.right + side,
+                    n.own.lower - kDigitFootInk * kit.text_height,
+                    n.own.upper + kDigitHeadInk * kit.text_height};
         n.ink = {n.own.left + kDigitSideBearing * kit.text_width,
                  n.own.right - kDigitSideBearing * kit.text_width,
                  n.own.lower - kDigitFootBearing * kit.text_height,
@@ -667,10 +811,19 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
     // turn as a row ("2 1" out of order, "1 3" as 13): a number keeps that
     // from every text beside it, and half a line over or under one it does
     // not share its line with, else it reads as its raised or lowered digits.
+    // Its leader's start keeps the leader gap from every other leader (two
+    // leaders meeting there tie in a knot and neither reads as its own).
     TextBlanks blanks = number_blanks(kit);
     blanks.to_text *= 2.0;
-    blanks.over_text = blanks::kNumberOverTextLines * kit.text_height;
+    // Measured from the number's box, its digit's ink: from its cell it
+    // keeps half a line and a line's blank (as a text of the figure keeps
+    // from a line), so that it never reads with a text over or under it.
+    blanks.over_text = (blanks::kNumberOverTextLines + kSurchargeTextLineBlank +
+                        std::max(kDigitHeadInk, kDigitFootInk)) *
+                       kit.text_height;
+    blanks.leader_start_to_leader = blanks::mm_to_page_units(blanks::kLeaderToLeaderMm);
     const double blank = line_text_blank(kit);
+    const double reach = blanks::mm_to_page_units(blanks::kFarLabelMm);
     std::vector<TextToPlace> texts;
     for (const PointNumber& n : numbers) {
         TextToPlace text{point_number_places(kit, index, n), blanks, 0, {}};
@@ -678,41 +831,60 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
             if (&other != &n)
                 text.keep_off.push_back({other.point.x - blank, other.point.x + blank,
                                          other.point.y + blank, other.point.y - blank});
+        // The numbers' leaders crossing one another are priced, so that the
+        // engine's repairs trade the places of two that cross.
+        text.crossing_cost = kPointLeaderCrossLines * reach;
         texts.push_back(std::move(text));
     }
     PlacementEngine engine(index);
-    const auto placed = place_with_last_resort(engine, texts, kPointRepairs, [&](std::size_t k) {
-        return point_number_band_places(kit, index, numbers[k]);
-    });
-    // Each number with its leader drawn right after it, from its end by the
-    // number to the point: a leader is read as the number's own where it
-    // leaves it. The numbers standing by their points first, so that every
-    // leader is drawn round the numbers it passes.
-    std::vector<std::size_t> order(numbers.size());
-    for (std::size_t k = 0; k < order.size(); ++k)
-        order[k] = k;
-    std::stable_partition(order.begin(), order.end(),
-                          [&](std::size_t k) { return !placed[k] || !placed[k]->leader; });
-    for (const std::size_t k : order) {
+    const InkIndex::Checkpoint start = index.checkpoint();
+    Placement placed = engine.place(texts, kPointRepairs);
+    // A number with no clear place near its point: the numbers are placed
+    // again as one set, each with its wider places too (dearer than every
+    // near place, so that a number with a near place keeps it wherever that
+    // costs least), and the repairs weigh the leaders of all of them.
+    if (std::any_of(placed.begin(), placed.end(), [](const auto& p) { return !p; })) {
+        index.undo_to(start);
+        const WedgeBounds bounds = wedge_bounds(report, a);
+        for (std::size_t k = 0; k < numbers.size(); ++k) {
+            std::vector<PlaceCandidate> far =
+                point_number_far_places(kit, index, numbers[k], bounds);
+            texts[k].candidates.insert(texts[k].candidates.end(), far.begin(), far.end());
+        }
+        placed = engine.place(texts, kPointRepairs);
+    }
+    // Where each number is written and the leader drawn after it (none
+    // where it stands by its point): the numbers the engine placed first,
+    // their ink noted into the figure's so that the numbers it left with no
+    // place look for theirs about it.
+    std::vector<LabelShift> shifts(numbers.size());
+    std::vector<TiedLabelPlace> leaders(numbers.size());
+    // The figure's ink before the numbers: the numbers are written once all
+    // are placed, each noting its ink again as it is.
+    const std::optional<FigureInk> before =
+        kit.ink != nullptr ? std::optional<FigureInk>(*kit.ink) : std::nullopt;
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
         if (!placed[k]) continue;
-        const LabelBox box = placed[k]->box;
-        const LabelShift shift{box.left - numbers[k].wanted.left,
-                               box.lower - numbers[k].wanted.lower};
-        sheet_text(file, kit, numbers[k].at.x + shift.dx, numbers[k].at.y + shift.dy,
-                   numbers[k].text);
-        if (placed[k]->leader) {
-            const InkLine& leader = *placed[k]->leader;
-            draw_tied_leader(file, kit, {shift, true, {{leader.b, leader.a}}});
+        const PlaceCandidate& place = texts[k].candidates[*placed[k]];
+        shifts[k] = {place.box.left - numbers[k].wanted.left,
+                     place.box.lower - numbers[k].wanted.lower};
+        note_box(kit, shifted(numbers[k].own, shifts[k]));
+        if (place.leader) {
+            leaders[k] = {shifts[k], true, {{place.leader->b, place.leader->a}}};
+            note_line(kit, place.leader->a.x, place.leader->a.y, place.leader->b.x,
+                      place.leader->b.y);
+            note_leader_stroke(kit, *place.leader);
         }
     }
-    // A number no straight leader ties to a clear place (its point hemmed
-    // in by texts), with its blanks about it (two full blanks from a text
-    // on its line, half a line over and under): the band's clear place
-    // whose straight leader to the digit runs through no text and crosses
-    // no leader, the one whose distance and crossings cost least;
-    // else the nearest a leader bent once reaches from the point without
-    // running through a text; with none, it stands on its point and the
-    // figure counts crowded.
+    // A number with no clear place within the reach (its point hemmed in by
+    // texts and leaders), with its blanks about it (two full blanks from a
+    // text on its line, half a line over and under): the band's clear place
+    // whose straight leader to the digit runs through no text, crosses no
+    // leader and meets none in a knot at either's start, the one whose
+    // distance and lines crossed cost least; else
+    // the nearest a leader bent once reaches from the point without running
+    // through a text; with none, it stands on its point and the figure
+    // counts crowded.
     for (std::size_t k = 0; k < numbers.size(); ++k) {
         if (placed[k]) continue;
         const PointNumber& n = numbers[k];
@@ -750,8 +922,10 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
                 if (!leader_to(s, leader)) continue;
                 double cost = std::hypot(s.dx, s.dy);
                 if (leader) {
-                    if (crosses_a_leader(kit.ink->leaders, *leader)) continue;
-                    cost += crossing_cost(kit, index, *leader);
+                    if (crosses_a_leader(kit.ink->leaders, *leader) ||
+                        ends_in_a_knot(kit.ink->leaders, *leader, blanks.leader_start_to_leader))
+                        continue;
+                    cost += static_cast<double>(lines_crossed(index, *leader)) * reach;
                 }
                 if (cost < best_cost) {
                     best_cost = cost;
@@ -779,9 +953,35 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
                     ++kit.ink->crowded;
             }
         }
-        // The leader after its number, as the others are.
-        sheet_text(file, kit, n.at.x + shift.dx, n.at.y + shift.dy, n.text);
-        if (tied.placed) draw_tied_leader(file, kit, tied);
+        shifts[k] = shift;
+        note_box(kit, shifted(n.own, shift));
+        if (tied.placed && !tied.leader.empty()) {
+            leaders[k] = tied;
+            for (const InkLine& stroke : tied.leader) {
+                note_line(kit, stroke.a.x, stroke.a.y, stroke.b.x, stroke.b.y);
+                note_leader_stroke(kit, stroke);
+            }
+        }
+    }
+    // Each number with its leader drawn right after it, from its end by the
+    // number to the point: a leader is read as the number's own where it
+    // leaves it. The numbers standing by their points first (one the
+    // placement left on its point too), so that every leader is drawn round
+    // the numbers it passes or leaves from.
+    if (before) {
+        const int crowded = kit.ink->crowded;
+        *kit.ink = *before;
+        kit.ink->crowded = crowded;
+    }
+    std::vector<std::size_t> order(numbers.size());
+    for (std::size_t k = 0; k < order.size(); ++k)
+        order[k] = k;
+    std::stable_partition(order.begin(), order.end(),
+                          [&](std::size_t k) { return leaders[k].leader.empty(); });
+    for (const std::size_t k : order) {
+        sheet_text(file, kit, numbers[k].at.x + shifts[k].dx, numbers[k].at.y + shifts[k].dy,
+                   numbers[k].text);
+        if (!leaders[k].leader.empty()) draw_tied_leader(file, kit, leaders[k]);
     }
 }
 

@@ -168,9 +168,14 @@ bool draw_angle_table(DrawingFile& file, const FigureKit& kit,
                  std::max(whole.lower, b.lower), std::min(whole.upper, b.upper)};
     const InkIndex index(*kit.ink, kLabelShiftCell);
     for (const LabelShift& s : band_shifts_nearest_first(*kit.ink, whole, 0.25 * h)) {
-        const bool clear = std::all_of(wanted.begin(), wanted.end(), [&](const LabelBox& b) {
-            return index.box_is_clear(shifted(b, s)) && apart_from_texts(kit, index, shifted(b, s));
-        });
+        // Every row clear of the ink first, the cheaper test, which most
+        // places fail; then each apart from the texts on its line.
+        const bool clear =
+            std::all_of(wanted.begin(), wanted.end(),
+                        [&](const LabelBox& b) { return index.box_is_clear(shifted(b, s)); }) &&
+            std::all_of(wanted.begin(), wanted.end(), [&](const LabelBox& b) {
+                return apart_from_texts(kit, index, shifted(b, s));
+            });
         if (!clear) continue;
         auto row_y = [&](std::size_t r) {
             return top + s.dy + (static_cast<double>(r) + 1.0) * kRowPitchLines * h;

@@ -883,6 +883,34 @@ TEST(RandomSectionFaults, SurchargeWidthsAndAnglesStandAFullBlankOffTheTexts) {
     }
 }
 
+// Fresh sections whose surcharge figures tied a wedge point's number with
+// no room by its point across a layer's line into the next layer ("1" out
+// of a layer thinner than a number under the ground, "1" and "2" out of
+// layers thinner than a digit's cell and blanks but not than its ink and
+// blanks), or across the leader of another number or a load's label: the
+// numbers now stand in their point's layer or over the section, and their
+// leaders cross none.
+TEST(RandomSectionFaults, SurchargePointNumbersStayInTheirLayers) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    for (const GlanceSeed& k :
+         {GlanceSeed{4500006, SectionProfile::deep}, GlanceSeed{4500007, SectionProfile::deep},
+          GlanceSeed{4600009, SectionProfile::deep}, GlanceSeed{4600010, SectionProfile::deep},
+          GlanceSeed{997033, SectionProfile::deep}}) {
+        const DesignData data = random_section(k.seed, k.profile);
+        SCOPED_TRACE("seed " + std::to_string(k.seed) + ": " + random_section_summary(data));
+        const ProgramFolder folder;
+        const ChainRun run = run_section_chain(data, folder, LintReading::at_a_glance);
+        ASSERT_EQ(run.end, ChainEnd::reported) << run.program << ": " << run.message;
+        for (const std::string& w : run.lint_warnings)
+            for (const char* number : {"\"1\"", "\"2\"", "\"3\""})
+                EXPECT_FALSE(w.starts_with("JKJUZ") &&
+                             (w.find(std::string("the leader of ") + number) != std::string::npos ||
+                              w.find(std::string("that of ") + number) != std::string::npos))
+                    << w;
+    }
+}
+
 // Fresh sections whose surcharge figures tied a level text pushed off its
 // line by a leader ending where its line is not drawn (a fill's line that
 // starts on the ground past the column's leaders' feet): the text now
