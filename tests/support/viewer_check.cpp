@@ -76,6 +76,11 @@ bool left_to_the_placement(const std::string& warning) {
         // the level column's at the wall, area numbers' at the wall point
         // of thin layers (the knot of "+0.520", "+0.450", "5" and "7").
         {"MOMNT_Z", "ends in a knot"},
+        // Area numbers' leaders running right under a level text of the
+        // column, where its underline stands, on their way across the wall
+        // (seed 241002 detailed, "13" under "-4.150"; seed 85049 detailed, "11" under
+        // "-3.550").
+        {"MOMNT_Z", "where its underline would stand"},
         // Area numbers standing across the wall (left of it, in the passive
         // side) or in another layer, their leaders crossing the wall, level
         // lines and the level column's leaders.

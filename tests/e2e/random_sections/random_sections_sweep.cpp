@@ -39,6 +39,7 @@ const char* fault_class(const std::string& warning) {
         {"stands outside", "text out of its frame"},
         {"runs in a bundle", "leaders in a bundle"},
         {"crosses that of", "leaders crossing"},
+        {"where its underline would stand", "leader under another text"},
         {"ends in a knot", "leaders in a knot"},
         {"crosses the wall", "leader crossing the wall or a level line"},
         {"crosses the level line", "leader crossing the wall or a level line"},
