@@ -742,7 +742,7 @@ std::vector<LabelLeader> text_leaders(const std::vector<FigureText>& texts,
         }
         // On each side of the row, run after run, each to the row's text it
         // reads as the leader of, up to the first run that ends by none of
-        // them (a line of the figure).
+        // them or one that a text stands on (past it, lines of the figure).
         for (const int side : {-1, 1}) {
             const FigureText& end_text = texts[side < 0 ? row.front() : row.back()];
             int line = side < 0 ? end_text.line - kCommandBeforeText : end_text.line + 1;
@@ -750,7 +750,9 @@ std::vector<LabelLeader> text_leaders(const std::vector<FigureText>& texts,
                 int past = 0;
                 const std::vector<std::size_t> run =
                     written_from(file, line, side, strokes, by_command, past);
-                if (run.empty()) break;
+                // A run of more pieces than a leader bends in is a line of the
+                // figure (the ground's profile) that ends by the text.
+                if (run.empty() || run.size() > kLeaderPieces) break;
                 std::size_t best = texts.size();
                 LeaderReading best_reading;
                 for (const std::size_t m : row) {
@@ -772,6 +774,8 @@ std::vector<LabelLeader> text_leaders(const std::vector<FigureText>& texts,
                     claims.emplace(key, Claim{best, best_reading, run});
                 else if (best_reading.nearer_than(claimed->second.reading))
                     claimed->second = {best, best_reading, run};
+                // Past the line a text stands on, the lines are the figure's.
+                if (best_reading.miss < 0.0) break;
                 line = past;
             }
         }

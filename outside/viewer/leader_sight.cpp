@@ -327,9 +327,9 @@ void add_leader_crossing_problems(const std::vector<FigureText>& texts,
     }
 }
 
-// A leader running under another text where that text's underline would
-// stand (runs_under): the eye reads it as that
-// text's underline and the text as the one tied to its far end (a zone
+// A number's or another untied text's leader running under another text
+// where that text's underline would stand (runs_under): the eye reads it as
+// that text's underline and the text as the one tied to its far end (a zone
 // label's leader passing under the next label on its way to a label far
 // over the sea). A number, never underlined, and a layer's number are no
 // such text.
@@ -338,6 +338,10 @@ void add_leader_under_text_problems(const std::vector<FigureText>& texts,
                                     const std::vector<FigureStroke>& lines, const std::string& head,
                                     Problems& problems) {
     for (const LabelLeader& a : leaders) {
+        // A tied label's leader is read on from its underline along the
+        // figure's lines, which may run on to a line another text stands on;
+        // a number's and another text's are the lines written with them.
+        if (a.underline >= 0) continue;
         const FigureText& ta = texts[a.text];
         for (std::size_t k = 0; k < texts.size(); ++k) {
             const FigureText& tb = texts[k];

@@ -49,6 +49,7 @@ const char* fault_class(const std::string& warning) {
         {"touch, row on row", "rows of texts touching"},
         {"stands under", "levels out of order"},
         {"printed nowhere", "level drawn and printed nowhere"},
+        {"share a part of a line", "values run together on a part of a line"},
         {"read as one entry", "values run together on one line"},
         {"raised or lowered digits", "number half a line off a text"},
         {"out of their order", "numbers of a row out of order"},
