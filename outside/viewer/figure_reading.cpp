@@ -797,13 +797,13 @@ std::vector<LabelLeader> text_leaders(const std::vector<FigureText>& texts,
         const BodyPoint tie = farthest_from(text, own[t], strokes);
         if (point_to_ink(text, tie) <= kLeaderEndLines * kLineCells * text.cell) continue;
         // A leader ties its text to a point of the figure: its far end stands
-        // on a line (a block's top, the ground). Short lines loose at both
-        // ends beside a text (the dashes of a water mark under its level) tie
-        // it to nothing.
-        const bool ties = std::any_of(own[t].begin(), own[t].end(), [&](std::size_t i) {
-            return (same_point(strokes[i].a, tie) || same_point(strokes[i].b, tie)) &&
-                   !loose(i, tie, strokes);
-        });
+        // on a line not its own (a block's top, the ground). Short lines loose
+        // at both ends beside a text (the dashes of a water mark under its
+        // level), or a line and its stub, tie it to nothing.
+        bool ties = false;
+        for (std::size_t j = 0; j < strokes.size() && !ties; ++j)
+            ties = strokes[j].drawing == text.drawing && meets(tie, strokes[j]) &&
+                   std::find(own[t].begin(), own[t].end(), j) == own[t].end();
         if (!ties) continue;
         leaders.push_back({t, own[t], tie, -1});
     }
