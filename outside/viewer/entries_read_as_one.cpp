@@ -123,22 +123,28 @@ bool number_off_line(const Pair& p, bool seen, const std::string& head, Problems
     return true;
 }
 
-// Two values on one line less than a full blank apart.
+// Two values sharing a part of a line (their inks meet in height) less
+// than a full blank apart: on one line, or the second half a line or so
+// lower or higher beside the first, the eye reads on from the one into the
+// other as its next entry ("φ =30.0ﾟ R.W.L. +1.60", "9.3015m ζ= 45°").
 void values_run_together(const Pair& p, const std::string& head, Problems& problems) {
     if (is_whole_number(p.a.text) || is_whole_number(p.b.text)) return;
     if (!holds_digit(p.a.text) || !holds_digit(p.b.text)) return;
     if (is_bracketed_number(p.a.text) || is_bracketed_number(p.b.text)) return;
-    if (p.at.shared < blanks::kSameLineShare || p.at.apart < 0.0) return;
+    if (p.at.shared <= 0.0 || p.at.apart < 0.0) return;
     if (p.at.apart >= blanks::kNumberToTextCells * p.cell) return;
     const FigureText& first = p.at.a_first ? p.a : p.b;
     const FigureText& second = p.at.a_first ? p.b : p.a;
-    // Closer than a typed blank a number after a value runs into it: the
-    // overlap check names that.
-    if (p.at.apart < blanks::kRunOnCells * p.cell && begins_as_number(second.text)) return;
+    const bool one_line = p.at.shared >= blanks::kSameLineShare;
+    // Closer than a typed blank on one line a number after a value runs
+    // into it: the overlap check names that.
+    if (one_line && p.at.apart < blanks::kRunOnCells * p.cell && begins_as_number(second.text))
+        return;
     problems.push_back({first.file, first.line, false,
                         head + quoted(first) + " and " + named(second) +
-                            " stand less than a full blank apart on one line and read as one "
-                            "entry"});
+                            (one_line ? " stand less than a full blank apart on one line"
+                                      : " share a part of a line less than a full blank apart") +
+                            " and read as one entry"});
 }
 
 // Two numbers next to each other in a row, the larger first.

@@ -22,10 +22,9 @@ constexpr double kLevelTolerance = 0.0005;
 // this part of the smaller ink height: texts side by side on one line, or
 // nearly so, are in no order.
 constexpr double kLowerShare = 0.5;
-// A text's underline stands under its ink within this many half-width
-// cells, and its ends within this many of the ink's ends (the text may open
-// and close with blanks).
-constexpr double kUnderlineDepthCells = 1.5;
+// A text's underline stands under its ink within kUnderlineDepthCells
+// half-width cells, and its ends within this many of the ink's ends (the
+// text may open and close with blanks).
 constexpr double kUnderlineReachCells = 2.5;
 // A leader is followed through at most this many pieces from the underline.
 constexpr int kLeaderPieces = 8;
@@ -462,6 +461,8 @@ constexpr double kLineCells = blanks::kLabelHeightUnits / blanks::kLabelCellUnit
 constexpr double kMeetUnits = 1.0;
 // A text's K command stands on the line before its characters.
 constexpr int kCommandBeforeText = 2;
+// A text written right after another: its characters two lines on.
+constexpr int kNextTextLines = 2;
 
 // The L commands of the figures by file and line.
 using CommandLines = std::map<std::pair<std::string, int>, std::size_t>;
@@ -474,17 +475,16 @@ bool joined(const FigureStroke& p, const FigureStroke& q) {
     return meets(p.a, q) || meets(p.b, q) || meets(q.a, p) || meets(q.b, p);
 }
 
-// The L commands written right next to the text on the given side (-1
-// before its K command, +1 after its characters), each joined to the one
-// written next to it (a line drawn in one piece or bent); past: the line of
-// the file right past the run.
-std::vector<std::size_t> written_next_to(const FigureText& text, int side,
-                                         const std::vector<FigureStroke>& strokes,
-                                         const CommandLines& by_command, int& past) {
+// The L commands of the file written from the line on, one after another
+// on the given side (-1 back toward the file's head, +1 on), each joined to
+// the one written next to it (a line drawn in one piece or bent); past: the
+// line of the file right past the run.
+std::vector<std::size_t> written_from(const std::string& file, int line, int side,
+                                      const std::vector<FigureStroke>& strokes,
+                                      const CommandLines& by_command, int& past) {
     std::vector<std::size_t> run;
-    int line = side < 0 ? text.line - kCommandBeforeText : text.line + 1;
     for (;; line += side) {
-        const auto found = by_command.find({text.file, line});
+        const auto found = by_command.find({file, line});
         if (found == by_command.end()) break;
         if (!run.empty() && !joined(strokes[run.back()], strokes[found->second])) break;
         run.push_back(found->second);
@@ -493,17 +493,135 @@ std::vector<std::size_t> written_next_to(const FigureText& text, int side,
     return run;
 }
 
-// A loose end of the run: one that no line but the run's own meets.
-bool loose(const std::vector<std::size_t>& run, const BodyPoint& p, int drawing,
-           const std::vector<FigureStroke>& strokes) {
+// The L commands written right next to the text on the given side (-1
+// before its K command, +1 after its characters).
+std::vector<std::size_t> written_next_to(const FigureText& text, int side,
+                                         const std::vector<FigureStroke>& strokes,
+                                         const CommandLines& by_command, int& past) {
+    const int line = side < 0 ? text.line - kCommandBeforeText : text.line + 1;
+    return written_from(text.file, line, side, strokes, by_command, past);
+}
+
+// A loose end of a line: one that no other line meets, as a leader stops a
+// blank short of its text and starts on nothing there. A joint of two lines
+// (a leader's bend, the corner of a block's outline) and an end on another
+// line (a block's side standing on the ground) are none.
+bool loose(std::size_t own, const BodyPoint& p, const std::vector<FigureStroke>& strokes) {
     for (std::size_t j = 0; j < strokes.size(); ++j)
-        if (strokes[j].drawing == drawing && meets(p, strokes[j]) &&
-            std::find(run.begin(), run.end(), j) == run.end())
+        if (j != own && strokes[j].drawing == strokes[own].drawing && meets(p, strokes[j]))
             return false;
     return true;
 }
 
+// How a run of lines reads as the leader of a text: the least distance of
+// a loose end to the text's ink, within a text line, and how far the line
+// through that end, run on a text line past it, passes the ink (a figure
+// draws a leader toward its text's nearest point); ends_by false where no
+// loose end stands by the text.
+struct LeaderReading {
+    bool ends_by = false;
+    double miss = 1e300;
+    double off = 1e300;
+
+    bool nearer_than(const LeaderReading& o) const {
+        return ends_by && (!o.ends_by || miss < o.miss || (miss == o.miss && off < o.off));
+    }
+};
+
+LeaderReading read_as_leader(const std::vector<std::size_t>& run, const FigureText& text,
+                             const std::vector<FigureStroke>& strokes) {
+    LeaderReading r;
+    const double reach = kLeaderEndLines * kLineCells * text.cell;
+    for (const std::size_t i : run) {
+        const FigureStroke& s = strokes[i];
+        if (s.drawing != text.drawing) continue;
+        for (const bool at_b : {false, true}) {
+            const BodyPoint& end = at_b ? s.b : s.a;
+            const BodyPoint& from = at_b ? s.a : s.b;
+            const double off = point_to_ink(text, end);
+            if (off > reach || !loose(i, end, strokes)) continue;
+            const double length = std::hypot(end.x - from.x, end.y - from.y);
+            double miss = off;
+            if (length > 0.0) {
+                const BodyPoint on{end.x + (end.x - from.x) / length * reach,
+                                   end.y + (end.y - from.y) / length * reach};
+                miss = segment_to_ink(text, end, on);
+            }
+            const LeaderReading here{true, miss, off};
+            if (here.nearer_than(r)) r = here;
+        }
+    }
+    return r;
+}
+
+// The point of the lines farthest from the text's middle: where a leader
+// ties its text.
+BodyPoint farthest_from(const FigureText& text, const std::vector<std::size_t>& lines,
+                        const std::vector<FigureStroke>& strokes) {
+    const BodyPoint middle{0.5 * (text.left + text.right), 0.5 * (text.top + text.bottom)};
+    double farthest = -1.0;
+    BodyPoint tie;
+    for (const std::size_t i : lines) {
+        for (const BodyPoint& p : {strokes[i].a, strokes[i].b}) {
+            const double reach = std::hypot(p.x - middle.x, p.y - middle.y);
+            if (reach > farthest) {
+                farthest = reach;
+                tie = p;
+            }
+        }
+    }
+    return tie;
+}
+
+// The lines of the tied labels (their underlines and leaders).
+std::vector<bool> tied_labels_own(const std::vector<TiedLabel>& tied, std::size_t strokes) {
+    std::vector<bool> own(strokes, false);
+    for (const TiedLabel& label : tied) {
+        own[label.underline] = true;
+        for (const std::size_t i : label.leader)
+            own[i] = true;
+    }
+    return own;
+}
+
+// A line runs along a text's writing, as its underline does, when the
+// cosine of the angle between them is at least this (about six degrees).
+constexpr double kUnderlineAlong = 0.995;
+// A line under this part of a text's length or more reads as its underline.
+constexpr double kUnderTextShare = 0.5;
+
 } // namespace
+
+bool runs_under(const FigureText& text, const FigureStroke& line) {
+    if (text.inks.empty()) return false;
+    // The ink in the text's own axes: u along its writing, v toward its foot.
+    const BodyPoint u = text.along;
+    const BodyPoint v{-u.y, u.x};
+    auto at = [](const BodyPoint& p, const BodyPoint& d) { return p.x * d.x + p.y * d.y; };
+    double u0 = 1e300, u1 = -1e300, foot = -1e300;
+    for (const auto& quad : text.inks)
+        for (const BodyPoint& p : quad) {
+            u0 = std::min(u0, at(p, u));
+            u1 = std::max(u1, at(p, u));
+            foot = std::max(foot, at(p, v));
+        }
+    const double ua = at(line.a, u);
+    const double ub = at(line.b, u);
+    const double length = std::hypot(line.b.x - line.a.x, line.b.y - line.a.y);
+    if (length <= 0.0 || std::fabs(ub - ua) < kUnderlineAlong * length) return false;
+    const double c0 = std::max(u0, std::min(ua, ub));
+    const double c1 = std::min(u1, std::max(ua, ub));
+    if (c1 - c0 < kUnderTextShare * (u1 - u0)) return false;
+    // The line's depth under the foot where it passes the ink.
+    auto depth_at = [&](double uc) {
+        const double f = (uc - ua) / (ub - ua);
+        return at(line.a, v) + f * (at(line.b, v) - at(line.a, v)) - foot;
+    };
+    const double d0 = depth_at(c0);
+    const double d1 = depth_at(c1);
+    return std::min(d0, d1) >= -blanks::kStrikeUnits &&
+           std::max(d0, d1) <= kUnderlineDepthCells * text.cell;
+}
 
 bool strictly_cross(const FigureStroke& p, const FigureStroke& q) {
     auto side_of = [](const BodyPoint& o, const BodyPoint& a, const BodyPoint& r) {
@@ -535,12 +653,7 @@ std::vector<TiedLabel> tied_labels(const std::vector<FigureText>& texts,
 std::vector<LabelLeader> number_leaders(const std::vector<FigureText>& texts,
                                         const std::vector<FigureStroke>& strokes,
                                         const std::vector<TiedLabel>& tied) {
-    std::vector<bool> labels_own(strokes.size(), false);
-    for (const TiedLabel& label : tied) {
-        labels_own[label.underline] = true;
-        for (const std::size_t i : label.leader)
-            labels_own[i] = true;
-    }
+    const std::vector<bool> labels_own = tied_labels_own(tied, strokes.size());
     CommandLines by_command;
     for (std::size_t i = 0; i < strokes.size(); ++i)
         if (strokes[i].letter == 'L' && !labels_own[i])
@@ -564,42 +677,6 @@ std::vector<LabelLeader> number_leaders(const std::vector<FigureText>& texts,
         if (other != numbers_by_line.end()) run.other = other->second;
         return run;
     };
-    // How the run reads as the number's leader: the least distance of a
-    // loose end to the number's ink, within a text line, and how far the
-    // line through that end, run on a text line past it, passes the ink
-    // (a figure draws a leader toward its number's nearest point); none
-    // where no loose end stands by the number.
-    struct Reading {
-        bool ends_by = false;
-        double miss = 1e300;
-        double off = 1e300;
-    };
-    auto reading = [&](const std::vector<std::size_t>& run, const FigureText& text) {
-        Reading r;
-        const double reach = kLeaderEndLines * kLineCells * text.cell;
-        for (const std::size_t i : run) {
-            const FigureStroke& s = strokes[i];
-            for (const bool at_b : {false, true}) {
-                const BodyPoint& end = at_b ? s.b : s.a;
-                const BodyPoint& from = at_b ? s.a : s.b;
-                const double off = point_to_ink(text, end);
-                if (off > reach || !loose(run, end, s.drawing, strokes)) continue;
-                const double length = std::hypot(end.x - from.x, end.y - from.y);
-                double miss = off;
-                if (length > 0.0) {
-                    const BodyPoint on{end.x + (end.x - from.x) / length * reach,
-                                       end.y + (end.y - from.y) / length * reach};
-                    miss = segment_to_ink(text, end, on);
-                }
-                if (!r.ends_by || miss < r.miss || (miss == r.miss && off < r.off)) {
-                    r.ends_by = true;
-                    r.miss = miss;
-                    r.off = off;
-                }
-            }
-        }
-        return r;
-    };
     std::vector<LabelLeader> leaders;
     for (std::size_t t = 0; t < texts.size(); ++t) {
         const FigureText& text = texts[t];
@@ -610,29 +687,125 @@ std::vector<LabelLeader> number_leaders(const std::vector<FigureText>& texts,
             if (run.strokes.empty()) continue;
             // A run written between two numbers is the one's it points at,
             // the one its end stands nearer where it points at both.
-            const Reading own = reading(run.strokes, text);
+            const LeaderReading own = read_as_leader(run.strokes, text, strokes);
             if (!own.ends_by) continue;
-            if (run.other < texts.size()) {
-                const Reading other = reading(run.strokes, texts[run.other]);
-                if (other.ends_by &&
-                    (other.miss < own.miss || (other.miss == own.miss && other.off < own.off)))
-                    continue;
-            }
+            if (run.other < texts.size() &&
+                read_as_leader(run.strokes, texts[run.other], strokes).nearer_than(own))
+                continue;
             leader.strokes.insert(leader.strokes.end(), run.strokes.begin(), run.strokes.end());
         }
         if (leader.strokes.empty()) continue;
-        const BodyPoint middle{0.5 * (text.left + text.right), 0.5 * (text.top + text.bottom)};
-        double farthest = -1.0;
-        for (const std::size_t i : leader.strokes) {
-            for (const BodyPoint& p : {strokes[i].a, strokes[i].b}) {
-                const double reach = std::hypot(p.x - middle.x, p.y - middle.y);
-                if (reach > farthest) {
-                    farthest = reach;
-                    leader.tie = p;
+        leader.tie = farthest_from(text, leader.strokes, strokes);
+        leaders.push_back(std::move(leader));
+    }
+    return leaders;
+}
+
+std::vector<LabelLeader> text_leaders(const std::vector<FigureText>& texts,
+                                      const std::vector<FigureStroke>& strokes,
+                                      const std::vector<TiedLabel>& tied) {
+    const std::vector<bool> labels_own = tied_labels_own(tied, strokes.size());
+    CommandLines by_command;
+    for (std::size_t i = 0; i < strokes.size(); ++i)
+        if (strokes[i].letter == 'L' && !labels_own[i])
+            by_command.emplace(std::pair{strokes[i].file, strokes[i].line}, i);
+    std::map<std::pair<std::string, int>, std::size_t> text_at;
+    for (std::size_t t = 0; t < texts.size(); ++t)
+        text_at.emplace(std::pair{texts[t].file, texts[t].line}, t);
+    std::vector<bool> is_tied(texts.size(), false);
+    for (const TiedLabel& label : tied)
+        is_tied[label.text] = true;
+    // Each run read by the rows on its two sides goes to the text it reads
+    // nearest as the leader of (a run written between two rows, after the
+    // one and before the other, is the one's it points at), or to the text
+    // it ends by and runs under: the line that text stands on, its own.
+    struct Claim {
+        std::size_t text;
+        LeaderReading reading;
+        std::vector<std::size_t> run;
+    };
+    std::map<std::pair<std::string, int>, Claim> claims;
+    std::vector<bool> in_row_read(texts.size(), false);
+    for (std::size_t t = 0; t < texts.size(); ++t) {
+        if (in_row_read[t]) continue;
+        // The row: the texts written one right after another about this one.
+        const std::string& file = texts[t].file;
+        int first = texts[t].line;
+        while (text_at.count({file, first - kNextTextLines}) > 0)
+            first -= kNextTextLines;
+        std::vector<std::size_t> row;
+        for (int line = first;; line += kNextTextLines) {
+            const auto found = text_at.find({file, line});
+            if (found == text_at.end()) break;
+            row.push_back(found->second);
+            in_row_read[found->second] = true;
+        }
+        // On each side of the row, run after run, each to the row's text it
+        // reads as the leader of, up to the first run that ends by none of
+        // them or one that a text stands on (past it, lines of the figure).
+        for (const int side : {-1, 1}) {
+            const FigureText& end_text = texts[side < 0 ? row.front() : row.back()];
+            int line = side < 0 ? end_text.line - kCommandBeforeText : end_text.line + 1;
+            for (;;) {
+                int past = 0;
+                const std::vector<std::size_t> run =
+                    written_from(file, line, side, strokes, by_command, past);
+                // A run of more pieces than a leader bends in is a line of the
+                // figure (the ground's profile) that ends by the text.
+                if (run.empty() || run.size() > kLeaderPieces) break;
+                std::size_t best = texts.size();
+                LeaderReading best_reading;
+                for (const std::size_t m : row) {
+                    LeaderReading r = read_as_leader(run, texts[m], strokes);
+                    if (r.ends_by && std::any_of(run.begin(), run.end(), [&](std::size_t i) {
+                            return runs_under(texts[m], strokes[i]);
+                        }))
+                        r = {true, -1.0, -1.0};
+                    if (r.nearer_than(best_reading)) {
+                        best = m;
+                        best_reading = r;
+                    }
                 }
+                if (best == texts.size()) break;
+                const std::pair<std::string, int> key{file,
+                                                      *std::min_element(run.begin(), run.end())};
+                const auto claimed = claims.find(key);
+                if (claimed == claims.end())
+                    claims.emplace(key, Claim{best, best_reading, run});
+                else if (best_reading.nearer_than(claimed->second.reading))
+                    claimed->second = {best, best_reading, run};
+                // Past the line a text stands on, the lines are the figure's.
+                if (best_reading.miss < 0.0) break;
+                line = past;
             }
         }
-        leaders.push_back(std::move(leader));
+    }
+    std::vector<std::vector<std::size_t>> own(texts.size());
+    for (const auto& [key, claim] : claims) {
+        // The line its text stands on is no leader of it.
+        if (claim.reading.miss < 0.0) continue;
+        own[claim.text].insert(own[claim.text].end(), claim.run.begin(), claim.run.end());
+    }
+    std::vector<LabelLeader> leaders;
+    for (std::size_t t = 0; t < texts.size(); ++t) {
+        const FigureText& text = texts[t];
+        if (own[t].empty() || is_tied[t] || is_whole_number(text.text) ||
+            is_layer_number(text.text))
+            continue;
+        // Lines that stay within a text line of the ink are its underline or
+        // a mark of it, not a leader to a point elsewhere.
+        const BodyPoint tie = farthest_from(text, own[t], strokes);
+        if (point_to_ink(text, tie) <= kLeaderEndLines * kLineCells * text.cell) continue;
+        // A leader ties its text to a point of the figure: its far end stands
+        // on a line not its own (a block's top, the ground). Short lines loose
+        // at both ends beside a text (the dashes of a water mark under its
+        // level), or a line and its stub, tie it to nothing.
+        bool ties = false;
+        for (std::size_t j = 0; j < strokes.size() && !ties; ++j)
+            ties = strokes[j].drawing == text.drawing && meets(tie, strokes[j]) &&
+                   std::find(own[t].begin(), own[t].end(), j) == own[t].end();
+        if (!ties) continue;
+        leaders.push_back({t, own[t], tie, -1});
     }
     return leaders;
 }
@@ -645,6 +818,8 @@ std::vector<LabelLeader> label_leaders(const std::vector<FigureText>& texts,
         leaders.push_back({label.text, label.leader, label.tie, static_cast<int>(label.underline)});
     const std::vector<LabelLeader> numbers = number_leaders(texts, strokes, tied);
     leaders.insert(leaders.end(), numbers.begin(), numbers.end());
+    const std::vector<LabelLeader> others = text_leaders(texts, strokes, tied);
+    leaders.insert(leaders.end(), others.begin(), others.end());
     return leaders;
 }
 
@@ -690,8 +865,7 @@ std::vector<std::size_t> lines_drawn_with(const FigureText& text,
         const bool ends_by = std::any_of(run.begin(), run.end(), [&](std::size_t i) {
             const FigureStroke& s = strokes[i];
             for (const BodyPoint& end : {s.a, s.b})
-                if (point_to_ink(text, end) <= reach && loose(run, end, s.drawing, strokes))
-                    return true;
+                if (point_to_ink(text, end) <= reach && loose(i, end, strokes)) return true;
             return false;
         });
         if (ends_by) own.insert(own.end(), run.begin(), run.end());

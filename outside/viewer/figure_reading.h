@@ -64,6 +64,17 @@ struct LabelLeader {
     int underline = -1; // a tied label's underline
 };
 
+// Where a text's underline stands: under the foot of its ink within this
+// many of its half-width cells.
+inline constexpr double kUnderlineDepthCells = 1.5;
+
+// The line runs under the text where its underline stands: along its
+// writing (within about six degrees), under its foot within
+// kUnderlineDepthCells of its cells (or on it, a printed unit into its ink
+// at most), under half its length or more. The text reads as standing on
+// it, underlined by it.
+bool runs_under(const FigureText& text, const FigureStroke& line);
+
 // The leaders of the numbers (an area's or a point's: digits alone). A
 // figure writes a number's leader with it, right before its K command or
 // right after its characters, one stroke or several joined end to end (a
@@ -80,6 +91,26 @@ std::vector<LabelLeader> number_leaders(const std::vector<FigureText>& texts,
                                         const std::vector<FigureStroke>& strokes,
                                         const std::vector<TiedLabel>& tied);
 
+// The leaders of the other texts (neither tied by an underline nor a
+// number): a run of L commands written with the text, right before its K
+// command or right after its characters, or, for a row of texts written
+// one right after another (a figure that writes its labels first and then
+// their leaders in the same order), one of the runs written right before or
+// after the row, each run going to the row's text it reads as the leader of
+// (as a number's, above) up to the first run that ends by none of them. A
+// leader's loose end stands by its text and it reaches more than a text
+// line from its ink (lines that stay by the text are its underline or a
+// mark of it) to a point on a line of the figure, which it ties the text to
+// (lines loose at both ends, a water mark's dashes, tie it to nothing); a
+// line it runs under is the one it stands on (runs_under), its own and no
+// leader. A block's outline written before a row of labels over it
+// has no loose end: its corners are joints and its sides stand on the
+// ground.
+std::vector<LabelLeader> text_leaders(const std::vector<FigureText>& texts,
+                                      const std::vector<FigureStroke>& strokes,
+                                      const std::vector<TiedLabel>& tied);
+
+// Every label's leader: the tied labels', the numbers' and the other texts'.
 std::vector<LabelLeader> label_leaders(const std::vector<FigureText>& texts,
                                        const std::vector<FigureStroke>& strokes,
                                        const std::vector<TiedLabel>& tied);
@@ -87,7 +118,9 @@ std::vector<LabelLeader> label_leaders(const std::vector<FigureText>& texts,
 // The lines drawn with the text (indices into strokes): a run of L commands
 // written right before its K command or right after its characters, each
 // joined to the next, with a loose end (one no other line meets) within a
-// text line of its ink, as a leader or an underline ends by its text. A run
+// text line of its ink, as a leader or an underline ends by its text (a
+// loose end: one no other line meets, neither a joint nor an end on
+// another line). A run
 // written there that ends by nothing (a line of the figure that only
 // follows the text in the file) is none of the text's.
 std::vector<std::size_t> lines_drawn_with(const FigureText& text,

@@ -256,11 +256,13 @@ bool reads_as_own_line(const FigureText& text, const BodyPoint& a, const BodyPoi
 // A line that stops on a text or passes within a blank of it (not through
 // its glyphs: that strikes it, which the strike check reports). A text's own
 // underline and leader are part of it: those of a tied label, and a line
-// drawn with the text that reads as its underline or leader.
+// drawn with the text (or its leader written after its row, leader_lines)
+// that reads as its underline or leader.
 void add_touching_problems(const std::vector<FigureText>& texts,
                            const std::vector<FigureStroke>& strokes,
                            const std::vector<FigureFrame>& frames,
                            const std::map<std::size_t, std::set<std::size_t>>& own_lines,
+                           const std::map<std::size_t, std::set<std::size_t>>& leader_lines,
                            const std::string& head, Problems& problems) {
     const double across = blanks::kLineAcrossTextMm * kUnitsPerMm;
     for (std::size_t t = 0; t < texts.size(); ++t) {
@@ -271,7 +273,9 @@ void add_touching_problems(const std::vector<FigureText>& texts,
         const Box whole = whole_box(glyphs);
         const auto own = own_lines.find(t);
         const std::vector<std::size_t> with = lines_drawn_with(text, strokes);
-        const std::set<std::size_t> drawn_with(with.begin(), with.end());
+        std::set<std::size_t> drawn_with(with.begin(), with.end());
+        if (const auto leader = leader_lines.find(t); leader != leader_lines.end())
+            drawn_with.insert(leader->second.begin(), leader->second.end());
         // A text across its frame runs out of it, which the frame check names.
         const bool inside_frame =
             std::any_of(frames.begin(), frames.end(), [&](const FigureFrame& f) {
@@ -327,10 +331,12 @@ void add_past_frame_problems(const std::vector<FigureStroke>& strokes,
     }
 }
 
+// A label whose leader (any label's: a tied label's, a number's, another
+// text's) ties it to a point farther than the eye follows at a glance.
 void add_far_label_problems(const std::vector<FigureText>& texts,
-                            const std::vector<TiedLabel>& tied, const std::string& head,
+                            const std::vector<LabelLeader>& leaders, const std::string& head,
                             Problems& problems) {
-    for (const TiedLabel& label : tied) {
+    for (const LabelLeader& label : leaders) {
         const FigureText& t = texts[label.text];
         const double dx = std::max({t.left - label.tie.x, 0.0, label.tie.x - t.right});
         const double dy = std::max({t.top - label.tie.y, 0.0, label.tie.y - t.bottom});
@@ -437,12 +443,18 @@ Problems figure_sight_problems(const std::vector<FigureText>& all_texts,
         for (const std::size_t i : label.leader)
             own.insert(l.origin[i]);
     }
-    add_touching_problems(texts, strokes, frames, own_lines, head, problems);
+    // The leaders of the other texts, written with them or after their row,
+    // read as their own where they read so (reads_as_own_line).
+    std::map<std::size_t, std::set<std::size_t>> leader_lines;
+    for (const LabelLeader& leader : text_leaders(texts, l.lines, tied))
+        for (const std::size_t i : leader.strokes)
+            leader_lines[leader.text].insert(l.origin[i]);
+    add_touching_problems(texts, strokes, frames, own_lines, leader_lines, head, problems);
     add_past_frame_problems(strokes, frames, head, problems);
     add_mark_on_mark_problems(strokes, head, problems);
     const Problems leaders = leader_sight_problems(texts, l.lines, tied, head);
     problems.insert(problems.end(), leaders.begin(), leaders.end());
-    add_far_label_problems(texts, tied, head, problems);
+    add_far_label_problems(texts, label_leaders(texts, l.lines, tied), head, problems);
     add_touching_rows_problems(texts, head, problems);
     add_number_apart_problems(texts, head, problems);
     const Problems unprinted = unprinted_level_problems(texts, l.lines, tied, head);

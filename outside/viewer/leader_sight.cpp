@@ -327,6 +327,38 @@ void add_leader_crossing_problems(const std::vector<FigureText>& texts,
     }
 }
 
+// A number's or another untied text's leader running under another text
+// where that text's underline would stand (runs_under): the eye reads it as
+// that text's underline and the text as the one tied to its far end (a zone
+// label's leader passing under the next label on its way to a label far
+// over the sea). A number, never underlined, and a layer's number are no
+// such text.
+void add_leader_under_text_problems(const std::vector<FigureText>& texts,
+                                    const std::vector<LabelLeader>& leaders,
+                                    const std::vector<FigureStroke>& lines, const std::string& head,
+                                    Problems& problems) {
+    for (const LabelLeader& a : leaders) {
+        // A tied label's leader is read on from its underline along the
+        // figure's lines, which may run on to a line another text stands on;
+        // a number's and another text's are the lines written with them.
+        if (a.underline >= 0) continue;
+        const FigureText& ta = texts[a.text];
+        for (std::size_t k = 0; k < texts.size(); ++k) {
+            const FigureText& tb = texts[k];
+            if (k == a.text || tb.drawing != ta.drawing || tb.inks.empty() ||
+                is_whole_number(tb.text) || is_layer_number(tb.text))
+                continue;
+            const bool under = std::any_of(a.strokes.begin(), a.strokes.end(),
+                                           [&](std::size_t i) { return runs_under(tb, lines[i]); });
+            if (!under) continue;
+            problems.push_back({ta.file, ta.line, false,
+                                head + "the leader of \"" + ta.text + "\" runs under " + named(tb) +
+                                    " where its underline would stand"});
+            break;
+        }
+    }
+}
+
 } // namespace
 
 Problems leader_sight_problems(const std::vector<FigureText>& texts,
@@ -338,6 +370,7 @@ Problems leader_sight_problems(const std::vector<FigureText>& texts,
     const auto bundled = add_bundle_problems(texts, leaders, lines, head, problems);
     add_knot_problems(texts, leaders, lines, section, bundled, head, problems);
     add_leader_crossing_problems(texts, leaders, lines, section, head, problems);
+    add_leader_under_text_problems(texts, leaders, lines, head, problems);
     return problems;
 }
 

@@ -1,8 +1,9 @@
 // Leaders the eye cannot follow to their ends, every label's and every
 // number's (figure_reading.h, label_leaders): two running closer than the
 // leader gap over more than a text line (a bundle), one ending within the
-// leader gap of another (a knot), and one crossing the wall, a level line or
-// another's leader on its way.
+// leader gap of another (a knot), one crossing the wall, a level line or
+// another's leader on its way, and one running under another text where its
+// underline would stand.
 #pragma once
 
 #include "figure_reading.h"

@@ -70,6 +70,14 @@ bool left_to_the_placement(const std::string& warning) {
         // the level column's at the wall, area numbers' at the wall point
         // of thin layers (the knot of "+0.520", "+0.450", "5" and "7").
         {"MOMNT_Z", "ends in a knot"},
+        // Area numbers' leaders running right under a level text of the
+        // column, where its underline stands, on their way across the wall
+        // (seed 241002 detailed, "13" under "-4.150"; seed 85049 detailed, "11" under
+        // "-3.550").
+        {"MOMNT_Z", "where its underline would stand"},
+        // An area number left no place near its area, tied to it from the
+        // band's far side (seed 934032, "19" 94 mm from its area).
+        {"MOMNT_Z", "from the point its leader ties it to"},
         // Area numbers standing across the wall (left of it, in the passive
         // side) or in another layer, their leaders crossing the wall, level
         // lines and the level column's leaders.
@@ -81,6 +89,25 @@ bool left_to_the_placement(const std::string& warning) {
         // ground beside it, nor the column room for it (crowded sections,
         // seeds 973010 and 103006, "+4.90").
         {"JKJUZ", "printed nowhere"},
+        // A wedge's width and the failure angle beside it, or a zone's label
+        // and that angle, sharing a part of a line on a turned figure less
+        // than a full blank apart: they read as one entry (seed 5600006,
+        // "9.3015m ζ= 45°"; seed 6500001 detailed, "2.9167m ζ= 60°14′ 4″";
+        // seed 6500002 row limit, "ｗ1 = 21.00 kN/m2 ζ= 55°27′ 1″").
+        {"JKJUZ", "m\" and \"ζ="},
+        {"JKJUZ", "kN/m2\" and \"ζ="},
+        // The surcharge zones' labels, their leaders written after the row of
+        // labels: crossing one another's on the way to narrow blocks by the
+        // wall (seeds 6500001, 6500002 and 6500009 row limit, "ｗ2" across
+        // "ｗ3"; seed 91269 crowded), running along one another's there
+        // (seed 6500009 row limit), across a level text's underline (seed
+        // 930011 detailed, "ｗ4'" across "+4.93"), and under the label of
+        // the next block on the way to a label far over the sea (seed
+        // 5900004 row limit, "ｗ2'" under "ｗ1'").
+        {"JOKEN_Z", "kN/m2\" crosses that of \"ｗ"},
+        {"JOKEN_Z", "kN/m2\" runs in a bundle with that of \"ｗ"},
+        {"JOKEN_Z", "kN/m2\" runs under \"ｗ"},
+        {"JKJUZ", "kN/m2\" crosses that of \""},
         // The wedge points' numbers of the surcharge figures where several
         // points stand at one spot in a layer thinner than a number, of
         // which one stands on its point: the others' leaders start within

@@ -913,6 +913,13 @@ TEST(Lint, LeadersInAKnotOrCrossingTheFigureAreNamed) {
     const std::string plus_four =
         "L 2000  700 3000  700 0 2\r\nK 3100  700 100 100 0 2\r\n+4.00\r\n";
     const std::string three = number("3", 2500, 1300, "L 2300 1400 2480 1280 0 1\r\n");
+    // A label written as a text of its own (a surcharge zone's), and the
+    // top of the blocks its leader ties it to.
+    auto label = [](int x, int y, const char* text) {
+        return "K " + std::to_string(x) + " " + std::to_string(y) + " 100 100 0 2\r\n" + text +
+               "\r\n";
+    };
+    const std::string block_top = "L 2100 1800 2900 1800 0 1\r\n";
     // A level's line from the wall at y and its text in a column at
     // text_y, underlined, its leader running from the underline's left end
     // to the line.
@@ -959,7 +966,7 @@ TEST(Lint, LeadersInAKnotOrCrossingTheFigureAreNamed) {
              number("5", 2500, 900, "L 2300 1400 2480 880 0 1\r\n"),
          "the leader of \"5\" crosses the level line (L command of D.PZK:6)"},
         {"a number over the crown tied across two levels",
-         number("5", 2500, 900, "L 2300 2100 2480 880 0 1\r\n"),
+         plus_four + number("5", 2500, 600, "L 2300 1100 2480 580 0 1\r\n"),
          "the leader of \"5\" crosses the level line"},
         {"two levels' leaders ending on their own lines 0.3 mm apart",
          tied_level("-3.00", 1350, 1400) + tied_level("-3.08", 1500, 1408), ""},
@@ -1007,6 +1014,26 @@ TEST(Lint, LeadersInAKnotOrCrossingTheFigureAreNamed) {
          plus_four + number("4", 2500, 1312, "L 2700 1450 2570 1320 0 1\r\n") +
              number("5", 2500, 1470, "L 2300  850 2460 1345 0 1\r\n"),
          "the leader of \"5\" crosses the level line (L command of D.PZK:6)"},
+        {"two labels written in a row, their leaders after the row crossing on the way to "
+         "their blocks' tops",
+         block_top + label(2200, 1150, "W1=5kN") + label(2600, 1150, "W2=6kN") +
+             "L 2700 1800 2300 1180 0 1\r\nL 2300 1800 2700 1180 0 1\r\n",
+         "the leader of \"W1=5kN\" crosses that of \"W2=6kN\" (D.PZK:16)"},
+        {"two labels written in a row, each leader after the row on its own way",
+         block_top + label(2200, 1150, "W1=5kN") + label(2600, 1150, "W2=6kN") +
+             "L 2300 1800 2300 1180 0 1\r\nL 2700 1800 2700 1180 0 1\r\n",
+         ""},
+        {"a label's leader written before it, running under the label before it",
+         "L 3300 1200 3300 1800 0 1\r\n" + label(2800, 1150, "W1=5kN") +
+             "L 3300 1200 2640 1195 0 1\r\n" + label(2300, 1200, "W2=6kN"),
+         "the leader of \"W2=6kN\" runs under \"W1=5kN\" (D.PZK:14) where its underline would "
+         "stand"},
+        {"a row of labels over the outline of their block written right before it (its "
+         "top under both)",
+         "L 2100 1800 3100 1800 0 1\r\nL 2200 1800 2200 1250 0 1\r\nL 2200 1250 3000 1250 0 1\r\n"
+         "L 3000 1250 3000 1800 0 1\r\n" +
+             label(2200, 1220, "W1=5kN") + label(2650, 1220, "W2=6kN"),
+         ""},
         {"a layer's number over a level text's underline run on to its leader",
          "L 2000 1400 3150 1400 0 2\r\nL 3300 1404 3250 1404 0 2\r\nL 3250 1404 3150 1400 0 2\r\n"
          "K 3340 1404 100 100 0 2\r\n-3.00\r\nL 3300 1404 3600 1404 0 2\r\n"
@@ -1073,6 +1100,14 @@ TEST(Lint, EntriesThatReadAsOneAreNamed) {
         {"a wedge length and a level one blank apart",
          text(1000, 1000, "29.3198m") + text(1460, 1000, "+2.82"),
          "\"29.3198m\" and \"+2.82\" (D.PZK:9) stand less than a full blank apart"},
+        {"a width and an angle beside it, a part of a line lower, one blank apart",
+         text(1000, 1000, "9.3015m") + text(1420, 1060, "A=45"),
+         "\"9.3015m\" and \"A=45\" (D.PZK:9) share a part of a line less than a full blank "
+         "apart and read as one entry"},
+        {"a width and an angle beside it, a part of a line lower, a full blank apart",
+         text(1000, 1000, "9.3015m") + text(1460, 1060, "A=45"), ""},
+        {"a width and an angle a line under its end",
+         text(1000, 1000, "9.3015m") + text(1300, 1110, "A=45"), ""},
         {"a caption and its value", text(1000, 1000, "pa=") + text(1200, 1000, "51.005"), ""},
         {"a table row's bracketed layer number and its constants",
          text(1000, 1000, "(21)") + text(1460, 1000, "18.000"), ""},

@@ -878,7 +878,8 @@ TEST(RandomSectionFaults, SurchargeWidthsAndAnglesStandAFullBlankOffTheTexts) {
     for (const GlanceSeed& k : {GlanceSeed{1740018, SectionProfile::row_limit},
                                 GlanceSeed{1740007, SectionProfile::detailed}}) {
         expect_fault_gone(k, [](const std::string& w) {
-            return w.starts_with("JKJUZ") && w.find("read as one entry") != std::string::npos;
+            return w.starts_with("JKJUZ") &&
+                   w.find("on one line and read as one entry") != std::string::npos;
         });
     }
 }
