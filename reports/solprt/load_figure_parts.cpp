@@ -54,6 +54,9 @@ constexpr double kColumnTopLines = 1.5;
 constexpr double kColumnFootLines = 1.5;
 // The lines a level label stands across give way this far about its text.
 constexpr double kGapMargin = 6.0;
+// The level column's slants run in a strip at most this many full-width
+// cells wide between the upright beside the wall and the column.
+constexpr double kSlantStripCells = 4.0;
 // A line given way about a number on its band stops this much (mm) further
 // off it than the least blank a line keeps from a text: whole page units
 // and the digits' ink inside their box move it by a little.
@@ -634,8 +637,6 @@ LoadForceNumbers load_force_numbers(const EarthPressureReport& report, int c,
             end = std::min(end, upright - line_text_blank(kit));
     }
     n.band = band_number_places(kit, n.anchors, n.numbers, ends, from, in_the_way);
-    for (std::size_t k = 0; k < ends.size(); ++k)
-        if (ends[k] > from && !n.band[k]) n.whole = false;
     // The lines give way about a number as far as a line keeps from a text
     // along it, and no further: a number on no line of its own reads as
     // its band's only with the band's lines near it. Those passing over or
@@ -829,6 +830,36 @@ bool level_column_left_of_wall(const EarthPressureReport& report, int c, double 
                        [&](const ColumnValueLabel& l) { return l.anchor.x < reach; });
 }
 
+// A column's slants from the upright (at upright, sign +1 toward the column
+// on the right, -1 on the left) to its near edge: where close levels' texts
+// stack down the column far from their levels, slants in a narrow strip run
+// nearly upright side by side and read as one stroke. The strip is widened a
+// half cell at a time, up to kSlantStripCells, until no two neighbours'
+// slants run within the leader gap over a text line (bundled_run); where no
+// width clears them all, the one whose worst run is shortest.
+double slant_strip_width(const FigureKit& kit, const std::vector<ColumnValueLabel>& labels,
+                         const std::vector<double>& depths, double upright, double sign) {
+    const double w = kit.text_width;
+    const double least_run = blanks::mm_to_page_units(blanks::kBundleRunMm);
+    double best = 0.5 * w;
+    double best_run = std::numeric_limits<double>::max();
+    for (double strip = 0.5 * w; strip <= kSlantStripCells * w + 0.5; strip += 0.5 * w) {
+        const double edge = upright + sign * strip;
+        double worst = 0.0;
+        for (std::size_t i = 0; i + 1 < labels.size(); ++i) {
+            const InkLine a{{upright, labels[i].anchor.y}, {edge, depths[i]}};
+            const InkLine b{{upright, labels[i + 1].anchor.y}, {edge, depths[i + 1]}};
+            worst = std::max({worst, bundled_run(a, b), bundled_run(b, a)});
+        }
+        if (worst < best_run) {
+            best_run = worst;
+            best = strip;
+        }
+        if (worst < least_run) break;
+    }
+    return best;
+}
+
 } // namespace
 
 LoadLevelColumn load_level_column(const EarthPressureReport& report, int c) {
@@ -853,13 +884,17 @@ LoadLevelColumn load_level_column(const EarthPressureReport& report, int c) {
     column.depths = value_column_depths(kit, column.labels, kit.frame.band_y + kColumnTopLines * h,
                                         caption_top - kCaptionClearLines * h);
     const double width = label_width(kit, label_cells(t));
-    column.x = f.wall.x1 + 1.5 * w;
-    column.leader = {f.wall.x1 + 0.5 * w, column.x - 0.5 * w};
-    if (level_column_left_of_wall(report, c, column.x + width + line_text_blank(kit))) {
+    if (level_column_left_of_wall(report, c, f.wall.x1 + 1.5 * w + width + line_text_blank(kit)))
         column.side = LabelSide::left;
-        column.x = f.wall.x1 - 1.5 * w - width;
-        column.leader = {f.wall.x1 - 0.5 * w, f.wall.x1 - w};
-    }
+    // The leaders slant from the upright half a cell off the wall to the
+    // column's near edge; the strip between is as wide as keeps the slants
+    // of close levels apart.
+    const double sign = column.side == LabelSide::right ? 1.0 : -1.0;
+    const double upright = f.wall.x1 + sign * 0.5 * w;
+    const double strip = slant_strip_width(kit, column.labels, column.depths, upright, sign);
+    column.leader = {upright, upright + sign * strip};
+    column.x = column.side == LabelSide::right ? column.leader.edge_x + 0.5 * w
+                                               : column.leader.edge_x - 0.5 * w - width;
     for (std::size_t i = 0; i < column.labels.size(); ++i) {
         LabelBox box = text_box(kit, column.x, column.depths[i] - 0.25 * h, column.labels[i].text1);
         // The underline runs the text's whole width, its blanks too: a line
@@ -913,10 +948,10 @@ bool draw_load_parts(int c, DrawingFile& file, EarthPressureReport& report, bool
     // lines and the value labels' leaders give way behind them all.
     LoadLevelColumn levels = load_level_column(report, c);
     LoadForceNumbers numbers = load_force_numbers(report, c, levels);
-    // The bands hold all the thin areas' numbers or none: a thin area's
-    // number left to the placement about its centre takes a far place whose
-    // leader crosses those of the others.
-    if (!on_bands || !numbers.whole) {
+    // A thin area's number with no room left on its band (the numbers of the
+    // thin layers over and under it took it) is placed about its centre
+    // among the others, which keep theirs.
+    if (!on_bands) {
         numbers.band.assign(numbers.band.size(), std::nullopt);
         numbers.gaps.clear();
     }

@@ -73,7 +73,6 @@ struct LoadForceNumbers {
     std::vector<std::string> numbers;
     std::vector<std::optional<BandNumber>> band;
     std::vector<LabelBox> gaps;
-    bool whole = true; // every thin area's number found its place on its band
 };
 LoadForceNumbers load_force_numbers(const EarthPressureReport& report, int c,
                                     const LoadLevelColumn& levels);
