@@ -816,6 +816,12 @@ void draw_net_labels(DrawingFile& file, EarthPressureReport& report, int c,
                                 gaps);
 }
 
+double net_value_column_edge(const FigureKit& kit) {
+    const int cells = label_cells(format_text(" %8.3lfkN/m\\U2 ", 0.0));
+    return std::trunc(kit.frame.x2 - kLabelInset - cells * kit.text_width * 0.5) -
+           0.5 * kit.text_width;
+}
+
 void draw_hydrodynamic_pressure(DrawingFile& file, EarthPressureReport& report, int c) {
     if (!hydrodynamic_condition(report.input, c)) return;
     const InputRecord& input = report.input;

@@ -44,6 +44,9 @@ void draw_net_diagram(DrawingFile& file, const EarthPressureReport& report, int 
 // a cell kept inside the frame.
 std::string hydrodynamic_label_text(double p);
 double hydrodynamic_label_reach(const FigureKit& kit, double p);
+// The near edge of the net values' column at the frame's right side, where
+// their leaders' slants end.
+double net_value_column_edge(const FigureKit& kit);
 void draw_hydrodynamic_pressure(DrawingFile& file, EarthPressureReport& report, int c);
 // The level of each row in one column beside the wall, in the order of
 // the rows, each as near its row as its neighbours allow, tied to its row at
