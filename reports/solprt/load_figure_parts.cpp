@@ -797,6 +797,13 @@ void draw_net_labels(DrawingFile& file, EarthPressureReport& report, int c,
                 start < to + blank)
                 l.anchor.x = to + blank - 0.5 * w;
         }
+        // One starting among the level column's slants beside the wall (a
+        // narrow diagram's corner) would cross them: it starts a blank past
+        // the column's edge.
+        const double start = l.anchor.x + 0.5 * w;
+        if (levels.side == LabelSide::right && !levels.leaders.empty() &&
+            start < levels.leaders.front().edge_x + blank)
+            l.anchor.x = levels.leaders.front().edge_x + blank - 0.5 * w;
     }
     std::vector<double> xs;
     double edge = kit.frame.x2;
