@@ -1309,8 +1309,10 @@ TEST(RandomSectionFaults, LoadLevelColumnLeadersKeepApartAndCrossNoLevel) {
         R"(^MOMNT_Z.*the leader of " *[-+][0-9.]+ " ()"
         R"(runs in a bundle with that of " *[-+]|ends in a knot with that of " *[-+]|)"
         R"(crosses the level line))");
-    for (const GlanceSeed& k : {GlanceSeed{5310001, SectionProfile::deep},
-                                GlanceSeed{4200005, SectionProfile::row_limit}})
+    for (const GlanceSeed& k :
+         {GlanceSeed{5310001, SectionProfile::deep}, GlanceSeed{4200005, SectionProfile::row_limit},
+          GlanceSeed{6400107, SectionProfile::deep},
+          GlanceSeed{6400003, SectionProfile::row_limit}})
         expect_fault_gone(k,
                           [&](const std::string& w) { return std::regex_search(w, column_fault); });
 }
