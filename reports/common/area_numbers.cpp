@@ -563,11 +563,22 @@ band_number_places(const FigureKit& kit, const std::vector<FigurePoint>& centroi
         auto beside = [&](const LabelBox& t) {
             return t.upper < wanted.box.lower + over && t.lower > wanted.box.upper - over;
         };
+        // Past the numbers before it on its line, in their order (a row's
+        // numbers read from the wall outward).
+        auto on_its_line = [&](const LabelBox& t) {
+            const double shared =
+                std::min(t.lower, wanted.box.lower) - std::max(t.upper, wanted.box.upper);
+            return shared > blanks::kDigitsSameLineShare *
+                                std::min(t.lower - t.upper, wanted.box.lower - wanted.box.upper);
+        };
         double left = std::max(wanted.box.left, from_x);
-        // Past the numbers before it on its line, in their order.
         for (const LabelBox& t : numbers_placed)
-            if (beside(t)) left = std::max(left, t.right + blank);
-        // Pushed out past every text in its way, in turn, until none is.
+            if (on_its_line(t)) left = std::max(left, t.right + blank);
+        // Pushed out past every text in its way, in turn, until none is: a
+        // number half a line off those of the bands beside takes the first
+        // room between them, so that numbers of thin layers one under the
+        // other stand in two files rather than one staircase the band's
+        // length.
         for (bool moved = true; moved;) {
             moved = false;
             for (const LabelBox& t : taken) {

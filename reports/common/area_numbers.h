@@ -35,8 +35,9 @@ void draw_area_numbers(DrawingFile& file, const FigureKit& kit,
 // as near the centre as the room between from_x and the band's end
 // (band_ends[k]) allows, two blank cells clear of the texts given and of the
 // numbers before it that share its line or stand half a line over or under
-// it, so that numbers along a band read in their order from the wall
-// outward. The figure's lines give way about them (they are the gaps of its
+// it: past those that share its line, so that numbers along a band read in
+// their order from the wall outward, and in the first room between those
+// half a line off it. The figure's lines give way about them (they are the gaps of its
 // lines), as about a level's text, so that no leader is needed and none can
 // cross. An area whose band ends before from_x is not thin; a number with
 // no room short of its band's end has no place here (nullopt) and is left

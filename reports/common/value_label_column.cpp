@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace wtn {
 
@@ -23,20 +24,28 @@ constexpr double kWholeUnitSlack = 2.0;
 
 } // namespace
 
-double bundled_run(const InkLine& a, const InkLine& b) {
-    const double length = std::hypot(a.b.x - a.a.x, a.b.y - a.a.y);
-    const int steps =
-        std::max(1, static_cast<int>(length / blanks::mm_to_page_units(kBundleStepMm)));
+double bundled_run(const std::vector<InkLine>& a, const std::vector<InkLine>& b) {
     const double gap = blanks::mm_to_page_units(blanks::kLeaderToLeaderMm);
     const double same = blanks::mm_to_page_units(blanks::kSameStrokeMm);
     double run = 0.0;
-    for (int k = 0; k < steps; ++k) {
-        const double f = (k + 0.5) / steps;
-        const PagePoint p{a.a.x + f * (a.b.x - a.a.x), a.a.y + f * (a.b.y - a.a.y)};
-        const double d = distance_to_segment(p, b);
-        if (d > same && d < gap) run += length / steps;
+    for (const InkLine& s : a) {
+        const double length = std::hypot(s.b.x - s.a.x, s.b.y - s.a.y);
+        const int steps =
+            std::max(1, static_cast<int>(length / blanks::mm_to_page_units(kBundleStepMm)));
+        for (int k = 0; k < steps; ++k) {
+            const double f = (k + 0.5) / steps;
+            const PagePoint p{s.a.x + f * (s.b.x - s.a.x), s.a.y + f * (s.b.y - s.a.y)};
+            double d = std::numeric_limits<double>::max();
+            for (const InkLine& t : b)
+                d = std::min(d, distance_to_segment(p, t));
+            if (d > same && d < gap) run += length / steps;
+        }
     }
     return run;
+}
+
+double bundled_run(const InkLine& a, const InkLine& b) {
+    return bundled_run(std::vector<InkLine>{a}, std::vector<InkLine>{b});
 }
 
 bool ends_in_knot(PagePoint tie, const std::vector<InkLine>& other) {

@@ -53,6 +53,10 @@ struct ColumnLeader {
 // with it; where two leaders of a column run so over blanks::kBundleRunMm
 // or more, they read as one stroke and neither can be followed to its point.
 double bundled_run(const InkLine& a, const InkLine& b);
+// The same of two leaders of several strokes each (a level part and a
+// slant): the length of a's strokes closer to b's nearest stroke than the
+// leader gap, yet not on one stroke with it.
+double bundled_run(const std::vector<InkLine>& a, const std::vector<InkLine>& b);
 
 // Whether a leader whose free end is tie ends in a knot with the strokes of
 // another: closer to them than two leaders keep apart, so that neither end

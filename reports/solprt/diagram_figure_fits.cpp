@@ -235,6 +235,10 @@ double passive_spike_cut(const EarthPressureReport& report, int c) {
     return any && widest > 0.0 ? kSpikeCutShare * widest : 0.0;
 }
 
+// The right side's widest value stays this many full-width cells short of
+// the net values' column: the upright their leaders turn at and a cell.
+constexpr double kRightSideClearCells = 2.0;
+
 // The level texts stand right of the wall and the value labels end at the
 // frame's right side; between them they need this many full-width cells
 // (the level column's 1.5 + 9 half cells, a blank, the leaders' run and the
@@ -267,10 +271,15 @@ void keep_room_right_of_wall(FigureKit& kit, const ModelExtent& box, const Input
     kit = narrowed;
 }
 
-bool fit_load_scale(EarthPressureReport& report, int c) {
+namespace {
+
+// The values and levels the external-force figure of case c spans: the
+// active diagram's, the passive diagram's down to its spike's cut and the
+// hydrodynamic pressure's at the seabed (left of the wall, negated), or the
+// wall itself where the figure has no passive side.
+ModelExtent load_value_box(const EarthPressureReport& report, int c) {
     const InputRecord& input = report.input;
     const NetPressure& net = report.tables.net;
-    FigureKit& kit = report.kit;
     const double crown = input.tjkn1.superstructure_crown;
     const double vs = report.common.seabed.data.level[at(c)];
     ModelExtent box;
@@ -294,6 +303,17 @@ bool fit_load_scale(EarthPressureReport& report, int c) {
     } else {
         box.take_x(0.0);
     }
+    return box;
+}
+
+} // namespace
+
+bool fit_load_scale(EarthPressureReport& report, int c) {
+    const InputRecord& input = report.input;
+    FigureKit& kit = report.kit;
+    const double crown = input.tjkn1.superstructure_crown;
+    const double vs = report.common.seabed.data.level[at(c)];
+    const ModelExtent box = load_value_box(report, c);
     if (box.width() < kSmallestExtent || box.height() < kSmallestExtent) return false;
     kit.value_scale = (kit.win_x2 - kit.win_x1) / box.width();
     kit.page_scale = (kit.win_y2 - kit.win_y1) / std::fabs(crown - vs);
@@ -320,9 +340,53 @@ bool fit_load_scale(EarthPressureReport& report, int c) {
     return true;
 }
 
+namespace {
+
+// The value scale of the external-force figure's right side (the active
+// and net diagrams, values from the wall out). Where a wide passive diagram
+// sets the figure's scale, the net diagram, whose areas the force table
+// numbers, may come out a strip under the level column beside the wall:
+// its thin layers' areas are slivers that hold no number, and their
+// numbers cannot be told apart. The right side then takes a scale of its
+// own that draws the net diagram the least width of a diagram
+// (blanks::kDiagramLeastWidthMm) wide, as far as the net values' column
+// leaves room for the active diagram's widest value, and the wall moves
+// left to give it that room, the passive side keeping the rest from its
+// far end (at least the least width). Every net value is printed in its
+// column, so the sides' drawn widths need not be compared. The kit is set
+// to the passive side's scale (the values drawn left of the wall); the
+// right side's is returned.
+double split_load_sides(EarthPressureReport& report, int c) {
+    FigureKit& kit = report.kit;
+    const double s = kit.value_scale;
+    const double vs = report.common.seabed.data.level[at(c)];
+    const ModelExtent box = load_value_box(report, c);
+    double net_max = 0.0;
+    const DiagramTable& net = report.tables.net.net;
+    rows_down_to(net, vs, [&](int i) { net_max = std::max({net_max, net[i].top, net[i].bottom}); });
+    const double least = blanks::mm_to_page_units(blanks::kDiagramLeastWidthMm);
+    if (!(net_max > 0.0) || !(box.max_x > 0.0) || !(box.min_x < 0.0) || net_max * s >= least)
+        return s;
+    auto page_x = [&](double v) { return kit.page_centre_x + (v - kit.model_origin_x) * s; };
+    const double left_end = page_x(box.min_x);
+    const double edge = net_value_column_edge(kit) - kRightSideClearCells * kit.text_width;
+    const double wanted = least / net_max;
+    const double wall =
+        std::max(std::min(page_x(0.0), edge - box.max_x * wanted), left_end + least);
+    const double scale = std::min(wanted, (edge - wall) / box.max_x);
+    if (scale <= s) return s;
+    kit.value_scale = (wall - left_end) / -box.min_x;
+    kit.model_origin_x = 0.0;
+    kit.page_centre_x = wall;
+    return scale;
+}
+
+} // namespace
+
 void map_load_figure(EarthPressureReport& report, int c, const std::string& drawing) {
     const InputRecord& input = report.input;
     const NetPressure& net = report.tables.net;
+    const double right_scale = split_load_sides(report, c);
     const FigureKit& kit = report.kit;
     LoadFigure& f = report.figures.load;
     f = LoadFigure{};
@@ -331,9 +395,25 @@ void map_load_figure(EarthPressureReport& report, int c, const std::string& draw
                            {kit.page_centre_x, kit.page_centre_y},
                            kit.value_scale,
                            kit.page_scale};
+    // Values right of the wall on the right side's scale, those left of it
+    // (the passive diagram, a net value below nil) on the kit's.
+    const DiagramMapping right{
+        0.0,
+        kit.model_origin_y,
+        {kit.page_centre_x - kit.model_origin_x * kit.value_scale, kit.page_centre_y},
+        right_scale,
+        kit.page_scale};
+    auto load_line = [&](double top_value, double top_level, double bottom_value,
+                         double bottom_level, const std::string& name) {
+        const FigurePoint a =
+            map_diagram_point(top_value > 0.0 ? right : m, top_value, top_level, name);
+        const FigurePoint b =
+            map_diagram_point(bottom_value > 0.0 ? right : m, bottom_value, bottom_level, name);
+        return FigureLine{a.x, b.x, a.y, b.y};
+    };
     const double crown = input.tjkn1.superstructure_crown;
     const double vs = report.common.seabed.data.level[at(c)];
-    f.wall = diagram_line(m, 0.0, crown, 0.0, vs, drawing);
+    f.wall = load_line(0.0, crown, 0.0, vs, drawing);
     const int end_x = kit.frame.x1 + 100;
     for (auto [line, level] :
          {std::pair{&f.seabed, input.joken.design_seabed}, std::pair{&f.lwl, input.joken.lwl}}) {
@@ -344,22 +424,23 @@ void map_load_figure(EarthPressureReport& report, int c, const std::string& draw
     auto map_rows = [&](const DiagramTable& rows, double sign,
                         std::array<FigureLine, kDiagramRowRoom>& lines) {
         rows_down_to(rows, vs, [&](int i) {
-            lines[at(i)] = diagram_line(m, sign * rows[i].top, rows[i].level, sign * rows[i].bottom,
-                                        rows[i + 1].level, drawing);
+            lines[at(i)] = load_line(sign * rows[i].top, rows[i].level, sign * rows[i].bottom,
+                                     rows[i + 1].level, drawing);
         });
     };
     map_rows(net.active_split, 1.0, f.active);
     if (vs != input.joken.design_seabed) map_rows(net.passive_split, -1.0, f.passive);
     for (int i = 0; i + 1 < net.net.count; ++i) {
-        f.net[at(i)] = diagram_line(m, net.net[i].top, net.net[i].level, net.net[i].bottom,
-                                    net.net[i + 1].level, drawing);
+        f.net[at(i)] = load_line(net.net[i].top, net.net[i].level, net.net[i].bottom,
+                                 net.net[i + 1].level, drawing);
         if (net.net[i + 1].level == vs) break;
     }
     // The case image carries the segments without their count; the count is
     // the load results' one, as the force table and the numbers take it.
     const int pieces = std::min(report.common.net_segment_count[at(c)], kNetSegmentRoom);
     for (int k = 0; k < pieces; ++k)
-        f.forces[at(k)] = map_diagram_point(m, net.segments[k].centroid_value,
+        f.forces[at(k)] = map_diagram_point(net.segments[k].centroid_value > 0.0 ? right : m,
+                                            net.segments[k].centroid_value,
                                             net.segments[k].centroid_level, drawing);
 }
 

@@ -54,6 +54,13 @@ constexpr double kColumnTopLines = 1.5;
 constexpr double kColumnFootLines = 1.5;
 // The lines a level label stands across give way this far about its text.
 constexpr double kGapMargin = 6.0;
+// The level column's slants run in a strip at most this many full-width
+// cells wide between the upright beside the wall and the column.
+constexpr double kSlantStripCells = 4.0;
+// The column's leaders are kept this much (mm) shorter of a bundle's run
+// than the eye allows: the sheet's whole units move their ends, and the
+// underlines they end in run on along them.
+constexpr double kBundleMarginMm = 0.3;
 // A line given way about a number on its band stops this much (mm) further
 // off it than the least blank a line keeps from a text: whole page units
 // and the digits' ink inside their box move it by a little.
@@ -61,6 +68,9 @@ constexpr double kBandLineSlackMm = 0.05;
 // The little cut blank (mm) that stops a slanting line passing beside a
 // gap's side.
 constexpr double kSideCutMm = 0.2;
+// A level line cut round a slant of the level column stops this many page
+// units past the leader gap: the sheet's whole units move either end.
+constexpr double kCutSlackUnits = 2.0;
 // How far a cut spike's value may move to stand clear: along the spike's
 // line, in half-width cells, and up off it, in text lines.
 constexpr double kSpikeValueAlongCells = 20.0;
@@ -85,6 +95,47 @@ double virtual_seabed(const EarthPressureReport& report, int c) {
     return report.common.seabed.data.level[at(c)];
 }
 
+// How far either side of a column's slant a level line crossed by it is cut.
+double level_cut_gap() {
+    return blanks::mm_to_page_units(blanks::kLeaderToLeaderMm) + kCutSlackUnits;
+}
+
+// A level line of a diagram, cut the leader gap either side of where a
+// level column's leader (its slant, leaders[k] level: its underline) crosses
+// it: a leader drawn across a level line reads as tied into the layer
+// beyond. A line running within that gap of an underline gives way along
+// its whole length, the slant's end with it: it would read as the
+// underline run on, and a cut end by the underline as a leader's. Lines of
+// other slopes are whole.
+std::vector<InkLine> level_line_cut_round(const InkLine& line,
+                                          const std::vector<InkLine>& leaders) {
+    if (line.a.y != line.b.y || line.a.x == line.b.x) return {line};
+    const double gap = level_cut_gap();
+    const double y = line.a.y;
+    std::vector<std::pair<double, double>> cuts;
+    for (const InkLine& l : leaders) {
+        if (l.a.y == l.b.y) {
+            if (std::fabs(y - l.a.y) < gap)
+                cuts.push_back({std::min(l.a.x, l.b.x) - gap, std::max(l.a.x, l.b.x) + gap});
+            continue;
+        }
+        if (!segments_cross(line, l) || std::fabs(y - l.b.y) < gap) continue;
+        const double x = l.a.x + (y - l.a.y) * (l.b.x - l.a.x) / (l.b.y - l.a.y);
+        cuts.push_back({x - gap, x + gap});
+    }
+    std::sort(cuts.begin(), cuts.end());
+    std::vector<InkLine> pieces;
+    double from = std::min(line.a.x, line.b.x);
+    const double to = std::max(line.a.x, line.b.x);
+    for (const auto& [left, right] : cuts) {
+        if (left > from) pieces.push_back({{from, y}, {std::min(left, to), y}});
+        from = std::max(from, right);
+        if (from >= to) break;
+    }
+    if (to > from) pieces.push_back({{from, y}, {to, y}});
+    return pieces;
+}
+
 // A line of a diagram, broken behind the level labels beside the wall
 // (gaps): with thin layers the diagram's rows stand closer than a text line,
 // and the labels stacked down the wall stand across the rows' lines.
@@ -101,7 +152,8 @@ void diagram_line(DrawingFile& file, const FigureKit& kit, double x1, double y1,
         sides.push_back({g.left - (blank - side), g.right + (blank - side), g.lower, g.upper});
     for (const InkLine& piece : line_pieces_outside({{x1, y1}, {x2, y2}}, gaps.all, blank))
         for (const InkLine& part : line_pieces_outside(piece, sides, side))
-            sheet_line(file, kit, part.a.x, part.a.y, part.b.x, part.b.y, type, 2);
+            for (const InkLine& cut : level_line_cut_round(part, gaps.leaders))
+                sheet_line(file, kit, cut.a.x, cut.a.y, cut.b.x, cut.b.y, type, 2);
 }
 
 void outline_line(DrawingFile& file, const FigureKit& kit, double x1, double y1, double x2,
@@ -634,8 +686,6 @@ LoadForceNumbers load_force_numbers(const EarthPressureReport& report, int c,
             end = std::min(end, upright - line_text_blank(kit));
     }
     n.band = band_number_places(kit, n.anchors, n.numbers, ends, from, in_the_way);
-    for (std::size_t k = 0; k < ends.size(); ++k)
-        if (ends[k] > from && !n.band[k]) n.whole = false;
     // The lines give way about a number as far as a line keeps from a text
     // along it, and no further: a number on no line of its own reads as
     // its band's only with the band's lines near it. Those passing over or
@@ -747,6 +797,13 @@ void draw_net_labels(DrawingFile& file, EarthPressureReport& report, int c,
                 start < to + blank)
                 l.anchor.x = to + blank - 0.5 * w;
         }
+        // One starting among the level column's slants beside the wall (a
+        // narrow diagram's corner) would cross them: it starts a blank past
+        // the column's edge.
+        const double start = l.anchor.x + 0.5 * w;
+        if (levels.side == LabelSide::right && !levels.leaders.empty() &&
+            start < levels.leaders.front().edge_x + blank)
+            l.anchor.x = levels.leaders.front().edge_x + blank - 0.5 * w;
     }
     std::vector<double> xs;
     double edge = kit.frame.x2;
@@ -764,6 +821,12 @@ void draw_net_labels(DrawingFile& file, EarthPressureReport& report, int c,
     for (std::size_t i = 0; i < labels.size(); ++i)
         draw_column_value_label(file, kit, labels[i], leader, xs[i], depths[i], LabelSide::right,
                                 gaps);
+}
+
+double net_value_column_edge(const FigureKit& kit) {
+    const int cells = label_cells(format_text(" %8.3lfkN/m\\U2 ", 0.0));
+    return std::trunc(kit.frame.x2 - kLabelInset - cells * kit.text_width * 0.5) -
+           0.5 * kit.text_width;
 }
 
 void draw_hydrodynamic_pressure(DrawingFile& file, EarthPressureReport& report, int c) {
@@ -829,6 +892,66 @@ bool level_column_left_of_wall(const EarthPressureReport& report, int c, double 
                        [&](const ColumnValueLabel& l) { return l.anchor.x < reach; });
 }
 
+// Where the level column's leaders bend (sign +1 for a column right of the
+// wall, -1 left of it), each label's. A leader runs from half a cell off the
+// wall, along its level to its upright, then slants to the column's near
+// edge. A text standing past a neighbour's level has its slant cross that
+// level's line, which is cut round it: its upright stands out as far as
+// leaves that line a run of a full-width cell from the wall to the cut,
+// which reads as its level's line and holds its own leader's end; the
+// others slant from their start. Where close levels' texts stack far from
+// their levels, slants in a narrow strip run nearly upright side by side
+// and read as one stroke: the strip to the edge is widened a half cell at a
+// time, up to kSlantStripCells, until no two neighbours' leaders run within
+// the leader gap over a text line (bundled_run); where no width clears them
+// all, the one whose worst run is shortest.
+std::vector<ColumnLeader> column_leaders(const FigureKit& kit,
+                                         const std::vector<ColumnValueLabel>& labels,
+                                         const std::vector<double>& depths, double wall,
+                                         double sign) {
+    const double w = kit.text_width;
+    const double start = wall + sign * 0.5 * w;
+    std::vector<double> uprights;
+    double outmost = start;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const double y = labels[i].anchor.y;
+        auto past = [&](std::size_t j) {
+            return (depths[i] - labels[j].anchor.y) * (y - labels[j].anchor.y) < 0.0;
+        };
+        const bool past_a_level = (i > 0 && past(i - 1)) || (i + 1 < labels.size() && past(i + 1));
+        uprights.push_back(past_a_level ? wall + sign * (w + level_cut_gap() + kCutSlackUnits)
+                                        : start);
+        outmost = sign * uprights.back() > sign * outmost ? uprights.back() : outmost;
+    }
+    auto leader_of = [&](std::size_t i, double edge) {
+        const double y = labels[i].anchor.y;
+        std::vector<InkLine> strokes{{{uprights[i], y}, {edge, depths[i]}}};
+        if (uprights[i] != start) strokes.push_back({{start, y}, {uprights[i], y}});
+        return strokes;
+    };
+    const double least_run = blanks::mm_to_page_units(blanks::kBundleRunMm - kBundleMarginMm);
+    double best = 0.5 * w;
+    double best_run = std::numeric_limits<double>::max();
+    for (double strip = 0.5 * w; strip <= kSlantStripCells * w + 0.5; strip += 0.5 * w) {
+        const double edge = outmost + sign * strip;
+        double worst = 0.0;
+        for (std::size_t i = 0; i + 1 < labels.size(); ++i) {
+            const std::vector<InkLine> a = leader_of(i, edge);
+            const std::vector<InkLine> b = leader_of(i + 1, edge);
+            worst = std::max({worst, bundled_run(a, b), bundled_run(b, a)});
+        }
+        if (worst < best_run) {
+            best_run = worst;
+            best = strip;
+        }
+        if (worst < least_run) break;
+    }
+    std::vector<ColumnLeader> leaders;
+    for (const double u : uprights)
+        leaders.push_back({u, outmost + sign * best});
+    return leaders;
+}
+
 } // namespace
 
 LoadLevelColumn load_level_column(const EarthPressureReport& report, int c) {
@@ -853,12 +976,17 @@ LoadLevelColumn load_level_column(const EarthPressureReport& report, int c) {
     column.depths = value_column_depths(kit, column.labels, kit.frame.band_y + kColumnTopLines * h,
                                         caption_top - kCaptionClearLines * h);
     const double width = label_width(kit, label_cells(t));
-    column.x = f.wall.x1 + 1.5 * w;
-    column.leader = {f.wall.x1 + 0.5 * w, column.x - 0.5 * w};
-    if (level_column_left_of_wall(report, c, column.x + width + line_text_blank(kit))) {
+    if (level_column_left_of_wall(report, c, f.wall.x1 + 1.5 * w + width + line_text_blank(kit)))
         column.side = LabelSide::left;
-        column.x = f.wall.x1 - 1.5 * w - width;
-        column.leader = {f.wall.x1 - 0.5 * w, f.wall.x1 - w};
+    const double sign = column.side == LabelSide::right ? 1.0 : -1.0;
+    column.leaders = column_leaders(kit, column.labels, column.depths, f.wall.x1, sign);
+    const double edge = column.leaders.front().edge_x;
+    column.x = column.side == LabelSide::right ? edge + 0.5 * w : edge - 0.5 * w - width;
+    for (std::size_t i = 0; i < column.labels.size(); ++i) {
+        column.slants.push_back(
+            {{column.leaders[i].upright_x, column.labels[i].anchor.y}, {edge, column.depths[i]}});
+        const double far_end = column.side == LabelSide::right ? column.x + width : column.x;
+        column.slants.push_back({{edge, column.depths[i]}, {far_end, column.depths[i]}});
     }
     for (std::size_t i = 0; i < column.labels.size(); ++i) {
         LabelBox box = text_box(kit, column.x, column.depths[i] - 0.25 * h, column.labels[i].text1);
@@ -879,7 +1007,7 @@ LoadLevelColumn load_level_column(const EarthPressureReport& report, int c) {
 void draw_load_level_labels(DrawingFile& file, const EarthPressureReport& report,
                             const LoadLevelColumn& column) {
     for (std::size_t i = 0; i < column.labels.size(); ++i)
-        draw_column_value_label(file, report.kit, column.labels[i], column.leader, column.x,
+        draw_column_value_label(file, report.kit, column.labels[i], column.leaders[i], column.x,
                                 column.depths[i], column.side);
 }
 
@@ -913,10 +1041,10 @@ bool draw_load_parts(int c, DrawingFile& file, EarthPressureReport& report, bool
     // lines and the value labels' leaders give way behind them all.
     LoadLevelColumn levels = load_level_column(report, c);
     LoadForceNumbers numbers = load_force_numbers(report, c, levels);
-    // The bands hold all the thin areas' numbers or none: a thin area's
-    // number left to the placement about its centre takes a far place whose
-    // leader crosses those of the others.
-    if (!on_bands || !numbers.whole) {
+    // A thin area's number with no room left on its band (the numbers of the
+    // thin layers over and under it took it) is placed about its centre
+    // among the others, which keep theirs.
+    if (!on_bands) {
         numbers.band.assign(numbers.band.size(), std::nullopt);
         numbers.gaps.clear();
     }
@@ -929,7 +1057,7 @@ bool draw_load_parts(int c, DrawingFile& file, EarthPressureReport& report, bool
     // The model figure is drawn after the labels: a label with no room near
     // its point, placed anywhere in the figure, keeps out of its room.
     note_box(report.kit, kModelFigureRoom);
-    const DiagramGaps gaps{levels.gaps, numbers.gaps};
+    const DiagramGaps gaps{levels.gaps, numbers.gaps, levels.slants};
     draw_active_water_diagram(file, report, c, gaps);
     draw_load_passive_diagram(file, report, c, gaps);
     draw_net_diagram(file, report, c, gaps);

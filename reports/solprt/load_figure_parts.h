@@ -18,9 +18,12 @@ namespace wtn {
 // The boxes the diagrams' lines give way about: all of them (the level
 // texts and the numbers on their bands), and the numbers', which lines
 // passing beside their sides give way about too.
+// The level lines crossed by the level column's slants, or running along
+// its underlines (leaders), give way about them.
 struct DiagramGaps {
     std::vector<LabelBox> all;
     std::vector<LabelBox> numbers;
+    std::vector<InkLine> leaders;
 };
 
 void draw_active_water_diagram(DrawingFile& file, const EarthPressureReport& report, int c,
@@ -41,19 +44,25 @@ void draw_net_diagram(DrawingFile& file, const EarthPressureReport& report, int 
 // a cell kept inside the frame.
 std::string hydrodynamic_label_text(double p);
 double hydrodynamic_label_reach(const FigureKit& kit, double p);
+// The near edge of the net values' column at the frame's right side, where
+// their leaders' slants end.
+double net_value_column_edge(const FigureKit& kit);
 void draw_hydrodynamic_pressure(DrawingFile& file, EarthPressureReport& report, int c);
 // The level of each row in one column beside the wall, in the order of
 // the rows, each as near its row as its neighbours allow, tied to its row at
 // the wall by a leader; gaps are the boxes of their texts. The column stands
 // right of the wall, in the active diagram, unless that diagram is narrower
-// than the column (side left: x is then the texts' left end).
+// than the column (side left: x is then the texts' left end). Each label's
+// leader bends at its own upright and ends at the column's edge; slants are
+// the leaders' slants from their uprights to the edge and their underlines.
 struct LoadLevelColumn {
     std::vector<ColumnValueLabel> labels;
     std::vector<double> depths;
     double x = 0.0;
     LabelSide side = LabelSide::right;
-    ColumnLeader leader;
+    std::vector<ColumnLeader> leaders;
     std::vector<LabelBox> gaps;
+    std::vector<InkLine> slants;
 };
 LoadLevelColumn load_level_column(const EarthPressureReport& report, int c);
 // The net values in one column at the frame's right side, their leaders
@@ -73,7 +82,6 @@ struct LoadForceNumbers {
     std::vector<std::string> numbers;
     std::vector<std::optional<BandNumber>> band;
     std::vector<LabelBox> gaps;
-    bool whole = true; // every thin area's number found its place on its band
 };
 LoadForceNumbers load_force_numbers(const EarthPressureReport& report, int c,
                                     const LoadLevelColumn& levels);

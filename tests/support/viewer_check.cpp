@@ -64,11 +64,13 @@ bool left_to_the_placement(const std::string& warning) {
         {"MOMNT_Z", "reads as its raised or lowered digits"},
         // Area numbers side by side out of order ("29 28 30").
         {"MOMNT_Z", "out of their order"},
-        // The level column's leaders of thin layers run together over 4-7 mm.
+        // Area numbers' leaders of thin layers run along one another's or
+        // a level text's over 3-5 mm (seed 4200016 row limit, "18" along
+        // "-1.450"'s); the level column's own keep apart.
         {"MOMNT_Z", "runs in a bundle"},
-        // Leaders of thin layers ending within the leader gap of another:
-        // the level column's at the wall, area numbers' at the wall point
-        // of thin layers (the knot of "+0.520", "+0.450", "5" and "7").
+        // Area numbers' leaders ending within the leader gap of another
+        // number's or of a level text's at the wall point of thin layers
+        // (seed 960022 row limit, "20" by "-10.250"'s).
         {"MOMNT_Z", "ends in a knot"},
         // Area numbers' leaders running right under a level text of the
         // column, where its underline stands, on their way across the wall
@@ -80,7 +82,9 @@ bool left_to_the_placement(const std::string& warning) {
         {"MOMNT_Z", "from the point its leader ties it to"},
         // Area numbers standing across the wall (left of it, in the passive
         // side) or in another layer, their leaders crossing the wall, level
-        // lines and the level column's leaders.
+        // lines and the level column's leaders: hemmed areas under the
+        // level column whose number finds no clear place on its side
+        // (seeds 4200016 and 960022 row limit, "24", "31").
         {"MOMNT_Z", "crosses the wall"},
         {"MOMNT_Z", "crosses the level line"},
         {"MOMNT_Z", "crosses that of"},

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -1357,6 +1358,29 @@ TEST(RandomSectionFaults, LoadFigureNumbersApartFromTextsReadAtAGlance) {
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {"JOKEN_Z", "MOMNT_Z"});
+}
+
+// Fresh sections whose external-force figure stacked the level texts of
+// thin layers far from their levels: the column's leaders slanted side by
+// side in a strip half a cell wide ("-1.100" with "-1.300" over 5.8 mm),
+// their ends in knots, and across the lines of the levels they passed
+// ("+1.110"). The leaders now keep the leader gap from one another and the
+// level lines give way round them.
+TEST(RandomSectionFaults, LoadLevelColumnLeadersKeepApartAndCrossNoLevel) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    // A level text's leader against another level text's, or across a
+    // level line.
+    const std::regex column_fault(
+        R"(^MOMNT_Z.*the leader of " *[-+][0-9.]+ " ()"
+        R"(runs in a bundle with that of " *[-+]|ends in a knot with that of " *[-+]|)"
+        R"(crosses the level line))");
+    for (const GlanceSeed& k :
+         {GlanceSeed{5310001, SectionProfile::deep}, GlanceSeed{4200005, SectionProfile::row_limit},
+          GlanceSeed{6400107, SectionProfile::deep},
+          GlanceSeed{6400003, SectionProfile::row_limit}})
+        expect_fault_gone(k,
+                          [&](const std::string& w) { return std::regex_search(w, column_fault); });
 }
 
 // The leaders of an external-force figure's area numbers: the line drawn
