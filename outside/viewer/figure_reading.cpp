@@ -573,15 +573,21 @@ BodyPoint farthest_from(const FigureText& text, const std::vector<std::size_t>& 
     return tie;
 }
 
-// The lines of the tied labels (their underlines and leaders).
-std::vector<bool> tied_labels_own(const std::vector<TiedLabel>& tied, std::size_t strokes) {
-    std::vector<bool> own(strokes, false);
+// The L commands by their file and line, but for the tied labels' own
+// (their underlines and leaders), which read as no other text's leader.
+CommandLines lines_not_tied_labels(const std::vector<TiedLabel>& tied,
+                                   const std::vector<FigureStroke>& strokes) {
+    std::vector<bool> own(strokes.size(), false);
     for (const TiedLabel& label : tied) {
         own[label.underline] = true;
         for (const std::size_t i : label.leader)
             own[i] = true;
     }
-    return own;
+    CommandLines by_command;
+    for (std::size_t i = 0; i < strokes.size(); ++i)
+        if (strokes[i].letter == 'L' && !own[i])
+            by_command.emplace(std::pair{strokes[i].file, strokes[i].line}, i);
+    return by_command;
 }
 
 // A line runs along a text's writing, as its underline does, when the
@@ -653,11 +659,7 @@ std::vector<TiedLabel> tied_labels(const std::vector<FigureText>& texts,
 std::vector<LabelLeader> number_leaders(const std::vector<FigureText>& texts,
                                         const std::vector<FigureStroke>& strokes,
                                         const std::vector<TiedLabel>& tied) {
-    const std::vector<bool> labels_own = tied_labels_own(tied, strokes.size());
-    CommandLines by_command;
-    for (std::size_t i = 0; i < strokes.size(); ++i)
-        if (strokes[i].letter == 'L' && !labels_own[i])
-            by_command.emplace(std::pair{strokes[i].file, strokes[i].line}, i);
+    const CommandLines by_command = lines_not_tied_labels(tied, strokes);
     std::map<std::pair<std::string, int>, std::size_t> numbers_by_line;
     for (std::size_t t = 0; t < texts.size(); ++t)
         if (is_whole_number(texts[t].text))
@@ -704,11 +706,7 @@ std::vector<LabelLeader> number_leaders(const std::vector<FigureText>& texts,
 std::vector<LabelLeader> text_leaders(const std::vector<FigureText>& texts,
                                       const std::vector<FigureStroke>& strokes,
                                       const std::vector<TiedLabel>& tied) {
-    const std::vector<bool> labels_own = tied_labels_own(tied, strokes.size());
-    CommandLines by_command;
-    for (std::size_t i = 0; i < strokes.size(); ++i)
-        if (strokes[i].letter == 'L' && !labels_own[i])
-            by_command.emplace(std::pair{strokes[i].file, strokes[i].line}, i);
+    const CommandLines by_command = lines_not_tied_labels(tied, strokes);
     std::map<std::pair<std::string, int>, std::size_t> text_at;
     for (std::size_t t = 0; t < texts.size(); ++t)
         text_at.emplace(std::pair{texts[t].file, texts[t].line}, t);

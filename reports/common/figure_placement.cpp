@@ -161,7 +161,7 @@ void note_leader_stroke(const FigureKit& kit, const InkLine& stroke) {
     if (!known) leaders.push_back(stroke);
 }
 
-double distance_to_segment(PagePoint p, const InkLine& line) {
+PagePoint nearest_on_segment(PagePoint p, const InkLine& line) {
     const double dx = line.b.x - line.a.x;
     const double dy = line.b.y - line.a.y;
     const double length2 = dx * dx + dy * dy;
@@ -169,7 +169,12 @@ double distance_to_segment(PagePoint p, const InkLine& line) {
         length2 > 0.0
             ? std::clamp(((p.x - line.a.x) * dx + (p.y - line.a.y) * dy) / length2, 0.0, 1.0)
             : 0.0;
-    return std::hypot(p.x - (line.a.x + t * dx), p.y - (line.a.y + t * dy));
+    return {line.a.x + t * dx, line.a.y + t * dy};
+}
+
+double distance_to_segment(PagePoint p, const InkLine& line) {
+    const PagePoint q = nearest_on_segment(p, line);
+    return std::hypot(p.x - q.x, p.y - q.y);
 }
 
 bool crosses_a_leader(const std::vector<InkLine>& leaders, const InkLine& stroke) {

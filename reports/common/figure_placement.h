@@ -97,6 +97,8 @@ inline bool segments_cross(const InkLine& p, const InkLine& q) {
            side(p.a, p.b, q.a) * side(p.a, p.b, q.b) < 0.0;
 }
 
+// The nearest point of the segment to the point.
+PagePoint nearest_on_segment(PagePoint p, const InkLine& line);
 // The distance from the point to the nearest point of the segment.
 double distance_to_segment(PagePoint p, const InkLine& line);
 

@@ -63,15 +63,9 @@ namespace {
 
 // The squared distance from the point to the segment.
 double squared_distance(PagePoint p, const InkLine& line) {
-    const double dx = line.b.x - line.a.x;
-    const double dy = line.b.y - line.a.y;
-    const double length2 = dx * dx + dy * dy;
-    const double t =
-        length2 > 0.0
-            ? std::clamp(((p.x - line.a.x) * dx + (p.y - line.a.y) * dy) / length2, 0.0, 1.0)
-            : 0.0;
-    const double ex = p.x - (line.a.x + t * dx);
-    const double ey = p.y - (line.a.y + t * dy);
+    const PagePoint q = nearest_on_segment(p, line);
+    const double ex = p.x - q.x;
+    const double ey = p.y - q.y;
     return ex * ex + ey * ey;
 }
 
