@@ -602,8 +602,14 @@ std::optional<double> midway_across(const InkIndex& index, const PointNumber& n,
 // True when the leader's start (on its point) comes within the gap of one
 // of the leaders, or the start of one of them within the gap of the leader:
 // the two meet in a knot there, and neither can be followed to its number.
+// A leader with an end within the gap of this one's point ties a point at
+// the same spot: the two start together wherever this number stands, so
+// that knot refuses no place (it would only send the number far off).
 bool ends_in_a_knot(const std::vector<InkLine>& leaders, const InkLine& leader, double gap) {
     return std::any_of(leaders.begin(), leaders.end(), [&](const InkLine& l) {
+        if (std::hypot(l.a.x - leader.a.x, l.a.y - leader.a.y) < gap ||
+            std::hypot(l.b.x - leader.a.x, l.b.y - leader.a.y) < gap)
+            return false;
         return distance_to_segment(leader.a, l) < gap || distance_to_segment(l.a, leader) < gap;
     });
 }
@@ -894,10 +900,31 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
             const LabelBox& w = n.wanted;
             const LabelBox padded{w.left - blanks.to_text, w.right + blanks.to_text,
                                   w.lower + blanks.over_text, w.upper - blanks.over_text};
+            // True when the leader's strokes are drawn as one unbroken line
+            // that reaches the number: draw_tied_leader draws a leader round
+            // every text within its blank, and a piece cut off its number or
+            // its bend no longer reads as its leader. Only its start by the
+            // point may be cut off (round a text the point stands by), the
+            // whole of a first stroke with it where the bend stands there too.
+            auto drawn_whole = [&](const std::vector<InkLine>& strokes) {
+                bool drawn = false;
+                for (const InkLine& l : strokes) {
+                    const std::vector<InkLine> pieces = tied_leader_pieces(kit, l);
+                    if (pieces.size() > 1 || (pieces.empty() && drawn)) return false;
+                    if (pieces.empty()) continue;
+                    const InkLine& p = pieces.front();
+                    if ((drawn && std::hypot(p.a.x - l.a.x, p.a.y - l.a.y) > kOnItsLevel) ||
+                        std::hypot(p.b.x - l.b.x, p.b.y - l.b.y) > kOnItsLevel)
+                        return false;
+                    drawn = true;
+                }
+                return drawn;
+            };
             // The leader from the point to a blank short of the digit at
             // shift s, none where the digit stands by its point; false where
             // it runs through a text (a box is clear of a text reaching a few
-            // units into it, and a leader ending on a text reads as its own).
+            // units into it, and a leader ending on a text reads as its own)
+            // or is drawn cut round one.
             auto leader_to = [&](const LabelShift& s, std::optional<InkLine>& leader) {
                 const LabelBox own = shifted(n.own, s);
                 const PagePoint end{std::clamp(n.point.x, own.left, own.right),
@@ -907,17 +934,15 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
                     blanks::kNearAnchorLines * kit.text_height)
                     return true;
                 const InkLine l = stopped_short({n.point, end}, own, blank);
-                const std::vector<InkLine> pieces = tied_leader_pieces(kit, l);
-                if (pieces.size() != 1 || std::hypot(pieces.front().b.x - l.b.x,
-                                                     pieces.front().b.y - l.b.y) > kOnItsLevel)
-                    return false;
+                if (!drawn_whole({l})) return false;
                 leader = l;
                 return true;
             };
             std::optional<LabelShift> best;
             std::optional<InkLine> best_leader;
             double best_cost = std::numeric_limits<double>::infinity();
-            for (const LabelShift& s : clear_band_places(kit, padded)) {
+            std::vector<LabelShift> places = clear_band_places(kit, padded);
+            for (const LabelShift& s : places) {
                 std::optional<InkLine> leader;
                 if (!leader_to(s, leader)) continue;
                 double cost = std::hypot(s.dx, s.dy);
@@ -938,14 +963,26 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
                 tied = {shift, true, {}};
                 if (best_leader) tied.leader = {{best_leader->b, best_leader->a}};
             } else {
-                tied = place_tied_label(kit, padded, n.point);
-                if (tied.placed && !tied.leader.empty()) {
-                    // The bent leader's last stroke on to the digit.
+                // The bent leader's last stroke is turned on to the digit
+                // after the search, which led it to the padded box: a place
+                // whose turned stroke the drawing would cut round a text it
+                // passes is left out and the search asked again.
+                const InkIndex here(*kit.ink, kit.text_height);
+                for (;;) {
+                    tied = place_tied_label(kit, here, padded, n.point, places);
+                    if (!tied.placed || tied.leader.empty()) break;
                     const LabelBox own = shifted(n.own, tied.shift);
                     InkLine& l = tied.leader.back();
                     l.b = {std::clamp(l.a.x, own.left, own.right),
                            std::clamp(l.a.y, own.upper, own.lower)};
                     l = stopped_short(l, own, blank);
+                    if (drawn_whole(tied.leader)) break;
+                    const LabelShift refused = tied.shift;
+                    const std::size_t left_out = std::erase_if(places, [&](const LabelShift& s) {
+                        return s.dx == refused.dx && s.dy == refused.dy;
+                    });
+                    tied = {};
+                    if (left_out == 0) break;
                 }
                 if (tied.placed)
                     shift = tied.shift;

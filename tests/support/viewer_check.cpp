@@ -132,11 +132,6 @@ bool left_to_the_placement(const std::string& warning) {
         {"JKJUZ", "that of \"1\""},
         {"JKJUZ", "that of \"2\""},
         {"JKJUZ", "that of \"3\""},
-        // The same seed's "3" (103006 deep, page 103), tied over the section
-        // from the wall top to a place far off: its leader passes the foot
-        // of an angle table's row and is drawn in two pieces round it, and
-        // the piece left by the number is no longer read as its leader.
-        {"JKJUZ", "\"3\" stands 1.7 mm from the nearest line, in no closed area"},
     };
     return std::any_of(std::begin(kFigureWords), std::end(kFigureWords), [&](const FigureWords& f) {
         return warning.starts_with(f.figure) && warning.find(f.words) != std::string::npos;
