@@ -99,6 +99,20 @@ bool PlacementEngine::keeps_off(const TextToPlace& text, const PlaceCandidate& p
 
 namespace {
 
+// True when the two boxes meet (touching counts).
+bool meets(const LabelBox& a, const LabelBox& b) {
+    return !(a.right < b.left || b.right < a.left || a.lower < b.upper || b.lower < a.upper);
+}
+
+LabelBox line_extent(const InkLine& l, double margin) {
+    return {std::min(l.a.x, l.b.x) - margin, std::max(l.a.x, l.b.x) + margin,
+            std::max(l.a.y, l.b.y) + margin, std::min(l.a.y, l.b.y) - margin};
+}
+
+LabelBox widened(const LabelBox& b, double along) {
+    return {b.left - along, b.right + along, b.lower, b.upper};
+}
+
 // The ink one text placed by the placement under way added to the index:
 // its box, the room its blank keeps (reserved) and its leader (a line and a
 // leader both). It answers the index's queries for that ink alone, so that
@@ -112,20 +126,30 @@ struct OneTextInk {
     double line_blank;
 
     // As InkIndex::box_is_clear (the plain test) for this ink, the frame
-    // left to the index.
+    // left to the index. The leader touches, and the box runs together
+    // with, only what meets the box widened by their blanks and the edge.
     bool box_is_clear(const LabelBox& b) const {
-        if (leader && line_touches_box(*leader, b, line_blank)) return false;
-        if (boxes_run_together(b, box, text_gap)) return false;
+        const double touch = line_blank + 2.0 * blanks::kBoxEdgeUnits;
+        if (leader && meets(line_extent(*leader, 0.0), widened(b, touch)) &&
+            line_touches_box(*leader, b, line_blank))
+            return false;
+        if (meets(widened(b, std::max(text_gap, 0.0) + blanks::kBoxEdgeUnits), box) &&
+            boxes_run_together(b, box, text_gap))
+            return false;
         return !(reserved && boxes_overlap(b, *reserved));
     }
-    template <typename Test> bool any_box_near(const LabelBox&, Test test) const {
-        return test(box);
+    // As the index, this ink answers for what meets the region (or the
+    // stroke's extent grown by the margin) alone: the tests asked hold for
+    // nothing beyond it.
+    template <typename Test> bool any_box_near(const LabelBox& region, Test test) const {
+        return meets(region, box) && test(box);
     }
-    template <typename Test> bool any_line_near(const LabelBox&, Test test) const {
-        return leader && test(*leader);
+    template <typename Test> bool any_line_near(const LabelBox& region, Test test) const {
+        return leader && meets(region, line_extent(*leader, 0.0)) && test(*leader);
     }
-    template <typename Test> bool any_box_along(const InkLine&, double, Test test) const {
-        return test(box);
+    template <typename Test>
+    bool any_box_along(const InkLine& line, double margin, Test test) const {
+        return meets(line_extent(line, margin), box) && test(box);
     }
     // Whether the stroke crosses a leader the place may not cross.
     bool crosses_refused(const InkLine& stroke, bool crossing_priced) const {
