@@ -893,23 +893,20 @@ TEST(RandomSectionFaults, SurchargeWidthsAndAnglesStandAFullBlankOffTheTexts) {
 // numbers now stand in their point's layer or over the section, and their
 // leaders cross none.
 TEST(RandomSectionFaults, SurchargePointNumbersStayInTheirLayers) {
+    static const char* const kNumbers[] = {"\"1\"", "\"2\"", "\"3\""};
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
     for (const GlanceSeed& k :
          {GlanceSeed{4500006, SectionProfile::deep}, GlanceSeed{4500007, SectionProfile::deep},
           GlanceSeed{4600009, SectionProfile::deep}, GlanceSeed{4600010, SectionProfile::deep},
           GlanceSeed{997033, SectionProfile::deep}}) {
-        const DesignData data = random_section(k.seed, k.profile);
-        SCOPED_TRACE("seed " + std::to_string(k.seed) + ": " + random_section_summary(data));
-        const ProgramFolder folder;
-        const ChainRun run = run_section_chain(data, folder, LintReading::at_a_glance);
-        ASSERT_EQ(run.end, ChainEnd::reported) << run.program << ": " << run.message;
-        for (const std::string& w : run.lint_warnings)
-            for (const char* number : {"\"1\"", "\"2\"", "\"3\""})
-                EXPECT_FALSE(w.starts_with("JKJUZ") &&
-                             (w.find(std::string("the leader of ") + number) != std::string::npos ||
-                              w.find(std::string("that of ") + number) != std::string::npos))
-                    << w;
+        expect_fault_gone(k, [](const std::string& w) {
+            return w.starts_with("JKJUZ") &&
+                   std::any_of(std::begin(kNumbers), std::end(kNumbers), [&](const char* number) {
+                       return w.find(std::string("the leader of ") + number) != std::string::npos ||
+                              w.find(std::string("that of ") + number) != std::string::npos;
+                   });
+        });
     }
 }
 
