@@ -114,21 +114,34 @@ std::vector<double> fan_leader_feet(const std::vector<FanLeader>& leaders, doubl
             // A foot further back than a leader reads at a glance is no foot.
             const double reach = std::min(std::fabs(l.farthest - l.nearest),
                                           blanks::mm_to_page_units(blanks::kFarLabelMm));
+            // True when leader i at the foot meets laid leader j.
+            auto meets = [&](const InkLine& leader, const InkLine& line, std::size_t j) {
+                const InkLine other = leader_at(j, feet[j]);
+                return segments_near(leader, other, gap) ||
+                       segments_cross(leader, line_at(j, feet[j])) ||
+                       segments_cross(leader, underline(j)) || segments_cross(other, line) ||
+                       segments_cross(other, underline(i));
+            };
+            // The leader (or line) that refused the last foot is asked
+            // first: the next foot back mostly meets it too.
+            std::optional<std::size_t> refused_by;
+            std::optional<std::size_t> crossed;
             auto fits = [&](double foot) {
                 const InkLine leader = leader_at(i, foot);
                 const InkLine line = line_at(i, foot);
+                if (refused_by && meets(leader, line, *refused_by)) return false;
+                if (crossed && segments_cross(leader, keep_off[*crossed])) return false;
                 // The leaders laid last first: they are the nearest.
-                for (auto it = laid.rbegin(); it != laid.rend(); ++it) {
-                    const std::size_t j = *it;
-                    const InkLine other = leader_at(j, feet[j]);
-                    if (segments_near(leader, other, gap) ||
-                        segments_cross(leader, line_at(j, feet[j])) ||
-                        segments_cross(leader, underline(j)) || segments_cross(other, line) ||
-                        segments_cross(other, underline(i)))
+                for (auto it = laid.rbegin(); it != laid.rend(); ++it)
+                    if (*it != refused_by && meets(leader, line, *it)) {
+                        refused_by = *it;
                         return false;
-                }
-                for (const InkLine& o : keep_off)
-                    if (segments_cross(leader, o)) return false;
+                    }
+                for (std::size_t k = 0; k < keep_off.size(); ++k)
+                    if (k != crossed && segments_cross(leader, keep_off[k])) {
+                        crossed = k;
+                        return false;
+                    }
                 return !clear || clear(leader);
             };
             bool found = false;
@@ -163,6 +176,24 @@ std::vector<double> fan_leader_feet(const std::vector<FanLeader>& leaders, doubl
     std::vector<double> by_move;
     if (lay(order, by_move) < unfit) return by_move;
     return feet;
+}
+
+std::vector<double> FanFeetMemo::feet(const std::vector<FanLeader>& leaders, double gap,
+                                      double step, const std::vector<InkLine>& keep_off) {
+    // The key: gap, step, the number of leaders, each leader's values, then
+    // the lines' ends.
+    std::vector<double> key{gap, step, static_cast<double>(leaders.size())};
+    for (const FanLeader& l : leaders)
+        key.insert(key.end(),
+                   {l.start.x, l.start.y, l.underline_to, l.line_y, l.nearest, l.farthest,
+                    l.line_from, l.line_to ? 1.0 : 0.0, l.line_to.value_or(0.0)});
+    for (const InkLine& o : keep_off)
+        key.insert(key.end(), {o.a.x, o.a.y, o.b.x, o.b.y});
+    const auto known = laid_.find(key);
+    if (known != laid_.end()) return known->second;
+    std::vector<double> laid = fan_leader_feet(leaders, gap, step, keep_off);
+    laid_.emplace(std::move(key), laid);
+    return laid;
 }
 
 } // namespace wtn

@@ -15,6 +15,7 @@
 #include "level_order.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,6 +69,19 @@ struct FanLeader {
 std::vector<double> fan_leader_feet(const std::vector<FanLeader>& leaders, double gap, double step,
                                     const std::vector<InkLine>& keep_off,
                                     const std::function<bool(const InkLine&)>& clear = {});
+
+// The feet of fans laid before, by their leaders, gap, step and the lines
+// kept off: a fan's feet hang on these alone, not on the figure's ink, so
+// the figures of one case, which draw the same levels and try the same
+// columns for them, lay each fan once.
+class FanFeetMemo {
+  public:
+    std::vector<double> feet(const std::vector<FanLeader>& leaders, double gap, double step,
+                             const std::vector<InkLine>& keep_off);
+
+  private:
+    std::map<std::vector<double>, std::vector<double>> laid_;
+};
 
 // A level drawn as a run of a line the figure holds already (a ground's
 // step, an embankment's top): its text, the run's page Y and its ends'

@@ -187,12 +187,13 @@ void write_surcharge_figures(EarthPressureReport& report, int c) {
     map_surcharge_figure(report, surcharge_figure_name(c, 0));
 
     const SurchargeLayers layers = surcharge_layers(report);
+    FanFeetMemo fans;
     int n = 0;
     for (int a = layers.first; a <= layers.last; ++a, ++n) {
         FigureFile figure(surcharge_figure_name(c, n), "上載荷重図", c, kit,
                           kit.surcharge_landscape == 1);
         const FigureInkScope ink(kit, kit.surcharge_landscape == 1);
-        draw_surcharge_parts(c, figure.file(), report, a);
+        draw_surcharge_parts(c, figure.file(), report, a, fans);
         figure.close();
     }
 }

@@ -1268,7 +1268,8 @@ void draw_wedge_width(DrawingFile& file, const EarthPressureReport& report, int 
     sheet_text(file, kit, text_x + shift.dx, text_y + shift.dy, text);
 }
 
-void draw_surcharge_parts(int c, DrawingFile& file, EarthPressureReport& report, int a) {
+void draw_surcharge_parts(int c, DrawingFile& file, EarthPressureReport& report, int a,
+                          FanFeetMemo& fans) {
     const SurchargeFigure& f = report.figures.surcharge;
     draw_model_line(file, report.kit, f.wall);
     draw_profile_line(file, report);
@@ -1287,7 +1288,7 @@ void draw_surcharge_parts(int c, DrawingFile& file, EarthPressureReport& report,
         note_line(report.kit, tick_x, width_line.a.y - kDimensionTick, tick_x, foot);
         note_line(report.kit, tick_x - kTickFootHalf, foot, tick_x + kTickFootHalf, foot);
     }
-    draw_surcharge_levels(file, report, c);
+    draw_surcharge_levels(file, report, c, fans);
     // The room the zones' dimension line and its texts take at their
     // highest: the blocks' labels keep under it.
     keep_zone_dimensions_room(report, a);

@@ -10,6 +10,7 @@
 #include "earth_pressure_report.h"
 #include "figure_placement.h"
 #include "input_record.h"
+#include "level_column.h"
 
 #include <array>
 #include <functional>
@@ -64,6 +65,7 @@ PagePoint check_dimension_labels(const FigureKit& kit, int k, DimensionTiers& ti
 
 // The wall, the profile, the levels, the residual water, the blocks, then
 // the wedge of layer a with its points and dimensions.
-void draw_surcharge_parts(int c, DrawingFile& file, EarthPressureReport& report, int a);
+void draw_surcharge_parts(int c, DrawingFile& file, EarthPressureReport& report, int a,
+                          FanFeetMemo& fans);
 
 } // namespace wtn

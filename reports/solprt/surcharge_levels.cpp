@@ -396,7 +396,8 @@ std::vector<double> stack_column(const EarthPressureReport& report,
 // the column has leaders, before their feet, clear of them.
 ColumnPlace column_places(const EarthPressureReport& report,
                           const std::vector<ColumnEntry>& entries, const ColumnLayout& l,
-                          const std::vector<double>& depths, const std::vector<InkLine>& others) {
+                          const std::vector<double>& depths, const std::vector<InkLine>& others,
+                          FanFeetMemo& fans) {
     const FigureKit& kit = report.kit;
     const double cell = kit.text_width;
     ColumnPlace c;
@@ -447,8 +448,8 @@ ColumnPlace column_places(const EarthPressureReport& report,
         fanned.push_back(i);
     }
     const std::vector<double> fan_feet =
-        fan_leader_feet(fan, blanks::mm_to_page_units(blanks::kLeaderToLeaderMm) + kWholeUnitSlack,
-                        kFanStepCells * cell, keep_off);
+        fans.feet(fan, blanks::mm_to_page_units(blanks::kLeaderToLeaderMm) + kWholeUnitSlack,
+                  kFanStepCells * cell, keep_off);
     std::vector<double> feet(entries.size(), foot);
     for (std::size_t k = 0; k < fanned.size(); ++k)
         feet[fanned[k]] = fan_feet[k];
@@ -604,14 +605,14 @@ std::vector<TextToPlace> column_texts(const EarthPressureReport& report, int c,
 // where every_text is asked).
 ColumnPlace place_column(const EarthPressureReport& report, int c,
                          const std::vector<ColumnEntry>& entries,
-                         const std::vector<InkLine>& others, InkIndex& index, double shift = 0.0,
-                         bool under_ground = false, const std::vector<bool>& moved = {},
-                         bool every_text = false) {
+                         const std::vector<InkLine>& others, InkIndex& index, FanFeetMemo& fans,
+                         double shift = 0.0, bool under_ground = false,
+                         const std::vector<bool>& moved = {}, bool every_text = false) {
     const FigureKit& kit = report.kit;
     const ColumnLayout l = column_layout(kit, entries, shift, moved);
     const ColumnBand band = column_band(report, entries, l, under_ground, others);
-    ColumnPlace column =
-        column_places(report, entries, l, stack_column(report, entries, l, band, moved), others);
+    ColumnPlace column = column_places(report, entries, l,
+                                       stack_column(report, entries, l, band, moved), others, fans);
     if (l.water >= 0)
         column.mark_clear = index.box_is_clear(
             water_mark_box(column.mark_x, entries[static_cast<std::size_t>(l.water)].line.y2));
@@ -630,8 +631,8 @@ ColumnPlace place_column(const EarthPressureReport& report, int c,
             for (std::size_t k = 0; k < column.level_lines.size() && sound; ++k)
                 sound =
                     column.line_of[k] == i || !segments_cross(place.leader, column.level_lines[k]);
-            for (const InkLine& o : others)
-                sound = sound && !segments_cross(place.leader, o);
+            for (std::size_t k = 0; k < others.size() && sound; ++k)
+                sound = !segments_cross(place.leader, others[k]);
             for (std::size_t j = 0; j < entries.size() && sound; ++j)
                 sound = j == i || !column.places[j].has_leader ||
                         !segments_cross(place.leader, column.places[j].leader);
@@ -675,7 +676,7 @@ ColumnPlace place_column(const EarthPressureReport& report, int c,
 // mark clear where one is; failing that, the column stands at the ends.
 ColumnPlace clear_column(const EarthPressureReport& report, int c,
                          const std::vector<ColumnEntry>& entries,
-                         const std::vector<InkLine>& others) {
+                         const std::vector<InkLine>& others, FanFeetMemo& fans) {
     const FigureKit& kit = report.kit;
     const FigureInk none;
     InkIndex index(kit.ink != nullptr ? *kit.ink : none, kit.text_height);
@@ -683,7 +684,7 @@ ColumnPlace clear_column(const EarthPressureReport& report, int c,
     const int steps = static_cast<int>(kColumnShiftCells / kColumnShiftStepCells);
     const int on_steps = static_cast<int>(kColumnOnCells / kColumnShiftStepCells);
     const ColumnPlace at_ends =
-        place_column(report, c, entries, others, index, 0.0, false, {}, true);
+        place_column(report, c, entries, others, index, fans, 0.0, false, {}, true);
     if (at_ends.clear && at_ends.sound && at_ends.mark_clear) return at_ends;
     // The first clear place found of each kind, the better kinds first:
     // every leader sound, with the water mark clear and without; then with
@@ -698,8 +699,8 @@ ColumnPlace clear_column(const EarthPressureReport& report, int c,
         for (int k = 0; k <= steps; ++k)
             for (const int sign : {1, -1}) {
                 if ((k == 0 && !under_ground) || (sign < 0 && (k == 0 || k > on_steps))) continue;
-                ColumnPlace place =
-                    place_column(report, c, entries, others, index, sign * k * step, under_ground);
+                ColumnPlace place = place_column(report, c, entries, others, index, fans,
+                                                 sign * k * step, under_ground);
                 if (!place.clear) continue;
                 if (place.sound && place.mark_clear) return place;
                 if (place.sound) keep(sound, place);
@@ -717,7 +718,7 @@ ColumnPlace clear_column(const EarthPressureReport& report, int c,
     if (count > 0 && count < static_cast<std::ptrdiff_t>(entries.size()))
         for (int k = 1; k <= steps; ++k) {
             ColumnPlace part =
-                place_column(report, c, entries, others, index, k * step, false, pushed);
+                place_column(report, c, entries, others, index, fans, k * step, false, pushed);
             if (!part.clear) continue;
             if (part.sound) return part;
             keep(part_clear, part);
@@ -859,7 +860,7 @@ void add_column_ink(InkIndex& index, const FigureKit& kit, const std::vector<Col
 // place at its line or run stands in the column, a step's tied to its run;
 // so does the water level's, whose mark stands before it.
 LevelsLaidOut lay_out_levels(const EarthPressureReport& report, int c,
-                             const std::vector<ColumnEntry>& all) {
+                             const std::vector<ColumnEntry>& all, FanFeetMemo& fans) {
     const FigureKit& kit = report.kit;
     const FigureInk none;
     InkIndex index(kit.ink != nullptr ? *kit.ink : none, kit.text_height);
@@ -886,7 +887,7 @@ LevelsLaidOut lay_out_levels(const EarthPressureReport& report, int c,
                                    static_cast<double>(all[k].line.y2)},
                                   {static_cast<double>(std::max(all[k].line.x1, all[k].line.x2)),
                                    static_cast<double>(all[k].line.y2)}});
-        laid.column = clear_column(report, c, laid.entries, others);
+        laid.column = clear_column(report, c, laid.entries, others, fans);
         // Each round moves a text for good, to its line or into the column:
         // the rounds are few.
         bool moved = false;
@@ -996,7 +997,8 @@ LevelsLaidOut lay_out_levels(const EarthPressureReport& report, int c,
 
 } // namespace
 
-void draw_surcharge_levels(DrawingFile& file, const EarthPressureReport& report, int c) {
+void draw_surcharge_levels(DrawingFile& file, const EarthPressureReport& report, int c,
+                           FanFeetMemo& fans) {
     const FigureKit& kit = report.kit;
     const LoadModel& model = report.model;
     std::vector<ColumnEntry> all = column_entries(report);
@@ -1005,7 +1007,7 @@ void draw_surcharge_levels(DrawingFile& file, const EarthPressureReport& report,
     std::stable_sort(all.begin(), all.end(), [](const ColumnEntry& a, const ColumnEntry& b) {
         return printed_level(a) > printed_level(b);
     });
-    const LevelsLaidOut laid = lay_out_levels(report, c, all);
+    const LevelsLaidOut laid = lay_out_levels(report, c, all, fans);
     const std::vector<ColumnEntry>& entries = laid.entries;
     const ColumnPlace& column = laid.column;
     std::vector<LabelBox> boxes;

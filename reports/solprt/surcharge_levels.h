@@ -12,6 +12,7 @@
 
 #include "drawing_file.h"
 #include "earth_pressure_report.h"
+#include "level_column.h"
 
 namespace wtn {
 
@@ -24,7 +25,9 @@ namespace wtn {
 // points) keep clear of them. A step's text stands at its run (on it, past
 // its ends, or tied to it from a little over or under it) where it is clear
 // of the blocks' bands; else it is an entry of the column, tied by its
-// leader to its run.
-void draw_surcharge_levels(DrawingFile& file, const EarthPressureReport& report, int c);
+// leader to its run. fans keeps the column's fans laid for the case's
+// other figures.
+void draw_surcharge_levels(DrawingFile& file, const EarthPressureReport& report, int c,
+                           FanFeetMemo& fans);
 
 } // namespace wtn

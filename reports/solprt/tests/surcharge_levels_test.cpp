@@ -78,7 +78,8 @@ std::vector<WrittenLevel> levels_about_the_water(double water, double gap, doubl
         FigureInkScope ink(r.kit, landscape);
         DrawingFile file("T.PZK", "test", 46, 67);
         draw_profile_line(file, r);
-        draw_surcharge_levels(file, r, 0);
+        FanFeetMemo fans;
+        draw_surcharge_levels(file, r, 0, fans);
         file.close();
     }
     return written_levels(file_lines(f.folder.read("T.PZK")), landscape);
