@@ -95,13 +95,16 @@ std::vector<std::pair<int, int>> steps_nearest_first(int left, int right, int up
 }
 
 // A leader's stroke from its start: clear when it crosses no other leader
-// and strikes no text or mark grown by margin but those its anchor lies in
-// (a text drawn over the point, from whose edge the leader is drawn).
-// Judged on the texts and marks about the stroke alone.
+// and strikes no text or mark grown by margin, nor passes one where the
+// drawing cuts a leader round it (tied_leader_pieces, by cut_blank), but
+// those its anchor lies in (a text drawn over the point, from whose edge
+// the leader is drawn): a stroke taken is drawn whole. Judged on the texts
+// and marks about the stroke alone.
 struct StrokeTest {
     const InkIndex& index;
     PagePoint anchor;
     double margin;
+    double cut_blank;
 
     bool clear(const InkLine& stroke) const {
         std::optional<LabelBox> struck;
@@ -114,10 +117,15 @@ struct StrokeTest {
     bool clear(const InkLine& stroke, std::optional<LabelBox>& struck) const {
         // The texts and marks about the stroke first: the index looks at
         // those along its course alone, the leaders are all looked at.
-        if (index.any_box_along(stroke, margin, [&](const LabelBox& other) {
+        const double reach = std::max(margin, line_cut_reach(cut_blank));
+        if (index.any_box_along(stroke, reach, [&](const LabelBox& other) {
                 const LabelBox grown{other.left - margin, other.right + margin,
                                      other.lower + margin, other.upper - margin};
-                if (contains(grown, anchor) || !line_strikes_box(stroke, grown)) return false;
+                if (contains(grown, anchor)) return false;
+                if (!line_strikes_box(stroke, grown) && !line_cut_by_box(stroke, other, cut_blank))
+                    return false;
+                // Every stroke that strikes the grown box is refused: a wall
+                // for the strokes tried after.
                 struck = grown;
                 return true;
             }))
@@ -193,7 +201,8 @@ class TiedSearch {
     TiedSearch(const FigureKit& kit, const LabelBox& wanted, PagePoint anchor,
                const InkIndex& index)
         : kit_(kit), wanted_(wanted), anchor_(anchor),
-          index_(index), strokes_{index, anchor, blanks::kLeaderToTextCells * label_width(kit, 1)},
+          index_(index), strokes_{index, anchor, blanks::kLeaderToTextCells * label_width(kit, 1),
+                                  line_text_blank(kit)},
           near_(blanks::kNearAnchorLines * kit.text_height) {}
 
     // True (and the place taken) when the clear place at shift takes a
