@@ -117,20 +117,29 @@ struct StrokeTest {
     bool clear(const InkLine& stroke, std::optional<LabelBox>& struck) const {
         // The texts and marks about the stroke first: the index looks at
         // those along its course alone, the leaders are all looked at.
-        const double reach = std::max(margin, line_cut_reach(cut_blank));
-        if (index.any_box_along(stroke, reach, [&](const LabelBox& other) {
+        if (index.any_box_along(stroke, margin, [&](const LabelBox& other) {
                 const LabelBox grown{other.left - margin, other.right + margin,
                                      other.lower + margin, other.upper - margin};
-                if (contains(grown, anchor)) return false;
-                if (!line_strikes_box(stroke, grown) && !line_cut_by_box(stroke, other, cut_blank))
-                    return false;
+                if (contains(grown, anchor) || !line_strikes_box(stroke, grown)) return false;
                 // Every stroke that strikes the grown box is refused: a wall
                 // for the strokes tried after.
                 struck = grown;
                 return true;
             }))
             return false;
-        return !crosses_a_leader(index.leaders(), stroke);
+        return !crosses_a_leader(index.leaders(), stroke) && drawn_whole(stroke);
+    }
+
+    // True when the drawing cuts the stroke round none of the texts and
+    // marks it passes (but those its anchor lies in): asked last, of the
+    // few strokes clear of every other test (a stroke it refuses leaves no
+    // wall, the cut reaching beside a text further than the margin).
+    bool drawn_whole(const InkLine& stroke) const {
+        return !index.any_box_along(stroke, line_cut_reach(cut_blank), [&](const LabelBox& other) {
+            const LabelBox grown{other.left - margin, other.right + margin, other.lower + margin,
+                                 other.upper - margin};
+            return !contains(grown, anchor) && line_cut_by_box(stroke, other, cut_blank);
+        });
     }
 
     // The texts and marks about region a stroke may not strike, grown by
