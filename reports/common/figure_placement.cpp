@@ -481,6 +481,32 @@ bool line_strikes_any_box(const InkLine& line, const std::vector<LabelBox>& boxe
     return false;
 }
 
+namespace {
+
+// The part [t0, t1] of the line's parameter range that the drawing cuts
+// round the box: the line strikes the box or passes within part of a blank
+// beside it, and is cut where it runs within the blank of it.
+bool cut_part(const InkLine& line, const LabelBox& box, double blank, double& t0, double& t1) {
+    const PagePoint delta{line.b.x - line.a.x, line.b.y - line.a.y};
+    const LabelBox grown{box.left - blank, box.right + blank, box.lower + blank, box.upper - blank};
+    const LabelBox near{box.left - blanks::kLineNearCutShare * blank - kEdgeClearance,
+                        box.right + blanks::kLineNearCutShare * blank + kEdgeClearance, box.lower,
+                        box.upper};
+    return line_strikes_box(line, near) && segment_part_in_box(line.a, delta, grown, t0, t1);
+}
+
+} // namespace
+
+bool line_cut_by_box(const InkLine& line, const LabelBox& box, double blank) {
+    double t0 = 0.0;
+    double t1 = 0.0;
+    return cut_part(line, box, blank, t0, t1);
+}
+
+double line_cut_reach(double blank) {
+    return blanks::kLineNearCutShare * blank + kEdgeClearance;
+}
+
 std::vector<InkLine> line_pieces_outside(const InkLine& line, const std::vector<LabelBox>& boxes,
                                          double blank) {
     const PagePoint delta{line.b.x - line.a.x, line.b.y - line.a.y};
@@ -490,13 +516,7 @@ std::vector<InkLine> line_pieces_outside(const InkLine& line, const std::vector<
     for (const LabelBox& box : boxes) {
         double t0 = 0.0;
         double t1 = 0.0;
-        const LabelBox grown{box.left - blank, box.right + blank, box.lower + blank,
-                             box.upper - blank};
-        const LabelBox near{box.left - blanks::kLineNearCutShare * blank - kEdgeClearance,
-                            box.right + blanks::kLineNearCutShare * blank + kEdgeClearance,
-                            box.lower, box.upper};
-        if (line_strikes_box(line, near) && segment_part_in_box(line.a, delta, grown, t0, t1))
-            covered.emplace_back(t0, t1);
+        if (cut_part(line, box, blank, t0, t1)) covered.emplace_back(t0, t1);
     }
     std::sort(covered.begin(), covered.end());
     std::vector<InkLine> pieces;

@@ -144,6 +144,11 @@ bool line_strikes_any_box(const InkLine& line, const std::vector<LabelBox>& boxe
 std::vector<InkLine> line_pieces_outside(const InkLine& line, const std::vector<LabelBox>& boxes,
                                          double blank);
 
+// True when line_pieces_outside cuts the line round the box; a box that
+// does lies within line_cut_reach(blank) of the line.
+bool line_cut_by_box(const InkLine& line, const LabelBox& box, double blank);
+double line_cut_reach(double blank);
+
 // The leader cut where it comes within gap of the box it runs to: its end
 // stands a blank off the text rather than on its writing.
 InkLine stopped_short(const InkLine& leader, const LabelBox& box, double gap);

@@ -78,22 +78,11 @@ class InkIndex {
     // grown by margin is not asked (a box may be asked more than once).
     template <typename Test>
     bool any_box_along(const InkLine& line, double margin, Test test) const {
-        const LabelBox extent{
-            std::min(line.a.x, line.b.x) - margin, std::max(line.a.x, line.b.x) + margin,
-            std::max(line.a.y, line.b.y) + margin, std::min(line.a.y, line.b.y) - margin};
-        if (unindexed_ || !finite(extent) || cells_.empty()) return any_box_near(extent, test);
-        // A box beyond the extent by more than the slack cannot come within
-        // margin of the line: passed by on its bounds alone.
-        const double reach_left = extent.left - kAlongSlack;
-        const double reach_right = extent.right + kAlongSlack;
-        const double reach_upper = extent.upper - kAlongSlack;
-        const double reach_lower = extent.lower + kAlongSlack;
-        auto asked = [&](const Entry& e) {
-            return !(e.extent.right < reach_left || e.extent.left > reach_right ||
-                     e.extent.lower < reach_upper || e.extent.upper > reach_lower) &&
-                   test(boxes_[e.at]);
-        };
-        return along_course(line, extent, margin, [&](long c, long row_from, long row_to) {
+        const AlongReach reach = along_reach(line, margin);
+        if (unindexed_ || !finite(reach.extent) || cells_.empty())
+            return any_box_near(reach.extent, test);
+        auto asked = [&](const Entry& e) { return reach.meets(e.extent) && test(boxes_[e.at]); };
+        return along_course(line, reach.extent, margin, [&](long c, long row_from, long row_to) {
             // The boxes of the column's cells in one run, then those added.
             for (const Entry& e :
                  box_columns_.run(column_cell(c, row_from), column_cell(c, row_to)))
@@ -113,21 +102,13 @@ class InkIndex {
     // it is met; a line may be asked more than once).
     template <typename Test>
     bool any_line_along(const InkLine& line, double margin, Test test) const {
-        const LabelBox extent{
-            std::min(line.a.x, line.b.x) - margin, std::max(line.a.x, line.b.x) + margin,
-            std::max(line.a.y, line.b.y) + margin, std::min(line.a.y, line.b.y) - margin};
-        if (unindexed_ || !finite(extent) || cells_.empty()) return any_line_near(extent, test);
-        const double reach_left = extent.left - kAlongSlack;
-        const double reach_right = extent.right + kAlongSlack;
-        const double reach_upper = extent.upper - kAlongSlack;
-        const double reach_lower = extent.lower + kAlongSlack;
+        const AlongReach reach = along_reach(line, margin);
+        if (unindexed_ || !finite(reach.extent) || cells_.empty())
+            return any_line_near(reach.extent, test);
         auto asked = [&](const Entry& e) {
-            return e.kind == Kind::line &&
-                   !(e.extent.right < reach_left || e.extent.left > reach_right ||
-                     e.extent.lower < reach_upper || e.extent.upper > reach_lower) &&
-                   test(lines_[e.at]);
+            return e.kind == Kind::line && reach.meets(e.extent) && test(lines_[e.at]);
         };
-        return along_course(line, extent, margin, [&](long c, long row_from, long row_to) {
+        return along_course(line, reach.extent, margin, [&](long c, long row_from, long row_to) {
             for (long r = row_from; r <= row_to; ++r) {
                 const auto cell = static_cast<std::size_t>(r * cols_ + c);
                 for (const Entry& e : cells_.run(cell, cell))
@@ -179,6 +160,28 @@ class InkIndex {
         std::vector<std::size_t> start_;
         std::vector<Item> items_;
     };
+
+    // The extent of a line grown by margin, and the reach beyond it, by the
+    // slack against rounding, that an item's bounds must meet to come
+    // within margin of the line: an item beyond it is passed by on its
+    // bounds alone.
+    struct AlongReach {
+        LabelBox extent;
+        double left;
+        double right;
+        double upper;
+        double lower;
+        template <typename Bounds> bool meets(const Bounds& e) const {
+            return !(e.right < left || e.left > right || e.lower < upper || e.upper > lower);
+        }
+    };
+    static AlongReach along_reach(const InkLine& line, double margin) {
+        const LabelBox extent{
+            std::min(line.a.x, line.b.x) - margin, std::max(line.a.x, line.b.x) + margin,
+            std::max(line.a.y, line.b.y) + margin, std::min(line.a.y, line.b.y) - margin};
+        return {extent, extent.left - kAlongSlack, extent.right + kAlongSlack,
+                extent.upper - kAlongSlack, extent.lower + kAlongSlack};
+    }
 
     // True when visit(c, row_from, row_to) holds for a column of cells
     // along the line's course, with the rows there that its heights over

@@ -95,13 +95,16 @@ std::vector<std::pair<int, int>> steps_nearest_first(int left, int right, int up
 }
 
 // A leader's stroke from its start: clear when it crosses no other leader
-// and strikes no text or mark grown by margin but those its anchor lies in
-// (a text drawn over the point, from whose edge the leader is drawn).
-// Judged on the texts and marks about the stroke alone.
+// and strikes no text or mark grown by margin, nor passes one where the
+// drawing cuts a leader round it (tied_leader_pieces, by cut_blank), but
+// those its anchor lies in (a text drawn over the point, from whose edge
+// the leader is drawn): a stroke taken is drawn whole. Judged on the texts
+// and marks about the stroke alone.
 struct StrokeTest {
     const InkIndex& index;
     PagePoint anchor;
     double margin;
+    double cut_blank;
 
     bool clear(const InkLine& stroke) const {
         std::optional<LabelBox> struck;
@@ -118,11 +121,25 @@ struct StrokeTest {
                 const LabelBox grown{other.left - margin, other.right + margin,
                                      other.lower + margin, other.upper - margin};
                 if (contains(grown, anchor) || !line_strikes_box(stroke, grown)) return false;
+                // Every stroke that strikes the grown box is refused: a wall
+                // for the strokes tried after.
                 struck = grown;
                 return true;
             }))
             return false;
-        return !crosses_a_leader(index.leaders(), stroke);
+        return !crosses_a_leader(index.leaders(), stroke) && drawn_whole(stroke);
+    }
+
+    // True when the drawing cuts the stroke round none of the texts and
+    // marks it passes (but those its anchor lies in): asked last, of the
+    // few strokes clear of every other test (a stroke it refuses leaves no
+    // wall, the cut reaching beside a text further than the margin).
+    bool drawn_whole(const InkLine& stroke) const {
+        return !index.any_box_along(stroke, line_cut_reach(cut_blank), [&](const LabelBox& other) {
+            const LabelBox grown{other.left - margin, other.right + margin, other.lower + margin,
+                                 other.upper - margin};
+            return !contains(grown, anchor) && line_cut_by_box(stroke, other, cut_blank);
+        });
     }
 
     // The texts and marks about region a stroke may not strike, grown by
@@ -193,7 +210,8 @@ class TiedSearch {
     TiedSearch(const FigureKit& kit, const LabelBox& wanted, PagePoint anchor,
                const InkIndex& index)
         : kit_(kit), wanted_(wanted), anchor_(anchor),
-          index_(index), strokes_{index, anchor, blanks::kLeaderToTextCells * label_width(kit, 1)},
+          index_(index), strokes_{index, anchor, blanks::kLeaderToTextCells * label_width(kit, 1),
+                                  line_text_blank(kit)},
           near_(blanks::kNearAnchorLines * kit.text_height) {}
 
     // True (and the place taken) when the clear place at shift takes a

@@ -36,7 +36,9 @@ struct TiedLabelPlace {
 // (box_is_clear), among the candidate places of a grid of a quarter text
 // height (candidate_places: every place near it, a coarser grid further off), whose leader from
 // anchor strikes no text nor mark (a quarter cell off each) but the ones
-// drawn over the anchor itself: a straight leader where one reaches a clear
+// drawn over the anchor itself, and passes none where draw_tied_leader
+// would cut it round one (each stroke is tested as it is drawn, so a leader
+// placed here is drawn whole): a straight leader where one reaches a clear
 // place, else one bent once at a point near the anchor. A place within half
 // a text height of the anchor needs no leader.
 TiedLabelPlace place_tied_label(const FigureKit& kit, const LabelBox& wanted, PagePoint anchor);

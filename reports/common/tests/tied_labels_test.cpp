@@ -1,5 +1,6 @@
 #include "tied_labels.h"
 
+#include "figure_blanks.h"
 #include "sheet_figure_kit.h"
 
 #include <gtest/gtest.h>
@@ -28,8 +29,16 @@ void expect_legible(const FigureKit& kit, const LabelBox& wanted, PagePoint anch
     const PagePoint end = place.leader.back().b;
     EXPECT_TRUE(end.x >= box.left && end.x <= box.right && end.y >= box.upper &&
                 end.y <= box.lower);
-    for (const InkLine& stroke : place.leader)
+    for (const InkLine& stroke : place.leader) {
         EXPECT_FALSE(line_strikes_any_box(stroke, kit.ink->boxes));
+        // Drawn whole: the drawing cuts it round no text it passes.
+        const std::vector<InkLine> pieces = tied_leader_pieces(kit, stroke);
+        ASSERT_EQ(pieces.size(), 1U);
+        EXPECT_DOUBLE_EQ(pieces.front().a.x, stroke.a.x);
+        EXPECT_DOUBLE_EQ(pieces.front().a.y, stroke.a.y);
+        EXPECT_DOUBLE_EQ(pieces.front().b.x, stroke.b.x);
+        EXPECT_DOUBLE_EQ(pieces.front().b.y, stroke.b.y);
+    }
 }
 
 // A point whose number finds level lines every 50 units about it (too
@@ -49,6 +58,26 @@ TEST(TiedLabels, ATextStruckWhereWantedGoesToTheNearestClearPlaceWithALeader) {
     EXPECT_DOUBLE_EQ(place.shift.dx, 0.0);
     EXPECT_LE(shifted(wanted, place.shift).lower, 1801.0);
     EXPECT_GE(shifted(wanted, place.shift).lower, 1800.0 - 17.5);
+}
+
+// The number of test one with a mark beside its straight way up, further
+// off than the leader's blank but near enough that the drawing would cut a
+// leader round it: the leader taken passes it where it is drawn whole.
+TEST(TiedLabels, ALeaderPassingATextWhereTheDrawingCutsItIsNotTaken) {
+    FigureKit kit = sheet_figure_kit();
+    const FigureInkScope scope(kit, false);
+    for (double y = 1800.0; y <= 2200.0; y += 50.0)
+        note_line(kit, 100.0, y, 3800.0, y);
+    const PagePoint anchor{2000.0, 2000.0};
+    const double margin = blanks::kLeaderToTextCells * label_width(kit, 1);
+    const double off = 0.5 * (margin + line_cut_reach(line_text_blank(kit)));
+    ASSERT_GT(line_cut_reach(line_text_blank(kit)), off);
+    ASSERT_GT(off, margin);
+    // Between two lines, its right side off a leader straight up.
+    note_box(kit, {anchor.x - off - 30.0, anchor.x - off, 1895.0, 1855.0});
+    const LabelBox wanted = text_box(kit, 2000.0, 2035.0, "2");
+    const TiedLabelPlace place = place_tied_label(kit, wanted, anchor);
+    expect_legible(kit, wanted, anchor, place);
 }
 
 // An angle's vertex hemmed in by texts on every side but a slot at the top
