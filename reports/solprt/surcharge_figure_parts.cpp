@@ -385,19 +385,26 @@ void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y
     // ("18.0753m ζ= 53°25′22″"), or as the angle of the level printed
     // beside it (a level text, an angle table's row): it keeps this far from
     // every text on its line but its own level's, and a full blank from that
-    // one, which it names.
+    // one, which it names. A text sharing only a part of its line, half a
+    // line or so over or under it, is read on into as well ("2.9167m ζ=
+    // 60°14′ 4″" on a turned figure): it keeps a full blank from that one.
+    const double full_blank = blanks::kNumberToTextCells * label_width(kit, 1);
     auto apart_from_texts = [&](const LabelBox& box) {
         if (std::any_of(table_rows.begin(), table_rows.end(),
                         [&](const LabelBox& row) { return on_one_line(box, row); }))
             return false;
+        // The text's ink: from its head (the box keeps a line's blank over
+        // it) down to its tail at the box's foot.
+        const double head = box.upper + kSurchargeTextLineBlank * kit.text_height;
         return std::none_of(kit.ink->boxes.begin(), kit.ink->boxes.end(), [&](const LabelBox& o) {
-            const double gap = std::fabs(o.lower - y) <= kOnItsLevel
-                                   ? blanks::kNumberToTextCells * label_width(kit, 1)
+            const double shared = std::min(box.lower, o.lower) - std::max(head, o.upper);
+            if (shared <= 0.0) return false;
+            const double lower = std::min(box.lower - head, o.lower - o.upper);
+            const double gap = shared <= blanks::kSameLineShare * lower ? full_blank
+                               : std::fabs(o.lower - y) <= kOnItsLevel
+                                   ? full_blank
                                    : kAngleApartCells * kit.text_width;
-            const double shared = std::min(box.lower, o.lower) - std::max(box.upper, o.upper);
-            const double lower = std::min(box.lower - box.upper, o.lower - o.upper);
-            return shared > blanks::kSameLineShare * lower && o.left < box.right + gap &&
-                   box.left < o.right + gap;
+            return o.left < box.right + gap && box.left < o.right + gap;
         });
     };
     auto leader_clear = [&](const LabelShift& s) {

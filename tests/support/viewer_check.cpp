@@ -93,12 +93,10 @@ bool left_to_the_placement(const std::string& warning) {
         // ground beside it, nor the column room for it (crowded sections,
         // seeds 973010 and 103006, "+4.90").
         {"JKJUZ", "printed nowhere"},
-        // A wedge's width and the failure angle beside it, or a zone's label
-        // and that angle, sharing a part of a line on a turned figure less
-        // than a full blank apart: they read as one entry (seed 5600006,
-        // "9.3015m ζ= 45°"; seed 6500001 detailed, "2.9167m ζ= 60°14′ 4″";
-        // seed 6500002 row limit, "ｗ1 = 21.00 kN/m2 ζ= 55°27′ 1″").
-        {"JKJUZ", "m\" and \"ζ="},
+        // A zone's label and the failure angle beside it sharing a part of a
+        // line on a turned figure less than a full blank apart: they read as
+        // one entry (seed 6500002 row limit, "ｗ1 = 21.00 kN/m2 ζ=
+        // 55°27′ 1″").
         {"JKJUZ", "kN/m2\" and \"ζ="},
         // The surcharge zones' labels, their leaders written after the row of
         // labels: crossing one another's on the way to narrow blocks by the

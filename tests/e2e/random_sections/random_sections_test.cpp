@@ -876,11 +876,16 @@ TEST(RandomSectionFaults, SurchargeFiguresReadAtAGlance) {
 TEST(RandomSectionFaults, SurchargeWidthsAndAnglesStandAFullBlankOffTheTexts) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    // 6500001: the angle half a line over the width on a turned figure
+    // ("2.9167m ζ= 60°14′ 4″"), sharing a part of its line.
     for (const GlanceSeed& k : {GlanceSeed{1740018, SectionProfile::row_limit},
-                                GlanceSeed{1740007, SectionProfile::detailed}}) {
+                                GlanceSeed{1740007, SectionProfile::detailed},
+                                GlanceSeed{6500001, SectionProfile::detailed}}) {
         expect_fault_gone(k, [](const std::string& w) {
             return w.starts_with("JKJUZ") &&
-                   w.find("on one line and read as one entry") != std::string::npos;
+                   (w.find("on one line and read as one entry") != std::string::npos ||
+                    (w.find("m\" and \"ζ=") != std::string::npos &&
+                     w.find("read as one entry") != std::string::npos));
         });
     }
 }
