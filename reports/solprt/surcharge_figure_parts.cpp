@@ -69,6 +69,10 @@ constexpr double kPointLeaderCrossLines = 100.0;
 // its number's part: it costs as much as this many lines crossed, which
 // only clutter.
 constexpr double kPointBoundPassedLines = 2.0;
+// A number standing farther from its point than the reach at which a leader
+// still reads is followed back to it by no one: it costs as much as this
+// many lines crossed, as a leader passing a bound does with its line.
+constexpr double kPointPastReachLines = kPointBoundPassedLines + 1.0;
 constexpr std::size_t kPointRepairs = 3;
 constexpr double kWidthAlongCells = 8.0;
 constexpr double kWidthFreeLines = 2.0;
@@ -734,7 +738,9 @@ std::size_t bounds_passed(const WedgeBounds& bounds, const InkLine& leader) {
 // passes, as by the reach at which a leader still reads with its point
 // (blanks::kFarLabelMm), so that a place crossing fewer lines is taken
 // wherever one stands within that reach, and one in its point's layer or
-// over the section before one in another layer.
+// over the section before one in another layer; a place whose digit's cell
+// stands past that reach from its point is dearer again, as one passing a
+// bound is, so that a place within it is taken wherever one is clear.
 std::vector<PlaceCandidate> point_number_far_places(const FigureKit& kit, const InkIndex& index,
                                                     const PointNumber& n,
                                                     const WedgeBounds& bounds) {
@@ -754,9 +760,14 @@ std::vector<PlaceCandidate> point_number_far_places(const FigureKit& kit, const 
         const LabelBox box = shifted(n.wanted, s);
         const std::optional<InkLine> leader = tied_leader(kit, n, box);
         if (!leader) continue;
+        const LabelBox own = shifted(n.own, s);
+        const double off = std::hypot(
+            std::max({own.left - n.point.x, 0.0, n.point.x - own.right}),
+            std::max({own.upper - n.point.y, 0.0, n.point.y - own.lower}));
         const double crossings =
             static_cast<double>(lines_crossed(index, *leader)) +
-            kPointBoundPassedLines * static_cast<double>(bounds_passed(bounds, *leader));
+            kPointBoundPassedLines * static_cast<double>(bounds_passed(bounds, *leader)) +
+            (off > reach ? kPointPastReachLines : 0.0);
         places.push_back({box, leader, nearest + std::hypot(s.dx, s.dy) + crossings * reach});
     }
     return places;

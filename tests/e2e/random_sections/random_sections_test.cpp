@@ -915,6 +915,29 @@ TEST(RandomSectionFaults, SurchargePointNumbersStayInTheirLayers) {
     }
 }
 
+// Fresh sections whose surcharge figures tied a wedge point's number with
+// no room by its point to a clear place past the reach at which a leader
+// still reads, where places within it were clear ("1" 55 mm off its point
+// in a layer under the ground thinner than a number): the numbers now stand
+// within that reach.
+TEST(RandomSectionFaults, SurchargePointNumbersStandWithinReachOfTheirPoints) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    for (const GlanceSeed& k : {GlanceSeed{6950001, SectionProfile::detailed}}) {
+        expect_fault_gone(k, [](const std::string& w) {
+            const std::size_t quote = w.find(": \"");
+            if (!w.starts_with("JKJUZ") || quote == std::string::npos ||
+                w.find("from the point its leader ties it to") == std::string::npos)
+                return false;
+            const std::size_t end = w.find('"', quote + 3);
+            const std::string text = w.substr(quote + 3, end - quote - 3);
+            return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+                return c >= '0' && c <= '9';
+            });
+        });
+    }
+}
+
 // Fresh sections whose surcharge figures tied a level text pushed off its
 // line by a leader ending where its line is not drawn (a fill's line that
 // starts on the ground past the column's leaders' feet): the text now
