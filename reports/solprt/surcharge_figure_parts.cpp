@@ -761,9 +761,9 @@ std::vector<PlaceCandidate> point_number_far_places(const FigureKit& kit, const 
         const std::optional<InkLine> leader = tied_leader(kit, n, box);
         if (!leader) continue;
         const LabelBox own = shifted(n.own, s);
-        const double off = std::hypot(
-            std::max({own.left - n.point.x, 0.0, n.point.x - own.right}),
-            std::max({own.upper - n.point.y, 0.0, n.point.y - own.lower}));
+        const double off =
+            std::hypot(std::max({own.left - n.point.x, 0.0, n.point.x - own.right}),
+                       std::max({own.upper - n.point.y, 0.0, n.point.y - own.lower}));
         const double crossings =
             static_cast<double>(lines_crossed(index, *leader)) +
             kPointBoundPassedLines * static_cast<double>(bounds_passed(bounds, *leader)) +

@@ -931,9 +931,8 @@ TEST(RandomSectionFaults, SurchargePointNumbersStandWithinReachOfTheirPoints) {
                 return false;
             const std::size_t end = w.find('"', quote + 3);
             const std::string text = w.substr(quote + 3, end - quote - 3);
-            return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-                return c >= '0' && c <= '9';
-            });
+            return !text.empty() && std::all_of(text.begin(), text.end(),
+                                                [](char c) { return c >= '0' && c <= '9'; });
         });
     }
 }
