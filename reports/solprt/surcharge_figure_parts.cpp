@@ -20,6 +20,8 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace wtn {
@@ -495,6 +497,9 @@ struct PointNumber {
     // point within reach of the cell may still stand out of reach of the
     // digit the eye sees.
     LabelBox ink;
+    // The numbers written: the point's own, or those of all the points at
+    // its spot in a row, each with its page X from at.
+    std::vector<std::pair<std::string, double>> written{};
 };
 
 // The leader from a point to its number at box (the kept box): to the
@@ -634,6 +639,36 @@ double near_reach_across(const FigureKit& kit) {
     return kPointFreeLines * kit.text_height;
 }
 
+// True where a digit's ink box stands by the figure: in a closed area of it
+// or within reach of one of its lines (as the crow flies). A number standing
+// free of both names nothing without a leader.
+bool stands_by_the_figure(const FigureKit& kit, const InkIndex& index, const LabelBox& digit) {
+    const double near = blanks::kNearAnchorLines * kit.text_height;
+    const LabelBox reach{digit.left - near, digit.right + near, digit.lower + near,
+                         digit.upper - near};
+    const PagePoint middle{0.5 * (digit.left + digit.right), 0.5 * (digit.upper + digit.lower)};
+    return index.any_line_near(reach, [&](const InkLine& l) {
+        return distance_to_box(l, digit) <= near;
+    }) || (kit.ink != nullptr && enclosed(kit.ink->lines, middle));
+}
+
+// True where every number of a row of the points at one spot, shifted by s,
+// stands by the figure: the row's one leader is read as that of one of them
+// alone, and the others name their spot only where they stand by its lines.
+// A single number is tied by its leader.
+bool row_stands_by_the_figure(const FigureKit& kit, const InkIndex& index, const PointNumber& n,
+                              const LabelShift& s) {
+    if (n.written.size() < 2) return true;
+    return std::all_of(n.written.begin(), n.written.end(), [&](const auto& w) {
+        const LabelBox own = text_box(kit, n.at.x + w.second + s.dx, n.at.y + s.dy, w.first);
+        return stands_by_the_figure(kit, index,
+                                    {own.left + kDigitSideBearing * kit.text_width,
+                                     own.right - kDigitSideBearing * kit.text_width,
+                                     own.lower - kDigitFootBearing * kit.text_height,
+                                     own.upper + kDigitHeadBearing * kit.text_height});
+    });
+}
+
 // The places a point's number may take near it: on its point, moved along
 // and across by the figure's grid within reach; a place off its point
 // carries a leader back to it that crosses no line of the figure (across a
@@ -667,12 +702,13 @@ std::vector<PlaceCandidate> point_number_places(const FigureKit& kit, const InkI
             n.point.y <= reach.lower && (index.any_line_near(reach, [&](const InkLine& l) {
                 return distance_to_box(l, digit) <= near;
             }) || (kit.ink != nullptr && enclosed(kit.ink->lines, middle)));
-        if (on_point) {
+        if (on_point && row_stands_by_the_figure(kit, index, n, {dx, dy})) {
             places.push_back({box, std::nullopt, cost});
             return;
         }
         const std::optional<InkLine> leader = tied_leader(kit, n, box);
-        if (leader && !leader_crosses_ink(index, *leader, 0.0))
+        if (leader && !leader_crosses_ink(index, *leader, 0.0) &&
+            row_stands_by_the_figure(kit, index, n, {dx, dy}))
             places.push_back({box, leader, cost + kPointLeaderCost * kit.text_height});
     };
     for (int j = -across; j <= across; ++j)
@@ -759,7 +795,7 @@ std::vector<PlaceCandidate> point_number_far_places(const FigureKit& kit, const 
         if (std::fabs(s.dx) <= along && std::fabs(s.dy) <= across) continue;
         const LabelBox box = shifted(n.wanted, s);
         const std::optional<InkLine> leader = tied_leader(kit, n, box);
-        if (!leader) continue;
+        if (!leader || !row_stands_by_the_figure(kit, index, n, s)) continue;
         const LabelBox own = shifted(n.own, s);
         const double off =
             std::hypot(std::max({own.left - n.point.x, 0.0, n.point.x - own.right}),
@@ -789,19 +825,38 @@ std::vector<PointNumber> point_numbers(const EarthPressureReport& report, int a)
     for (const PagePoint& q : wedge)
         extent = {std::min(extent.left, q.x), std::max(extent.right, q.x),
                   std::max(extent.lower, q.y), std::min(extent.upper, q.y)};
-    std::vector<PointNumber> numbers;
+    // Points at one spot (within the gap two leaders keep: a part's point
+    // on another's, slivers taken back to the wedge's corner) are one spot
+    // to the eye: their numbers are written in a row, in their order a
+    // full blank (two cells) apart, and placed as one text, by the spot or tied to it
+    // by one leader (a leader each would meet the others' in a knot at the
+    // spot and none could be told to its number).
+    const double one_spot = blanks::mm_to_page_units(blanks::kLeaderToLeaderMm);
+    std::vector<std::pair<PagePoint, std::vector<std::string>>> spots;
     for (int j = 0; j < kWedgeLabelRoom; ++j) {
         const double x = layer.label_x[at(j)];
         const double z = layer.label_z[at(j)];
         if (x == 0.0 && z == 0.0) continue;
         const PagePoint p = model_to_page(kit, x, z);
-        PointNumber n{format_text("%d", j + 1),
-                      {std::trunc(std::clamp(p.x, extent.left, extent.right)),
-                       std::trunc(std::clamp(p.y, extent.upper, extent.lower))},
-                      {},
-                      {},
-                      {},
-                      {}};
+        const PagePoint point{std::trunc(std::clamp(p.x, extent.left, extent.right)),
+                              std::trunc(std::clamp(p.y, extent.upper, extent.lower))};
+        auto spot = std::find_if(spots.begin(), spots.end(), [&](const auto& o) {
+            return std::hypot(o.first.x - point.x, o.first.y - point.y) < one_spot;
+        });
+        if (spot == spots.end())
+            spots.push_back({point, {format_text("%d", j + 1)}});
+        else
+            spot->second.push_back(format_text("%d", j + 1));
+    }
+    std::vector<PointNumber> numbers;
+    for (const auto& [point, texts] : spots) {
+        PointNumber n{{}, point, {}, {}, {}, {}};
+        for (const std::string& t : texts) {
+            if (!n.text.empty())
+                n.text += std::string(static_cast<std::size_t>(blanks::kNumberToTextCells), ' ');
+            n.written.push_back({t, printed_width(kit, n.text)});
+            n.text += t;
+        }
         n.at = {n.point.x - 0.25 * kit.text_width, n.point.y + 0.5 * kit.text_height};
         n.own = text_box(kit, n.at.x, n.at.y, n.text);
         // A digit has no ascender nor descender: its box reaches over and
@@ -964,6 +1019,7 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
                 std::optional<InkLine> leader;
                 if (!leader_to(s, leader)) continue;
                 double cost = std::hypot(s.dx, s.dy);
+                if (!row_stands_by_the_figure(kit, index, n, s)) continue;
                 if (leader) {
                     if (crosses_a_leader(kit.ink->leaders, *leader) ||
                         ends_in_a_knot(kit.ink->leaders, *leader, blanks.leader_start_to_leader))
@@ -1034,8 +1090,9 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
     std::stable_partition(order.begin(), order.end(),
                           [&](std::size_t k) { return leaders[k].leader.empty(); });
     for (const std::size_t k : order) {
-        sheet_text(file, kit, numbers[k].at.x + shifts[k].dx, numbers[k].at.y + shifts[k].dy,
-                   numbers[k].text);
+        for (const auto& [text, offset] : numbers[k].written)
+            sheet_text(file, kit, numbers[k].at.x + offset + shifts[k].dx,
+                       numbers[k].at.y + shifts[k].dy, text);
         if (!leaders[k].leader.empty()) draw_tied_leader(file, kit, leaders[k]);
     }
 }
