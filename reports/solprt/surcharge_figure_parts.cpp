@@ -69,8 +69,9 @@ constexpr double kPointLeaderCost = 2.0;
 constexpr double kPointLeaderCrossLines = 100.0;
 // A leader passing a layer's line into another layer, or the wall, misnames
 // its number's part: it costs as much as this many lines crossed, which
-// only clutter.
-constexpr double kPointBoundPassedLines = 2.0;
+// only clutter (a leader from over the section across a block's edge and
+// arrows is taken before one into the layer under its point's).
+constexpr double kPointBoundPassedLines = 6.0;
 // A number standing farther from its point than the reach at which a leader
 // still reads is followed back to it by no one: it costs as much as this
 // many lines crossed, as a leader passing a bound does with its line.
