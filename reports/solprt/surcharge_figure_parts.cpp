@@ -828,10 +828,10 @@ std::vector<PointNumber> point_numbers(const EarthPressureReport& report, int a)
                   std::max(extent.lower, q.y), std::min(extent.upper, q.y)};
     // Points at one spot (within the gap two leaders keep: a part's point
     // on another's, slivers taken back to the wedge's corner) are one spot
-    // to the eye: their numbers are written in a row, in their order a
-    // full blank (two cells) apart, and placed as one text, by the spot or tied to it
-    // by one leader (a leader each would meet the others' in a knot at the
-    // spot and none could be told to its number).
+    // to the eye: their numbers are written in a row, in their order a full
+    // blank (two cells) apart, and placed as one text, by the spot or tied
+    // to it by one leader (a leader each would meet the others' in a knot at
+    // the spot and none could be told to its number).
     const double one_spot = blanks::mm_to_page_units(blanks::kLeaderToLeaderMm);
     std::vector<std::pair<PagePoint, std::vector<std::string>>> spots;
     for (int j = 0; j < kWedgeLabelRoom; ++j) {
