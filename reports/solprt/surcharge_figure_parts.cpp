@@ -768,6 +768,14 @@ std::size_t bounds_passed(const WedgeBounds& bounds, const InkLine& leader) {
     return passed;
 }
 
+// How far the number's cell, shifted by s, stands from its point as the eye
+// follows its leader: from the point to the nearest of the cell.
+double off_its_point(const PointNumber& n, const LabelShift& s) {
+    const LabelBox own = shifted(n.own, s);
+    return std::hypot(std::max({own.left - n.point.x, 0.0, n.point.x - own.right}),
+                      std::max({own.upper - n.point.y, 0.0, n.point.y - own.lower}));
+}
+
 // The wider places of a number none of whose near places is clear: the
 // clear places of the figure's band past the near reach, each dearer than
 // every near place by its distance, and dearer again by each line of the
@@ -797,10 +805,7 @@ std::vector<PlaceCandidate> point_number_far_places(const FigureKit& kit, const 
         const LabelBox box = shifted(n.wanted, s);
         const std::optional<InkLine> leader = tied_leader(kit, n, box);
         if (!leader || !row_stands_by_the_figure(kit, index, n, s)) continue;
-        const LabelBox own = shifted(n.own, s);
-        const double off =
-            std::hypot(std::max({own.left - n.point.x, 0.0, n.point.x - own.right}),
-                       std::max({own.upper - n.point.y, 0.0, n.point.y - own.lower}));
+        const double off = off_its_point(n, s);
         const double crossings =
             static_cast<double>(lines_crossed(index, *leader)) +
             kPointBoundPassedLines * static_cast<double>(bounds_passed(bounds, *leader)) +
@@ -1026,6 +1031,7 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
                         ends_in_a_knot(kit.ink->leaders, *leader, blanks.leader_start_to_leader))
                         continue;
                     cost += static_cast<double>(lines_crossed(index, *leader)) * reach;
+                    if (off_its_point(n, s) > reach) cost += kPointPastReachLines * reach;
                 }
                 if (cost < best_cost) {
                     best_cost = cost;
