@@ -111,19 +111,20 @@ bool left_to_the_placement(const std::string& warning) {
         {"JOKEN_Z", "kN/m2\" runs under \"ｗ"},
         {"JKJUZ", "kN/m2\" crosses that of \""},
         // The wedge points' numbers of the surcharge figures where several
-        // points stand at one spot in a layer thinner than a number, of
-        // which one stands on its point: the others' leaders start within
-        // the leader gap of one another or cross (seed 103006 deep, "1",
-        // "2" and "3" under an uneven ground; seed 6300000 row limit, "2"
-        // and "3"), and cross the layer's line into the layer under it
-        // beside a fill's line drawn further along at the point's height
-        // (seed 103006); a number of the layer under the ground, thinner
-        // than it, tied across the layer's line under it (seed 4600006
-        // deep, "1": the ground over the layer is no level line); and a
-        // level's text placed after the numbers, its leader's start on its
-        // line by a number's leader that crosses the line (seed 973010 row
-        // limit, "+6.80" and "1"; seed 948020, "+2.65" and "2"; seed
-        // 3720002, "+5.25" and "3").
+        // points stand a little apart (further than the leader gap, which
+        // makes them one spot and their numbers one row) in a layer thinner
+        // than a number, of which one stands on its point: the others'
+        // leaders start within the leader gap of one another or cross (seed
+        // 103006 deep, "1" and "3" under an uneven ground; seed 6300000 row
+        // limit, "2" and "3"), and cross the layer's line into the layer
+        // under it beside a fill's line drawn further along at the point's
+        // height (seed 103006); a zone label's leader ending on a number's
+        // leader (seed 103006, "ｗ1'" and "1"); a number of the layer under
+        // the ground, thinner than it, tied across the layer's line under it
+        // (seed 4600006 deep, "1": the ground over the layer is no level
+        // line); and a level's text placed after the numbers, its leader's
+        // start on its line by a number's leader that crosses the line (seed
+        // 948020 detailed, "+2.65" and "2").
         {"JKJUZ", "the leader of \"1\""},
         {"JKJUZ", "the leader of \"2\""},
         {"JKJUZ", "the leader of \"3\""},
