@@ -20,6 +20,8 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace wtn {
@@ -67,8 +69,13 @@ constexpr double kPointLeaderCost = 2.0;
 constexpr double kPointLeaderCrossLines = 100.0;
 // A leader passing a layer's line into another layer, or the wall, misnames
 // its number's part: it costs as much as this many lines crossed, which
-// only clutter.
-constexpr double kPointBoundPassedLines = 2.0;
+// only clutter (a leader from over the section across a block's edge and
+// arrows is taken before one into the layer under its point's).
+constexpr double kPointBoundPassedLines = 6.0;
+// A number standing farther from its point than the reach at which a leader
+// still reads is followed back to it by no one: it costs as much as this
+// many lines crossed, as a leader passing a bound does with its line.
+constexpr double kPointPastReachLines = kPointBoundPassedLines + 1.0;
 constexpr std::size_t kPointRepairs = 3;
 constexpr double kWidthAlongCells = 8.0;
 constexpr double kWidthFreeLines = 2.0;
@@ -385,19 +392,26 @@ void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y
     // ("18.0753m ζ= 53°25′22″"), or as the angle of the level printed
     // beside it (a level text, an angle table's row): it keeps this far from
     // every text on its line but its own level's, and a full blank from that
-    // one, which it names.
+    // one, which it names. A text sharing only a part of its line, half a
+    // line or so over or under it, is read on into as well ("2.9167m ζ=
+    // 60°14′ 4″" on a turned figure): it keeps a full blank from that one.
+    const double full_blank = blanks::kNumberToTextCells * label_width(kit, 1);
     auto apart_from_texts = [&](const LabelBox& box) {
         if (std::any_of(table_rows.begin(), table_rows.end(),
                         [&](const LabelBox& row) { return on_one_line(box, row); }))
             return false;
+        // The text's ink: from its head (the box keeps a line's blank over
+        // it) down to its tail at the box's foot.
+        const double head = box.upper + kSurchargeTextLineBlank * kit.text_height;
         return std::none_of(kit.ink->boxes.begin(), kit.ink->boxes.end(), [&](const LabelBox& o) {
-            const double gap = std::fabs(o.lower - y) <= kOnItsLevel
-                                   ? blanks::kNumberToTextCells * label_width(kit, 1)
+            const double shared = std::min(box.lower, o.lower) - std::max(head, o.upper);
+            if (shared <= 0.0) return false;
+            const double lower = std::min(box.lower - head, o.lower - o.upper);
+            const double gap = shared <= blanks::kSameLineShare * lower ? full_blank
+                               : std::fabs(o.lower - y) <= kOnItsLevel
+                                   ? full_blank
                                    : kAngleApartCells * kit.text_width;
-            const double shared = std::min(box.lower, o.lower) - std::max(box.upper, o.upper);
-            const double lower = std::min(box.lower - box.upper, o.lower - o.upper);
-            return shared > blanks::kSameLineShare * lower && o.left < box.right + gap &&
-                   box.left < o.right + gap;
+            return o.left < box.right + gap && box.left < o.right + gap;
         });
     };
     auto leader_clear = [&](const LabelShift& s) {
@@ -484,6 +498,9 @@ struct PointNumber {
     // point within reach of the cell may still stand out of reach of the
     // digit the eye sees.
     LabelBox ink;
+    // The numbers written: the point's own, or those of all the points at
+    // its spot in a row, each with its page X from at.
+    std::vector<std::pair<std::string, double>> written{};
 };
 
 // The leader from a point to its number at box (the kept box): to the
@@ -623,6 +640,36 @@ double near_reach_across(const FigureKit& kit) {
     return kPointFreeLines * kit.text_height;
 }
 
+// True where a digit's ink box stands by the figure: in a closed area of it
+// or within reach of one of its lines (as the crow flies). A number standing
+// free of both names nothing without a leader.
+bool stands_by_the_figure(const FigureKit& kit, const InkIndex& index, const LabelBox& digit) {
+    const double near = blanks::kNearAnchorLines * kit.text_height;
+    const LabelBox reach{digit.left - near, digit.right + near, digit.lower + near,
+                         digit.upper - near};
+    const PagePoint middle{0.5 * (digit.left + digit.right), 0.5 * (digit.upper + digit.lower)};
+    return index.any_line_near(reach, [&](const InkLine& l) {
+        return distance_to_box(l, digit) <= near;
+    }) || (kit.ink != nullptr && enclosed(kit.ink->lines, middle));
+}
+
+// True where every number of a row of the points at one spot, shifted by s,
+// stands by the figure: the row's one leader is read as that of one of them
+// alone, and the others name their spot only where they stand by its lines.
+// A single number is tied by its leader.
+bool row_stands_by_the_figure(const FigureKit& kit, const InkIndex& index, const PointNumber& n,
+                              const LabelShift& s) {
+    if (n.written.size() < 2) return true;
+    return std::all_of(n.written.begin(), n.written.end(), [&](const auto& w) {
+        const LabelBox own = text_box(kit, n.at.x + w.second + s.dx, n.at.y + s.dy, w.first);
+        return stands_by_the_figure(kit, index,
+                                    {own.left + kDigitSideBearing * kit.text_width,
+                                     own.right - kDigitSideBearing * kit.text_width,
+                                     own.lower - kDigitFootBearing * kit.text_height,
+                                     own.upper + kDigitHeadBearing * kit.text_height});
+    });
+}
+
 // The places a point's number may take near it: on its point, moved along
 // and across by the figure's grid within reach; a place off its point
 // carries a leader back to it that crosses no line of the figure (across a
@@ -656,12 +703,13 @@ std::vector<PlaceCandidate> point_number_places(const FigureKit& kit, const InkI
             n.point.y <= reach.lower && (index.any_line_near(reach, [&](const InkLine& l) {
                 return distance_to_box(l, digit) <= near;
             }) || (kit.ink != nullptr && enclosed(kit.ink->lines, middle)));
-        if (on_point) {
+        if (on_point && row_stands_by_the_figure(kit, index, n, {dx, dy})) {
             places.push_back({box, std::nullopt, cost});
             return;
         }
         const std::optional<InkLine> leader = tied_leader(kit, n, box);
-        if (leader && !leader_crosses_ink(index, *leader, 0.0))
+        if (leader && !leader_crosses_ink(index, *leader, 0.0) &&
+            row_stands_by_the_figure(kit, index, n, {dx, dy}))
             places.push_back({box, leader, cost + kPointLeaderCost * kit.text_height});
     };
     for (int j = -across; j <= across; ++j)
@@ -720,6 +768,14 @@ std::size_t bounds_passed(const WedgeBounds& bounds, const InkLine& leader) {
     return passed;
 }
 
+// How far the number's cell, shifted by s, stands from its point as the eye
+// follows its leader: from the point to the nearest of the cell.
+double off_its_point(const PointNumber& n, const LabelShift& s) {
+    const LabelBox own = shifted(n.own, s);
+    return std::hypot(std::max({own.left - n.point.x, 0.0, n.point.x - own.right}),
+                      std::max({own.upper - n.point.y, 0.0, n.point.y - own.lower}));
+}
+
 // The wider places of a number none of whose near places is clear: the
 // clear places of the figure's band past the near reach, each dearer than
 // every near place by its distance, and dearer again by each line of the
@@ -727,7 +783,9 @@ std::size_t bounds_passed(const WedgeBounds& bounds, const InkLine& leader) {
 // passes, as by the reach at which a leader still reads with its point
 // (blanks::kFarLabelMm), so that a place crossing fewer lines is taken
 // wherever one stands within that reach, and one in its point's layer or
-// over the section before one in another layer.
+// over the section before one in another layer; a place whose digit's cell
+// stands past that reach from its point is dearer again, as one passing a
+// bound is, so that a place within it is taken wherever one is clear.
 std::vector<PlaceCandidate> point_number_far_places(const FigureKit& kit, const InkIndex& index,
                                                     const PointNumber& n,
                                                     const WedgeBounds& bounds) {
@@ -746,10 +804,12 @@ std::vector<PlaceCandidate> point_number_far_places(const FigureKit& kit, const 
         if (std::fabs(s.dx) <= along && std::fabs(s.dy) <= across) continue;
         const LabelBox box = shifted(n.wanted, s);
         const std::optional<InkLine> leader = tied_leader(kit, n, box);
-        if (!leader) continue;
+        if (!leader || !row_stands_by_the_figure(kit, index, n, s)) continue;
+        const double off = off_its_point(n, s);
         const double crossings =
             static_cast<double>(lines_crossed(index, *leader)) +
-            kPointBoundPassedLines * static_cast<double>(bounds_passed(bounds, *leader));
+            kPointBoundPassedLines * static_cast<double>(bounds_passed(bounds, *leader)) +
+            (off > reach ? kPointPastReachLines : 0.0);
         places.push_back({box, leader, nearest + std::hypot(s.dx, s.dy) + crossings * reach});
     }
     return places;
@@ -771,19 +831,38 @@ std::vector<PointNumber> point_numbers(const EarthPressureReport& report, int a)
     for (const PagePoint& q : wedge)
         extent = {std::min(extent.left, q.x), std::max(extent.right, q.x),
                   std::max(extent.lower, q.y), std::min(extent.upper, q.y)};
-    std::vector<PointNumber> numbers;
+    // Points at one spot (within the gap two leaders keep: a part's point
+    // on another's, slivers taken back to the wedge's corner) are one spot
+    // to the eye: their numbers are written in a row, in their order a full
+    // blank (two cells) apart, and placed as one text, by the spot or tied
+    // to it by one leader (a leader each would meet the others' in a knot at
+    // the spot and none could be told to its number).
+    const double one_spot = blanks::mm_to_page_units(blanks::kLeaderToLeaderMm);
+    std::vector<std::pair<PagePoint, std::vector<std::string>>> spots;
     for (int j = 0; j < kWedgeLabelRoom; ++j) {
         const double x = layer.label_x[at(j)];
         const double z = layer.label_z[at(j)];
         if (x == 0.0 && z == 0.0) continue;
         const PagePoint p = model_to_page(kit, x, z);
-        PointNumber n{format_text("%d", j + 1),
-                      {std::trunc(std::clamp(p.x, extent.left, extent.right)),
-                       std::trunc(std::clamp(p.y, extent.upper, extent.lower))},
-                      {},
-                      {},
-                      {},
-                      {}};
+        const PagePoint point{std::trunc(std::clamp(p.x, extent.left, extent.right)),
+                              std::trunc(std::clamp(p.y, extent.upper, extent.lower))};
+        auto spot = std::find_if(spots.begin(), spots.end(), [&](const auto& o) {
+            return std::hypot(o.first.x - point.x, o.first.y - point.y) < one_spot;
+        });
+        if (spot == spots.end())
+            spots.push_back({point, {format_text("%d", j + 1)}});
+        else
+            spot->second.push_back(format_text("%d", j + 1));
+    }
+    std::vector<PointNumber> numbers;
+    for (const auto& [point, texts] : spots) {
+        PointNumber n{{}, point, {}, {}, {}, {}};
+        for (const std::string& t : texts) {
+            if (!n.text.empty())
+                n.text += std::string(static_cast<std::size_t>(blanks::kNumberToTextCells), ' ');
+            n.written.push_back({t, printed_width(kit, n.text)});
+            n.text += t;
+        }
         n.at = {n.point.x - 0.25 * kit.text_width, n.point.y + 0.5 * kit.text_height};
         n.own = text_box(kit, n.at.x, n.at.y, n.text);
         // A digit has no ascender nor descender: its box reaches over and
@@ -946,11 +1025,13 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
                 std::optional<InkLine> leader;
                 if (!leader_to(s, leader)) continue;
                 double cost = std::hypot(s.dx, s.dy);
+                if (!row_stands_by_the_figure(kit, index, n, s)) continue;
                 if (leader) {
                     if (crosses_a_leader(kit.ink->leaders, *leader) ||
                         ends_in_a_knot(kit.ink->leaders, *leader, blanks.leader_start_to_leader))
                         continue;
                     cost += static_cast<double>(lines_crossed(index, *leader)) * reach;
+                    if (off_its_point(n, s) > reach) cost += kPointPastReachLines * reach;
                 }
                 if (cost < best_cost) {
                     best_cost = cost;
@@ -1016,8 +1097,9 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
     std::stable_partition(order.begin(), order.end(),
                           [&](std::size_t k) { return leaders[k].leader.empty(); });
     for (const std::size_t k : order) {
-        sheet_text(file, kit, numbers[k].at.x + shifts[k].dx, numbers[k].at.y + shifts[k].dy,
-                   numbers[k].text);
+        for (const auto& [text, offset] : numbers[k].written)
+            sheet_text(file, kit, numbers[k].at.x + offset + shifts[k].dx,
+                       numbers[k].at.y + shifts[k].dy, text);
         if (!leaders[k].leader.empty()) draw_tied_leader(file, kit, leaders[k]);
     }
 }

@@ -93,12 +93,10 @@ bool left_to_the_placement(const std::string& warning) {
         // ground beside it, nor the column room for it (crowded sections,
         // seeds 973010 and 103006, "+4.90").
         {"JKJUZ", "printed nowhere"},
-        // A wedge's width and the failure angle beside it, or a zone's label
-        // and that angle, sharing a part of a line on a turned figure less
-        // than a full blank apart: they read as one entry (seed 5600006,
-        // "9.3015m ζ= 45°"; seed 6500001 detailed, "2.9167m ζ= 60°14′ 4″";
-        // seed 6500002 row limit, "ｗ1 = 21.00 kN/m2 ζ= 55°27′ 1″").
-        {"JKJUZ", "m\" and \"ζ="},
+        // A zone's label and the failure angle beside it sharing a part of a
+        // line on a turned figure less than a full blank apart: they read as
+        // one entry (seed 6500002 row limit, "ｗ1 = 21.00 kN/m2 ζ=
+        // 55°27′ 1″").
         {"JKJUZ", "kN/m2\" and \"ζ="},
         // The surcharge zones' labels, their leaders written after the row of
         // labels: crossing one another's on the way to narrow blocks by the
@@ -113,19 +111,20 @@ bool left_to_the_placement(const std::string& warning) {
         {"JOKEN_Z", "kN/m2\" runs under \"ｗ"},
         {"JKJUZ", "kN/m2\" crosses that of \""},
         // The wedge points' numbers of the surcharge figures where several
-        // points stand at one spot in a layer thinner than a number, of
-        // which one stands on its point: the others' leaders start within
-        // the leader gap of one another or cross (seed 103006 deep, "1",
-        // "2" and "3" under an uneven ground; seed 6300000 row limit, "2"
-        // and "3"), and cross the layer's line into the layer under it
-        // beside a fill's line drawn further along at the point's height
-        // (seed 103006); a number of the layer under the ground, thinner
-        // than it, tied across the layer's line under it (seed 4600006
-        // deep, "1": the ground over the layer is no level line); and a
-        // level's text placed after the numbers, its leader's start on its
-        // line by a number's leader that crosses the line (seed 973010 row
-        // limit, "+6.80" and "1"; seed 948020, "+2.65" and "2"; seed
-        // 3720002, "+5.25" and "3").
+        // points stand a little apart (further than the leader gap, which
+        // makes them one spot and their numbers one row) in a layer thinner
+        // than a number, of which one stands on its point: the others'
+        // leaders start within the leader gap of one another or cross (seed
+        // 103006 deep, "1" and "3" under an uneven ground; seed 6300000 row
+        // limit, "2" and "3"), and cross the layer's line into the layer
+        // under it beside a fill's line drawn further along at the point's
+        // height (seed 103006); a zone label's leader ending on a number's
+        // leader (seed 103006, "ｗ1'" and "1"); a number of the layer under
+        // the ground, thinner than it, tied across the layer's line under it
+        // (seed 4600006 deep, "1": the ground over the layer is no level
+        // line); and a level's text placed after the numbers, its leader's
+        // start on its line by a number's leader that crosses the line (seed
+        // 948020 detailed, "+2.65" and "2").
         {"JKJUZ", "the leader of \"1\""},
         {"JKJUZ", "the leader of \"2\""},
         {"JKJUZ", "the leader of \"3\""},

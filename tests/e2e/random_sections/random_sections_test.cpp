@@ -876,11 +876,16 @@ TEST(RandomSectionFaults, SurchargeFiguresReadAtAGlance) {
 TEST(RandomSectionFaults, SurchargeWidthsAndAnglesStandAFullBlankOffTheTexts) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    // 6500001: the angle half a line over the width on a turned figure
+    // ("2.9167m ζ= 60°14′ 4″"), sharing a part of its line.
     for (const GlanceSeed& k : {GlanceSeed{1740018, SectionProfile::row_limit},
-                                GlanceSeed{1740007, SectionProfile::detailed}}) {
+                                GlanceSeed{1740007, SectionProfile::detailed},
+                                GlanceSeed{6500001, SectionProfile::detailed}}) {
         expect_fault_gone(k, [](const std::string& w) {
             return w.starts_with("JKJUZ") &&
-                   w.find("on one line and read as one entry") != std::string::npos;
+                   (w.find("on one line and read as one entry") != std::string::npos ||
+                    (w.find("m\" and \"ζ=") != std::string::npos &&
+                     w.find("read as one entry") != std::string::npos));
         });
     }
 }
@@ -906,6 +911,28 @@ TEST(RandomSectionFaults, SurchargePointNumbersStayInTheirLayers) {
                        return w.find(std::string("the leader of ") + number) != std::string::npos ||
                               w.find(std::string("that of ") + number) != std::string::npos;
                    });
+        });
+    }
+}
+
+// Fresh sections whose surcharge figures tied a wedge point's number with
+// no room by its point to a clear place past the reach at which a leader
+// still reads, where places within it were clear ("1" 55 mm off its point
+// in a layer under the ground thinner than a number): the numbers now stand
+// within that reach.
+TEST(RandomSectionFaults, SurchargePointNumbersStandWithinReachOfTheirPoints) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    for (const GlanceSeed& k : {GlanceSeed{6950001, SectionProfile::detailed}}) {
+        expect_fault_gone(k, [](const std::string& w) {
+            const std::size_t quote = w.find(": \"");
+            if (!w.starts_with("JKJUZ") || quote == std::string::npos ||
+                w.find("from the point its leader ties it to") == std::string::npos)
+                return false;
+            const std::size_t end = w.find('"', quote + 3);
+            const std::string text = w.substr(quote + 3, end - quote - 3);
+            return !text.empty() && std::all_of(text.begin(), text.end(),
+                                                [](char c) { return c >= '0' && c <= '9'; });
         });
     }
 }
