@@ -413,8 +413,12 @@ ColumnPlace column_places(const EarthPressureReport& report,
         any_moved = any_moved || tied(i);
     double upright = l.left - kUprightGapCells * cell;
     if (l.water >= 0) {
-        c.mark_x = l.text_x[static_cast<std::size_t>(l.water)] - kMarkBeforeTextCells * cell;
-        if (any_moved) upright = std::min(upright, c.mark_x - kMarkHalfWidth);
+        // The water mark before its text on its line: the leaders start
+        // behind it. A water text tied to its line takes its mark to its
+        // leader's foot instead (below), and the upright stays by the texts.
+        const auto w = static_cast<std::size_t>(l.water);
+        c.mark_x = l.text_x[w] - kMarkBeforeTextCells * cell;
+        if (any_moved && !tied(w)) upright = std::min(upright, c.mark_x - kMarkHalfWidth);
     }
     const double foot = upright - kLeaderRunCells * cell;
     // The leaders fanned out from the upright: each text's foot where its

@@ -51,6 +51,11 @@ bool left_to_the_placement(const std::string& warning) {
         // glance from the feet of their leaders (seed 613024 row limit,
         // page 17, "-6.60" 71 mm from its foot).
         {"JKJUZ", "from the point its leader ties it to"},
+        // A failure angle's leader, placed after the level column, running
+        // under a level text of the column tied to its line, where an
+        // underline would stand (seed 984011 deep, "ζ= 54°35′33″" under
+        // "R.W.L. +2.93").
+        {"JKJUZ", "″\" runs under \""},
         // A ground's step's text tied to its run from far off, past the
         // column, its leader ending where a column's leader ends (seed
         // 3410004 detailed, "+2.84" on "+3.04"'s); and a level's text
