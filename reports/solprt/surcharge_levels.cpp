@@ -458,7 +458,10 @@ ColumnPlace column_places(const EarthPressureReport& report,
         feet[fanned[k]] = fan_feet[k];
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const ColumnEntry& e = entries[i];
-        double y = depths[i];
+        // A text not tied stands on its line itself, not the fraction of a
+        // unit off it the stacking left: a foot a unit under the line has
+        // the line through its characters, drawn round them in two pieces.
+        double y = tied(i) ? depths[i] : l.wanted[i];
         // A ground a little over the level where the text stands on its line
         // at the line's end would run through the feet of its characters:
         // the text stands on the ground instead, its own line just under
