@@ -414,8 +414,12 @@ ColumnPlace column_places(const EarthPressureReport& report,
         any_moved = any_moved || tied(i);
     double upright = l.left - kUprightGapCells * cell;
     if (l.water >= 0) {
-        c.mark_x = l.text_x[static_cast<std::size_t>(l.water)] - kMarkBeforeTextCells * cell;
-        if (any_moved) upright = std::min(upright, c.mark_x - kMarkHalfWidth);
+        // The water mark before its text on its line: the leaders start
+        // behind it. A water text tied to its line takes its mark to its
+        // leader's foot instead (below), and the upright stays by the texts.
+        const auto w = static_cast<std::size_t>(l.water);
+        c.mark_x = l.text_x[w] - kMarkBeforeTextCells * cell;
+        if (any_moved && !tied(w)) upright = std::min(upright, c.mark_x - kMarkHalfWidth);
     }
     const double foot = upright - kLeaderRunCells * cell;
     // The leaders fanned out from the upright: each text's foot where its
@@ -455,7 +459,10 @@ ColumnPlace column_places(const EarthPressureReport& report,
         feet[fanned[k]] = fan_feet[k];
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const ColumnEntry& e = entries[i];
-        double y = depths[i];
+        // A text not tied stands on its line itself, not the fraction of a
+        // unit off it the stacking left: a foot a unit under the line has
+        // the line through its characters, drawn round them in two pieces.
+        double y = tied(i) ? depths[i] : l.wanted[i];
         // A ground a little over the level where the text stands on its line
         // at the line's end would run through the feet of its characters:
         // the text stands on the ground instead, its own line just under

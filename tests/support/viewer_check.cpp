@@ -43,14 +43,25 @@ bool left_to_the_placement(const std::string& warning) {
     struct FigureWords {
         const char* figure;
         const char* words;
+        // Where given, the text the warning names starts so (a level's
+        // text, not a number's beside it).
+        const char* text = nullptr;
     };
     static const FigureWords kFigureWords[] = {
         // The surcharge figures' level column on a turned figure with many
-        // levels a few centimetres apart: the column of their texts runs
-        // down far past the lines, and the lowest texts stand more than a
-        // glance from the feet of their leaders (seed 613024 row limit,
-        // page 17, "-6.60" 71 mm from its foot).
-        {"JKJUZ", "from the point its leader ties it to"},
+        // levels a few centimetres apart: the column of their texts, a text
+        // line each, runs down far past the lines, and the lowest texts
+        // stand more than a glance from the feet of their leaders (seed
+        // 613024 row limit, page 17, "-6.60" 66 mm from its foot; seed
+        // 6200006 row limit, twenty levels within 12 mm).
+        {"JKJUZ", "from the point its leader ties it to", "+"},
+        {"JKJUZ", "from the point its leader ties it to", "-"},
+        {"JKJUZ", "from the point its leader ties it to", "R.W.L."},
+        // A failure angle's leader, placed after the level column, running
+        // under a level text of the column tied to its line, where an
+        // underline would stand (seed 984011 deep, "ζ= 54°35′33″" under
+        // "R.W.L. +2.93").
+        {"JKJUZ", "″\" runs under \""},
         // A ground's step's text tied to its run from far off, past the
         // column, its leader ending where a column's leader ends (seed
         // 3410004 detailed, "+2.84" on "+3.04"'s); and a level's text
@@ -133,7 +144,9 @@ bool left_to_the_placement(const std::string& warning) {
         {"JKJUZ", "that of \"3\""},
     };
     return std::any_of(std::begin(kFigureWords), std::end(kFigureWords), [&](const FigureWords& f) {
-        return warning.starts_with(f.figure) && warning.find(f.words) != std::string::npos;
+        return warning.starts_with(f.figure) && warning.find(f.words) != std::string::npos &&
+               (f.text == nullptr ||
+                warning.find("): \"" + std::string(f.text)) != std::string::npos);
     });
 }
 

@@ -952,6 +952,21 @@ TEST(RandomSectionFaults, SurchargeLevelTextsAreTiedToTheirLinesAsDrawn) {
     }
 }
 
+// Fresh sections whose surcharge figures' level column left a text on its
+// line a unit under it, where the stacking put it: the line, drawn round the
+// text in two pieces, read as the text's leader running to the wall ("-23.20"
+// 130 mm from the wall). A text not tied now stands on its line itself.
+TEST(RandomSectionFaults, SurchargeLevelTextsOnTheirLinesStandOnThem) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    for (const GlanceSeed& k : {GlanceSeed{6200004, SectionProfile::deep}}) {
+        expect_fault_gone(k, [](const std::string& w) {
+            return w.starts_with("JKJUZ") &&
+                   w.find("from the point its leader ties it to") != std::string::npos;
+        });
+    }
+}
+
 // Fresh sections whose surcharge figures' level column tied the texts of
 // levels a few centimetres apart to their lines by leaders from one upright
 // to feet a cell back: the leaders ran in a bundle and ended in knots on
