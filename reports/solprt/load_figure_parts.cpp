@@ -13,6 +13,7 @@
 #include "value_label_column.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -642,6 +643,24 @@ double thin_band_end(const EarthPressureReport& report, int c,
 
 namespace {
 std::vector<ColumnValueLabel> net_value_labels(const EarthPressureReport& report, int c);
+
+// Where the net values' leaders turn from their levels toward their column
+// (as draw_net_labels sets it): past the widest of the diagram's corners
+// with a value, a cell short of the column's edge at most; the frame's side
+// with fewer than two rows.
+double net_leaders_upright(const EarthPressureReport& report, int c) {
+    const FigureKit& kit = report.kit;
+    if (report.tables.net.net.count < 2) return kit.frame.x2;
+    const double w = kit.text_width;
+    double edge = kit.frame.x2;
+    double widest = kit.frame.x1;
+    for (const ColumnValueLabel& l : net_value_labels(report, c)) {
+        const int cells = label_cells(l.text1);
+        edge = std::min(edge, std::trunc(kit.frame.x2 - kLabelInset - cells * w * 0.5) - 0.5 * w);
+        widest = std::max(widest, l.anchor.x + 0.5 * w);
+    }
+    return std::min(widest, edge - w);
+}
 } // namespace
 
 LoadForceNumbers load_force_numbers(const EarthPressureReport& report, int c,
@@ -669,19 +688,23 @@ LoadForceNumbers load_force_numbers(const EarthPressureReport& report, int c,
     // And none reaches the upright where their leaders turn toward their
     // column (as draw_net_labels sets it).
     std::vector<LabelBox> in_the_way = levels.gaps;
+    // The leaders of the level texts standing further out (beside numbers
+    // by the wall) slant across the way to the others: a number keeps past
+    // them as past a text.
+    for (std::size_t i = 0; i < levels.labels.size(); ++i) {
+        if (levels.xs[i] == levels.x) continue;
+        const ColumnLeader& l = levels.leaders[i];
+        const double y = levels.labels[i].anchor.y;
+        in_the_way.push_back({std::min(l.upright_x, l.edge_x), std::max(l.upright_x, l.edge_x),
+                              std::max(y, levels.depths[i]), std::min(y, levels.depths[i])});
+    }
     if (report.tables.net.net.count >= 2) {
         const double w = kit.text_width;
-        double edge = kit.frame.x2;
-        double widest = kit.frame.x1;
         for (const ColumnValueLabel& l : net_value_labels(report, c)) {
             const double x = l.anchor.x + 0.5 * w;
             in_the_way.push_back({x - 1.0, x + 1.0, l.anchor.y + 1.0, l.anchor.y - 1.0});
-            const int cells = label_cells(l.text1);
-            edge =
-                std::min(edge, std::trunc(kit.frame.x2 - kLabelInset - cells * w * 0.5) - 0.5 * w);
-            widest = std::max(widest, x);
         }
-        const double upright = std::min(widest, edge - w);
+        const double upright = net_leaders_upright(report, c);
         for (double& end : ends)
             end = std::min(end, upright - line_text_blank(kit));
     }
@@ -790,8 +813,8 @@ void draw_net_labels(DrawingFile& file, EarthPressureReport& report, int c,
     const double blank = line_text_blank(kit);
     for (ColumnValueLabel& l : labels) {
         for (std::size_t i = 0; i < levels.labels.size(); ++i) {
-            const double from = levels.x;
-            const double to = levels.x + label_width(kit, label_cells(levels.labels[i].text1));
+            const double from = levels.xs[i];
+            const double to = levels.xs[i] + label_width(kit, label_cells(levels.labels[i].text1));
             const double start = l.anchor.x + 0.5 * w;
             if (std::fabs(levels.depths[i] - l.anchor.y) < 1.0 && start > from - blank &&
                 start < to + blank)
@@ -801,9 +824,11 @@ void draw_net_labels(DrawingFile& file, EarthPressureReport& report, int c,
         // narrow diagram's corner) would cross them: it starts a blank past
         // the column's edge.
         const double start = l.anchor.x + 0.5 * w;
-        if (levels.side == LabelSide::right && !levels.leaders.empty() &&
-            start < levels.leaders.front().edge_x + blank)
-            l.anchor.x = levels.leaders.front().edge_x + blank - 0.5 * w;
+        double edge = std::numeric_limits<double>::max();
+        for (const ColumnLeader& c : levels.leaders)
+            edge = std::min(edge, c.edge_x);
+        if (levels.side == LabelSide::right && !levels.leaders.empty() && start < edge + blank)
+            l.anchor.x = edge + blank - 0.5 * w;
     }
     std::vector<double> xs;
     double edge = kit.frame.x2;
@@ -905,10 +930,19 @@ bool level_column_left_of_wall(const EarthPressureReport& report, int c, double 
 // time, up to kSlantStripCells, until no two neighbours' leaders run within
 // the leader gap over a text line (bundled_run); where no width clears them
 // all, the one whose worst run is shortest.
+// A layer of the diagram whose areas' numbers stand beside the wall, left
+// of the level column: its top and foot (page Y) and where the numbers'
+// room ends (page X).
+struct NumbersLayer {
+    double upper = 0.0;
+    double lower = 0.0;
+    double end = 0.0;
+};
+
 std::vector<ColumnLeader> column_leaders(const FigureKit& kit,
                                          const std::vector<ColumnValueLabel>& labels,
                                          const std::vector<double>& depths, double wall,
-                                         double sign) {
+                                         double sign, const std::vector<NumbersLayer>& room) {
     const double w = kit.text_width;
     const double start = wall + sign * 0.5 * w;
     std::vector<double> uprights;
@@ -919,13 +953,70 @@ std::vector<ColumnLeader> column_leaders(const FigureKit& kit,
             return (depths[i] - labels[j].anchor.y) * (y - labels[j].anchor.y) < 0.0;
         };
         const bool past_a_level = (i > 0 && past(i - 1)) || (i + 1 < labels.size() && past(i + 1));
-        uprights.push_back(past_a_level ? wall + sign * (w + level_cut_gap() + kCutSlackUnits)
-                                        : start);
-        outmost = sign * uprights.back() > sign * outmost ? uprights.back() : outmost;
+        double upright =
+            past_a_level ? wall + sign * (w + level_cut_gap() + kCutSlackUnits) : start;
+        // A slant that would pass through a layer whose numbers stand beside
+        // the wall runs along its level past them first.
+        const double from = std::min(y, depths[i]);
+        const double to = std::max(y, depths[i]);
+        for (const NumbersLayer& l : room)
+            if (from < l.lower && to > l.upper)
+                upright = sign * upright > sign * (l.end + sign * line_text_blank(kit))
+                              ? upright
+                              : l.end + sign * line_text_blank(kit);
+        // The common edge stays off the uprights of the leaders of their
+        // column; those run out past the numbers end further out.
+        if (upright ==
+            (past_a_level ? wall + sign * (w + level_cut_gap() + kCutSlackUnits) : start))
+            outmost = sign * upright > sign * outmost ? upright : outmost;
+        uprights.push_back(upright);
     }
+    // The texts stand a number's blank past the numbers.
+    // A text standing at a band of numbers beside the wall, or whose leader
+    // runs through one, stands a number's blank past the numbers: its edge
+    // is at least that far out (and half a cell past its upright).
+    const double h = kit.text_height;
+    std::vector<double> least(labels.size(), start);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const double from =
+            std::min(labels[i].anchor.y, depths[i] - 1.25 * h - line_text_blank(kit));
+        const double to = std::max(labels[i].anchor.y, depths[i] + line_text_blank(kit));
+        for (const NumbersLayer& l : room) {
+            if (from >= l.lower || to <= l.upper) continue;
+            const double e =
+                l.end + sign * (blanks::kNumberToTextCells * label_width(kit, 1) - 0.5 * w);
+            least[i] = sign * e > sign * least[i] ? e : least[i];
+        }
+        if (uprights[i] != start || sign * least[i] > sign * start) {
+            const double e = uprights[i] + sign * 0.5 * w;
+            least[i] = sign * e > sign * least[i] ? e : least[i];
+        }
+    }
+    // A text whose leader passes beside another's text (texts stacked off
+    // their levels) takes that one out with it: its slant would pass over
+    // the other's characters on the way.
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            if (least[i] == start) continue;
+            const double from = std::min(labels[i].anchor.y, depths[i] - 1.25 * h);
+            const double to = std::max(labels[i].anchor.y, depths[i]);
+            for (std::size_t j = 0; j < labels.size(); ++j) {
+                const double upper = depths[j] - 1.25 * h - line_text_blank(kit);
+                const double lower = depths[j] + line_text_blank(kit);
+                if (j == i || from >= lower || to <= upper || sign * least[j] >= sign * least[i])
+                    continue;
+                least[j] = least[i];
+                moved = true;
+            }
+        }
+    }
+    auto edge_of = [&](std::size_t i, double edge) {
+        return sign * least[i] > sign * edge ? least[i] : edge;
+    };
     auto leader_of = [&](std::size_t i, double edge) {
         const double y = labels[i].anchor.y;
-        std::vector<InkLine> strokes{{{uprights[i], y}, {edge, depths[i]}}};
+        std::vector<InkLine> strokes{{{uprights[i], y}, {edge_of(i, edge), depths[i]}}};
         if (uprights[i] != start) strokes.push_back({{start, y}, {uprights[i], y}});
         return strokes;
     };
@@ -947,14 +1038,15 @@ std::vector<ColumnLeader> column_leaders(const FigureKit& kit,
         if (worst < least_run) break;
     }
     std::vector<ColumnLeader> leaders;
-    for (const double u : uprights)
-        leaders.push_back({u, outmost + sign * best});
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        leaders.push_back({uprights[i], edge_of(i, outmost + sign * best)});
     return leaders;
 }
 
-} // namespace
-
-LoadLevelColumn load_level_column(const EarthPressureReport& report, int c) {
+// The level column, its leaders run along their levels past the room of
+// the numbers beside the wall, and its texts past them.
+LoadLevelColumn level_column_with_room(const EarthPressureReport& report, int c,
+                                       const std::vector<NumbersLayer>& room) {
     const FigureKit& kit = report.kit;
     const LoadFigure& f = report.figures.load;
     auto text_of = [](double level) { return format_text(" %+7.3lf ", level); };
@@ -979,23 +1071,31 @@ LoadLevelColumn load_level_column(const EarthPressureReport& report, int c) {
     if (level_column_left_of_wall(report, c, f.wall.x1 + 1.5 * w + width + line_text_blank(kit)))
         column.side = LabelSide::left;
     const double sign = column.side == LabelSide::right ? 1.0 : -1.0;
-    column.leaders = column_leaders(kit, column.labels, column.depths, f.wall.x1, sign);
-    const double edge = column.leaders.front().edge_x;
-    column.x = column.side == LabelSide::right ? edge + 0.5 * w : edge - 0.5 * w - width;
+    column.leaders = column_leaders(kit, column.labels, column.depths, f.wall.x1, sign, room);
+    auto x_at = [&](double edge) {
+        return column.side == LabelSide::right ? edge + 0.5 * w : edge - 0.5 * w - width;
+    };
+    column.x = x_at(column.leaders.front().edge_x);
+    for (const ColumnLeader& l : column.leaders) {
+        column.xs.push_back(x_at(l.edge_x));
+        column.x = sign * column.x < sign * column.xs.back() ? column.x : column.xs.back();
+    }
     for (std::size_t i = 0; i < column.labels.size(); ++i) {
+        const double edge = column.leaders[i].edge_x;
         column.slants.push_back(
             {{column.leaders[i].upright_x, column.labels[i].anchor.y}, {edge, column.depths[i]}});
-        const double far_end = column.side == LabelSide::right ? column.x + width : column.x;
+        const double far_end =
+            column.side == LabelSide::right ? column.xs[i] + width : column.xs[i];
         column.slants.push_back({{edge, column.depths[i]}, {far_end, column.depths[i]}});
     }
     for (std::size_t i = 0; i < column.labels.size(); ++i) {
-        LabelBox box = text_box(kit, column.x, column.depths[i] - 0.25 * h, column.labels[i].text1);
+        const double x = column.xs[i];
+        LabelBox box = text_box(kit, x, column.depths[i] - 0.25 * h, column.labels[i].text1);
         // The underline runs the text's whole width, its blanks too: a line
         // given way about it ends a blank off the underline's ends, not on
         // them, where it would run on as the underline's leader.
-        box.left = std::min(box.left, column.x);
-        box.right =
-            std::max(box.right, column.x + label_width(kit, label_cells(column.labels[i].text1)));
+        box.left = std::min(box.left, x);
+        box.right = std::max(box.right, x + label_width(kit, label_cells(column.labels[i].text1)));
         box.left -= kGapMargin;
         box.right += kGapMargin;
         box.upper -= kGapMargin;
@@ -1004,10 +1104,158 @@ LoadLevelColumn load_level_column(const EarthPressureReport& report, int c) {
     return column;
 }
 
+// The farthest point of the area (page X) between two heights.
+double area_end_between(const std::vector<PagePoint>& area, double upper, double lower) {
+    double end = std::numeric_limits<double>::lowest();
+    for (std::size_t i = 0; i < area.size(); ++i) {
+        const PagePoint a = area[i];
+        const PagePoint b = area[(i + 1) % area.size()];
+        for (const double y :
+             {std::max(upper, std::min(a.y, b.y)), std::min(lower, std::max(a.y, b.y))}) {
+            if (y < std::min(a.y, b.y) || y > std::max(a.y, b.y) || y < upper || y > lower)
+                continue;
+            const double t = b.y == a.y ? 0.0 : (y - a.y) / (b.y - a.y);
+            end = std::max({end, a.x + t * (b.x - a.x), b.y == a.y ? b.x : end});
+        }
+    }
+    return end;
+}
+
+// The room the numbers of the areas under a column right of the wall take
+// beside the wall. An area whose number, centred on its centre with its
+// blanks, would stand on the wall, on a level text of the column or its
+// leader, and that reaches no further than the column's texts and a number
+// with its blank past them (a sliver of a diagram narrower than the
+// column), has no place for its number inside it; across the wall or past
+// the texts its leader would cross the wall or the column's leaders.
+// Between the diagram and the slants the column's leaders run along their
+// levels, so that the band about such a number's centre is clear there:
+// the numbers of a band stand side by side in their order, a full blank
+// apart, past the diagram's outline at the band, with a line's blank to it
+// and a cell more for a leader. Thin areas are none of these: their numbers
+// stand on their bands.
+std::vector<NumbersLayer> numbers_room(const EarthPressureReport& report, int c,
+                                       const LoadLevelColumn& column) {
+    std::vector<NumbersLayer> layers;
+    if (column.side != LabelSide::right || column.labels.empty()) return layers;
+    const FigureKit& kit = report.kit;
+    const LoadFigure& f = report.figures.load;
+    const double cell = label_width(kit, 1);
+    const double blank = blanks::kNumberToTextCells * cell;
+    const double line_blank = line_text_blank(kit);
+    const double h = kit.text_height;
+    const double texts_end = column.x + label_width(kit, label_cells(column.labels.front().text1));
+    const int pieces = std::min(report.common.net_segment_count[at(c)], kNetSegmentRoom);
+    const std::vector<std::vector<PagePoint>> areas = net_areas(report, c);
+    std::vector<double> widths; // of each band's numbers, blanks between
+    for (int k = 0; k < std::max(0, pieces); ++k) {
+        const FigurePoint centre = f.forces[at(k)];
+        const PagePoint p{static_cast<double>(centre.x), static_cast<double>(centre.y)};
+        const auto area = std::find_if(areas.begin(), areas.end(),
+                                       [&](const auto& a) { return inside_area(a, p, 0.0); });
+        if (area == areas.end()) continue;
+        double upper = p.y, lower = p.y;
+        for (const PagePoint& q : *area) {
+            upper = std::min(upper, q.y);
+            lower = std::max(lower, q.y);
+        }
+        if (lower - upper < h + 2.0 * line_blank) continue;
+        const double width = printed_width(kit, format_text("%d", k + 1));
+        if (area_end_between(*area, upper, lower) >= texts_end + blank + width) continue;
+        const LabelBox at_centre{p.x - 0.5 * width - line_blank, p.x + 0.5 * width + blank,
+                                 p.y + 0.5 * h + line_blank, p.y - 0.5 * h - line_blank};
+        const bool on_the_column =
+            at_centre.left < f.wall.x1 ||
+            std::any_of(column.gaps.begin(), column.gaps.end(),
+                        [&](const LabelBox& g) { return boxes_overlap(g, at_centre); }) ||
+            std::any_of(column.slants.begin(), column.slants.end(),
+                        [&](const InkLine& l) { return line_strikes_box(l, at_centre); });
+        if (!on_the_column) continue;
+        // The band the number takes, inside its area's layer.
+        const NumbersLayer band{std::max(upper, at_centre.upper), std::min(lower, at_centre.lower),
+                                area_end_between(*area, at_centre.upper, at_centre.lower)};
+        const auto layer = std::find_if(layers.begin(), layers.end(), [&](const NumbersLayer& l) {
+            return l.upper < band.lower && l.lower > band.upper;
+        });
+        if (layer == layers.end()) {
+            layers.push_back(band);
+            widths.push_back(width);
+        } else {
+            layer->upper = std::min(layer->upper, band.upper);
+            layer->lower = std::max(layer->lower, band.lower);
+            widths[static_cast<std::size_t>(layer - layers.begin())] += blank + width;
+        }
+    }
+    std::vector<NumbersLayer> narrow;
+    const double turn = net_leaders_upright(report, c);
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        NumbersLayer& l = layers[i];
+        // The diagram's widest point inside the band, all its areas there
+        // (not those of the layers over and under it, which only touch it).
+        for (const auto& a : areas)
+            l.end = std::max(l.end, area_end_between(a, l.upper + 1.0, l.lower - 1.0));
+        // Where the diagram itself reaches past the texts at the band, the
+        // column moved out would stand on it there all the same: the number
+        // is left to its place about its centre.
+        if (l.end >= texts_end) continue;
+        l.end += 2.0 * line_blank + widths[i] + cell;
+        // Nor is there room where the texts moved out would reach the turn of
+        // the net values' leaders toward their column.
+        if (texts_end + l.end + blank - column.x > turn - line_blank) continue;
+        narrow.push_back(l);
+    }
+    return narrow;
+}
+
+} // namespace
+
+LoadLevelColumn load_level_column(const EarthPressureReport& report, int c) {
+    // The areas hemmed in by the column beside the wall are those of the
+    // column drawn with no room: the texts moved out stand in the vertical
+    // gaps between them as before, over areas whose numbers had a place
+    // beside their centres and keep it.
+    // The room is made band by band, from the top, where it costs no
+    // number of a thin area its place on its band (the texts moved out
+    // shorten the bands past them).
+    LoadLevelColumn column = level_column_with_room(report, c, {});
+    const std::vector<NumbersLayer> wanted = numbers_room(report, c, column);
+    if (wanted.empty()) return column;
+    auto on_bands = [&](const LoadLevelColumn& levels) {
+        const std::vector<std::optional<BandNumber>> band =
+            load_force_numbers(report, c, levels).band;
+        return std::count_if(band.begin(), band.end(),
+                             [](const std::optional<BandNumber>& b) { return b.has_value(); });
+    };
+    // Nor where a text moved out has its leader slant past another level:
+    // its long slant would cross that level's line out to the text.
+    const std::vector<double> at_first = column.xs;
+    auto slants_past_a_level = [&at_first](const LoadLevelColumn& levels) {
+        for (std::size_t i = 0; i < levels.labels.size(); ++i) {
+            if (levels.xs[i] == at_first[i]) continue;
+            const double from = std::min(levels.labels[i].anchor.y, levels.depths[i]);
+            const double to = std::max(levels.labels[i].anchor.y, levels.depths[i]);
+            for (const ColumnValueLabel& l : levels.labels)
+                if (l.anchor.y > from && l.anchor.y < to) return true;
+        }
+        return false;
+    };
+    const auto banded = on_bands(column);
+    std::vector<NumbersLayer> room;
+    for (const NumbersLayer& l : wanted) {
+        room.push_back(l);
+        LoadLevelColumn tried = level_column_with_room(report, c, room);
+        if (slants_past_a_level(tried) || on_bands(tried) < banded)
+            room.pop_back();
+        else
+            column = std::move(tried);
+    }
+    return column;
+}
+
 void draw_load_level_labels(DrawingFile& file, const EarthPressureReport& report,
                             const LoadLevelColumn& column) {
     for (std::size_t i = 0; i < column.labels.size(); ++i)
-        draw_column_value_label(file, report.kit, column.labels[i], column.leaders[i], column.x,
+        draw_column_value_label(file, report.kit, column.labels[i], column.leaders[i], column.xs[i],
                                 column.depths[i], column.side);
 }
 

@@ -58,7 +58,10 @@ void draw_hydrodynamic_pressure(DrawingFile& file, EarthPressureReport& report, 
 struct LoadLevelColumn {
     std::vector<ColumnValueLabel> labels;
     std::vector<double> depths;
+    // Where the texts start: the column's nearest (x) and each label's
+    // (xs), further out beside a band of area numbers by the wall.
     double x = 0.0;
+    std::vector<double> xs;
     LabelSide side = LabelSide::right;
     std::vector<ColumnLeader> leaders;
     std::vector<LabelBox> gaps;

@@ -15,6 +15,7 @@
 #include "surcharge_figure_parts.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace wtn {
 
@@ -226,15 +227,19 @@ void write_load_figure(PageFile& pages, EarthPressureReport& report, int c) {
     map_load_figure(report, c, name);
     // The numbers of thin areas stand on their bands; where that leaves a
     // number no clear place about its area (a crowded figure), the figure
-    // is drawn again with every number placed about its area. Where no
-    // number stood on a band, that drawing would be the same: none is made.
-    for (const bool on_bands : {true, false}) {
+    // is drawn again with every number placed about its area, and kept only
+    // where it leaves fewer numbers without a clear place (a leader crossing
+    // another counts as one): else the first drawing is made again. Where
+    // no number stood on a band, the second would be the same: none is made.
+    auto draw = [&](bool on_bands) {
         FigureFile figure(name, "外力荷重図", c, report.kit, false);
         const FigureInkScope ink(report.kit, false);
         const bool banded = draw_load_parts(c, figure.file(), report, on_bands);
         figure.close();
-        if (report.kit.ink->crowded == 0 || !banded) break;
-    }
+        return std::pair{report.kit.ink->crowded, banded};
+    };
+    const auto [crowded, banded] = draw(true);
+    if (crowded > 0 && banded && draw(false).first >= crowded) draw(true);
     pages.drawing_block(BlockStart::new_page, name);
 }
 

@@ -88,9 +88,6 @@ bool left_to_the_placement(const std::string& warning) {
         // (seed 241002 detailed, "13" under "-4.150"; seed 85049 detailed, "11" under
         // "-3.550").
         {"MOMNT_Z", "where its underline would stand"},
-        // An area number left no place near its area, tied to it from the
-        // band's far side (seed 934032, "19" 94 mm from its area).
-        {"MOMNT_Z", "from the point its leader ties it to"},
         // Area numbers standing across the wall (left of it, in the passive
         // side) or in another layer, their leaders crossing the wall, level
         // lines and the level column's leaders: hemmed areas under the

@@ -1343,8 +1343,10 @@ TEST(RandomSectionFaults, NoSoilTableStandsInTheWater) {
 // text beside them, read as its lowered or raised digits ("+0.750" and
 // "6"), or over another number placed with them ("11" over "12"), or under
 // a number on its band, the active diagram's caption moved clear of the
-// diagram's foot ("18"). Read as the eye does, those figures (and their
-// design-condition figures) now hold no fault.
+// diagram's foot ("18"); the number of a sliver at the crown, hemmed in by
+// the level column beside the wall, sent across the wall ("1"). Read as the
+// eye does, those figures (and their design-condition figures) now hold no
+// fault.
 TEST(RandomSectionFaults, LoadFiguresReadAtAGlance) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
@@ -1358,6 +1360,7 @@ TEST(RandomSectionFaults, LoadFiguresReadAtAGlance) {
         {112033, SectionProfile::deep},      // level texts over a narrow active diagram
         {933005, SectionProfile::deep},      // the same, at +1.600 to +1.200
         {957022, SectionProfile::deep},      // the same where only the valued rows are narrow
+        {6950001, SectionProfile::detailed}, // "1" of a sliver at the crown across the wall
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {"JOKEN_Z", "MOMNT_Z"});
