@@ -142,8 +142,9 @@ void add_far_level_text_problems(const std::vector<FigureText>& texts,
                          along_from_level(t, lines, t.bottom + 0.125 * t.cell, 0.375 * t.cell));
             if (along <= kAlongReachCells * t.cell) continue;
             problems.push_back({t.file, t.line, false,
-                                head + "\"" + t.text + "\" stands " + millimetres(along) +
-                                    " along from every line at its level with no leader to it"});
+                                head + "\"" + t.text + "\" at its level's height stands " +
+                                    millimetres(along) +
+                                    " from its level's line with no leader to it"});
         }
     }
 }

@@ -853,7 +853,8 @@ TEST(Lint, ALevelDrawnButPrintedNowhereIsNamed) {
         {"a level's text at its level's height, standing away from its line's end with no "
          "leader",
          upper + level(2000, "") + lowest + "K 3500 2000 100 100 0 2\r\n-9.00\r\n",
-         "\"-9.00\" stands 19.5 mm along from every line at its level with no leader to it"},
+         "\"-9.00\" at its level's height stands 19.5 mm from its level's line with no leader "
+         "to it"},
         {"a level's text beyond a piece of its line jogged aside to it",
          upper +
              "L 2000 2000 2500 2000 0 2\r\nL 2500 2000 2550 2040 0 2\r\n"

@@ -1131,7 +1131,8 @@ TEST(RandomSectionFaults, ConditionFiguresReadAtAGlance) {
 }
 
 // Fresh sections whose design-condition figure drew layer lines through the
-// water over a sloping seabed, or tied a level's text across lines.
+// water over a sloping seabed, tied a level's text across lines, or moved
+// one off its mark across the wall.
 TEST(RandomSectionFaults, ConditionFigureLevelsOverASlopingSeabedReadAtAGlance) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
@@ -1147,6 +1148,9 @@ TEST(RandomSectionFaults, ConditionFigureLevelsOverASlopingSeabedReadAtAGlance) 
         // A ground step's text tied to its run by a leader through its own
         // "+" ("+4.40").
         {9100003, SectionProfile::deep},
+        // The ground top's text, its mark taken by a load's label, moved
+        // along it past the wall to under the land side's ground ("+3.80").
+        {6500021, SectionProfile::row_limit},
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {"JOKEN_Z", "MOMNT_Z"});
