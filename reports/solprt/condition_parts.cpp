@@ -127,8 +127,12 @@ LabelBox draw_legible_level_text(DrawingFile& file, const FigureKit& kit, double
                (kit.ink == nullptr || box_is_clear(*kit.ink, shifted(wanted, p.shift)));
     };
     if (!clear(place) && keeps_order) place = place_level_text(kit, wanted, y, moves, shift_stays);
-    if (!stays_at(place.shift)) place = LevelTextPlace{};
-    if (!clear(place)) ++kit.ink->crowded;
+    // With no clear place it may take, it stays where it is wanted, on its
+    // line, and the figure is crowded.
+    if (!clear(place)) {
+        if (stays) place = LevelTextPlace{};
+        if (kit.ink != nullptr) ++kit.ink->crowded;
+    }
     draw_level_leader(file, kit, place);
     sheet_text(file, kit, x + place.shift.dx, y + place.shift.dy, text);
     return shifted(wanted, place.shift);
@@ -174,7 +178,8 @@ void level_mark(DrawingFile& file, const EarthPressureReport& report, const Figu
     const FigureKit& kit = report.kit;
     const FigureLine& wall = report.figures.condition.wall;
     sheet_line(file, kit, mark);
-    // The text stays over its mark, on it or raised off it, from at most
+    // The text stays over its mark, on it or raised off it (hung under it,
+    // it would stand among the water's or the other side's levels), from at most
     // kMarkReachCells beyond its outer end to a line's blank short of the
     // wall: farther out it stands by nothing of its level (and a raised
     // one's leader would end off its mark), across the wall among the other
@@ -183,6 +188,7 @@ void level_mark(DrawingFile& file, const EarthPressureReport& report, const Figu
     const double reach = kMarkReachCells * 0.5 * kit.text_width;
     const double side = mark.x2 < wall.x1 ? -1.0 : 1.0;
     auto by_its_mark = [&](const LabelBox& b) {
+        if (b.lower > mark.y2 + kHeadKeptUnits) return false; // on its mark or over it
         return side < 0.0 ? b.right <= wall.x1 - blank && b.left >= mark.x2 - reach
                           : b.left >= wall.x1 + blank && b.right <= mark.x2 + reach;
     };
@@ -900,11 +906,10 @@ void draw_ground_rise_mark(DrawingFile& file, const EarthPressureReport& report,
 namespace {
 
 // The boxes of the crown's, the ground top's and the ground rise's texts
-// as wanted on their marks, kept in the ink from before the surcharge
-// blocks' labels are placed until the marks' texts are: the blocks'
-// labels, the level columns and the soil tables keep off them, so that the
-// marks' texts, placed last, find their marks free. Returns the boxes
-// noted, to be taken out again.
+// as wanted on their marks, kept in the ink while the surcharge blocks'
+// labels are placed: those keep off them, so that the marks' texts, placed
+// last, find their marks free of the labels. Returns the boxes noted, to be
+// taken out again once the blocks are drawn.
 std::vector<LabelBox> keep_mark_texts_clear(const EarthPressureReport& report) {
     const FigureKit& kit = report.kit;
     if (kit.ink == nullptr) return {};
@@ -981,6 +986,8 @@ double draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& repor
                             kit.ink->lines.end());
         blocks.boxes.assign(kit.ink->boxes.begin() + static_cast<std::ptrdiff_t>(boxes_before),
                             kit.ink->boxes.end());
+        for (const LabelBox& box : mark_texts)
+            std::erase(kit.ink->boxes, box);
     }
     // The sea side's level texts before the land side's soil labels and
     // table: a land table with no room on its side crosses the wall clear
@@ -995,9 +1002,6 @@ double draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& repor
     // The crown's and the ground top's texts by the wall last: they move
     // along their marks clear of the soil labels and tables, in the order of
     // the levels with the sides' texts.
-    if (kit.ink != nullptr)
-        for (const LabelBox& box : mark_texts)
-            std::erase(kit.ink->boxes, box);
     draw_crown_mark(file, report, placed);
     draw_ground_top_mark(file, report, placed);
     draw_ground_rise_mark(file, report, placed);
