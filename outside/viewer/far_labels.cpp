@@ -20,6 +20,13 @@ constexpr double kUpright = 0.999;
 // A stroke lies on its figure's frame when both its ends stand this close
 // (body units) to one side of it.
 constexpr double kOnFrameUnits = 0.5;
+// A level's text at its level's height reads as its line's while a line
+// passing that height (within kAtLevelLines text lines) runs under it or
+// ends within this many half-width cells of its ink: two characters and a
+// mark's room beyond its line's end. Farther along it stands by nothing
+// of its level and reads with what stands beside it.
+constexpr double kAtLevelLines = 0.25;
+constexpr double kAlongReachCells = 6.0;
 
 double point_to_box(const BodyPoint& p, const FigureText& t) {
     return std::hypot(std::max({0.0, t.left - p.x, p.x - t.right}),
@@ -72,6 +79,32 @@ bool crosses_ray(const FigureStroke& s, const BodyPoint& p, int dx, int dy) {
     return (along_x ? dx : dy) > 0 ? at >= along(p) : at <= along(p);
 }
 
+// The run along the page from a text's ink to the nearest line that passes
+// its level's height y (within tol): 0 for a line under or over it.
+double along_from_level(const FigureText& t, const std::vector<FigureStroke>& lines, double y,
+                        double tol) {
+    double nearest = 1e300;
+    for (const FigureStroke& s : lines) {
+        if (s.drawing != t.drawing) continue;
+        const double low = std::min(s.a.y, s.b.y);
+        const double high = std::max(s.a.y, s.b.y);
+        if (high < y - tol || low > y + tol) continue;
+        // The part of the line within the band about y.
+        double x0 = std::min(s.a.x, s.b.x);
+        double x1 = std::max(s.a.x, s.b.x);
+        if (high - low > 0.0) {
+            auto x_at = [&](double at) {
+                const double c = std::clamp(at, low, high);
+                return s.a.x + (c - s.a.y) * (s.b.x - s.a.x) / (s.b.y - s.a.y);
+            };
+            x0 = std::min(x_at(y - tol), x_at(y + tol));
+            x1 = std::max(x_at(y - tol), x_at(y + tol));
+        }
+        nearest = std::min(nearest, std::max({0.0, x0 - t.right, t.left - x1}));
+    }
+    return nearest;
+}
+
 void add_far_level_text_problems(const std::vector<FigureText>& texts,
                                  const std::vector<FigureStroke>& lines,
                                  const std::vector<TiedLabel>& tied, const std::string& head,
@@ -94,9 +127,23 @@ void add_far_level_text_problems(const std::vector<FigureText>& texts,
             const double y = scale.base + scale.step * level;
             const double off = std::max({0.0, t.top - y, y - t.bottom});
             const double line_height = t.cell / blanks::kLabelCellUnits * blanks::kLabelHeightUnits;
-            if (off <= blanks::kUntiedLevelLines * line_height) continue;
+            if (off > blanks::kUntiedLevelLines * line_height) {
+                problems.push_back({t.file, t.line, false,
+                                    head + "\"" + t.text + "\" stands " + millimetres(off) +
+                                        " from its level's line with no leader to it"});
+                continue;
+            }
+            // At its level's height, it must stand by something drawn there
+            // too: on its line, beyond its end or by the wall it runs from.
+            // A text on a line of its own (one jogged aside from its level's
+            // line, which it joins) stands by it too.
+            const double along =
+                std::min(along_from_level(t, lines, y, kAtLevelLines * line_height),
+                         along_from_level(t, lines, t.bottom + 0.125 * t.cell, 0.375 * t.cell));
+            if (along <= kAlongReachCells * t.cell) continue;
             problems.push_back({t.file, t.line, false,
-                                head + "\"" + t.text + "\" stands " + millimetres(off) +
+                                head + "\"" + t.text + "\" at its level's height stands " +
+                                    millimetres(along) +
                                     " from its level's line with no leader to it"});
         }
     }

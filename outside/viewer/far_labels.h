@@ -15,7 +15,10 @@ namespace wtn::viewer {
 // Warnings for the untied labels of the figures' texts:
 // - an upright level text (not tied by a leader) whose foot and head both
 //   stand more than kUntiedLevelLines text lines from where its level lies
-//   at its figure's scale (unprinted_levels.h reads the scale);
+//   at its figure's scale (unprinted_levels.h reads the scale), or that
+//   stands at that height but along from every line passing it there and
+//   from every line under its foot (across the wall from its level's mark,
+//   say);
 // - an area's number (digits alone) with no leader of its own
 //   (figure_reading.h, number_leaders) that stands in no area closed round
 //   it by the figure's lines and farther than kNearAnchorMm from every line.

@@ -57,6 +57,9 @@ constexpr double kHeadKeptUnits = 3.0;
 // of the land side's lines' end: the column's leaders meet the lines there
 // and its water mark stands within two cells of it.
 constexpr double kColumnKeptCells = 4.0;
+// A mark's level text stands over its mark, or beyond its outer end by no
+// more than this many half-width cells (its mark still reads as its line).
+constexpr double kMarkReachCells = 2.0;
 // A ground point nearer the wall's face than this (m) stands on it.
 constexpr double kOnTheWall = 0.0005;
 
@@ -87,10 +90,14 @@ double water_mark_x(const FigureKit& kit, const FigureLine& line) {
 
 // A level's text wanted at (x, y) on its line, drawn legibly: moved the
 // least along its line or off it with a leader. keeps_order: where given, a
-// place's box must pass it too. Returns the text's box as drawn.
+// place's box must pass it too, else one out of the order is taken; stays:
+// where given, every place's box must pass it, in the order or out of it
+// (with no place that does, the text stays where it is wanted and the
+// figure is crowded). Returns the text's box as drawn.
 LabelBox draw_legible_level_text(DrawingFile& file, const FigureKit& kit, double x, double y,
                                  const std::string& text, const LabelMoves& moves,
-                                 const std::function<bool(const LabelBox&)>& keeps_order = {}) {
+                                 const std::function<bool(const LabelBox&)>& keeps_order = {},
+                                 const std::function<bool(const LabelBox&)>& stays = {}) {
     const LabelBox wanted = text_box(kit, x, y, text);
     // A text moved off its line stands on a line of its own, which keeps a
     // blank from the texts beside it as the text does.
@@ -103,19 +110,29 @@ LabelBox draw_legible_level_text(DrawingFile& file, const FigureKit& kit, double
             kit.ink->boxes.begin(), kit.ink->boxes.end(),
             [&](const LabelBox& other) { return line_near_box(underline, other, blank); });
     };
+    auto stays_at = [&](const LabelShift& s) { return !stays || stays(shifted(wanted, s)); };
     std::function<bool(const LabelShift&)> shift_keeps_order;
     if (keeps_order)
         shift_keeps_order = [&](const LabelShift& s) {
-            return keeps_order(shifted(wanted, s)) && underline_clear(s);
+            return keeps_order(shifted(wanted, s)) && underline_clear(s) && stays_at(s);
         };
-    LevelTextPlace place = place_level_text(kit, wanted, y, moves, shift_keeps_order);
+    std::function<bool(const LabelShift&)> shift_stays;
+    if (stays) shift_stays = stays_at;
+    LevelTextPlace place =
+        place_level_text(kit, wanted, y, moves, keeps_order ? shift_keeps_order : shift_stays);
     // Where no clear place keeps the order, a clear one out of it rather
     // than one on another text; with none at all, the figure is crowded.
     auto clear = [&](const LevelTextPlace& p) {
-        return kit.ink == nullptr || box_is_clear(*kit.ink, shifted(wanted, p.shift));
+        return stays_at(p.shift) &&
+               (kit.ink == nullptr || box_is_clear(*kit.ink, shifted(wanted, p.shift)));
     };
-    if (!clear(place) && keeps_order) place = place_level_text(kit, wanted, y, moves);
-    if (!clear(place)) ++kit.ink->crowded;
+    if (!clear(place) && keeps_order) place = place_level_text(kit, wanted, y, moves, shift_stays);
+    // With no clear place it may take, it stays where it is wanted, on its
+    // line, and the figure is crowded.
+    if (!clear(place)) {
+        if (stays) place = LevelTextPlace{};
+        if (kit.ink != nullptr) ++kit.ink->crowded;
+    }
     draw_level_leader(file, kit, place);
     sheet_text(file, kit, x + place.shift.dx, y + place.shift.dy, text);
     return shifted(wanted, place.shift);
@@ -124,7 +141,8 @@ LabelBox draw_legible_level_text(DrawingFile& file, const FigureKit& kit, double
 // True when a level's text in box keeps the order of the levels with the
 // level texts placed: none of a lower level stands above it and none of a
 // higher level under it, but where the wall stands between the two at the
-// depths between them (a reader takes the two sides of the wall apart).
+// depths they span or between them (a reader takes the two sides of the
+// wall apart; a text on a mark at the wall's top stands beside it).
 bool keeps_level_order(const LabelBox& box, double level, const std::vector<PlacedLevel>& placed,
                        const FigureLine& wall) {
     const double x = 0.5 * (box.left + box.right);
@@ -135,13 +153,20 @@ bool keeps_level_order(const LabelBox& box, double level, const std::vector<Plac
         if (level_text(p.level) == level_text(level)) continue;
         const double px = 0.5 * (p.box.left + p.box.right);
         const double py = 0.5 * (p.box.upper + p.box.lower);
-        const bool parted = (wall.x1 - x) * (wall.x1 - px) < 0.0 && wall_foot >= std::min(y, py) &&
-                            wall_top <= std::max(y, py);
+        const bool parted = (wall.x1 - x) * (wall.x1 - px) < 0.0 &&
+                            wall_foot >= std::min(box.upper, p.box.upper) &&
+                            wall_top <= std::max(box.lower, p.box.lower);
         if (parted) continue;
         if (p.level < level && y > py) return false;
         if (p.level > level && y < py) return false;
     }
     return true;
+}
+
+// Where a mark's level text is wanted: on its mark, half a character in
+// from the mark's end away from the wall.
+double mark_text_x(const FigureKit& kit, const FigureLine& mark) {
+    return mark.x2 + 0.5 * kit.text_width;
 }
 
 // A level on its mark line; where the crown and the ground top stand close,
@@ -153,11 +178,23 @@ void level_mark(DrawingFile& file, const EarthPressureReport& report, const Figu
     const FigureKit& kit = report.kit;
     const FigureLine& wall = report.figures.condition.wall;
     sheet_line(file, kit, mark);
-    const LabelBox box =
-        draw_legible_level_text(file, kit, mark.x2 + 0.5 * kit.text_width, mark.y2,
-                                level_text(level), level_moves(kit, -1.0), [&](const LabelBox& b) {
-                                    return keeps_level_order(b, level, placed, wall);
-                                });
+    // The text stays over its mark, on it or raised off it (hung under it,
+    // it would stand among the water's or the other side's levels), from at most
+    // kMarkReachCells beyond its outer end to a line's blank short of the
+    // wall: farther out it stands by nothing of its level (and a raised
+    // one's leader would end off its mark), across the wall among the other
+    // side's ground and layers.
+    const double blank = line_text_blank(kit);
+    const double reach = kMarkReachCells * 0.5 * kit.text_width;
+    const double side = mark.x2 < wall.x1 ? -1.0 : 1.0;
+    auto by_its_mark = [&](const LabelBox& b) {
+        if (b.lower > mark.y2 + kHeadKeptUnits) return false; // on its mark or over it
+        return side < 0.0 ? b.right <= wall.x1 - blank && b.left >= mark.x2 - reach
+                          : b.left >= wall.x1 + blank && b.right <= mark.x2 + reach;
+    };
+    const LabelBox box = draw_legible_level_text(
+        file, kit, mark_text_x(kit, mark), mark.y2, level_text(level), level_moves(kit, -1.0),
+        [&](const LabelBox& b) { return keeps_level_order(b, level, placed, wall); }, by_its_mark);
     placed.push_back({level, box});
 }
 
@@ -868,6 +905,34 @@ void draw_ground_rise_mark(DrawingFile& file, const EarthPressureReport& report,
 
 namespace {
 
+// The boxes of the crown's, the ground top's and the ground rise's texts
+// as wanted on their marks, kept in the ink while the surcharge blocks'
+// labels are placed: those keep off them, so that the marks' texts, placed
+// last, find their marks free of the labels. Returns the boxes noted, to be
+// taken out again once the blocks are drawn.
+std::vector<LabelBox> keep_mark_texts_clear(const EarthPressureReport& report) {
+    const FigureKit& kit = report.kit;
+    if (kit.ink == nullptr) return {};
+    const ConditionFigure& f = report.figures.condition;
+    const double crown = report.input.tjkn1.superstructure_crown;
+    const double ground = report.input.joken.ground_crown;
+    std::vector<std::pair<FigureLine, double>> marks{{f.crown_mark, crown}};
+    if (f.ground_mark.y2 != f.crown_mark.y2 || level_text(ground) != level_text(crown))
+        marks.emplace_back(f.ground_mark, ground);
+    if (const std::optional<RiseMark> rise = ground_rise_mark(report))
+        marks.emplace_back(rise->line, rise->level);
+    std::vector<LabelBox> kept;
+    for (const auto& [mark, level] : marks) {
+        kept.push_back(text_box(kit, mark_text_x(kit, mark), mark.y2, level_text(level)));
+        note_box(kit, kept.back());
+    }
+    return kept;
+}
+
+} // namespace
+
+namespace {
+
 void note_sea_water_marks(const EarthPressureReport& report) {
     const FigureKit& kit = report.kit;
     if (kit.ink == nullptr) return;
@@ -911,6 +976,7 @@ double draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& repor
     note_line(kit, f.rwl.x1, f.rwl.y1, f.rwl.x2, f.rwl.y2);
     // The blocks' ink apart too: the land side's texts stand clear of it.
     const std::optional<LabelBox> raised_strip = keep_land_column_clear(report);
+    const std::vector<LabelBox> mark_texts = keep_mark_texts_clear(report);
     const std::size_t lines_before = kit.ink != nullptr ? kit.ink->lines.size() : 0;
     const std::size_t boxes_before = kit.ink != nullptr ? kit.ink->boxes.size() : 0;
     draw_surcharge_blocks(file, report, c);
@@ -920,6 +986,8 @@ double draw_condition_parts(int c, DrawingFile& file, EarthPressureReport& repor
                             kit.ink->lines.end());
         blocks.boxes.assign(kit.ink->boxes.begin() + static_cast<std::ptrdiff_t>(boxes_before),
                             kit.ink->boxes.end());
+        for (const LabelBox& box : mark_texts)
+            std::erase(kit.ink->boxes, box);
     }
     // The sea side's level texts before the land side's soil labels and
     // table: a land table with no room on its side crosses the wall clear

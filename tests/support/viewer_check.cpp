@@ -117,6 +117,12 @@ bool left_to_the_placement(const std::string& warning) {
         {"JOKEN_Z", "kN/m2\" crosses that of \"ｗ"},
         {"JOKEN_Z", "kN/m2\" runs in a bundle with that of \"ｗ"},
         {"JOKEN_Z", "kN/m2\" runs under \"ｗ"},
+        // A load's label left no place near its block on the crowded row
+        // of labels over the ground, tied from the far end of the row, some
+        // 42 mm off (seeds 8270000 and 8270018 row limit, "ｗ2'"; seed 964028
+        // row limit, "ｗ2'", once the first label keeps off the ground
+        // top's text on its mark).
+        {"JOKEN_Z", "kN/m2\" stands"},
         {"JKJUZ", "kN/m2\" crosses that of \""},
         // The wedge points' numbers of the surcharge figures where several
         // points stand a little apart (further than the leader gap, which

@@ -802,7 +802,8 @@ TEST(Lint, ATextsOwnUnderlineAndLeaderDoNotTouchIt) {
 // end, as a table row's range or on no line from the wall is not; a
 // ground's step joined to the wall by its slope is a line from the wall, a
 // block of another pen standing on it is none. A level's
-// text with no leader standing lines off its line is named as far from it. Levels
+// text with no leader standing lines off its line is named as far from it,
+// and so is one at its level's height standing by no line there. Levels
 // +1.00, -4.00, -9.00 and -14.00 are drawn from the wall at X 2000 a metre
 // per 100 units, each text two cells beyond its line's end.
 TEST(Lint, ALevelDrawnButPrintedNowhereIsNamed) {
@@ -849,6 +850,17 @@ TEST(Lint, ALevelDrawnButPrintedNowhereIsNamed) {
          ""},
         {"a level's text half a line over its line",
          upper + level(2000, "") + lowest + "K 3100 1950 100 100 0 2\r\n-9.00\r\n", ""},
+        {"a level's text at its level's height, standing away from its line's end with no "
+         "leader",
+         upper + level(2000, "") + lowest + "K 3500 2000 100 100 0 2\r\n-9.00\r\n",
+         "\"-9.00\" at its level's height stands 19.5 mm from its level's line with no leader "
+         "to it"},
+        {"a level's text beyond a piece of its line jogged aside to it",
+         upper +
+             "L 2000 2000 2500 2000 0 2\r\nL 2500 2000 2550 2040 0 2\r\n"
+             "L 2550 2040 3000 2040 0 2\r\nK 3100 2040 100 100 0 2\r\n-9.00\r\n" +
+             lowest,
+         ""},
         {"a level printed as a table row's range",
          upper + level(2000, "") + lowest + "K  200  600 100 100 0 2\r\n-4.00～-9.00\r\n", ""},
         {"a line standing off the wall", upper + "L 2100 2000 3000 2000 0 2\r\n" + lowest, ""},

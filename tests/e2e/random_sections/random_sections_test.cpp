@@ -1194,6 +1194,29 @@ TEST(RandomSectionFaults, ConditionFigureLevelsOverASlopingSeabedReadAtAGlance) 
         expect_read_at_a_glance(k, {"JOKEN_Z", "MOMNT_Z"});
 }
 
+// Fresh sections whose design-condition figure drove the ground top's text
+// off its mark, the first load's label standing there: moved along past the
+// wall to under the land side's ground ("+3.80"), or left on its mark run
+// together with the label ("+2.90" and "ｗ1'"). The marks' texts now keep
+// their marks, the loads' labels kept off them. The figures' other faults
+// (the loads' leaders) are the other tests'.
+TEST(RandomSectionFaults, ConditionFigureMarkTextsKeepTheirMarks) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    struct Kept {
+        GlanceSeed section;
+        const char* text; // the ground top's text, as the lint quotes it
+    };
+    const Kept kept[] = {
+        {{6500021, SectionProfile::row_limit}, "\"+3.80\""},
+        {{8270012, SectionProfile::row_limit}, "\"+2.90\""},
+    };
+    for (const Kept& k : kept)
+        expect_fault_gone(k.section, [&](const std::string& w) {
+            return w.starts_with("JOKEN_Z") && w.find(k.text) != std::string::npos;
+        });
+}
+
 // Fresh sections whose design-condition figure drew a layer boundary whose
 // level it printed nowhere: the level column left out the boundaries of
 // layers in the soil table, but the table printed ranges only for layers
