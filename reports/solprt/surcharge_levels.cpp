@@ -614,7 +614,8 @@ ColumnPlace place_column(const EarthPressureReport& report, int c,
                          const std::vector<ColumnEntry>& entries,
                          const std::vector<InkLine>& others, InkIndex& index, FanFeetMemo& fans,
                          double shift = 0.0, bool under_ground = false,
-                         const std::vector<bool>& moved = {}, bool every_text = false) {
+                         const std::vector<bool>& moved = {}, bool every_text = false,
+                         const std::function<bool(const ColumnPlace&)>& may_matter = {}) {
     const FigureKit& kit = report.kit;
     const ColumnLayout l = column_layout(kit, entries, shift, moved);
     const ColumnBand band = column_band(report, entries, l, under_ground, others);
@@ -623,13 +624,7 @@ ColumnPlace place_column(const EarthPressureReport& report, int c,
     if (l.water >= 0)
         column.mark_clear = index.box_is_clear(
             water_mark_box(column.mark_x, entries[static_cast<std::size_t>(l.water)].line.y2));
-    const InkIndex::Checkpoint before = index.checkpoint();
-    const Placement placed = PlacementEngine(index).place(
-        column_texts(report, c, entries, l, column, index, every_text), 0);
-    index.undo_to(before);
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        column.text_clear.push_back(i < placed.size() && placed[i].has_value());
-        column.clear = column.clear && column.text_clear.back();
         const LevelTextPlace& place = column.places[i];
         bool sound = !place.has_leader || ties_to_its_line(entries[i], place, index);
         // Nor across another level's line as drawn, nor another leader: it
@@ -663,6 +658,20 @@ ColumnPlace place_column(const EarthPressureReport& report, int c,
         }
         column.text_sound.push_back(sound);
         column.sound = column.sound && column.text_sound.back();
+    }
+    // Whether its texts are clear, asked of the engine only where the
+    // answer can still change the caller's choice.
+    if (may_matter && !may_matter(column)) {
+        column.clear = false;
+        return column;
+    }
+    const InkIndex::Checkpoint before = index.checkpoint();
+    const Placement placed = PlacementEngine(index).place(
+        column_texts(report, c, entries, l, column, index, every_text), 0);
+    index.undo_to(before);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        column.text_clear.push_back(i < placed.size() && placed[i].has_value());
+        column.clear = column.clear && column.text_clear.back();
     }
     return column;
 }
@@ -702,12 +711,19 @@ ColumnPlace clear_column(const EarthPressureReport& report, int c,
     auto keep = [](std::optional<ColumnPlace>& kept, const ColumnPlace& place) {
         if (!kept) kept = place;
     };
+    // A place changes the choice only where it would be taken, or would be
+    // the first of a kind not found yet: the others' texts are not placed.
+    auto may_matter = [&](const ColumnPlace& place) {
+        return !first_clear || (place.sound && (place.mark_clear || !sound)) ||
+               (place.mark_clear && !marked);
+    };
     for (const bool under_ground : {false, true})
         for (int k = 0; k <= steps; ++k)
             for (const int sign : {1, -1}) {
                 if ((k == 0 && !under_ground) || (sign < 0 && (k == 0 || k > on_steps))) continue;
-                ColumnPlace place = place_column(report, c, entries, others, index, fans,
-                                                 sign * k * step, under_ground);
+                ColumnPlace place =
+                    place_column(report, c, entries, others, index, fans, sign * k * step,
+                                 under_ground, {}, false, may_matter);
                 if (!place.clear) continue;
                 if (place.sound && place.mark_clear) return place;
                 if (place.sound) keep(sound, place);
