@@ -27,7 +27,7 @@ echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 printf '%-18s %-9s %9s %9s %9s\n' fixture program "cpu s" ratio bound
 over=0
 # The plain sections first: their times set the bounds.
-for fixture in uniform_sand wave_goda detailed_section max_rows_section thin_ten_zones deep_multilayer knotted_area_numbers; do
+for fixture in uniform_sand wave_goda detailed_section max_rows_section thin_ten_zones deep_multilayer knotted_area_numbers crowded_level_column; do
   [ -d "bench/fixtures/$fixture" ] || continue
   folder="$work/$fixture"
   mkdir -p "$folder"
