@@ -953,25 +953,22 @@ std::vector<ColumnLeader> column_leaders(const FigureKit& kit,
             return (depths[i] - labels[j].anchor.y) * (y - labels[j].anchor.y) < 0.0;
         };
         const bool past_a_level = (i > 0 && past(i - 1)) || (i + 1 < labels.size() && past(i + 1));
-        double upright =
+        const double own =
             past_a_level ? wall + sign * (w + level_cut_gap() + kCutSlackUnits) : start;
+        double upright = own;
         // A slant that would pass through a layer whose numbers stand beside
         // the wall runs along its level past them first.
         const double from = std::min(y, depths[i]);
         const double to = std::max(y, depths[i]);
-        for (const NumbersLayer& l : room)
-            if (from < l.lower && to > l.upper)
-                upright = sign * upright > sign * (l.end + sign * line_text_blank(kit))
-                              ? upright
-                              : l.end + sign * line_text_blank(kit);
+        for (const NumbersLayer& l : room) {
+            const double past = l.end + sign * line_text_blank(kit);
+            if (from < l.lower && to > l.upper && sign * past > sign * upright) upright = past;
+        }
         // The common edge stays off the uprights of the leaders of their
         // column; those run out past the numbers end further out.
-        if (upright ==
-            (past_a_level ? wall + sign * (w + level_cut_gap() + kCutSlackUnits) : start))
-            outmost = sign * upright > sign * outmost ? upright : outmost;
+        if (upright == own) outmost = sign * upright > sign * outmost ? upright : outmost;
         uprights.push_back(upright);
     }
-    // The texts stand a number's blank past the numbers.
     // A text standing at a band of numbers beside the wall, or whose leader
     // runs through one, stands a number's blank past the numbers: its edge
     // is at least that far out (and half a cell past its upright).

@@ -695,14 +695,9 @@ std::vector<PlaceCandidate> point_number_places(const FigureKit& kit, const InkI
         // only along the page's axes): a digit standing free beside a point
         // at the figure's edge names nothing.
         const LabelBox digit = shifted(n.ink, {dx, dy});
-        const LabelBox reach{digit.left - near, digit.right + near, digit.lower + near,
-                             digit.upper - near};
-        const PagePoint middle{0.5 * (digit.left + digit.right), 0.5 * (digit.upper + digit.lower)};
-        const bool on_point =
-            n.point.x >= reach.left && n.point.x <= reach.right && n.point.y >= reach.upper &&
-            n.point.y <= reach.lower && (index.any_line_near(reach, [&](const InkLine& l) {
-                return distance_to_box(l, digit) <= near;
-            }) || (kit.ink != nullptr && enclosed(kit.ink->lines, middle)));
+        const bool on_point = n.point.x >= digit.left - near && n.point.x <= digit.right + near &&
+                              n.point.y >= digit.upper - near && n.point.y <= digit.lower + near &&
+                              stands_by_the_figure(kit, index, digit);
         if (on_point && row_stands_by_the_figure(kit, index, n, {dx, dy})) {
             places.push_back({box, std::nullopt, cost});
             return;
