@@ -75,11 +75,6 @@ TEST(LevelColumn, ManyTextsKeepOrderAndPitch) {
         EXPECT_LE(std::abs(column.depths[i] - wanted[i]), 80.0 * kPitch);
 }
 
-// A run's level text (a ground's step drawn already) stands on its run two
-// characters short of its far end where that is clear; where the run is
-// covered, it is tied to the run by a short leader from the nearest clear
-// place, the leader crossing no line of the figure; where no place is
-// allowed it has none.
 // The leaders of a stacked column: levels apart end at the nearest feet;
 // levels closer than the texts (pushed up and down about their lines) end
 // in a staircase of feet, each leader a gap clear of every other over its
@@ -134,6 +129,45 @@ TEST(LevelColumn, LeadersOfCloseLevelsFanOutClearOfEachOther) {
     }
 }
 
+// A case lays each fan once and hands it back when asked again: the feet
+// are those the fan gives laid afresh, for fans asked in turn and again,
+// and two fans alike but for one line kept off (which moves a foot) are
+// told apart.
+TEST(LevelColumn, FansLaidOnceGiveTheFeetOfFansLaidAfresh) {
+    constexpr double kUpright = 2000.0;
+    constexpr double kGap = 17.0;
+    std::vector<FanLeader> crowd;
+    for (int i = 0; i < 6; ++i)
+        crowd.push_back({{kUpright, 300.0 + 25.0 * i},
+                         kUpright + 300.0,
+                         300.0 + 4.0 * i,
+                         1960.0,
+                         100.0,
+                         0.0,
+                         std::nullopt});
+    std::vector<FanLeader> stepped = crowd;
+    stepped[2].line_to = 1500.0;
+    // A line across the way to the nearest foot of the last leader.
+    const std::vector<InkLine> across{{{1950.0, 290.0}, {1950.0, 400.0}}};
+    const struct {
+        const std::vector<FanLeader>& leaders;
+        std::vector<InkLine> keep_off;
+    } fans[] = {{crowd, {}}, {crowd, across}, {stepped, {}},
+                {crowd, {}}, {stepped, {}},   {crowd, across}};
+    FanFeetMemo memo;
+    for (std::size_t k = 0; k < std::size(fans); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(memo.feet(fans[k].leaders, kGap, 5.0, fans[k].keep_off),
+                  fan_leader_feet(fans[k].leaders, kGap, 5.0, fans[k].keep_off));
+    }
+    EXPECT_NE(fan_leader_feet(crowd, kGap, 5.0, {}), fan_leader_feet(crowd, kGap, 5.0, across));
+}
+
+// A run's level text (a ground's step drawn already) stands on its run two
+// characters short of its far end where that is clear; where the run is
+// covered, it is tied to the run by a short leader from the nearest clear
+// place, the leader crossing no line of the figure; where no place is
+// allowed it has none.
 TEST(RunLevels, StandOnTheirRunOrTiedToItByAShortLeader) {
     const FigureKit kit = sheet_figure_kit();
     const RunLevel run{"+2.15", 2.15, 2000.0, 1000.0, 1600.0};
