@@ -6,6 +6,7 @@
 #include "drawing_file.h"
 #include "figure_layouts.h"
 #include "figure_placement.h"
+#include "file_io.h"
 #include "format_values.h"
 #include "ground_figure_fits.h"
 #include "load_figure_parts.h"
@@ -15,6 +16,8 @@
 #include "surcharge_figure_parts.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <utility>
 
 namespace wtn {
@@ -84,6 +87,24 @@ class FigureFile {
   private:
     DrawingFile file_;
 };
+
+// The bytes of a drawing written and closed, kept to be put back where a
+// later drawing of the same figure is not kept.
+std::string written_drawing(const std::string& name) {
+    CFile file = open_or_stop(name, "rb");
+    std::string bytes;
+    char buffer[4096];
+    for (std::size_t n = 0; (n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;)
+        bytes.append(buffer, n);
+    return bytes;
+}
+
+// The drawing written anew with the bytes kept of an earlier one.
+void rewrite_drawing(const std::string& name, const std::string& bytes) {
+    CFile file = open_or_stop(name, "wt");
+    std::fwrite(bytes.data(), 1, bytes.size(), file.get());
+    close_written_or_stop(file, name);
+}
 
 } // namespace
 
@@ -229,8 +250,9 @@ void write_load_figure(PageFile& pages, EarthPressureReport& report, int c) {
     // number no clear place about its area (a crowded figure), the figure
     // is drawn again with every number placed about its area, and kept only
     // where it leaves fewer numbers without a clear place (a leader crossing
-    // another counts as one): else the first drawing is made again. Where
-    // no number stood on a band, the second would be the same: none is made.
+    // another counts as one): else the first drawing, kept as written, is
+    // put back. Where no number stood on a band, the second would be the
+    // same: none is made.
     auto draw = [&](bool on_bands) {
         FigureFile figure(name, "外力荷重図", c, report.kit, false);
         const FigureInkScope ink(report.kit, false);
@@ -239,7 +261,10 @@ void write_load_figure(PageFile& pages, EarthPressureReport& report, int c) {
         return std::pair{report.kit.ink->crowded, banded};
     };
     const auto [crowded, banded] = draw(true);
-    if (crowded > 0 && banded && draw(false).first >= crowded) draw(true);
+    if (crowded > 0 && banded) {
+        const std::string first = written_drawing(name);
+        if (draw(false).first >= crowded) rewrite_drawing(name, first);
+    }
     pages.drawing_block(BlockStart::new_page, name);
 }
 
