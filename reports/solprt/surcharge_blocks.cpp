@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <numbers>
@@ -571,8 +572,10 @@ void place_zone_labels(DrawingFile& file, const ProfileOnPage& on_page,
 
 // The blocks over a ground profile whose page points are `page` and whose
 // model points and intensities are `profile`, out to end_distance.
+// before_labels, where given, places what the labels keep clear of.
 void profile_blocks(DrawingFile& file, const FigureKit& kit, const SurchargeProfile& profile,
-                    const FigurePoint* page, double end_distance, int c, bool in_surcharge_figure) {
+                    const FigurePoint* page, double end_distance, int c, bool in_surcharge_figure,
+                    const std::function<void()>& before_labels = {}) {
     const double scale = block_scale(kit, profile, page);
     double previous = kNoPreviousIntensity;
     double highest = kNoBlockTop;
@@ -628,6 +631,7 @@ void profile_blocks(DrawingFile& file, const FigureKit& kit, const SurchargeProf
         }
         previous = q;
     }
+    if (before_labels) before_labels();
     const ProfileOnPage on_page{kit, profile, page, end_distance, c, in_surcharge_figure, scale};
     place_zone_labels(file, on_page, zones);
 }
@@ -684,11 +688,16 @@ std::optional<double> surcharge_figure_block_top(const EarthPressureReport& repo
     return top;
 }
 
-void draw_surcharge_figure_blocks(DrawingFile& file, EarthPressureReport& report, int c) {
-    if (std::fabs(report.kit.max_surcharge) < kNoSurcharge) return;
+void draw_surcharge_figure_blocks(DrawingFile& file, EarthPressureReport& report, int c,
+                                  const std::function<void()>& before_labels) {
+    if (std::fabs(report.kit.max_surcharge) < kNoSurcharge) {
+        if (before_labels) before_labels();
+        return;
+    }
     map_surcharge_profile(report, file.name());
     profile_blocks(file, report.kit, report.figures.profile,
-                   report.figures.surcharge.profile.data(), wedge_exit(report.model), c, true);
+                   report.figures.surcharge.profile.data(), wedge_exit(report.model), c, true,
+                   before_labels);
 }
 
 } // namespace wtn

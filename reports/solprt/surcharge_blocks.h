@@ -8,6 +8,7 @@
 #include "earth_pressure_report.h"
 #include "ink_index.h"
 
+#include <functional>
 #include <optional>
 
 namespace wtn {
@@ -29,8 +30,10 @@ bool leader_crosses_ink(const InkIndex& index, const InkLine& leader, double fro
 // ground profile out to the last ground point.
 void draw_surcharge_blocks(DrawingFile& file, EarthPressureReport& report, int c);
 // Surcharge figure of case c: the profile out to where the deepest failure
-// plane reaches the ground.
-void draw_surcharge_figure_blocks(DrawingFile& file, EarthPressureReport& report, int c);
+// plane reaches the ground. before_labels, where given, places what the
+// zones' labels then keep clear of, once the blocks are drawn.
+void draw_surcharge_figure_blocks(DrawingFile& file, EarthPressureReport& report, int c,
+                                  const std::function<void()>& before_labels = {});
 
 // The highest top (least page Y) of the blocks the surcharge figure of case
 // c draws over the page X range [x1, x2], or none where no block is drawn

@@ -880,7 +880,7 @@ std::vector<PointNumber> point_numbers(const EarthPressureReport& report, int a)
 
 } // namespace
 
-void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int a) {
+std::vector<PlacedPointNumber> place_wedge_points(const EarthPressureReport& report, int a) {
     const FigureKit& kit = report.kit;
     const std::vector<PointNumber> numbers = point_numbers(report, a);
     // One number reads with another or a text on its line closer than two
@@ -939,16 +939,22 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
     // place look for theirs about it.
     std::vector<LabelShift> shifts(numbers.size());
     std::vector<TiedLabelPlace> leaders(numbers.size());
-    // The figure's ink before the numbers: the numbers are written once all
-    // are placed, each noting its ink again as it is.
-    const std::optional<FigureInk> before =
-        kit.ink != nullptr ? std::optional<FigureInk>(*kit.ink) : std::nullopt;
+    // A number's box is noted with its blanks about it kept as room: the
+    // texts placed after it (the zones' labels, the widths, the angles)
+    // keep them too, else it reads with them.
+    auto note_number = [&](const PointNumber& n, const LabelShift& s) {
+        note_box(kit, shifted(n.own, s));
+        if (kit.ink == nullptr) return;
+        const LabelBox w = shifted(n.wanted, s);
+        kit.ink->reserved.push_back({w.left - blanks.to_text, w.right + blanks.to_text,
+                                     w.lower + blanks.over_text, w.upper - blanks.over_text});
+    };
     for (std::size_t k = 0; k < numbers.size(); ++k) {
         if (!placed[k]) continue;
         const PlaceCandidate& place = texts[k].candidates[*placed[k]];
         shifts[k] = {place.box.left - numbers[k].wanted.left,
                      place.box.lower - numbers[k].wanted.lower};
-        note_box(kit, shifted(numbers[k].own, shifts[k]));
+        note_number(numbers[k], shifts[k]);
         if (place.leader) {
             leaders[k] = {shifts[k], true, {{place.leader->b, place.leader->a}}};
             note_line(kit, place.leader->a.x, place.leader->a.y, place.leader->b.x,
@@ -972,8 +978,6 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
         TiedLabelPlace tied;
         if (kit.ink != nullptr) {
             const LabelBox& w = n.wanted;
-            const LabelBox padded{w.left - blanks.to_text, w.right + blanks.to_text,
-                                  w.lower + blanks.over_text, w.upper - blanks.over_text};
             // True when the leader's strokes are drawn as one unbroken line
             // that reaches the number: draw_tied_leader draws a leader round
             // every text within its blank, and a piece cut off its number or
@@ -1015,7 +1019,23 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
             std::optional<LabelShift> best;
             std::optional<InkLine> best_leader;
             double best_cost = std::numeric_limits<double>::infinity();
-            std::vector<LabelShift> places = clear_band_places(kit, padded);
+            // Its blanks are kept from texts; from lines, the line blank of a
+            // number standing free, as near its point, so that a place by a
+            // line (where a number at its spot stands by the figure) is one.
+            const InkIndex here(*kit.ink, kit.text_height);
+            const LabelBox lined{w.left - blanks.free_line_blank, w.right + blanks.free_line_blank,
+                                 w.lower + blanks.free_line_blank,
+                                 w.upper - blanks.free_line_blank};
+            const auto apart_from_texts = [&](const LabelBox& at) {
+                const LabelBox around{at.left - blanks.to_text + blanks.free_line_blank,
+                                      at.right + blanks.to_text - blanks.free_line_blank,
+                                      at.lower + blanks.over_text - blanks.free_line_blank,
+                                      at.upper - blanks.over_text + blanks.free_line_blank};
+                // (at is the number's box grown by its line blank.)
+                return !here.any_box_near(
+                    around, [&](const LabelBox& t) { return boxes_overlap(around, t); });
+            };
+            std::vector<LabelShift> places = clear_band_places(kit, here, lined, apart_from_texts);
             for (const LabelShift& s : places) {
                 std::optional<InkLine> leader;
                 if (!leader_to(s, leader)) continue;
@@ -1040,12 +1060,16 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
                 if (best_leader) tied.leader = {{best_leader->b, best_leader->a}};
             } else {
                 // The bent leader's last stroke is turned on to the digit
-                // after the search, which led it to the padded box: a place
+                // after the search, which led it to the lined box: a place
                 // whose turned stroke the drawing would cut round a text it
                 // passes is left out and the search asked again.
-                const InkIndex here(*kit.ink, kit.text_height);
+                // A row's one leader is read as that of one of its numbers:
+                // the others stand by the figure's lines wherever it goes.
+                std::erase_if(places, [&](const LabelShift& s) {
+                    return !row_stands_by_the_figure(kit, index, n, s);
+                });
                 for (;;) {
-                    tied = place_tied_label(kit, here, padded, n.point, places);
+                    tied = place_tied_label(kit, here, lined, n.point, places);
                     if (!tied.placed || tied.leader.empty()) break;
                     const LabelBox own = shifted(n.own, tied.shift);
                     InkLine& l = tied.leader.back();
@@ -1067,7 +1091,7 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
             }
         }
         shifts[k] = shift;
-        note_box(kit, shifted(n.own, shift));
+        note_number(n, shift);
         if (tied.placed && !tied.leader.empty()) {
             leaders[k] = tied;
             for (const InkLine& stroke : tied.leader) {
@@ -1080,22 +1104,46 @@ void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int
     // number to the point: a leader is read as the number's own where it
     // leaves it. The numbers standing by their points first (one the
     // placement left on its point too), so that every leader is drawn round
-    // the numbers it passes or leaves from.
-    if (before) {
-        const int crowded = kit.ink->crowded;
-        *kit.ink = *before;
-        kit.ink->crowded = crowded;
-    }
+    // the numbers it passes or leaves from. Their ink stays noted: the texts
+    // placed after them keep clear of them and their leaders.
     std::vector<std::size_t> order(numbers.size());
     for (std::size_t k = 0; k < order.size(); ++k)
         order[k] = k;
     std::stable_partition(order.begin(), order.end(),
                           [&](std::size_t k) { return leaders[k].leader.empty(); });
+    std::vector<PlacedPointNumber> written_numbers;
     for (const std::size_t k : order) {
-        for (const auto& [text, offset] : numbers[k].written)
-            sheet_text(file, kit, numbers[k].at.x + offset + shifts[k].dx,
-                       numbers[k].at.y + shifts[k].dy, text);
-        if (!leaders[k].leader.empty()) draw_tied_leader(file, kit, leaders[k]);
+        const PointNumber& n = numbers[k];
+        PlacedPointNumber out{{}, leaders[k]};
+        for (const auto& [text, offset] : n.written)
+            out.written.push_back({text, {n.at.x + offset + shifts[k].dx, n.at.y + shifts[k].dy}});
+        // A row's leader is written right after the number of the row it
+        // ends by: a leader is read as the number's own where it leaves it.
+        if (!out.leader.leader.empty() && out.written.size() > 1) {
+            const auto apart = [&](const std::pair<std::string, PagePoint>& w) {
+                const LabelBox box = text_box(kit, w.second.x, w.second.y, w.first);
+                double d = std::numeric_limits<double>::infinity();
+                for (const InkLine& l : out.leader.leader)
+                    d = std::min({d, distance_to_box({l.a, l.a}, box),
+                                  distance_to_box({l.b, l.b}, box)});
+                return d;
+            };
+            const auto ends_by = std::min_element(
+                out.written.begin(), out.written.end(),
+                [&](const auto& l, const auto& r) { return apart(l) < apart(r); });
+            std::rotate(ends_by, ends_by + 1, out.written.end());
+        }
+        written_numbers.push_back(std::move(out));
+    }
+    return written_numbers;
+}
+
+void write_wedge_points(DrawingFile& file, const FigureKit& kit,
+                        const std::vector<PlacedPointNumber>& numbers) {
+    for (const PlacedPointNumber& n : numbers) {
+        for (const auto& [text, at] : n.written)
+            sheet_text(file, kit, at.x, at.y, text);
+        if (!n.leader.leader.empty()) draw_tied_leader(file, kit, n.leader);
     }
 }
 
@@ -1369,7 +1417,14 @@ void draw_surcharge_parts(int c, DrawingFile& file, EarthPressureReport& report,
     // The room the zones' dimension line and its texts take at their
     // highest: the blocks' labels keep under it.
     keep_zone_dimensions_room(report, a);
-    draw_surcharge_figure_blocks(file, report, c);
+    // The wedge points' numbers are placed once the blocks are drawn, before
+    // the zones' labels and the other texts: a number keeps to its point, by
+    // it or tied to it within a short reach, where the labels over the
+    // blocks and the widths may stand higher or further along. They are
+    // written last, after the texts that keep clear of them.
+    std::vector<PlacedPointNumber> numbers;
+    draw_surcharge_figure_blocks(file, report, c,
+                                 [&] { numbers = place_wedge_points(report, a); });
     draw_failure_wedge(file, report, a);
     // The zones' widths over the blocks and the wedge width before the angle
     // texts and the point numbers: they have one row and their dimension
@@ -1378,7 +1433,7 @@ void draw_surcharge_parts(int c, DrawingFile& file, EarthPressureReport& report,
     draw_zone_dimensions(file, report, a);
     draw_wedge_width(file, report, a);
     draw_wedge_angles(file, report, a, c);
-    draw_wedge_points(file, report, a);
+    write_wedge_points(file, report.kit, numbers);
 }
 
 } // namespace wtn

@@ -11,11 +11,14 @@
 #include "figure_placement.h"
 #include "input_record.h"
 #include "level_column.h"
+#include "tied_labels.h"
 
 #include <array>
 #include <functional>
 #include <limits>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace wtn {
@@ -38,7 +41,19 @@ void draw_angle_text(DrawingFile& file, const FigureKit& kit, double x, double y
                      double line_start,
                      const std::function<bool(const InkLine&)>& through_block = {},
                      const std::vector<LabelBox>& table_rows = {});
-void draw_wedge_points(DrawingFile& file, const EarthPressureReport& report, int a);
+// A wedge point's numbers as placed: each number where it is written, in
+// the order written, and the leader drawn right after them (none where
+// they stand by their point).
+struct PlacedPointNumber {
+    std::vector<std::pair<std::string, PagePoint>> written;
+    TiedLabelPlace leader;
+};
+// The numbers of layer a's wedge points placed, in the order they are
+// written: their boxes and leaders are noted in the figure's ink, so that
+// the texts placed after them keep clear of them.
+std::vector<PlacedPointNumber> place_wedge_points(const EarthPressureReport& report, int a);
+void write_wedge_points(DrawingFile& file, const FigureKit& kit,
+                        const std::vector<PlacedPointNumber>& numbers);
 void draw_zone_dimensions(DrawingFile& file, const EarthPressureReport& report, int a);
 void draw_wedge_width(DrawingFile& file, const EarthPressureReport& report, int a);
 

@@ -57,16 +57,15 @@ bool left_to_the_placement(const std::string& warning) {
         {"JKJUZ", "from the point its leader ties it to", "+"},
         {"JKJUZ", "from the point its leader ties it to", "-"},
         {"JKJUZ", "from the point its leader ties it to", "R.W.L."},
-        // A wedge point's number with no clear place near its point, in a
-        // layer thinner than a digit under blocks and their labels: tied
-        // from the band's far side, its leader run along the thin layer
-        // (seed 6800004 deep, page 68, "1" 116 mm from its point, where the
-        // empty room over the blocks would take it with a leader across
-        // their arrows; seed 563102, crowded wall corners of row-limit
-        // sections at 40 to 190 mm).
-        {"JKJUZ", "from the point its leader ties it to", "1\""},
-        {"JKJUZ", "from the point its leader ties it to", "2\""},
-        {"JKJUZ", "from the point its leader ties it to", "3\""},
+        // A wedge point's number tied to its point, whose leader a zone's
+        // label placed after it, at a last place whose leader may cross
+        // others, crosses by the number's end: the leader no longer reads
+        // as the number's, which then stands a line's blank or two off the
+        // figure with none (seed 962025 row limit, page 98, "1"; seed
+        // 7700222 deep, page 95, "2").
+        {"JKJUZ", "in no closed area and with no leader", "1\""},
+        {"JKJUZ", "in no closed area and with no leader", "2\""},
+        {"JKJUZ", "in no closed area and with no leader", "3\""},
         // A failure angle's leader, placed after the level column, running
         // under a level text of the column tied to its line, where an
         // underline would stand (seed 984011 deep, "ζ= 54°35′33″" under

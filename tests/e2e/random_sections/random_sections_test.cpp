@@ -937,6 +937,32 @@ TEST(RandomSectionFaults, SurchargePointNumbersStandWithinReachOfTheirPoints) {
     }
 }
 
+// Fresh sections whose surcharge figures left a wedge point's number with no
+// room by its point, under blocks and their labels: a row of two numbers at
+// the wedge's corner tied from over the ground with its leader written after
+// the number it does not end by, both far from any line and read with no
+// leader (seed 7700222, "1" and "2" on its figure JKJUZ106), and a number
+// tied from the level column's side, its leader ending on a level's
+// ("+2.85" and "1", 7700110). The numbers, placed before the zones' labels,
+// now stand by the blocks over their point or are tied to it.
+TEST(RandomSectionFaults, SurchargePointNumbersStandByOrTiedToTheirPoints) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    static const char* const kNumbers[] = {"\"1\"", "\"2\"", "\"3\""};
+    auto names_a_number = [](const std::string& w) {
+        return std::any_of(std::begin(kNumbers), std::end(kNumbers),
+                           [&](const char* number) { return w.find(number) != std::string::npos; });
+    };
+    expect_fault_gone({7700222, SectionProfile::deep}, [&](const std::string& w) {
+        return w.starts_with("JKJUZ106") && names_a_number(w) &&
+               w.find("in no closed area and with no leader") != std::string::npos;
+    });
+    expect_fault_gone({7700110, SectionProfile::detailed}, [&](const std::string& w) {
+        return w.starts_with("JKJUZ") && names_a_number(w) &&
+               w.find("ends in a knot") != std::string::npos;
+    });
+}
+
 // Fresh sections whose surcharge figures tied a level text pushed off its
 // line by a leader ending where its line is not drawn (a fill's line that
 // starts on the ground past the column's leaders' feet): the text now
