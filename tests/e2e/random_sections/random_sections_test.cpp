@@ -1254,6 +1254,26 @@ TEST(RandomSectionFaults, ConditionFigureValuesStandApart) {
         expect_read_at_a_glance(k, {"JOKEN_Z"});
 }
 
+// A fresh section whose figures set a zone's label half a line over a
+// level's text beside it, less than a full blank apart ("ｗ5'= 13.50 kN/m2"
+// and the ground step's "+6.10", on every surcharge figure of the seismic
+// case: they read as one entry), and tied two labels from the ends of
+// narrow blocks side by side, one leader starting 0.4 mm from the other
+// ("ｗ2'" and "ｗ3'" in a knot on the design-condition figure). A label
+// now keeps the full blank from a value sharing any part of its line, and
+// its leader starts the leader gap off the others'.
+TEST(RandomSectionFaults, ZoneLabelsStandApartFromValuesAndTieTheirBlocksApart) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    expect_fault_gone({7700214, SectionProfile::deep}, [](const std::string& w) {
+        const bool zone_label = w.find(" kN/m2\"") != std::string::npos;
+        return (w.starts_with("JKJUZ") || w.starts_with("JOKEN_Z")) && zone_label &&
+               (w.find("read as one entry") != std::string::npos ||
+                w.find("ends in a knot") != std::string::npos ||
+                w.find("crosses that of") != std::string::npos);
+    });
+}
+
 // The foot (page Y of its K command) of the text written at position at of
 // a figure, none where no K command stands before it.
 std::optional<double> foot_of_text_at(const std::string& figure, std::size_t at) {
