@@ -425,18 +425,15 @@ std::vector<PlaceCandidate> zone_label_places(const ProfileOnPage& on_page, cons
 }
 
 TextBlanks zone_label_blanks(const FigureKit& kit) {
-    TextBlanks blanks;
-    // A full blank (two cells) from a text beside it sharing any part of its
-    // line: closer, two labels read as one entry ("kN/m2 ｗ2"), and so do a
-    // label and a level's text half a line lower beside it ("kN/m2 +6.10").
-    blanks.to_text = blanks::kNumberToTextCells * label_width(kit, 1);
+    // A number's blanks: it stands on no line (its block's top stands a
+    // quarter line under its foot, further off than a line's blank; a
+    // block's side or an arrow beside or under it reads as a stroke of it),
+    // and keeps a full blank (two cells) from a text beside it, here one
+    // sharing any part of its line: closer, two labels read as one entry
+    // ("kN/m2 ｗ2"), and so do a label and a level's text half a line lower
+    // beside it ("kN/m2 +6.10").
+    TextBlanks blanks = number_blanks(kit);
     blanks.same_line_share = blanks::kValuesSameLineShare;
-    // It stands on no line: its block's top stands a quarter line under its
-    // foot, further off than this blank; a block's side or an arrow beside
-    // or under it reads as a stroke of it.
-    blanks.free_line_blank = line_text_blank(kit);
-    blanks.leader_to_text = line_text_blank(kit);
-    blanks.leader_end_to_line = blanks::kTextToLineCells * label_width(kit, 1);
     // Narrow blocks side by side tie their labels from points a few cells
     // apart: a leader starting by another's meets it in a knot, and neither
     // can be followed to its label.
