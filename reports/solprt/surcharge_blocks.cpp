@@ -58,6 +58,11 @@ constexpr double kZoneLabelLeaderCost = 4.0;
 // What standing over another zone's block costs, in text heights.
 constexpr double kZoneLabelOverOtherCost = 6.0;
 constexpr double kZoneLabelBandCost = 40.0;
+// What a last place's leader crossing a leader of the figure (another
+// zone's label's, a level text's) costs, in text heights: more than any
+// place of the band (its distance across the figure and the band's cost
+// twice), so that a label tied across another's is the last of all.
+constexpr double kZoneLabelCrossingCost = 1000.0;
 // The text sizes the labels are set in, as parts of the figure's own, tried
 // in turn where some find no clear place; smaller would no longer read at a
 // glance beside the figure's other texts (the soil tables' least).
@@ -420,14 +425,33 @@ std::vector<PlaceCandidate> zone_label_places(const ProfileOnPage& on_page, cons
     return places;
 }
 
+TextBlanks zone_label_blanks(const FigureKit& kit) {
+    // A number's blanks: it stands on no line (its block's top stands a
+    // quarter line under its foot, further off than a line's blank; a
+    // block's side or an arrow beside or under it reads as a stroke of it),
+    // and keeps a full blank (two cells) from a text beside it, here one
+    // sharing any part of its line: closer, two labels read as one entry
+    // ("kN/m2 ｗ2"), and so do a label and a level's text half a line lower
+    // beside it ("kN/m2 +6.10").
+    TextBlanks blanks = number_blanks(kit);
+    blanks.same_line_share = blanks::kValuesSameLineShare;
+    // Narrow blocks side by side tie their labels from points a few cells
+    // apart: a leader starting by another's meets it in a knot, and neither
+    // can be followed to its label.
+    blanks.leader_start_to_leader = blanks::mm_to_page_units(blanks::kLeaderToLeaderMm);
+    return blanks;
+}
+
 // The last places of a label with none near its block: its near places
 // (places) again, their leaders free to cross others, and the clear places of the
 // figure's band over the ground, nearest first, tied to its block (a leader
 // across the figure's lines after one clear of them). Every place is by its
 // block or tied to it: a label in a stair over narrow blocks names none.
+// The index's leaders from zone_leaders_from on are the other labels'.
 std::vector<PlaceCandidate> zone_label_band_places(const ProfileOnPage& on_page,
                                                    const InkIndex& index, const ZoneLabel& zone,
-                                                   std::vector<PlaceCandidate> places) {
+                                                   std::vector<PlaceCandidate> places,
+                                                   std::size_t zone_leaders_from) {
     const FigureKit& kit = on_page.kit;
     for (PlaceCandidate& place : places)
         place.may_cross = true;
@@ -445,21 +469,23 @@ std::vector<PlaceCandidate> zone_label_band_places(const ProfileOnPage& on_page,
              (1.0 + crossing) * kZoneLabelBandCost * kit.text_height + std::hypot(s.dx, s.dy),
              true});
     }
+    // Free to cross the figure's lines, a last place's leader still reads as
+    // tied to the text whose leader it crosses (another zone's label, a
+    // level's text), and one passing by the start of another label's leader
+    // on its block meets it in a knot: such a place is taken only where no
+    // place's leader does neither.
+    const std::vector<InkLine>& leaders = index.leaders();
+    const double knot = zone_label_blanks(kit).leader_start_to_leader;
+    auto knots = [&](const InkLine& leader) {
+        for (std::size_t k = zone_leaders_from; k < leaders.size(); ++k)
+            if (distance_to_segment(leaders[k].a, leader) < knot) return true;
+        return false;
+    };
+    for (PlaceCandidate& place : places)
+        if (place.leader &&
+            (crosses_a_leader(leaders, *place.leader) || knots(*place.leader)))
+            place.cost += kZoneLabelCrossingCost * kit.text_height;
     return places;
-}
-
-TextBlanks zone_label_blanks(const FigureKit& kit) {
-    TextBlanks blanks;
-    // A full blank (two cells) from a text beside it on its line: closer,
-    // two labels read as one entry ("kN/m2 ｗ2").
-    blanks.to_text = blanks::kNumberToTextCells * label_width(kit, 1);
-    // It stands on no line: its block's top stands a quarter line under its
-    // foot, further off than this blank; a block's side or an arrow beside
-    // or under it reads as a stroke of it.
-    blanks.free_line_blank = line_text_blank(kit);
-    blanks.leader_to_text = line_text_blank(kit);
-    blanks.leader_end_to_line = blanks::kTextToLineCells * label_width(kit, 1);
-    return blanks;
 }
 
 // The labels of one profile's zones, placed together once every block is
@@ -484,14 +510,42 @@ std::vector<std::optional<PlaceCandidate>> placed_zone_labels(const ProfileOnPag
                          zone_label_blanks(kit),
                          static_cast<int>(texts.size()),
                          {}});
+    const std::size_t zone_leaders_from = index.leaders().size();
     PlacementEngine engine(index);
+    // First the labels near their blocks with the crossings of their leaders
+    // priced, so that the engine's repairs untangle them (the two labels
+    // trade places, or the crossing one goes first): leaders to narrow
+    // blocks side by side reach a row of labels in their order.
+    std::vector<TextToPlace> untangled = texts;
+    for (TextToPlace& t : untangled)
+        t.crossing_cost = kZoneLabelCrossingCost * kit.text_height;
+    const InkIndex::Checkpoint start = index.checkpoint();
+    const Placement near = engine.place(untangled, texts.size());
+    index.undo_to(start);
+    // The labels whose leaders that leaves crossing look again, the others
+    // kept where they went: where no place near their blocks is clear of
+    // the others' leaders, in the band's last places.
+    auto leader_of = [&](std::size_t k) -> const std::optional<InkLine>& {
+        return texts[k].candidates[*near[k]].leader;
+    };
+    auto crosses_another = [&](std::size_t k) {
+        if (!near[k] || !leader_of(k)) return false;
+        for (std::size_t j = 0; j < texts.size(); ++j)
+            if (j != k && near[j] && leader_of(j) && segments_cross(*leader_of(k), *leader_of(j)))
+                return true;
+        return false;
+    };
+    std::vector<TextToPlace> kept = texts;
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        if (near[k] && !crosses_another(k)) kept[k].candidates = {texts[k].candidates[*near[k]]};
     auto last_places = [&](std::size_t k) {
-        return zone_label_band_places(on_page, index, zones[k], texts[k].candidates);
+        return zone_label_band_places(on_page, index, zones[k], texts[k].candidates,
+                                      zone_leaders_from);
     };
     // Every label may be the one the others make way for.
-    if (!all_or_none) return place_with_last_resort(engine, texts, texts.size(), last_places);
+    if (!all_or_none) return place_with_last_resort(engine, kept, texts.size(), last_places);
     std::vector<std::optional<PlaceCandidate>> placed(zones.size());
-    if (const auto all = place_all_with_last_resort(engine, texts, texts.size(), last_places))
+    if (const auto all = place_all_with_last_resort(engine, kept, texts.size(), last_places))
         std::copy(all->begin(), all->end(), placed.begin());
     return placed;
 }

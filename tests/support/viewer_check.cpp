@@ -117,14 +117,13 @@ bool left_to_the_placement(const std::string& warning) {
         {"JKJUZ", "kN/m2\" and \"ζ="},
         // The surcharge zones' labels, their leaders written after the row of
         // labels: crossing one another's on the way to narrow blocks by the
-        // wall (seeds 6500001, 6500002 and 6500009 row limit, "ｗ2" across
-        // "ｗ3"; seed 91269 crowded), running along one another's there
-        // (seed 6500009 row limit), across a level text's underline (seed
+        // wall where no trade of places untangles them (seed 964028 row
+        // limit, "ｗ2" across "ｗ3"; seed 7710013 row limit, "ｗ3" across
+        // "ｗ4"; seed 91269 crowded), across a level text's underline (seed
         // 930011 detailed, "ｗ4'" across "+4.93"), and under the label of
         // the next block on the way to a label far over the sea (seed
-        // 5900004 row limit, "ｗ2'" under "ｗ1'").
+        // 8270018 row limit, "ｗ2'" under "ｗ3'").
         {"JOKEN_Z", "kN/m2\" crosses that of \"ｗ"},
-        {"JOKEN_Z", "kN/m2\" runs in a bundle with that of \"ｗ"},
         {"JOKEN_Z", "kN/m2\" runs under \"ｗ"},
         // A load's label left no place near its block on the crowded row
         // of labels over the ground, tied from the far end of the row, some

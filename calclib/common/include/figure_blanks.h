@@ -57,6 +57,14 @@ inline constexpr double kSameLineShare = 0.5;
 // digits ("7" and "5" half a line lower as "7⁵").
 inline constexpr double kDigitsSameLineShare = 0.25;
 
+// Two values (texts holding digits with their words or units: a level, a
+// load) read on from one into the other from any part of a line they share:
+// the second, half a line or so lower or higher beside the first, reads as
+// the first one's next entry. Beside each other they keep the number blank
+// (kNumberToTextCells) wherever they share more than this of the lower one's
+// height.
+inline constexpr double kValuesSameLineShare = 0.0;
+
 // The blank between two texts on one line, in half-width cells: closer, two
 // texts read as one ("-15.50" and "γ = 19.500" as "-15.50γ = 19.500").
 inline constexpr double kTextToTextCells = 0.5;

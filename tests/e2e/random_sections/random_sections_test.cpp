@@ -1280,6 +1280,41 @@ TEST(RandomSectionFaults, ConditionFigureValuesStandApart) {
         expect_read_at_a_glance(k, {"JOKEN_Z"});
 }
 
+// Fresh sections whose figures set a zone's label half a line over a
+// level's text beside it, less than a full blank apart ("ｗ5'= 13.50 kN/m2"
+// and the ground step's "+6.10", on every surcharge figure of the seismic
+// case: they read as one entry); tied two labels from the ends of narrow
+// blocks side by side, one leader starting 0.4 mm from the other ("ｗ2'" and
+// "ｗ3'" in a knot on the design-condition figure); crossed the leaders of
+// two labels on their way to narrow blocks by the wall; or, once those
+// traded places, ran a ground step's underline on past its text across a
+// label's leader ("ｗ4" and "+5.67"). A label now keeps the full blank from a value sharing any part
+// of its line, its leader starts the leader gap off the others', the labels
+// trade places rather than cross, and the step's underline keeps off them.
+TEST(RandomSectionFaults, ZoneLabelsStandApartFromValuesAndTieTheirBlocksApart) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    const GlanceSeed kept[] = {
+        {7700214, SectionProfile::deep},      // "+6.10" and "ｗ5'", "ｗ2'" and "ｗ3'"
+        {7710001, SectionProfile::row_limit}, // "ｗ2'" across "ｗ3'"
+        {7710010, SectionProfile::row_limit}, // "ｗ2" across "ｗ3", both cases
+        {7710118, SectionProfile::deep},      // "+5.67"'s underline across "ｗ4"'s leader
+    };
+    // The wedge points' numbers, placed after the labels, are their own
+    // placement's: a knot with one of theirs is not these faults.
+    for (const GlanceSeed& k : kept)
+        expect_fault_gone(k, [](const std::string& w) {
+            const bool zone_label = w.find(" kN/m2\"") != std::string::npos;
+            const bool with_label_or_level = w.find("that of \"ｗ") != std::string::npos ||
+                                             w.find("that of \"+") != std::string::npos ||
+                                             w.find("that of \"-") != std::string::npos;
+            return (w.starts_with("JKJUZ") || w.starts_with("JOKEN_Z")) && zone_label &&
+                   (w.find("read as one entry") != std::string::npos ||
+                    (with_label_or_level && (w.find("ends in a knot") != std::string::npos ||
+                                             w.find("crosses that of") != std::string::npos)));
+        });
+}
+
 // The foot (page Y of its K command) of the text written at position at of
 // a figure, none where no K command stands before it.
 std::optional<double> foot_of_text_at(const std::string& figure, std::size_t at) {
