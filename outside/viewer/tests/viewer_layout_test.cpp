@@ -848,6 +848,21 @@ TEST(Lint, ALevelDrawnButPrintedNowhereIsNamed) {
              "L 2900 2252 3370 2252 0 1\r\nL 2900 2252 2850 2000 0 1\r\n"
              "K 3100 2250 100 100 0 2\r\n-9.00\r\n",
          ""},
+        {"the same, its leader slanting back shallow to its line's end far along",
+         upper + "L 2000 2000 2300 2000 0 2\r\n" + lowest +
+             "L 2900 2252 3370 2252 0 1\r\nL 2900 2252 2300 2000 0 1\r\n"
+             "K 3100 2250 100 100 0 2\r\n-9.00\r\n",
+         ""},
+        {"the same, its leader ending on its line's way",
+         upper + "L 2000 2000 2850 2000 0 2\r\n" + lowest +
+             "L 2900 2252 3370 2252 0 1\r\nL 2900 2252 2300 2000 0 1\r\n"
+             "K 3100 2250 100 100 0 2\r\n-9.00\r\n",
+         ""},
+        {"the same, its leader ending on nothing short of its line",
+         upper + "L 2000 2000 2850 2000 0 2\r\n" + lowest +
+             "L 2900 2252 3370 2252 0 1\r\nL 2900 2252 2300 2100 0 1\r\n"
+             "K 3100 2250 100 100 0 2\r\n-9.00\r\n",
+         "\"-9.00\" stands 5.9 mm from its level's line with no leader to it"},
         {"a level's text half a line over its line",
          upper + level(2000, "") + lowest + "K 3100 1950 100 100 0 2\r\n-9.00\r\n", ""},
         {"a level's text at its level's height, standing away from its line's end with no "
