@@ -703,9 +703,29 @@ std::vector<LabelLeader> number_leaders(const std::vector<FigureText>& texts,
     return leaders;
 }
 
+namespace {
+
+// An arrow ends on the line along its way, short of its ends: the line is
+// a dimension's end tick.
+bool arrow_ends_on(const FigureStroke& line, const std::vector<FigureStroke>& arrows) {
+    return std::any_of(arrows.begin(), arrows.end(), [&](const FigureStroke& arrow) {
+        if (arrow.drawing != line.drawing) return false;
+        for (const BodyPoint& p : {arrow.a, arrow.b}) {
+            if (!meets(p, line)) continue;
+            const double to_a = std::hypot(p.x - line.a.x, p.y - line.a.y);
+            const double to_b = std::hypot(p.x - line.b.x, p.y - line.b.y);
+            if (to_a > kMeetUnits && to_b > kMeetUnits) return true;
+        }
+        return false;
+    });
+}
+
+} // namespace
+
 std::vector<LabelLeader> text_leaders(const std::vector<FigureText>& texts,
                                       const std::vector<FigureStroke>& strokes,
-                                      const std::vector<TiedLabel>& tied) {
+                                      const std::vector<TiedLabel>& tied,
+                                      const std::vector<FigureStroke>& arrows) {
     const CommandLines by_command = lines_not_tied_labels(tied, strokes);
     std::map<std::pair<std::string, int>, std::size_t> text_at;
     for (std::size_t t = 0; t < texts.size(); ++t)
@@ -780,8 +800,12 @@ std::vector<LabelLeader> text_leaders(const std::vector<FigureText>& texts,
     }
     std::vector<std::vector<std::size_t>> own(texts.size());
     for (const auto& [key, claim] : claims) {
-        // The line its text stands on is no leader of it.
+        // The line its text stands on is no leader of it, nor a dimension's
+        // tick.
         if (claim.reading.miss < 0.0) continue;
+        if (std::any_of(claim.run.begin(), claim.run.end(),
+                        [&](std::size_t i) { return arrow_ends_on(strokes[i], arrows); }))
+            continue;
         own[claim.text].insert(own[claim.text].end(), claim.run.begin(), claim.run.end());
     }
     std::vector<LabelLeader> leaders;
@@ -810,13 +834,14 @@ std::vector<LabelLeader> text_leaders(const std::vector<FigureText>& texts,
 
 std::vector<LabelLeader> label_leaders(const std::vector<FigureText>& texts,
                                        const std::vector<FigureStroke>& strokes,
-                                       const std::vector<TiedLabel>& tied) {
+                                       const std::vector<TiedLabel>& tied,
+                                       const std::vector<FigureStroke>& arrows) {
     std::vector<LabelLeader> leaders;
     for (const TiedLabel& label : tied)
         leaders.push_back({label.text, label.leader, label.tie, static_cast<int>(label.underline)});
     const std::vector<LabelLeader> numbers = number_leaders(texts, strokes, tied);
     leaders.insert(leaders.end(), numbers.begin(), numbers.end());
-    const std::vector<LabelLeader> others = text_leaders(texts, strokes, tied);
+    const std::vector<LabelLeader> others = text_leaders(texts, strokes, tied, arrows);
     leaders.insert(leaders.end(), others.begin(), others.end());
     return leaders;
 }
