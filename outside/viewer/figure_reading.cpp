@@ -35,9 +35,9 @@ constexpr double kStraightRunCells = 16.0;
 // A line runs along a text's writing when its ends stand this close to one
 // line across it, body units.
 constexpr double kSameLineTolerance = 0.01;
-// A leader turning off a text's underline runs across the writing: along
-// it by less than this share of its length.
-constexpr double kParallelShare = 0.9;
+// A line meets another where its end lies this close to it, body units
+// (a line ending on another's way is written to whole page units).
+constexpr double kMeetUnits = 1.0;
 
 // The text with its trailing blanks (half- and full-width) taken off.
 std::string trimmed_end(const std::string& text) {
@@ -179,6 +179,10 @@ bool same_point(const BodyPoint& p, const BodyPoint& q) {
     return p.x == q.x && p.y == q.y;
 }
 
+bool meets(const BodyPoint& p, const FigureStroke& s) {
+    return distance_to_segment(p, s.a, s.b) <= kMeetUnits;
+}
+
 // The lines that meet at the point.
 std::vector<std::size_t> lines_at(const BodyPoint& p, const std::vector<FigureStroke>& strokes,
                                   int drawing) {
@@ -198,13 +202,16 @@ bool runs_along(const FigureStroke& p, const FigureStroke& q) {
     return lengths > 0.0 && std::fabs(px * qy - py * qx) <= kSameLineTolerance * lengths;
 }
 
-// A leader turns off the line under a text at its end, on to a level's
-// line: one other line alone meets the end there and runs across the
-// writing (u, its axis), leading no nearer the text along it, to where a
-// line along the writing runs on from it away from the text (toward: +1
-// where the text stands on the side of u from the end, -1 where on the
-// other). A line of the figure that meets the end (a wall's foot under a
-// level text on its line) leads to no such line.
+// A leader turns off the line under a text at its end, to its level's
+// point: one other line alone meets the end there and turns off it,
+// however shallow (a leader to a level far along the figure slants
+// little), leading no nearer the text along its writing (u, its axis), to
+// where a line along the writing runs on from it away from the text
+// (toward: +1 where the text stands on the side of u from the end, -1
+// where on the other), or to a point on another line's way (the ground's
+// profile, where a level's line is not drawn). A line of the figure that
+// meets the end (a wall's foot under a level text on its line) leads to no
+// such line: the wall's foot ends on nothing.
 bool leader_turns_off(std::size_t under, const BodyPoint& end, const Axis& u, double toward,
                       const std::vector<FigureStroke>& strokes, int drawing) {
     auto run_along = [&](const BodyPoint& from, const BodyPoint& to) {
@@ -215,13 +222,13 @@ bool leader_turns_off(std::size_t under, const BodyPoint& end, const Axis& u, do
     const std::size_t leader = at[0] == under ? at[1] : at[0];
     const FigureStroke& next = strokes[leader];
     const BodyPoint& foot = same_point(next.a, end) ? next.b : next.a;
-    const double length = std::hypot(foot.x - end.x, foot.y - end.y);
-    const double run = run_along(end, foot);
-    if (length <= 0.0 || std::fabs(run) >= kParallelShare * length || run * toward > 0.0)
-        return false;
-    for (const std::size_t i : lines_at(foot, strokes, drawing)) {
-        if (i == leader || !runs_along(strokes[under], strokes[i])) continue;
-        const BodyPoint& on = same_point(strokes[i].a, foot) ? strokes[i].b : strokes[i].a;
+    if (runs_along(strokes[under], next) || run_along(end, foot) * toward > 0.0) return false;
+    for (std::size_t i = 0; i < strokes.size(); ++i) {
+        const FigureStroke& s = strokes[i];
+        if (i == leader || i == under || s.drawing != drawing || !meets(foot, s)) continue;
+        if (!same_point(s.a, foot) && !same_point(s.b, foot)) return true;
+        if (!runs_along(strokes[under], s)) continue;
+        const BodyPoint& on = same_point(s.a, foot) ? s.b : s.a;
         if (run_along(foot, on) * toward < 0.0) return true;
     }
     return false;
@@ -456,9 +463,6 @@ double segment_to_ink(const FigureText& t, const BodyPoint& p, const BodyPoint& 
 // lines of it (the figures stop a leader a leader's blank short of its text).
 constexpr double kLeaderEndLines = 1.0;
 constexpr double kLineCells = blanks::kLabelHeightUnits / blanks::kLabelCellUnits;
-// A line meets another where its end lies this close to it, body units
-// (a line ending on another's way is written to whole page units).
-constexpr double kMeetUnits = 1.0;
 // A text's K command stands on the line before its characters.
 constexpr int kCommandBeforeText = 2;
 // A text written right after another: its characters two lines on.
@@ -466,10 +470,6 @@ constexpr int kNextTextLines = 2;
 
 // The L commands of the figures by file and line.
 using CommandLines = std::map<std::pair<std::string, int>, std::size_t>;
-
-bool meets(const BodyPoint& p, const FigureStroke& s) {
-    return distance_to_segment(p, s.a, s.b) <= kMeetUnits;
-}
 
 bool joined(const FigureStroke& p, const FigureStroke& q) {
     return meets(p.a, q) || meets(p.b, q) || meets(q.a, p) || meets(q.b, p);
@@ -703,9 +703,29 @@ std::vector<LabelLeader> number_leaders(const std::vector<FigureText>& texts,
     return leaders;
 }
 
+namespace {
+
+// An arrow ends on the line along its way, short of its ends: the line is
+// a dimension's end tick.
+bool arrow_ends_on(const FigureStroke& line, const std::vector<FigureStroke>& arrows) {
+    return std::any_of(arrows.begin(), arrows.end(), [&](const FigureStroke& arrow) {
+        if (arrow.drawing != line.drawing) return false;
+        for (const BodyPoint& p : {arrow.a, arrow.b}) {
+            if (!meets(p, line)) continue;
+            const double to_a = std::hypot(p.x - line.a.x, p.y - line.a.y);
+            const double to_b = std::hypot(p.x - line.b.x, p.y - line.b.y);
+            if (to_a > kMeetUnits && to_b > kMeetUnits) return true;
+        }
+        return false;
+    });
+}
+
+} // namespace
+
 std::vector<LabelLeader> text_leaders(const std::vector<FigureText>& texts,
                                       const std::vector<FigureStroke>& strokes,
-                                      const std::vector<TiedLabel>& tied) {
+                                      const std::vector<TiedLabel>& tied,
+                                      const std::vector<FigureStroke>& arrows) {
     const CommandLines by_command = lines_not_tied_labels(tied, strokes);
     std::map<std::pair<std::string, int>, std::size_t> text_at;
     for (std::size_t t = 0; t < texts.size(); ++t)
@@ -780,8 +800,12 @@ std::vector<LabelLeader> text_leaders(const std::vector<FigureText>& texts,
     }
     std::vector<std::vector<std::size_t>> own(texts.size());
     for (const auto& [key, claim] : claims) {
-        // The line its text stands on is no leader of it.
+        // The line its text stands on is no leader of it, nor a dimension's
+        // tick.
         if (claim.reading.miss < 0.0) continue;
+        if (std::any_of(claim.run.begin(), claim.run.end(),
+                        [&](std::size_t i) { return arrow_ends_on(strokes[i], arrows); }))
+            continue;
         own[claim.text].insert(own[claim.text].end(), claim.run.begin(), claim.run.end());
     }
     std::vector<LabelLeader> leaders;
@@ -810,13 +834,14 @@ std::vector<LabelLeader> text_leaders(const std::vector<FigureText>& texts,
 
 std::vector<LabelLeader> label_leaders(const std::vector<FigureText>& texts,
                                        const std::vector<FigureStroke>& strokes,
-                                       const std::vector<TiedLabel>& tied) {
+                                       const std::vector<TiedLabel>& tied,
+                                       const std::vector<FigureStroke>& arrows) {
     std::vector<LabelLeader> leaders;
     for (const TiedLabel& label : tied)
         leaders.push_back({label.text, label.leader, label.tie, static_cast<int>(label.underline)});
     const std::vector<LabelLeader> numbers = number_leaders(texts, strokes, tied);
     leaders.insert(leaders.end(), numbers.begin(), numbers.end());
-    const std::vector<LabelLeader> others = text_leaders(texts, strokes, tied);
+    const std::vector<LabelLeader> others = text_leaders(texts, strokes, tied, arrows);
     leaders.insert(leaders.end(), others.begin(), others.end());
     return leaders;
 }

@@ -105,15 +105,19 @@ std::vector<LabelLeader> number_leaders(const std::vector<FigureText>& texts,
 // line it runs under is the one it stands on (runs_under), its own and no
 // leader. A block's outline written before a row of labels over it
 // has no loose end: its corners are joints and its sides stand on the
-// ground.
+// ground. A dimension's end tick, a line an arrow of the dimension (arrows:
+// the figures' arrow strokes) ends on along its way, is the dimension's:
+// it marks where the length ends and ties its text to nothing.
 std::vector<LabelLeader> text_leaders(const std::vector<FigureText>& texts,
                                       const std::vector<FigureStroke>& strokes,
-                                      const std::vector<TiedLabel>& tied);
+                                      const std::vector<TiedLabel>& tied,
+                                      const std::vector<FigureStroke>& arrows);
 
 // Every label's leader: the tied labels', the numbers' and the other texts'.
 std::vector<LabelLeader> label_leaders(const std::vector<FigureText>& texts,
                                        const std::vector<FigureStroke>& strokes,
-                                       const std::vector<TiedLabel>& tied);
+                                       const std::vector<TiedLabel>& tied,
+                                       const std::vector<FigureStroke>& arrows);
 
 // The lines drawn with the text (indices into strokes): a run of L commands
 // written right before its K command or right after its characters, each

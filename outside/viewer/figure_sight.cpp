@@ -435,6 +435,9 @@ Problems figure_sight_problems(const std::vector<FigureText>& all_texts,
     std::copy_if(all_strokes.begin(), all_strokes.end(), std::back_inserter(strokes),
                  [&](const FigureStroke& s) { return framed(s.drawing); });
     const LeaderLines l = l_strokes(strokes);
+    std::vector<FigureStroke> arrows;
+    std::copy_if(strokes.begin(), strokes.end(), std::back_inserter(arrows),
+                 [](const FigureStroke& s) { return s.letter == 'Y'; });
     const std::vector<TiedLabel> tied = tied_labels(texts, l.lines);
     std::map<std::size_t, std::set<std::size_t>> own_lines;
     for (const TiedLabel& label : tied) {
@@ -446,15 +449,15 @@ Problems figure_sight_problems(const std::vector<FigureText>& all_texts,
     // The leaders of the other texts, written with them or after their row,
     // read as their own where they read so (reads_as_own_line).
     std::map<std::size_t, std::set<std::size_t>> leader_lines;
-    for (const LabelLeader& leader : text_leaders(texts, l.lines, tied))
+    for (const LabelLeader& leader : text_leaders(texts, l.lines, tied, arrows))
         for (const std::size_t i : leader.strokes)
             leader_lines[leader.text].insert(l.origin[i]);
     add_touching_problems(texts, strokes, frames, own_lines, leader_lines, head, problems);
     add_past_frame_problems(strokes, frames, head, problems);
     add_mark_on_mark_problems(strokes, head, problems);
-    const Problems leaders = leader_sight_problems(texts, l.lines, tied, head);
+    const Problems leaders = leader_sight_problems(texts, l.lines, tied, arrows, head);
     problems.insert(problems.end(), leaders.begin(), leaders.end());
-    add_far_label_problems(texts, label_leaders(texts, l.lines, tied), head, problems);
+    add_far_label_problems(texts, label_leaders(texts, l.lines, tied, arrows), head, problems);
     add_touching_rows_problems(texts, head, problems);
     add_number_apart_problems(texts, head, problems);
     const Problems unprinted = unprinted_level_problems(texts, l.lines, tied, head);

@@ -2,6 +2,7 @@
 
 #include "figure_blanks.h"
 #include "unprinted_levels.h"
+#include "upright_figures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -144,19 +145,39 @@ bool too_thin_for(const FigureText& t, const BodyPoint& tie, double crossed,
     return beyond < needed;
 }
 
+// The ends of a leader's strokes that no other of its strokes shares: where
+// it starts by its text and where it ties it, not its bends.
+std::vector<std::pair<BodyPoint, double>> loose_ends(const LabelLeader& a,
+                                                     const std::vector<FigureStroke>& lines) {
+    std::vector<std::pair<BodyPoint, double>> ends;
+    for (const std::size_t i : a.strokes)
+        for (const BodyPoint& p : {lines[i].a, lines[i].b}) {
+            const bool shared = std::any_of(a.strokes.begin(), a.strokes.end(), [&](std::size_t j) {
+                return j != i && ((lines[j].a.x == p.x && lines[j].a.y == p.y) ||
+                                  (lines[j].b.x == p.x && lines[j].b.y == p.y));
+            });
+            if (!shared) ends.emplace_back(p, lines[i].width);
+        }
+    return ends;
+}
+
 // The level line a's leader crosses into another layer, none where it
 // crosses none so. Not so: a line crossed within the leader gap of where a
 // leader ends on a level line (it ends where two lines lie that close, the
-// knot check's); the outermost line alone, crossed by the leader of a
-// text standing beyond it (over the crown, under the foot) into the layer it
-// names: its one way in; and a thin layer's own line alone, crossed by the
-// leader of the number of a layer too thin to hold it.
+// knot check's); a line a loose end of the leader stands on, within the ink
+// of the two pens (a dimension's tick drawn from the ground a unit over the
+// ground top's level line starts on it); the outermost line alone, crossed
+// by the leader of a text standing beyond it (over the crown, under the
+// foot) into the layer it names: its one way in; and a thin layer's own
+// line alone, crossed by the leader of the number of a layer too thin to
+// hold it.
 const FigureStroke* layer_crossed(const LabelLeader& a, const FigureText& ta,
                                   const std::vector<FigureStroke>& lines,
                                   const SectionLines& section,
                                   const std::vector<LevelHeight>& heights) {
     const double gap = blanks::kLeaderToLeaderMm * kUnitsPerMm;
     const bool ends_on_a_level = level_line_at(a.tie, ta.drawing, lines, section) >= 0;
+    const std::vector<std::pair<BodyPoint, double>> ends = loose_ends(a, lines);
     std::vector<const FigureStroke*> crossed;
     for (const std::size_t j : section.levels) {
         const FigureStroke& level = lines[j];
@@ -166,6 +187,11 @@ const FigureStroke* layer_crossed(const LabelLeader& a, const FigureText& ta,
         });
         if (!crosses) continue;
         if (ends_on_a_level && distance_to_segment(a.tie, level.a, level.b) < gap) continue;
+        const bool ends_on_it = std::any_of(ends.begin(), ends.end(), [&](const auto& end) {
+            return distance_to_segment(end.first, level.a, level.b) <=
+                   0.5 * (end.second + level.width);
+        });
+        if (ends_on_it) continue;
         crossed.push_back(&level);
     }
     if (crossed.empty()) return nullptr;
@@ -361,11 +387,20 @@ void add_leader_under_text_problems(const std::vector<FigureText>& texts,
 
 } // namespace
 
-Problems leader_sight_problems(const std::vector<FigureText>& texts,
-                               const std::vector<FigureStroke>& lines,
-                               const std::vector<TiedLabel>& tied, const std::string& head) {
+Problems leader_sight_problems(const std::vector<FigureText>& page_texts,
+                               const std::vector<FigureStroke>& page_lines,
+                               const std::vector<TiedLabel>& page_tied,
+                               const std::vector<FigureStroke>& page_arrows,
+                               const std::string& head) {
+    // Levels are followed down page Y: a figure turned on its sheet is read
+    // turned back, its level lines across its leaders as on an upright one.
+    const UprightFigures up = upright_figures(page_texts, page_lines, page_tied);
+    const std::vector<FigureText>& texts = up.texts;
+    const std::vector<FigureStroke>& lines = up.lines;
+    const std::vector<TiedLabel>& tied = up.tied;
+    const std::vector<FigureStroke> arrows = upright_figures(page_texts, page_arrows, {}).lines;
     Problems problems;
-    const std::vector<LabelLeader> leaders = label_leaders(texts, lines, tied);
+    const std::vector<LabelLeader> leaders = label_leaders(texts, lines, tied, arrows);
     const SectionLines section = section_lines(texts, lines, tied);
     const auto bundled = add_bundle_problems(texts, leaders, lines, head, problems);
     add_knot_problems(texts, leaders, lines, section, bundled, head, problems);

@@ -14,10 +14,13 @@
 namespace wtn::viewer {
 
 // Warnings for the leaders of the texts of a page's figures; lines: their L
-// strokes, tied: the labels tied to their points by underline and leader.
-// head starts each message.
+// strokes, tied: the labels tied to their points by underline and leader,
+// arrows: their arrows' strokes (a dimension's ticks are no leaders).
+// head starts each message. A figure turned on its sheet is read as it
+// stands upright (upright_figures.h).
 Problems leader_sight_problems(const std::vector<FigureText>& texts,
                                const std::vector<FigureStroke>& lines,
-                               const std::vector<TiedLabel>& tied, const std::string& head);
+                               const std::vector<TiedLabel>& tied,
+                               const std::vector<FigureStroke>& arrows, const std::string& head);
 
 } // namespace wtn::viewer

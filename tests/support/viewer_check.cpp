@@ -75,8 +75,10 @@ bool left_to_the_placement(const std::string& warning) {
         // column, its leader ending where a column's leader ends (seed
         // 3410004 detailed, "+2.84" on "+3.04"'s); and a level's text
         // ending at its level's height past the start of its line, a fill's
-        // boundary that starts short of the figure's edge (seeds 613040
-        // detailed, "+1.10"; 914033 deep, "+5.66").
+        // boundary that starts short of the figure's edge (seed 613040
+        // detailed, "+1.10"); a column's text whose leader ends at its
+        // level's height over the ground, where no line is drawn (seed
+        // 7750121 deep, "+3.45").
         {"JKJUZ", "\" ends in a knot with that of \"+"},
         {"JKJUZ", "\" ends in a knot with that of \"-"},
         {"JKJUZ", "from its level's line with no leader to it"},

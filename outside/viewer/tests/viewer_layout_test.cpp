@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "cp932_codec.h"
 
@@ -848,6 +851,21 @@ TEST(Lint, ALevelDrawnButPrintedNowhereIsNamed) {
              "L 2900 2252 3370 2252 0 1\r\nL 2900 2252 2850 2000 0 1\r\n"
              "K 3100 2250 100 100 0 2\r\n-9.00\r\n",
          ""},
+        {"the same, its leader slanting back shallow to its line's end far along",
+         upper + "L 2000 2000 2300 2000 0 2\r\n" + lowest +
+             "L 2900 2252 3370 2252 0 1\r\nL 2900 2252 2300 2000 0 1\r\n"
+             "K 3100 2250 100 100 0 2\r\n-9.00\r\n",
+         ""},
+        {"the same, its leader ending on its line's way",
+         upper + "L 2000 2000 2850 2000 0 2\r\n" + lowest +
+             "L 2900 2252 3370 2252 0 1\r\nL 2900 2252 2300 2000 0 1\r\n"
+             "K 3100 2250 100 100 0 2\r\n-9.00\r\n",
+         ""},
+        {"the same, its leader ending on nothing short of its line",
+         upper + "L 2000 2000 2850 2000 0 2\r\n" + lowest +
+             "L 2900 2252 3370 2252 0 1\r\nL 2900 2252 2300 2100 0 1\r\n"
+             "K 3100 2250 100 100 0 2\r\n-9.00\r\n",
+         "\"-9.00\" stands 5.9 mm from its level's line with no leader to it"},
         {"a level's text half a line over its line",
          upper + level(2000, "") + lowest + "K 3100 1950 100 100 0 2\r\n-9.00\r\n", ""},
         {"a level's text at its level's height, standing away from its line's end with no "
@@ -896,6 +914,37 @@ TEST(Lint, ALevelDrawnButPrintedNowhereIsNamed) {
         EXPECT_NE(report.find(c.named), std::string::npos) << c.what << "\n" << report;
         EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << c.what << "\n" << report;
     }
+}
+
+// The commands of a figure turned a quarter on the sheet, as a turned
+// figure is drawn, within a frame of 3900 by 2900 whose band stands at its
+// left: each point (x, y) to (y + 400, 3700 - x), texts written up the page.
+std::string turned_on_sheet(const std::string& commands) {
+    std::istringstream in(commands);
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::istringstream words(line);
+        std::string letter;
+        words >> letter;
+        std::vector<int> n;
+        for (int v = 0; words >> v;)
+            n.push_back(v);
+        auto point = [&](int x, int y) {
+            return " " + std::to_string(y + 400) + " " + std::to_string(3700 - x);
+        };
+        std::string turned = line;
+        if ((letter == "L" || letter == "Y") && n.size() >= 4) {
+            turned = letter + point(n[0], n[1]) + point(n[2], n[3]);
+            for (std::size_t i = 4; i < n.size(); ++i)
+                turned += " " + std::to_string(n[i]);
+        } else if (letter == "K" && n.size() >= 6) {
+            turned = "K" + point(n[0], n[1]) + " " + std::to_string(n[2]) + " " +
+                     std::to_string(n[3]) + " 90 " + std::to_string(n[5]);
+        }
+        out += turned + "\r\n";
+    }
+    return out;
 }
 
 // Leaders the eye cannot follow to their ends, every text's (a number's
@@ -980,6 +1029,14 @@ TEST(Lint, LeadersInAKnotOrCrossingTheFigureAreNamed) {
         {"a number over the crown tied across two levels",
          plus_four + number("5", 2500, 600, "L 2300 1100 2480 580 0 1\r\n"),
          "the leader of \"5\" crosses the level line"},
+        {"a number tied to a level line, its leader's end a unit past it, within the pens' ink",
+         plus_four + number("5", 2500, 900, "L 2300 1001 2480 880 0 1\r\n"), ""},
+        {"a width's text right after its dimension, whose end ticks run from the level line "
+         "over it across the next one",
+         plus_four +
+             "L 2100  700 2100 1090 0 1\r\nY 2100  900 2560  900 30 20 1\r\n"
+             "L 2560  700 2560 1090 0 1\r\nK 2200 1150 100 100 0 2\r\n5.0000m\r\n",
+         ""},
         {"two levels' leaders ending on their own lines 0.3 mm apart",
          tied_level("-3.00", 1350, 1400) + tied_level("-3.08", 1500, 1408), ""},
         {"a level's leader crossing the next level's line 0.3 mm short of its own",
@@ -990,7 +1047,7 @@ TEST(Lint, LeadersInAKnotOrCrossingTheFigureAreNamed) {
          ""},
         {"a number over a layer too thin to hold it tied across the layer's line",
          "L 2000  700 3000  700 0 2\r\nK 3100  700 100 100 0 2\r\n+4.00\r\n"
-         "L 2000 1030 3000 1030 0 2\r\nK  200  600 100 100 0 2\r\n" +
+         "L 2000 1030 3000 1030 0 2\r\nK 1000  600 100 100 0 2\r\n" +
              utf8_to_cp932("+1.00\uff5e+0.70") + "\r\n" +
              number("5", 2500, 980, "L 2380 1020 2480  960 0 1\r\n"),
          ""},
@@ -1061,6 +1118,18 @@ TEST(Lint, LeadersInAKnotOrCrossingTheFigureAreNamed) {
         }
         EXPECT_NE(report.find(c.named), std::string::npos) << c.what << "\n" << report;
         EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << c.what << "\n" << report;
+    }
+    // The same figures turned on the sheet read alike.
+    const std::string turned_frame = "Q    0    0 3900 2900 0 3\r\nL  300    0  300 2900 0 3\r\n";
+    const std::string figure = section.substr(section.find("L 2000  500"));
+    for (const Case& c : cases) {
+        const std::string report =
+            drawing_findings(turned_frame + turned_on_sheet(figure + c.commands));
+        if (*c.named == '\0') {
+            EXPECT_EQ(report, "") << "turned: " << c.what;
+            continue;
+        }
+        EXPECT_NE(report.find(c.named), std::string::npos) << "turned: " << c.what << "\n" << report;
     }
 }
 

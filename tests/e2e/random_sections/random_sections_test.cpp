@@ -967,11 +967,16 @@ TEST(RandomSectionFaults, SurchargePointNumbersStandByOrTiedToTheirPoints) {
 // line by a leader ending where its line is not drawn (a fill's line that
 // starts on the ground past the column's leaders' feet): the text now
 // stands at its line, on it or tied to it, on every figure of the section.
+// And column texts whose underline runs on from the upright to a leader
+// slanting back shallow to its line's end, or to its level's point on the
+// ground's way: the lint reads them as tied, as the eye does.
 TEST(RandomSectionFaults, SurchargeLevelTextsAreTiedToTheirLinesAsDrawn) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
     for (const GlanceSeed& k : {GlanceSeed{930002, SectionProfile::detailed}, // "+4.98"
-                                GlanceSeed{9100002, SectionProfile::deep}}) { // "+3.85"
+                                GlanceSeed{9100002, SectionProfile::deep},    // "+3.85"
+                                GlanceSeed{914033, SectionProfile::deep},     // "+4.60", "+5.66"
+                                GlanceSeed{103006, SectionProfile::deep}}) {  // "+2.67", "+2.65"
         expect_fault_gone(k, [](const std::string& w) {
             return w.starts_with("JKJUZ") && w.find("with no leader to it") != std::string::npos;
         });
