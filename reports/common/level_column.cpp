@@ -319,10 +319,10 @@ place_run_levels(const FigureKit& kit, InkIndex& index, const std::vector<RunLev
             if (leader && line_strikes_box(*leader, box)) return;
             // Its underline runs on past the text to the leader: that run
             // crosses no leader drawn before it (a load's label's) either.
-            if (leader && crosses_a_leader(index.leaders(),
-                                           {{std::clamp(leader->b.x, box.left, box.right),
-                                             leader->b.y},
-                                            leader->b}))
+            if (leader &&
+                crosses_a_leader(
+                    index.leaders(),
+                    {{std::clamp(leader->b.x, box.left, box.right), leader->b.y}, leader->b}))
                 return;
             if (line_touches_text(kit, index, box)) return;
             if (!keeps_level_order(box, run.level, kept) || !allowed(box, leader)) return;

@@ -482,8 +482,7 @@ std::vector<PlaceCandidate> zone_label_band_places(const ProfileOnPage& on_page,
         return false;
     };
     for (PlaceCandidate& place : places)
-        if (place.leader &&
-            (crosses_a_leader(leaders, *place.leader) || knots(*place.leader)))
+        if (place.leader && (crosses_a_leader(leaders, *place.leader) || knots(*place.leader)))
             place.cost += kZoneLabelCrossingCost * kit.text_height;
     return places;
 }

@@ -1124,13 +1124,13 @@ std::vector<PlacedPointNumber> place_wedge_points(const EarthPressureReport& rep
                 const LabelBox box = text_box(kit, w.second.x, w.second.y, w.first);
                 double d = std::numeric_limits<double>::infinity();
                 for (const InkLine& l : out.leader.leader)
-                    d = std::min({d, distance_to_box({l.a, l.a}, box),
-                                  distance_to_box({l.b, l.b}, box)});
+                    d = std::min(
+                        {d, distance_to_box({l.a, l.a}, box), distance_to_box({l.b, l.b}, box)});
                 return d;
             };
-            const auto ends_by = std::min_element(
-                out.written.begin(), out.written.end(),
-                [&](const auto& l, const auto& r) { return apart(l) < apart(r); });
+            const auto ends_by =
+                std::min_element(out.written.begin(), out.written.end(),
+                                 [&](const auto& l, const auto& r) { return apart(l) < apart(r); });
             std::rotate(ends_by, ends_by + 1, out.written.end());
         }
         written_numbers.push_back(std::move(out));
@@ -1423,8 +1423,7 @@ void draw_surcharge_parts(int c, DrawingFile& file, EarthPressureReport& report,
     // blocks and the widths may stand higher or further along. They are
     // written last, after the texts that keep clear of them.
     std::vector<PlacedPointNumber> numbers;
-    draw_surcharge_figure_blocks(file, report, c,
-                                 [&] { numbers = place_wedge_points(report, a); });
+    draw_surcharge_figure_blocks(file, report, c, [&] { numbers = place_wedge_points(report, a); });
     draw_failure_wedge(file, report, a);
     // The zones' widths over the blocks and the wedge width before the angle
     // texts and the point numbers: they have one row and their dimension

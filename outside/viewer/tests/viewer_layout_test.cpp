@@ -1033,9 +1033,8 @@ TEST(Lint, LeadersInAKnotOrCrossingTheFigureAreNamed) {
          plus_four + number("5", 2500, 900, "L 2300 1001 2480 880 0 1\r\n"), ""},
         {"a width's text right after its dimension, whose end ticks run from the level line "
          "over it across the next one",
-         plus_four +
-             "L 2100  700 2100 1090 0 1\r\nY 2100  900 2560  900 30 20 1\r\n"
-             "L 2560  700 2560 1090 0 1\r\nK 2200 1150 100 100 0 2\r\n5.0000m\r\n",
+         plus_four + "L 2100  700 2100 1090 0 1\r\nY 2100  900 2560  900 30 20 1\r\n"
+                     "L 2560  700 2560 1090 0 1\r\nK 2200 1150 100 100 0 2\r\n5.0000m\r\n",
          ""},
         {"two levels' leaders ending on their own lines 0.3 mm apart",
          tied_level("-3.00", 1350, 1400) + tied_level("-3.08", 1500, 1408), ""},
@@ -1129,7 +1128,8 @@ TEST(Lint, LeadersInAKnotOrCrossingTheFigureAreNamed) {
             EXPECT_EQ(report, "") << "turned: " << c.what;
             continue;
         }
-        EXPECT_NE(report.find(c.named), std::string::npos) << "turned: " << c.what << "\n" << report;
+        EXPECT_NE(report.find(c.named), std::string::npos) << "turned: " << c.what << "\n"
+                                                           << report;
     }
 }
 

@@ -1293,9 +1293,9 @@ TEST(RandomSectionFaults, ConditionFigureValuesStandApart) {
 // "ｗ3'" in a knot on the design-condition figure); crossed the leaders of
 // two labels on their way to narrow blocks by the wall; or, once those
 // traded places, ran a ground step's underline on past its text across a
-// label's leader ("ｗ4" and "+5.67"). A label now keeps the full blank from a value sharing any part
-// of its line, its leader starts the leader gap off the others', the labels
-// trade places rather than cross, and the step's underline keeps off them.
+// label's leader ("ｗ4" and "+5.67"). A label now keeps the full blank from a value sharing any
+// part of its line, its leader starts the leader gap off the others', the labels trade places
+// rather than cross, and the step's underline keeps off them.
 TEST(RandomSectionFaults, ZoneLabelsStandApartFromValuesAndTieTheirBlocksApart) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
