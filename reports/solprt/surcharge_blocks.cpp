@@ -472,8 +472,8 @@ std::vector<PlaceCandidate> zone_label_band_places(const ProfileOnPage& on_page,
     // Free to cross the figure's lines, a last place's leader still reads as
     // tied to the text whose leader it crosses (another zone's label, a
     // level's text), and one passing by the start of another label's leader
-    // on its block meets it in a knot: such a place is taken only where no
-    // place's leader does neither.
+    // on its block meets it in a knot: such a place is taken only where
+    // every other place's leader does one or the other.
     const std::vector<InkLine>& leaders = index.leaders();
     const double knot = zone_label_blanks(kit).leader_start_to_leader;
     auto knots = [&](const InkLine& leader) {

@@ -11,6 +11,13 @@
 namespace wtn {
 namespace {
 
+// Level lines across the sheet every 50 units from top to bottom: closer
+// than a digit with its blanks fits between.
+void note_thin_layers(FigureKit& kit, double top, double bottom) {
+    for (double y = top; y <= bottom; y += 50.0)
+        note_line(kit, 100.0, y, 3800.0, y);
+}
+
 // True when the placed text stands clear and its leader runs from the
 // anchor, one stroke after another, to the text's edge without striking a
 // text or mark.
@@ -47,8 +54,7 @@ void expect_legible(const FigureKit& kit, const LabelBox& wanted, PagePoint anch
 TEST(TiedLabels, ATextStruckWhereWantedGoesToTheNearestClearPlaceWithALeader) {
     FigureKit kit = sheet_figure_kit();
     const FigureInkScope scope(kit, false);
-    for (double y = 1800.0; y <= 2200.0; y += 50.0)
-        note_line(kit, 100.0, y, 3800.0, y);
+    note_thin_layers(kit, 1800.0, 2200.0);
     const PagePoint anchor{2000.0, 2000.0};
     const LabelBox wanted = text_box(kit, 2000.0, 2035.0, "2");
     const TiedLabelPlace place = place_tied_label(kit, wanted, anchor);
@@ -66,8 +72,7 @@ TEST(TiedLabels, ATextStruckWhereWantedGoesToTheNearestClearPlaceWithALeader) {
 TEST(TiedLabels, ALeaderPassingATextWhereTheDrawingCutsItIsNotTaken) {
     FigureKit kit = sheet_figure_kit();
     const FigureInkScope scope(kit, false);
-    for (double y = 1800.0; y <= 2200.0; y += 50.0)
-        note_line(kit, 100.0, y, 3800.0, y);
+    note_thin_layers(kit, 1800.0, 2200.0);
     const PagePoint anchor{2000.0, 2000.0};
     const double margin = blanks::kLeaderToTextCells * label_width(kit, 1);
     const double off = 0.5 * (margin + line_cut_reach(line_text_blank(kit)));
@@ -112,8 +117,7 @@ TEST(TiedLabels, ClearPlacesFoundOnceTieEveryAnchorAsItsOwnSearchDoes) {
     note_box(kit, {1800, 2300, 2200, 2100});
     note_box(kit, {2100, 2300, 2100, 1860});
     note_box(kit, {1800, 2300, 1800, 1700});
-    for (double y = 2400.0; y <= 2800.0; y += 50.0)
-        note_line(kit, 100.0, y, 3800.0, y);
+    note_thin_layers(kit, 2400.0, 2800.0);
     const LabelBox wanted = text_box(kit, 1950.0, 2050.0, "γ = 19.500");
     const std::vector<LabelShift> clear = clear_band_places(kit, wanted);
     ASSERT_FALSE(clear.empty());
