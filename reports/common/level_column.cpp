@@ -374,6 +374,9 @@ place_run_levels(const FigureKit& kit, InkIndex& index, const std::vector<RunLev
             const double to = std::max(p.x + w, c.leader->b.x);
             place.tie.underline = {{from, p.y}, {to, p.y}};
             place.tie.leader = *c.leader;
+            // The engine added the leader; its underline is ink as well,
+            // which the leaders of the texts placed after it do not cross.
+            index.add_line(place.tie.underline);
         }
         kept.push_back({run.level, c.box});
         places[r] = place;

@@ -486,18 +486,26 @@ ColumnPlace column_places(const EarthPressureReport& report,
             if (e.step) {
                 // A step's leader ends on its run, half a cell inside its
                 // ends: from the upright where the run reaches back to the
-                // feet; else from the underline run on a cell past the
-                // text's far end, towards the run (up the upright, or on
-                // from it, the leader would run through the texts).
+                // feet (fanned out with the others). A run that ends short
+                // of the feet is met from the underline's end nearer to it:
+                // the upright where the run lies back by the column's side,
+                // else the underline run on a cell past the text's far end
+                // (up the upright, or on from it, the leader would run
+                // through the texts; from the far end back to a run behind
+                // the text, through its own).
                 const double inset =
                     std::min(0.5 * cell, 0.5 * static_cast<double>(e.line.x2 - e.line.x1));
+                const double run_near = e.line.x1 + inset;
+                const double run_far = e.line.x2 - inset;
                 const double text_end = l.text_x[i] + printed_width(kit, e.text);
-                if (e.line.x1 + inset > foot) {
-                    const PagePoint start{text_end + cell, y};
-                    place.underline = {{l.text_x[i], y}, start};
-                    place.leader = {
-                        start,
-                        {std::clamp(start.x, e.line.x1 + inset, e.line.x2 - inset), l.wanted[i]}};
+                const PagePoint past{text_end + cell, y};
+                if (run_near > foot) {
+                    const bool from_past =
+                        std::max(0.0, past.x - run_far) < std::max(0.0, run_near - upright);
+                    const PagePoint start = from_past ? past : PagePoint{upright, y};
+                    if (from_past) place.underline = {{l.text_x[i], y}, past};
+                    place.leader = {start,
+                                    {std::clamp(start.x, run_near, run_far), l.wanted[i]}};
                 }
             }
         }
@@ -640,7 +648,8 @@ ColumnPlace place_column(const EarthPressureReport& report, int c,
                         !segments_cross(place.leader, column.places[j].leader);
         }
         // A step's leader, which may leave the upright or the text's far
-        // end, keeps a blank from the column's other texts.
+        // end, keeps a blank from the column's other texts and does not
+        // strike its own.
         if (sound && entries[i].step && place.has_leader) {
             // And ends within the reach a leader still reads over.
             const double reach =
@@ -649,11 +658,11 @@ ColumnPlace place_column(const EarthPressureReport& report, int c,
                                place.leader.b.y - place.leader.a.y) <= reach;
             const double blank = line_text_blank(kit);
             for (std::size_t j = 0; j < entries.size() && sound; ++j) {
-                if (j == i) continue;
                 const LabelBox o =
                     text_box(kit, column.text_at[j].x, column.text_at[j].y, entries[j].text);
-                sound = !line_strikes_box(place.leader, {o.left - blank, o.right + blank,
-                                                         o.lower + blank, o.upper - blank});
+                const double b = j == i ? 0.0 : blank;
+                sound = !line_strikes_box(place.leader,
+                                          {o.left - b, o.right + b, o.lower + b, o.upper - b});
             }
         }
         column.text_sound.push_back(sound);

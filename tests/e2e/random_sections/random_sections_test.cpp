@@ -1673,7 +1673,12 @@ TEST(RandomSectionFaults, LevelColumnKeepsClearOfTheGroundAndTheSlipLine) {
 // column, before those texts: at their runs, or in the column tied to their
 // runs. And one where a step's row in the column pushed the layers' texts
 // under the ground onto it: a step whose row leaves another text of the
-// column no clear place is looked for at its run alone.
+// column no clear place is looked for at its run alone. A step's run lying
+// back by the column's side, its text at the head of the column: the
+// leader left the underline's far end and ran back through the text
+// ("+5.82", figure turned); it now leaves the end nearer the run. Two texts
+// tied to their lines one unit apart: the second's leader crossed the
+// first's underline ("+1.88" through that of "+1.87").
 TEST(RandomSectionFaults, SurchargeGroundStepsLaidOutWithTheLevelColumn) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
@@ -1682,6 +1687,9 @@ TEST(RandomSectionFaults, SurchargeGroundStepsLaidOutWithTheLevelColumn) {
         {4700006, SectionProfile::row_limit}, // the same, by the blocks' labels
         {5400009, SectionProfile::row_limit}, // "+4.24" the same
         {5400002, SectionProfile::row_limit}, // a step's row put "+4.15" on the ground
+        {7800029, SectionProfile::row_limit}, // "+5.82" struck by its own leader
+        {7800019, SectionProfile::row_limit}, // "+5.96" the same
+        {7800024, SectionProfile::detailed},  // "+1.88" across the underline of "+1.87"
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {"JKJUZ"});
