@@ -267,5 +267,48 @@ TEST(RunLevels, TakeTheRowTheOrderOfLevelsLeaves) {
     EXPECT_TRUE(keeps_level_order(box, run.level, placed));
 }
 
+// Two levels a unit apart, a layer's line and a ground's run over it, whose
+// texts have no room on their lines: each is tied to its line from a row
+// over it, the lower level's placed first. The later leader crosses
+// neither the earlier one nor its underline, which runs on past its text
+// to the leader: across it, the two ties read as one knot.
+TEST(RunLevels, TiedLaterCrossNoUnderlineTiedBefore) {
+    const FigureKit kit = sheet_figure_kit();
+    const RunLevel layer{"+1.87", 1.87, 2001.0, 1400.0, 2000.0};
+    const RunLevel step{"+1.88", 1.88, 2000.0, 1560.0, 2000.0};
+    const double cell = kit.text_width;
+    const double w = printed_width(kit, layer.text);
+    FigureInk ink;
+    add_frame_ink(ink, kit, false);
+    ink.text_gap = 24.75;
+    ink.line_blank = 18.75;
+    ink.lines = {{{layer.left, layer.y}, {layer.right, layer.y}},
+                 {{step.left, step.y}, {step.right, step.y}}};
+    // Texts past the runs' ends at their height, and over the runs' far
+    // ends up to the fifth row: the step's text finds no place over its run
+    // but by the layer's underline run on to its leader, or in the fifth
+    // row.
+    ink.boxes = {{layer.right + cell, layer.right + 6.0 * cell + w, layer.y,
+                  layer.y - kit.text_height},
+                 {layer.right, layer.right + 6.0 * cell, layer.y - cell,
+                  layer.y - 5.5 * kit.text_height},
+                 {layer.left - 6.0 * cell - w, layer.left - cell, layer.y,
+                  layer.y - kit.text_height}};
+    InkIndex index(ink, kit.text_height);
+    auto any = [](const LabelBox&, const std::optional<InkLine>&) { return true; };
+    const auto first = place_run_levels(kit, index, {layer}, {}, any);
+    ASSERT_TRUE(first[0].has_value());
+    const RunLevelPlace& a = *first[0];
+    ASSERT_TRUE(a.tie.has_leader);
+    const std::vector<PlacedLevelText> placed{{layer.level, text_box(kit, a.x, a.y, layer.text)}};
+    const auto second = place_run_levels(kit, index, {step}, placed, any);
+    ASSERT_TRUE(second[0].has_value());
+    const RunLevelPlace& b = *second[0];
+    ASSERT_TRUE(b.tie.has_leader);
+    EXPECT_FALSE(segments_cross(b.tie.leader, a.tie.underline));
+    EXPECT_FALSE(segments_cross(b.tie.leader, a.tie.leader));
+    EXPECT_FALSE(segments_cross(a.tie.leader, b.tie.underline));
+}
+
 } // namespace
 } // namespace wtn
