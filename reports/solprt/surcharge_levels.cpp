@@ -487,12 +487,11 @@ ColumnPlace column_places(const EarthPressureReport& report,
                 // A step's leader ends on its run, half a cell inside its
                 // ends: from the upright where the run reaches back to the
                 // feet (fanned out with the others). A run that ends short
-                // of the feet is met from the underline's end nearer to it:
-                // the upright where the run lies back by the column's side,
-                // else the underline run on a cell past the text's far end
-                // (up the upright, or on from it, the leader would run
-                // through the texts; from the far end back to a run behind
-                // the text, through its own).
+                // of the feet is met from the underline run on a cell past
+                // the text's far end (up the upright, or on from it, the
+                // leader would run through the texts), but where the run
+                // lies back nearer the upright: from the far end back to
+                // it, the leader would run through the text's own.
                 const double inset =
                     std::min(0.5 * cell, 0.5 * static_cast<double>(e.line.x2 - e.line.x1));
                 const double run_near = e.line.x1 + inset;
@@ -501,7 +500,7 @@ ColumnPlace column_places(const EarthPressureReport& report,
                 const PagePoint past{text_end + cell, y};
                 if (run_near > foot) {
                     const bool from_past =
-                        std::max(0.0, past.x - run_far) < std::max(0.0, run_near - upright);
+                        std::max(0.0, past.x - run_far) <= std::max(0.0, run_near - upright);
                     const PagePoint start = from_past ? past : PagePoint{upright, y};
                     if (from_past) place.underline = {{l.text_x[i], y}, past};
                     place.leader = {start,
