@@ -503,8 +503,7 @@ ColumnPlace column_places(const EarthPressureReport& report,
                         std::max(0.0, past.x - run_far) <= std::max(0.0, run_near - upright);
                     const PagePoint start = from_past ? past : PagePoint{upright, y};
                     if (from_past) place.underline = {{l.text_x[i], y}, past};
-                    place.leader = {start,
-                                    {std::clamp(start.x, run_near, run_far), l.wanted[i]}};
+                    place.leader = {start, {std::clamp(start.x, run_near, run_far), l.wanted[i]}};
                 }
             }
         }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace wtn {
@@ -163,6 +164,18 @@ TEST(LevelColumn, FansLaidOnceGiveTheFeetOfFansLaidAfresh) {
     EXPECT_NE(fan_leader_feet(crowd, kGap, 5.0, {}), fan_leader_feet(crowd, kGap, 5.0, across));
 }
 
+// A sheet figure's ink holding the lines and the texts given, its blanks a
+// surcharge figure's.
+FigureInk runs_ink(const FigureKit& kit, std::vector<InkLine> lines, std::vector<LabelBox> boxes) {
+    FigureInk ink;
+    add_frame_ink(ink, kit, false);
+    ink.text_gap = 24.75;
+    ink.line_blank = 18.75;
+    ink.lines = std::move(lines);
+    ink.boxes = std::move(boxes);
+    return ink;
+}
+
 // A run's level text (a ground's step drawn already) stands on its run two
 // characters short of its far end where that is clear; where the run is
 // covered, it is tied to the run by a short leader from the nearest clear
@@ -190,12 +203,8 @@ TEST(RunLevels, StandOnTheirRunOrTiedToItByAShortLeader) {
     for (const Case& c : {Case{"a clear run", false, true}, Case{"a covered run", true, true},
                           Case{"no place allowed", true, false}}) {
         SCOPED_TRACE(c.name);
-        FigureInk ink;
-        add_frame_ink(ink, kit, false);
-        ink.text_gap = 24.75;
-        ink.line_blank = 18.75;
-        ink.lines = {{{run.left, run.y}, {run.right, run.y}}, over};
-        if (c.covered) ink.boxes = covering;
+        const FigureInk ink = runs_ink(kit, {{{run.left, run.y}, {run.right, run.y}}, over},
+                                       c.covered ? covering : std::vector<LabelBox>{});
         InkIndex index(ink, kit.text_height);
         const auto places = place_run_levels(
             kit, index, {run}, {},
@@ -238,15 +247,12 @@ TEST(RunLevels, TakeTheRowTheOrderOfLevelsLeaves) {
     const RunLevel run{"+2.15", 2.15, 2000.0, 1000.0, 1600.0};
     const double cell = kit.text_width;
     const double w = printed_width(kit, run.text);
-    FigureInk ink;
-    add_frame_ink(ink, kit, false);
-    ink.text_gap = 24.75;
-    ink.line_blank = 18.75;
-    ink.lines = {{{run.left, run.y}, {run.right, run.y}}};
     // Texts on the run's far two thirds and past its ends: no place on it.
-    ink.boxes = {{run.left + (run.right - run.left) / 3.0, run.right + 4.0 * cell + w, run.y,
-                  run.y - kit.text_height},
-                 {run.left - 4.0 * cell - w, run.left - cell, run.y, run.y - kit.text_height}};
+    const FigureInk ink =
+        runs_ink(kit, {{{run.left, run.y}, {run.right, run.y}}},
+                 {{run.left + (run.right - run.left) / 3.0, run.right + 4.0 * cell + w, run.y,
+                   run.y - kit.text_height},
+                  {run.left - 4.0 * cell - w, run.left - cell, run.y, run.y - kit.text_height}});
     // Centres 145 and 222 below the run: the rows a line and a quarter apart
     // have their centres at 140 and 227.5.
     auto column_text = [&](double centre) {
@@ -278,22 +284,17 @@ TEST(RunLevels, TiedLaterCrossNoUnderlineTiedBefore) {
     const RunLevel step{"+1.88", 1.88, 2000.0, 1560.0, 2000.0};
     const double cell = kit.text_width;
     const double w = printed_width(kit, layer.text);
-    FigureInk ink;
-    add_frame_ink(ink, kit, false);
-    ink.text_gap = 24.75;
-    ink.line_blank = 18.75;
-    ink.lines = {{{layer.left, layer.y}, {layer.right, layer.y}},
-                 {{step.left, step.y}, {step.right, step.y}}};
     // Texts past the runs' ends at their height, and over the runs' far
     // ends up to the fifth row: the step's text finds no place over its run
     // but by the layer's underline run on to its leader, or in the fifth
     // row.
-    ink.boxes = {{layer.right + cell, layer.right + 6.0 * cell + w, layer.y,
-                  layer.y - kit.text_height},
-                 {layer.right, layer.right + 6.0 * cell, layer.y - cell,
-                  layer.y - 5.5 * kit.text_height},
-                 {layer.left - 6.0 * cell - w, layer.left - cell, layer.y,
-                  layer.y - kit.text_height}};
+    const FigureInk ink = runs_ink(
+        kit,
+        {{{layer.left, layer.y}, {layer.right, layer.y}},
+         {{step.left, step.y}, {step.right, step.y}}},
+        {{layer.right + cell, layer.right + 6.0 * cell + w, layer.y, layer.y - kit.text_height},
+         {layer.right, layer.right + 6.0 * cell, layer.y - cell, layer.y - 5.5 * kit.text_height},
+         {layer.left - 6.0 * cell - w, layer.left - cell, layer.y, layer.y - kit.text_height}});
     InkIndex index(ink, kit.text_height);
     auto any = [](const LabelBox&, const std::optional<InkLine>&) { return true; };
     const auto first = place_run_levels(kit, index, {layer}, {}, any);
