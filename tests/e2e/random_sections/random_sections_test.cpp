@@ -1678,7 +1678,10 @@ TEST(RandomSectionFaults, LevelColumnKeepsClearOfTheGroundAndTheSlipLine) {
 // leader left the underline's far end and ran back through the text
 // ("+5.82", figure turned); it now leaves the end nearer the run. Two texts
 // tied to their lines one unit apart: the second's leader crossed the
-// first's underline ("+1.88" through that of "+1.87").
+// first's underline ("+1.88" through that of "+1.87"). A step whose run
+// lies far back, which the column reached only moved back past where it
+// tied a layer's text soundly: that text left the column and every leader
+// stretched ("+6.07" over "+6.05").
 TEST(RandomSectionFaults, SurchargeGroundStepsLaidOutWithTheLevelColumn) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
@@ -1690,9 +1693,18 @@ TEST(RandomSectionFaults, SurchargeGroundStepsLaidOutWithTheLevelColumn) {
         {7800029, SectionProfile::row_limit}, // "+5.82" struck by its own leader
         {7800019, SectionProfile::row_limit}, // "+5.96" the same
         {7800024, SectionProfile::detailed},  // "+1.88" across the underline of "+1.87"
+        {7860024, SectionProfile::row_limit}, // "+6.07" took the column far back
     };
     for (const GlanceSeed& k : kept)
         expect_read_at_a_glance(k, {"JKJUZ"});
+    // The far labels are left to the placement: the column stood back for
+    // "+6.07" had its texts down to "+2.45" far from their feet as well.
+    expect_fault_gone({7860024, SectionProfile::row_limit}, [](const std::string& w) {
+        return w.starts_with("JKJUZ") &&
+               w.find("from the point its leader ties it to") != std::string::npos &&
+               (w.find("\"+6.07\"") != std::string::npos ||
+                w.find("\"+2.45\"") != std::string::npos);
+    });
 }
 
 // The X of every heading of a side's soil table in a figure file (the
