@@ -900,7 +900,8 @@ LevelsLaidOut lay_out_levels(const EarthPressureReport& report, int c,
     std::vector<bool> stays(all.size(), false);
     // Steps the column cannot take: they are looked for at their runs only.
     std::vector<bool> runs_only(all.size(), false);
-    // The texts the column tied soundly the last time it stood them.
+    // The texts the column tied soundly the last time it stood them
+    // without a step.
     std::vector<bool> tied_soundly(all.size(), false);
     for (;;) {
         LevelsLaidOut laid;
@@ -920,14 +921,17 @@ LevelsLaidOut lay_out_levels(const EarthPressureReport& report, int c,
                                   {static_cast<double>(std::max(all[k].line.x1, all[k].line.x2)),
                                    static_cast<double>(all[k].line.y2)}});
         laid.column = clear_column(report, c, laid.entries, others, fans);
-        const std::vector<bool> sound_before = tied_soundly;
-        for (std::size_t i = 0; i < laid.entries.size(); ++i)
+        const bool holds_steps = std::any_of(laid.entries.begin(), laid.entries.end(),
+                                             [](const ColumnEntry& e) { return e.step; });
+        for (std::size_t i = 0; i < laid.entries.size() && !holds_steps; ++i)
             tied_soundly[in_column[i]] = laid.column.text_sound[i];
-        // True when the column, taking the text i, left a text of it tied
-        // unsoundly that it tied soundly before.
-        auto unsounds_another = [&](std::size_t i) {
+        // True when the column, taking the steps, left a text of it tied
+        // unsoundly that it tied soundly without them.
+        auto unsounds_another = [&] {
             for (std::size_t j = 0; j < laid.entries.size(); ++j)
-                if (j != i && sound_before[in_column[j]] && !laid.column.text_sound[j]) return true;
+                if (!laid.entries[j].step && tied_soundly[in_column[j]] &&
+                    !laid.column.text_sound[j])
+                    return true;
             return false;
         };
         // Each round moves a text for good, to its line or into the column:
@@ -956,14 +960,14 @@ LevelsLaidOut lay_out_levels(const EarthPressureReport& report, int c,
             const std::size_t k = in_column[i];
             // A step the column cannot tie soundly to its run, or whose row
             // leaves another text of the column no clear place or no sound
-            // tie it had without it, stays out of it: its leader would run
+            // tie it had without the steps, stays out of it: its leader would run
             // through the column's texts or across the figure's lines, or
             // the texts it pushed about would stand on lines or leave the
             // column (the column moved back to reach a run lying far back
             // stretches every leader). The others are laid out again from
             // the start without it.
             if (all[k].step &&
-                !(laid.column.clear && laid.column.text_sound[i] && !unsounds_another(i))) {
+                !(laid.column.clear && laid.column.text_sound[i] && !unsounds_another())) {
                 runs_only[k] = true;
                 moved = true;
                 break;
