@@ -651,19 +651,21 @@ namespace {
 std::vector<ColumnValueLabel> net_value_labels(const EarthPressureReport& report, int c);
 double net_leaders_upright(const EarthPressureReport& report, int c);
 
-// How far out the net diagram's level lines at page height y run from the
-// wall: to the corners of the rows over and under them.
-double level_lines_reach(const EarthPressureReport& report, int c, double y) {
+// How far out from the wall the net diagram's row between page heights
+// upper and lower is closed over its whole height: to the nearer of its
+// corners, its outline running straight between them and its top and foot
+// lines drawn out to them (the wall, for a row with a nil side, whose line
+// is not drawn).
+double row_closed_to(const EarthPressureReport& report, int c, double upper, double lower) {
     const LoadFigure& f = report.figures.load;
     const DiagramTable& net = report.tables.net.net;
-    double reach = f.wall.x1;
+    double closed = f.wall.x1;
     rows_down_to(net, virtual_seabed(report, c), [&](int i) {
         const FigureLine& l = f.net[at(i)];
-        if (net[i].top != 0.0 && std::fabs(l.y1 - y) < 1.0) reach = std::max(reach, 1.0 * l.x1);
-        if (net[i].bottom != 0.0 && std::fabs(l.y2 - y) < 1.0)
-            reach = std::max(reach, 1.0 * l.x2);
+        if (std::fabs(l.y1 - upper) >= 1.0 || std::fabs(l.y2 - lower) >= 1.0) return;
+        if (net[i].top != 0.0 && net[i].bottom != 0.0) closed = std::min(l.x1, l.x2);
     });
-    return reach;
+    return closed;
 }
 
 // Where the band of a thin area ends, on the diagram's open side; the wall
@@ -671,9 +673,9 @@ double level_lines_reach(const EarthPressureReport& report, int c, double y) {
 // its number with a line's blank over and under it runs on past the diagram
 // between the net values' leaders from its levels, out to where they turn
 // toward their column: its lines pass within that blank of the number. One
-// higher than that ends where the shorter of its two level lines ends, the
-// diagram's outline closing it there: past that, a number between lines
-// further off stands in no closed area.
+// higher than that ends where its row is closed over its whole height
+// (row_closed_to): past that, a number between lines further off stands in
+// no closed area.
 double thin_band_end(const EarthPressureReport& report, int c,
                      const std::vector<std::vector<PagePoint>>& areas, FigurePoint centre,
                      std::string_view number) {
@@ -689,10 +691,8 @@ double thin_band_end(const EarthPressureReport& report, int c,
         upper = std::min(upper, q.y);
         lower = std::max(lower, q.y);
     }
-    if (lower - upper >= kit.text_height + 2.0 * line_text_blank(kit)) {
-        end = std::min(level_lines_reach(report, c, upper), level_lines_reach(report, c, lower));
-        return end - line_text_blank(kit);
-    }
+    if (lower - upper >= kit.text_height + 2.0 * line_text_blank(kit))
+        return row_closed_to(report, c, upper, lower) - line_text_blank(kit);
     rows_down_to(report.tables.net.active_split, virtual_seabed(report, c), [&](int i) {
         const FigureLine& l = f.active[at(i)];
         end = std::max({end, static_cast<double>(l.x1), static_cast<double>(l.x2)});
