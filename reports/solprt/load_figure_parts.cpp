@@ -750,14 +750,17 @@ LoadForceNumbers load_force_numbers(const EarthPressureReport& report, int c,
     // column (as draw_net_labels sets it).
     std::vector<LabelBox> in_the_way = levels.gaps;
     // The leaders of the level texts standing further out (beside numbers
-    // by the wall) slant across the way to the others: a number keeps past
-    // them as past a text.
+    // by the wall) run along their levels from the wall and slant across
+    // the way to the others: a number keeps past them as past a text. They
+    // are not cut round it: on its band's own level, such a leader would
+    // strike it.
     for (std::size_t i = 0; i < levels.labels.size(); ++i) {
         if (levels.xs[i] == levels.x) continue;
         const ColumnLeader& l = levels.leaders[i];
         const double y = levels.labels[i].anchor.y;
-        in_the_way.push_back({std::min(l.upright_x, l.edge_x), std::max(l.upright_x, l.edge_x),
-                              std::max(y, levels.depths[i]), std::min(y, levels.depths[i])});
+        in_the_way.push_back({std::min({levels.labels[i].anchor.x, l.upright_x, l.edge_x}),
+                              std::max(l.upright_x, l.edge_x), std::max(y, levels.depths[i]),
+                              std::min(y, levels.depths[i])});
     }
     if (report.tables.net.net.count >= 2) {
         const double w = kit.text_width;
