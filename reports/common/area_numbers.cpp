@@ -546,11 +546,14 @@ void draw_area_numbers_among(DrawingFile& file, const FigureKit& kit,
     place_area_numbers(file, kit, centroids, numbers, away_x, others);
 }
 
+namespace {
+
+// The numbers on their bands, each past the texts and numbers before it by
+// apart (band_number_places).
 std::vector<std::optional<BandNumber>>
-band_number_places(const FigureKit& kit, const std::vector<FigurePoint>& centroids,
-                   const std::vector<std::string>& numbers, const std::vector<double>& band_ends,
-                   double from_x, const std::vector<LabelBox>& texts) {
-    const double blank = blanks::kNumberToTextCells * label_width(kit, 1);
+band_places_apart(const FigureKit& kit, const std::vector<FigurePoint>& centroids,
+                  const std::vector<std::string>& numbers, const std::vector<double>& band_ends,
+                  double from_x, const std::vector<LabelBox>& texts, double apart) {
     // Texts closer than this over or under a number read with it as one.
     const double over = blanks::kNumberOverTextLines * kit.text_height + line_text_blank(kit);
     std::vector<std::optional<BandNumber>> places(numbers.size());
@@ -573,7 +576,7 @@ band_number_places(const FigureKit& kit, const std::vector<FigurePoint>& centroi
         };
         double left = std::max(wanted.box.left, from_x);
         for (const LabelBox& t : numbers_placed)
-            if (on_its_line(t)) left = std::max(left, t.right + blank);
+            if (on_its_line(t)) left = std::max(left, t.right + apart);
         // Pushed out past every text in its way, in turn, until none is: a
         // number half a line off those of the bands beside takes the first
         // room between them, so that numbers of thin layers one under the
@@ -582,8 +585,8 @@ band_number_places(const FigureKit& kit, const std::vector<FigurePoint>& centroi
         for (bool moved = true; moved;) {
             moved = false;
             for (const LabelBox& t : taken) {
-                if (beside(t) && t.left < left + width + blank && t.right + blank > left) {
-                    left = t.right + blank;
+                if (beside(t) && t.left < left + width + apart && t.right + apart > left) {
+                    left = t.right + apart;
                     moved = true;
                 }
             }
@@ -598,6 +601,27 @@ band_number_places(const FigureKit& kit, const std::vector<FigurePoint>& centroi
         numbers_placed.push_back(place.box);
     }
     return places;
+}
+
+} // namespace
+
+std::vector<std::optional<BandNumber>>
+band_number_places(const FigureKit& kit, const std::vector<FigurePoint>& centroids,
+                   const std::vector<std::string>& numbers, const std::vector<double>& band_ends,
+                   double from_x, const std::vector<LabelBox>& texts) {
+    const double blank = blanks::kNumberToTextCells * label_width(kit, 1);
+    // Its band's lines, cut round a number and round a text or number beside
+    // it, run on between the two cuts a number's blank where that costs no
+    // number its place: a shorter run reads as a colon or a dash beside it.
+    auto placed = [](const std::vector<std::optional<BandNumber>>& p) {
+        return std::count_if(p.begin(), p.end(),
+                             [](const std::optional<BandNumber>& b) { return b.has_value(); });
+    };
+    std::vector<std::optional<BandNumber>> with_runs = band_places_apart(
+        kit, centroids, numbers, band_ends, from_x, texts, blank + 2.0 * line_text_blank(kit));
+    std::vector<std::optional<BandNumber>> close =
+        band_places_apart(kit, centroids, numbers, band_ends, from_x, texts, blank);
+    return placed(with_runs) < placed(close) ? close : with_runs;
 }
 
 void draw_area_number(DrawingFile& file, const FigureKit& kit, FigurePoint centroid,

@@ -340,6 +340,44 @@ bool inside_area(const std::vector<PagePoint>& area, PagePoint p, double inset) 
     return sign != 0;
 }
 
+// Whether an area holds its number: it is high enough for the number with
+// a line's blank over and under it, and, where it is no higher than two
+// such numbers one over the other, it holds the number's box with that
+// blank all round somewhere inside it. Else the number stands on its band,
+// level with its centre, the lines giving way about it: a triangle of a
+// low layer too narrow where it is high enough for its number (its point
+// by a level's text beside the wall) has no place inside it, and one
+// outside crosses its layer's lines or the wall. A higher layer is no
+// band: a number level with its centre may stand in the other half of its
+// row, higher or lower than that half's own number, and read as its.
+bool area_holds_number(const FigureKit& kit, const std::vector<PagePoint>& area,
+                       std::string_view number) {
+    const double blank = line_text_blank(kit);
+    const double high = kit.text_height + 2.0 * blank;
+    double upper = std::numeric_limits<double>::max();
+    double lower = std::numeric_limits<double>::lowest();
+    double left = std::numeric_limits<double>::max();
+    double right = std::numeric_limits<double>::lowest();
+    for (const PagePoint& q : area) {
+        upper = std::min(upper, q.y);
+        lower = std::max(lower, q.y);
+        left = std::min(left, q.x);
+        right = std::max(right, q.x);
+    }
+    if (lower - upper < high) return false;
+    if (lower - upper >= 2.0 * high) return true;
+    const double wide = printed_width(kit, number) + 2.0 * blank;
+    const double step = kAreaPointStepLines * kit.text_height;
+    // The area is convex: a box lies inside it where its four corners do.
+    for (double y = upper; y + high <= lower; y += step)
+        for (double x = left; x + wide <= right; x += step)
+            if (inside_area(area, {x, y}, 0.0) && inside_area(area, {x + wide, y}, 0.0) &&
+                inside_area(area, {x, y + high}, 0.0) &&
+                inside_area(area, {x + wide, y + high}, 0.0))
+                return true;
+    return false;
+}
+
 // The point an area's number is tied to. A thin area's centre may lie under
 // a level's text beside the wall, between the text and its underline, hemmed
 // in by them and the leaders about it, so that its number finds neither a
@@ -610,28 +648,51 @@ void draw_net_diagram(DrawingFile& file, const EarthPressureReport& report, int 
 
 namespace {
 
-// Where the band of a thin area ends, on the diagram's open side: where the
-// net values' leaders, which run on from its levels, turn toward their
-// column past the widest corner; the wall where the area is high enough to
-// hold its number with a line's blank over and under it (it is not thin).
+std::vector<ColumnValueLabel> net_value_labels(const EarthPressureReport& report, int c);
+double net_leaders_upright(const EarthPressureReport& report, int c);
+
+// How far out from the wall the net diagram's row between page heights
+// upper and lower is closed over its whole height: to the nearer of its
+// corners, its outline running straight between them and its top and foot
+// lines drawn out to them (the wall, for a row with a nil side, whose line
+// is not drawn).
+double row_closed_to(const EarthPressureReport& report, int c, double upper, double lower) {
+    const LoadFigure& f = report.figures.load;
+    const DiagramTable& net = report.tables.net.net;
+    double closed = f.wall.x1;
+    rows_down_to(net, virtual_seabed(report, c), [&](int i) {
+        const FigureLine& l = f.net[at(i)];
+        if (std::fabs(l.y1 - upper) >= 1.0 || std::fabs(l.y2 - lower) >= 1.0) return;
+        if (net[i].top != 0.0 && net[i].bottom != 0.0) closed = std::min(l.x1, l.x2);
+    });
+    return closed;
+}
+
+// Where the band of a thin area ends, on the diagram's open side; the wall
+// where the area holds its number (area_holds_number). A band lower than
+// its number with a line's blank over and under it runs on past the diagram
+// between the net values' leaders from its levels, out to where they turn
+// toward their column: its lines pass within that blank of the number. One
+// higher than that ends where its row is closed over its whole height
+// (row_closed_to): past that, a number between lines further off stands in
+// no closed area.
 double thin_band_end(const EarthPressureReport& report, int c,
-                     const std::vector<std::vector<PagePoint>>& areas, FigurePoint centre) {
+                     const std::vector<std::vector<PagePoint>>& areas, FigurePoint centre,
+                     std::string_view number) {
     const FigureKit& kit = report.kit;
     const LoadFigure& f = report.figures.load;
     const PagePoint p{static_cast<double>(centre.x), static_cast<double>(centre.y)};
     const double wall = f.wall.x1;
     const auto area = std::find_if(areas.begin(), areas.end(),
                                    [&](const auto& a) { return inside_area(a, p, 0.0); });
-    if (area == areas.end()) return wall;
+    if (area == areas.end() || area_holds_number(kit, *area, number)) return wall;
     double upper = p.y, lower = p.y, end = wall;
     for (const PagePoint& q : *area) {
         upper = std::min(upper, q.y);
         lower = std::max(lower, q.y);
-        end = std::max(end, q.x);
     }
-    if (lower - upper >= kit.text_height + 2.0 * line_text_blank(kit)) return wall;
-    // Past the diagram the band runs on between the net values' leaders
-    // from its levels, out to where they turn toward their column.
+    if (lower - upper >= kit.text_height + 2.0 * line_text_blank(kit))
+        return row_closed_to(report, c, upper, lower) - line_text_blank(kit);
     rows_down_to(report.tables.net.active_split, virtual_seabed(report, c), [&](int i) {
         const FigureLine& l = f.active[at(i)];
         end = std::max({end, static_cast<double>(l.x1), static_cast<double>(l.x2)});
@@ -674,7 +735,7 @@ LoadForceNumbers load_force_numbers(const EarthPressureReport& report, int c,
     for (int k = 0; k < std::max(0, pieces); ++k) {
         n.numbers.push_back(format_text("%d", k + 1));
         n.anchors.push_back(area_point_clear_of_levels(kit, f.forces[at(k)], levels.gaps, areas));
-        ends.push_back(thin_band_end(report, c, areas, f.forces[at(k)]));
+        ends.push_back(thin_band_end(report, c, areas, f.forces[at(k)], n.numbers.back()));
     }
     // The band numbers stand past the level texts beside the wall (and the
     // levels' leaders fanning out to them).
@@ -689,14 +750,17 @@ LoadForceNumbers load_force_numbers(const EarthPressureReport& report, int c,
     // column (as draw_net_labels sets it).
     std::vector<LabelBox> in_the_way = levels.gaps;
     // The leaders of the level texts standing further out (beside numbers
-    // by the wall) slant across the way to the others: a number keeps past
-    // them as past a text.
+    // by the wall) run along their levels from the wall and slant across
+    // the way to the others: a number keeps past them as past a text. They
+    // are not cut round it: on its band's own level, such a leader would
+    // strike it.
     for (std::size_t i = 0; i < levels.labels.size(); ++i) {
         if (levels.xs[i] == levels.x) continue;
         const ColumnLeader& l = levels.leaders[i];
         const double y = levels.labels[i].anchor.y;
-        in_the_way.push_back({std::min(l.upright_x, l.edge_x), std::max(l.upright_x, l.edge_x),
-                              std::max(y, levels.depths[i]), std::min(y, levels.depths[i])});
+        in_the_way.push_back({std::min({levels.labels[i].anchor.x, l.upright_x, l.edge_x}),
+                              std::max(l.upright_x, l.edge_x), std::max(y, levels.depths[i]),
+                              std::min(y, levels.depths[i])});
     }
     if (report.tables.net.net.count >= 2) {
         const double w = kit.text_width;

@@ -516,10 +516,11 @@ namespace wtn {
 // each strip with centres near the wall and further out) has its numbers
 // on the band past the level texts (from 1500 on): every number on the
 // wall's far side of nothing, each level with its own centre, in their
-// order from the wall outward and two blank cells apart, none through the
-// level text in the way; a band ending short leaves the last numbers to the
-// placement about their centres, and an area that is not thin (its band
-// ending before from_x) has none.
+// order from the wall outward and two blank cells apart (and the lines' cut
+// blanks, where the band has room), none through the level text in the way;
+// a band ending short leaves the last numbers to the placement about their
+// centres, and an area that is not thin (its band ending before from_x) has
+// none.
 TEST(AreaNumber, NumbersOfAStackOfThinAreasStandOnTheirBandsInOrder) {
     FigureInk ink;
     const FigureKit kit = number_kit(ink);
@@ -544,17 +545,23 @@ TEST(AreaNumber, NumbersOfAStackOfThinAreasStandOnTheirBandsInOrder) {
         EXPECT_GE(b.left, from);
         EXPECT_NEAR(0.5 * (b.upper + b.lower), centres[k].y, 1.0) << k;
         EXPECT_TRUE(b.left >= level_text.right + blank || b.right + blank <= level_text.left);
+        // With room, the lines cut round two neighbours run on between
+        // them a blank's length, no stub reading as a colon.
         if (k > 1) {
-            EXPECT_GE(b.left, right + blank) << k;
+            EXPECT_GE(b.left, right + blank + 2.0 * line_text_blank(kit)) << k;
         }
         right = b.right;
     }
-    // The same band ending where four numbers fit.
+    // The same band ending where four numbers fit so: they close up to two
+    // blank cells apart rather than leave one to the placement.
     ends.assign(centres.size(), places[4]->box.right + 1.0);
     ends[0] = 1000.0;
     const auto short_band = band_number_places(kit, centres, numbers, ends, from, {level_text});
-    for (std::size_t k = 0; k < short_band.size(); ++k)
-        EXPECT_EQ(static_cast<bool>(short_band[k]), k >= 1 && k <= 4) << k;
+    EXPECT_FALSE(short_band[0]);
+    for (std::size_t k = 1; k <= 4; ++k)
+        ASSERT_TRUE(short_band[k]) << k;
+    EXPECT_LT(short_band[4]->box.left, places[4]->box.left);
+    EXPECT_GE(short_band[3]->box.left - short_band[2]->box.right, blank - 1.0);
 }
 
 } // namespace wtn

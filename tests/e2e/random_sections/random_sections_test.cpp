@@ -1581,6 +1581,27 @@ TEST(RandomSectionFaults, AreaNumbersLeadersDoNotCross) {
         });
 }
 
+// Fresh sections whose external-force figure had triangles of a low layer
+// too narrow where the layer is high enough for their number, their points
+// by a level's text beside the wall: with no place inside, a number stood
+// across the layer's line with its leader ("15" of seed 7800004 detailed),
+// or away from every line with none ("35" of seed 7740113 row limit). Such
+// a number now stands on its band, level with its point and inside its
+// row's outline, the lines giving way about it. A band's number stood on
+// its own levels' lines where their texts stood out past numbers by the
+// wall, their leaders run along the levels and not cut round it ("3" of
+// seed 7860014 detailed): it now keeps past those leaders as past a text.
+TEST(RandomSectionFaults, AreaNumbersOfNarrowTrianglesStandOnTheirBands) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    const std::regex fault(
+        R"(^MOMNT_Z0.*("15" crosses the level line|"35" stands|"3" is struck through))");
+    for (const GlanceSeed& k : {GlanceSeed{7800004, SectionProfile::detailed},
+                                GlanceSeed{7740113, SectionProfile::row_limit},
+                                GlanceSeed{7860014, SectionProfile::detailed}})
+        expect_fault_gone(k, [&](const std::string& w) { return std::regex_search(w, fault); });
+}
+
 // Fresh sections where a line stopped less than a blank from a text: a
 // load label's leader ending on its writing ("ｗ5"), the next label's leader
 // passing beside the crown's "+3.85", a wedge point's number on the end of
