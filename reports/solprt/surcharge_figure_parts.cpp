@@ -791,9 +791,14 @@ std::vector<PlaceCandidate> point_number_far_places(const FigureKit& kit, const 
     // Away from its point a number needs no thin layer's room: its places
     // are those where its whole cell keeps a line's blank over and under
     // (fewer than its ink's, and each one's leader walked for the lines
-    // it crosses).
+    // it crosses). A row's numbers must stand by the figure's lines, within
+    // reach of their digits' ink, which a cell and its blanks kept off a
+    // flat line never are: a row's places are those its digits' ink keeps
+    // clear, as by its point.
     const double blank = kSurchargeTextLineBlank * kit.text_height;
-    const LabelBox cell{n.wanted.left, n.wanted.right, n.own.lower + blank, n.own.upper - blank};
+    const LabelBox cell = n.written.size() > 1 ? n.wanted
+                                               : LabelBox{n.wanted.left, n.wanted.right,
+                                                          n.own.lower + blank, n.own.upper - blank};
     std::vector<PlaceCandidate> places;
     for (const LabelShift& s : clear_band_places(kit, index, cell)) {
         if (std::fabs(s.dx) <= along && std::fabs(s.dy) <= across) continue;
@@ -1384,8 +1389,12 @@ void draw_wedge_width(DrawingFile& file, const EarthPressureReport& report, int 
                        label_moves(kit, {1.0, 0.0}, kWidthAlongCells, {0.0, 1.0}, kWidthFreeLines),
                        true, shift, [&](const LabelShift& s) { return apart(shifted(box, s)); })) {
             // Nowhere near: the nearest clear place of the band, tied to
-            // the dimension's middle.
-            const TiedLabelPlace tied = place_tied_label(kit, box, {x0 + 0.5 * length, y0});
+            // the dimension's middle, a full blank off a number on its line
+            // there too.
+            const InkIndex index(ink, kit.text_height);
+            const TiedLabelPlace tied =
+                place_tied_label(kit, index, box, {x0 + 0.5 * length, y0},
+                                 clear_band_places(kit, index, box, apart));
             draw_tied_leader(file, kit, tied);
             shift = tied.shift;
         }
