@@ -964,8 +964,11 @@ TEST(RandomSectionFaults, SurchargeZoneLabelsStandWithinReachOfTheirBlocks) {
 // the number it does not end by, both far from any line and read with no
 // leader (seed 7700222, "1" and "2" on its figure JKJUZ106), and a number
 // tied from the level column's side, its leader ending on a level's
-// ("+2.85" and "1", 7700110). The numbers, placed before the zones' labels,
-// now stand by the blocks over their point or are tied to it.
+// ("+2.85" and "1", 7700110), and a number whose leader passed a unit off
+// the leader gap by another number's point a little apart, which the
+// other's leader then left from in a knot ("1" and "2", 7700111). The
+// numbers, placed before the zones' labels, now stand by the blocks over
+// their point or are tied to it.
 TEST(RandomSectionFaults, SurchargePointNumbersStandByOrTiedToTheirPoints) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
@@ -978,10 +981,13 @@ TEST(RandomSectionFaults, SurchargePointNumbersStandByOrTiedToTheirPoints) {
         return w.starts_with("JKJUZ106") && names_a_number(w) &&
                w.find("in no closed area and with no leader") != std::string::npos;
     });
-    expect_fault_gone({7700110, SectionProfile::detailed}, [&](const std::string& w) {
-        return w.starts_with("JKJUZ") && names_a_number(w) &&
-               w.find("ends in a knot") != std::string::npos;
-    });
+    for (const GlanceSeed& k : {GlanceSeed{7700110, SectionProfile::detailed},
+                                GlanceSeed{7700111, SectionProfile::detailed}}) {
+        expect_fault_gone(k, [&](const std::string& w) {
+            return w.starts_with("JKJUZ") && names_a_number(w) &&
+                   w.find("ends in a knot") != std::string::npos;
+        });
+    }
 }
 
 // Fresh sections whose surcharge figures tied a level text pushed off its
