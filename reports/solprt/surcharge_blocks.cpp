@@ -58,6 +58,12 @@ constexpr double kZoneLabelLeaderCost = 4.0;
 // What standing over another zone's block costs, in text heights.
 constexpr double kZoneLabelOverOtherCost = 6.0;
 constexpr double kZoneLabelBandCost = 40.0;
+// A place of the band whose label stands past the reach at which a leader
+// still reads with its block (blanks::kFarLabelMm) is followed back by no
+// one: it costs as a leader across the figure's lines would twice over, so
+// that a place within the reach is taken wherever one is clear, its leader
+// across lines or not.
+constexpr double kZoneLabelPastReachCrossings = 2.0;
 // What a last place's leader crossing a leader of the figure (another
 // zone's label's, a level text's) costs, in text heights: more than any
 // place of the band (its distance across the figure and the band's cost
@@ -442,6 +448,13 @@ TextBlanks zone_label_blanks(const FigureKit& kit) {
     return blanks;
 }
 
+// How far a label at box stands from its leader's start on its block, as
+// the eye follows the leader back: to the nearest of the box.
+double off_its_start(const LabelBox& box, const InkLine& leader) {
+    return std::hypot(std::max({box.left - leader.a.x, 0.0, leader.a.x - box.right}),
+                      std::max({box.upper - leader.a.y, 0.0, leader.a.y - box.lower}));
+}
+
 // The last places of a label with none near its block: its near places
 // (places) again, their leaders free to cross others, and the clear places of the
 // figure's band over the ground, nearest first, tied to its block (a leader
@@ -457,6 +470,7 @@ std::vector<PlaceCandidate> zone_label_band_places(const ProfileOnPage& on_page,
         place.may_cross = true;
     // Under its block's top it would stand among the soil layers.
     auto over_top = [&](const LabelBox& box) { return box.lower <= zone.top; };
+    const double reach = blanks::mm_to_page_units(blanks::kFarLabelMm);
     for (const LabelShift& s : clear_band_places(kit, index, zone.wanted, over_top)) {
         const LabelBox box = shifted(zone.wanted, s);
         const InkLine leader = zone_label_leader(on_page, zone, box);
@@ -464,10 +478,11 @@ std::vector<PlaceCandidate> zone_label_band_places(const ProfileOnPage& on_page,
         // label left struck names nothing.
         if (!rises(kit, leader)) continue;
         const double crossing = leader_crosses_ink(index, leader, kLeaderStartUnits) ? 1.0 : 0.0;
-        places.push_back(
-            {box, leader,
-             (1.0 + crossing) * kZoneLabelBandCost * kit.text_height + std::hypot(s.dx, s.dy),
-             true});
+        const double past = off_its_start(box, leader) > reach ? kZoneLabelPastReachCrossings : 0.0;
+        places.push_back({box, leader,
+                          (1.0 + crossing + past) * kZoneLabelBandCost * kit.text_height +
+                              std::hypot(s.dx, s.dy),
+                          true});
     }
     // Free to cross the figure's lines, a last place's leader still reads as
     // tied to the text whose leader it crosses (another zone's label, a
@@ -565,8 +580,19 @@ void tie_zone_label(DrawingFile& file, const ProfileOnPage& on_page, const ZoneL
         const std::vector<LabelShift> over_top = clear_band_places(
             kit, index, padded, [&](const LabelBox& box) { return box.lower <= zone.top; });
         const double middle = 0.5 * (zone.start + zone.end);
-        const TiedLabelPlace tied = place_tied_label(
-            kit, index, padded, {middle, block_top_at(on_page, zone, middle)}, over_top);
+        const PagePoint anchor{middle, block_top_at(on_page, zone, middle)};
+        // The places within the reach at which a leader still reads with its
+        // block first, by a straight leader or a bent one; only where none
+        // takes one, the farther places.
+        const double reach = blanks::mm_to_page_units(blanks::kFarLabelMm);
+        std::vector<LabelShift> within;
+        std::copy_if(over_top.begin(), over_top.end(), std::back_inserter(within),
+                     [&](const LabelShift& s) {
+                         return off_its_start(shifted(w, s), {anchor, anchor}) <= reach;
+                     });
+        TiedLabelPlace tied = place_tied_label(kit, index, padded, anchor, within);
+        if (!tied.placed && within.size() < over_top.size())
+            tied = place_tied_label(kit, index, padded, anchor, over_top);
         if (tied.placed) {
             draw_tied_leader(file, kit, tied);
             shift = tied.shift;

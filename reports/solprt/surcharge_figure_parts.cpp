@@ -791,9 +791,14 @@ std::vector<PlaceCandidate> point_number_far_places(const FigureKit& kit, const 
     // Away from its point a number needs no thin layer's room: its places
     // are those where its whole cell keeps a line's blank over and under
     // (fewer than its ink's, and each one's leader walked for the lines
-    // it crosses).
+    // it crosses). A row's numbers must stand by the figure's lines, within
+    // reach of their digits' ink, which a cell and its blanks kept off a
+    // flat line never are: a row's places are those its digits' ink keeps
+    // clear, as by its point.
     const double blank = kSurchargeTextLineBlank * kit.text_height;
-    const LabelBox cell{n.wanted.left, n.wanted.right, n.own.lower + blank, n.own.upper - blank};
+    const LabelBox cell = n.written.size() > 1 ? n.wanted
+                                               : LabelBox{n.wanted.left, n.wanted.right,
+                                                          n.own.lower + blank, n.own.upper - blank};
     std::vector<PlaceCandidate> places;
     for (const LabelShift& s : clear_band_places(kit, index, cell)) {
         if (std::fabs(s.dx) <= along && std::fabs(s.dy) <= across) continue;
@@ -904,9 +909,28 @@ std::vector<PlacedPointNumber> place_wedge_points(const EarthPressureReport& rep
     blanks.leader_start_to_leader = blanks::mm_to_page_units(blanks::kLeaderToLeaderMm);
     const double blank = line_text_blank(kit);
     const double reach = blanks::mm_to_page_units(blanks::kFarLabelMm);
+    // A leader passing another number's point within the leader gap meets
+    // that number's leader there in a knot, wherever that number stands,
+    // and the engine asks only the leaders placed before it: such a place
+    // is left out. Leaders print at whole page units, each end a unit off
+    // where it was placed at most, so the gap is kept with those units
+    // added. A point within that gap of the leader's own start stands at
+    // the same spot to the eye: it refuses no place (it would only send
+    // the number far off).
+    const double knot = blanks.leader_start_to_leader + 2.0 * blanks::kPrintedUnitUnits;
+    auto passes_another_point = [&](const PointNumber& n, const PlaceCandidate& place) {
+        if (!place.leader) return false;
+        return std::any_of(numbers.begin(), numbers.end(), [&](const PointNumber& other) {
+            return &other != &n &&
+                   std::hypot(other.point.x - n.point.x, other.point.y - n.point.y) >= knot &&
+                   distance_to_segment(other.point, *place.leader) < knot;
+        });
+    };
     std::vector<TextToPlace> texts;
     for (const PointNumber& n : numbers) {
         TextToPlace text{point_number_places(kit, index, n), blanks, 0, {}};
+        std::erase_if(text.candidates,
+                      [&](const PlaceCandidate& c) { return passes_another_point(n, c); });
         for (const PointNumber& other : numbers)
             if (&other != &n)
                 text.keep_off.push_back({other.point.x - blank, other.point.x + blank,
@@ -929,6 +953,9 @@ std::vector<PlacedPointNumber> place_wedge_points(const EarthPressureReport& rep
         for (std::size_t k = 0; k < numbers.size(); ++k) {
             std::vector<PlaceCandidate> far =
                 point_number_far_places(kit, index, numbers[k], bounds);
+            std::erase_if(far, [&](const PlaceCandidate& c) {
+                return passes_another_point(numbers[k], c);
+            });
             texts[k].candidates.insert(texts[k].candidates.end(), far.begin(), far.end());
         }
         placed = engine.place(texts, kPointRepairs);
@@ -1043,7 +1070,8 @@ std::vector<PlacedPointNumber> place_wedge_points(const EarthPressureReport& rep
                 if (!row_stands_by_the_figure(kit, index, n, s)) continue;
                 if (leader) {
                     if (crosses_a_leader(kit.ink->leaders, *leader) ||
-                        ends_in_a_knot(kit.ink->leaders, *leader, blanks.leader_start_to_leader))
+                        ends_in_a_knot(kit.ink->leaders, *leader, blanks.leader_start_to_leader) ||
+                        passes_another_point(n, {{}, leader, 0.0}))
                         continue;
                     cost += static_cast<double>(lines_crossed(index, *leader)) * reach;
                     if (off_its_point(n, s) > reach) cost += kPointPastReachLines * reach;
@@ -1384,8 +1412,12 @@ void draw_wedge_width(DrawingFile& file, const EarthPressureReport& report, int 
                        label_moves(kit, {1.0, 0.0}, kWidthAlongCells, {0.0, 1.0}, kWidthFreeLines),
                        true, shift, [&](const LabelShift& s) { return apart(shifted(box, s)); })) {
             // Nowhere near: the nearest clear place of the band, tied to
-            // the dimension's middle.
-            const TiedLabelPlace tied = place_tied_label(kit, box, {x0 + 0.5 * length, y0});
+            // the dimension's middle, a full blank off a number on its line
+            // there too.
+            const InkIndex index(ink, kit.text_height);
+            const TiedLabelPlace tied =
+                place_tied_label(kit, index, box, {x0 + 0.5 * length, y0},
+                                 clear_band_places(kit, index, box, apart));
             draw_tied_leader(file, kit, tied);
             shift = tied.shift;
         }

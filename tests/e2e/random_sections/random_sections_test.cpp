@@ -877,10 +877,14 @@ TEST(RandomSectionFaults, SurchargeWidthsAndAnglesStandAFullBlankOffTheTexts) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
     // 6500001: the angle half a line over the width on a turned figure
-    // ("2.9167m ζ= 60°14′ 4″"), sharing a part of its line.
+    // ("2.9167m ζ= 60°14′ 4″"), sharing a part of its line. 7740017: the
+    // wedge width with no clear place under its dimension, tied from it to
+    // the band's nearest place, right after a zone's label on its line
+    // ("ｗ1'=  6.00 kN/m2 25.8646m").
     for (const GlanceSeed& k : {GlanceSeed{1740018, SectionProfile::row_limit},
                                 GlanceSeed{1740007, SectionProfile::detailed},
-                                GlanceSeed{6500001, SectionProfile::detailed}}) {
+                                GlanceSeed{6500001, SectionProfile::detailed},
+                                GlanceSeed{7740017, SectionProfile::detailed}}) {
         expect_fault_gone(k, [](const std::string& w) {
             return w.starts_with("JKJUZ") &&
                    (w.find("on one line and read as one entry") != std::string::npos ||
@@ -918,12 +922,16 @@ TEST(RandomSectionFaults, SurchargePointNumbersStayInTheirLayers) {
 // Fresh sections whose surcharge figures tied a wedge point's number with
 // no room by its point to a clear place past the reach at which a leader
 // still reads, where places within it were clear ("1" 55 mm off its point
-// in a layer under the ground thinner than a number): the numbers now stand
+// in a layer under the ground thinner than a number; a row "2 3" at the
+// wedge's corner under the angle table 79 mm off along the ground, its
+// places over the ground's flat line all kept a cell's blank too far off the
+// line for the row's other number to stand by it): the numbers now stand
 // within that reach.
 TEST(RandomSectionFaults, SurchargePointNumbersStandWithinReachOfTheirPoints) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
-    for (const GlanceSeed& k : {GlanceSeed{6950001, SectionProfile::detailed}}) {
+    for (const GlanceSeed& k : {GlanceSeed{6950001, SectionProfile::detailed},
+                                GlanceSeed{7710006, SectionProfile::row_limit}}) {
         expect_fault_gone(k, [](const std::string& w) {
             const std::size_t quote = w.find(": \"");
             if (!w.starts_with("JKJUZ") || quote == std::string::npos ||
@@ -937,14 +945,30 @@ TEST(RandomSectionFaults, SurchargePointNumbersStandWithinReachOfTheirPoints) {
     }
 }
 
+// Fresh sections whose surcharge figures set a zone's label with no place
+// the engine found at the band's nearest clear place that a straight leader
+// reached, 43 mm off its block past the angle table, where a bent leader
+// reached one within the reach at which a leader still reads ("ｗ1 = 12.00
+// kN/m2"): the label now stands within that reach.
+TEST(RandomSectionFaults, SurchargeZoneLabelsStandWithinReachOfTheirBlocks) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    expect_fault_gone({7800024, SectionProfile::row_limit}, [](const std::string& w) {
+        return w.starts_with("JKJUZ") && w.find("kN/m2\" stands") != std::string::npos;
+    });
+}
+
 // Fresh sections whose surcharge figures left a wedge point's number with no
 // room by its point, under blocks and their labels: a row of two numbers at
 // the wedge's corner tied from over the ground with its leader written after
 // the number it does not end by, both far from any line and read with no
 // leader (seed 7700222, "1" and "2" on its figure JKJUZ106), and a number
 // tied from the level column's side, its leader ending on a level's
-// ("+2.85" and "1", 7700110). The numbers, placed before the zones' labels,
-// now stand by the blocks over their point or are tied to it.
+// ("+2.85" and "1", 7700110), and a number whose leader passed a unit off
+// the leader gap by another number's point a little apart, which the
+// other's leader then left from in a knot ("1" and "2", 7700111). The
+// numbers, placed before the zones' labels, now stand by the blocks over
+// their point or are tied to it.
 TEST(RandomSectionFaults, SurchargePointNumbersStandByOrTiedToTheirPoints) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
@@ -957,10 +981,13 @@ TEST(RandomSectionFaults, SurchargePointNumbersStandByOrTiedToTheirPoints) {
         return w.starts_with("JKJUZ106") && names_a_number(w) &&
                w.find("in no closed area and with no leader") != std::string::npos;
     });
-    expect_fault_gone({7700110, SectionProfile::detailed}, [&](const std::string& w) {
-        return w.starts_with("JKJUZ") && names_a_number(w) &&
-               w.find("ends in a knot") != std::string::npos;
-    });
+    for (const GlanceSeed& k : {GlanceSeed{7700110, SectionProfile::detailed},
+                                GlanceSeed{7700111, SectionProfile::detailed}}) {
+        expect_fault_gone(k, [&](const std::string& w) {
+            return w.starts_with("JKJUZ") && names_a_number(w) &&
+                   w.find("ends in a knot") != std::string::npos;
+        });
+    }
 }
 
 // Fresh sections whose surcharge figures tied a level text pushed off its
