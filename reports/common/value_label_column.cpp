@@ -24,8 +24,8 @@ constexpr double kWholeUnitSlack = 2.0;
 
 } // namespace
 
-double bundled_run(const std::vector<InkLine>& a, const std::vector<InkLine>& b) {
-    const double gap = blanks::mm_to_page_units(blanks::kLeaderToLeaderMm);
+double bundled_run(const std::vector<InkLine>& a, const std::vector<InkLine>& b, double slack) {
+    const double gap = blanks::mm_to_page_units(blanks::kLeaderToLeaderMm) + slack;
     const double same = blanks::mm_to_page_units(blanks::kSameStrokeMm);
     double run = 0.0;
     for (const InkLine& s : a) {
@@ -46,6 +46,24 @@ double bundled_run(const std::vector<InkLine>& a, const std::vector<InkLine>& b)
 
 double bundled_run(const InkLine& a, const InkLine& b) {
     return bundled_run(std::vector<InkLine>{a}, std::vector<InkLine>{b});
+}
+
+bool runs_in_bundle(const std::vector<InkLine>& leaders, const InkLine& leader) {
+    // Written, each leader moves by up to a unit.
+    const double gap = blanks::mm_to_page_units(blanks::kLeaderToLeaderMm) + kWholeUnitSlack;
+    const double least_run = blanks::mm_to_page_units(blanks::kBundleRunMm);
+    return std::any_of(leaders.begin(), leaders.end(), [&](const InkLine& other) {
+        // Only a leader within the gap of its course runs beside it.
+        if (std::max(other.a.x, other.b.x) < std::min(leader.a.x, leader.b.x) - gap ||
+            std::min(other.a.x, other.b.x) > std::max(leader.a.x, leader.b.x) + gap ||
+            std::max(other.a.y, other.b.y) < std::min(leader.a.y, leader.b.y) - gap ||
+            std::min(other.a.y, other.b.y) > std::max(leader.a.y, leader.b.y) + gap)
+            return false;
+        const std::vector<InkLine> a{leader};
+        const std::vector<InkLine> b{other};
+        return bundled_run(a, b, kWholeUnitSlack) >= least_run ||
+               bundled_run(b, a, kWholeUnitSlack) >= least_run;
+    });
 }
 
 bool ends_in_knot(PagePoint tie, const std::vector<InkLine>& other) {

@@ -10,6 +10,7 @@
 #include "placement_engine.h"
 #include "report_switches.h"
 #include "tied_labels.h"
+#include "value_label_column.h"
 
 #include <algorithm>
 #include <array>
@@ -423,7 +424,8 @@ std::vector<PlaceCandidate> zone_label_places(const ProfileOnPage& on_page, cons
                 // sloping one passes over the blocks beside it.
                 const bool upright = leader.a.x == leader.b.x;
                 if (!rises(kit, leader) ||
-                    (!upright && leader_crosses_ink(index, leader, kLeaderStartUnits)))
+                    (!upright && leader_crosses_ink(index, leader, kLeaderStartUnits)) ||
+                    runs_in_bundle(index.leaders(), leader))
                     continue;
                 place.leader = leader;
                 place.cost += kZoneLabelLeaderCost * kit.text_height;
@@ -469,8 +471,9 @@ std::vector<PlaceCandidate> zone_label_band_places(const ProfileOnPage& on_page,
         const LabelBox box = shifted(zone.wanted, s);
         const InkLine leader = zone_label_leader(on_page, zone, box);
         // A leader across the lines of the figure still ties the label; a
-        // label left struck names nothing.
-        if (!rises(kit, leader)) continue;
+        // label left struck names nothing, and so does one whose leader runs
+        // as one stroke with another's.
+        if (!rises(kit, leader) || runs_in_bundle(index.leaders(), leader)) continue;
         const double crossing = leader_crosses_ink(index, leader, kLeaderStartUnits) ? 1.0 : 0.0;
         places.push_back(
             {box, leader,
