@@ -598,7 +598,8 @@ void tie_zone_label(DrawingFile& file, const ProfileOnPage& on_page, const ZoneL
 // is wanted. Where the labels do not all find places by their blocks, they
 // are set again as a stair (narrow blocks side by side, each label hanging
 // from its leader over the zones beyond its own, the farthest lowest), and
-// the stair is taken where it sets more of them by their blocks.
+// the stair is taken where it sets them all by their blocks, or, at the
+// smallest size, where it gives every label a place and the first did not.
 void place_zone_labels(DrawingFile& file, const ProfileOnPage& on_page,
                        const std::vector<ZoneBlock>& blocks) {
     for (std::size_t k = 0; k < kZoneLabelTextShares.size(); ++k) {
