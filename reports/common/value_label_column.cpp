@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace wtn {
 
@@ -24,8 +25,8 @@ constexpr double kWholeUnitSlack = 2.0;
 
 } // namespace
 
-double bundled_run(const std::vector<InkLine>& a, const std::vector<InkLine>& b) {
-    const double gap = blanks::mm_to_page_units(blanks::kLeaderToLeaderMm);
+double bundled_run(const std::vector<InkLine>& a, const std::vector<InkLine>& b, double slack) {
+    const double gap = blanks::mm_to_page_units(blanks::kLeaderToLeaderMm) + slack;
     const double same = blanks::mm_to_page_units(blanks::kSameStrokeMm);
     double run = 0.0;
     for (const InkLine& s : a) {
@@ -46,6 +47,40 @@ double bundled_run(const std::vector<InkLine>& a, const std::vector<InkLine>& b)
 
 double bundled_run(const InkLine& a, const InkLine& b) {
     return bundled_run(std::vector<InkLine>{a}, std::vector<InkLine>{b});
+}
+
+bool runs_in_bundle(const std::vector<InkLine>& leaders, const InkLine& leader) {
+    // Written, each leader moves by up to a unit.
+    const double gap = blanks::mm_to_page_units(blanks::kLeaderToLeaderMm) + kWholeUnitSlack;
+    const double least_run = blanks::mm_to_page_units(blanks::kBundleRunMm);
+    // The part of a within the gap of b's extent: only it can run beside b,
+    // and a long leader passing a short one is measured over it alone.
+    auto part_beside = [&](const InkLine& a, const InkLine& b) -> std::optional<InkLine> {
+        const LabelBox reach{std::min(b.a.x, b.b.x) - gap, std::max(b.a.x, b.b.x) + gap,
+                             std::max(b.a.y, b.b.y) + gap, std::min(b.a.y, b.b.y) - gap};
+        const PagePoint delta{a.b.x - a.a.x, a.b.y - a.a.y};
+        double t0 = 0.0;
+        double t1 = 1.0;
+        if (!segment_part_in_box(a.a, delta, reach, t0, t1) ||
+            (t1 - t0) * std::hypot(delta.x, delta.y) < least_run)
+            return std::nullopt;
+        return InkLine{{a.a.x + t0 * delta.x, a.a.y + t0 * delta.y},
+                       {a.a.x + t1 * delta.x, a.a.y + t1 * delta.y}};
+    };
+    auto bundled = [&](const InkLine& a, const InkLine& b) {
+        const std::optional<InkLine> part = part_beside(a, b);
+        return part && bundled_run(std::vector<InkLine>{*part}, std::vector<InkLine>{b},
+                                   kWholeUnitSlack) >= least_run;
+    };
+    return std::any_of(leaders.begin(), leaders.end(), [&](const InkLine& other) {
+        // Most leaders stand further than the gap off its extent.
+        if (std::max(other.a.x, other.b.x) < std::min(leader.a.x, leader.b.x) - gap ||
+            std::min(other.a.x, other.b.x) > std::max(leader.a.x, leader.b.x) + gap ||
+            std::max(other.a.y, other.b.y) < std::min(leader.a.y, leader.b.y) - gap ||
+            std::min(other.a.y, other.b.y) > std::max(leader.a.y, leader.b.y) + gap)
+            return false;
+        return bundled(leader, other) || bundled(other, leader);
+    });
 }
 
 bool ends_in_knot(PagePoint tie, const std::vector<InkLine>& other) {

@@ -55,8 +55,14 @@ struct ColumnLeader {
 double bundled_run(const InkLine& a, const InkLine& b);
 // The same of two leaders of several strokes each (a level part and a
 // slant): the length of a's strokes closer to b's nearest stroke than the
-// leader gap, yet not on one stroke with it.
-double bundled_run(const std::vector<InkLine>& a, const std::vector<InkLine>& b);
+// leader gap (grown by slack), yet not on one stroke with it.
+double bundled_run(const std::vector<InkLine>& a, const std::vector<InkLine>& b,
+                   double slack = 0.0);
+
+// True when the leader runs in a bundle with one of leaders: closer than
+// two leaders keep apart over blanks::kBundleRunMm or more, where the two
+// read as one stroke.
+bool runs_in_bundle(const std::vector<InkLine>& leaders, const InkLine& leader);
 
 // Whether a leader whose free end is tie ends in a knot with the strokes of
 // another: closer to them than two leaders keep apart, so that neither end

@@ -10,6 +10,7 @@
 #include "placement_engine.h"
 #include "report_switches.h"
 #include "tied_labels.h"
+#include "value_label_column.h"
 
 #include <algorithm>
 #include <array>
@@ -375,9 +376,13 @@ bool rises(const FigureKit& kit, const InkLine& leader) {
 // lets it (the wall in the surcharge figure, the drawing window's edge in
 // the design-condition figure); a place not by its block carries a leader
 // to it and costs more than any place by it. Each place keeps a clear foot.
+// In a stair, the labels reach on over the zones beyond their own alone:
+// the farthest zone's label stands first and lowest, and a label reaching
+// back over a nearer zone's block would close the way up of that zone's
+// leader, placed after it.
 std::vector<PlaceCandidate> zone_label_places(const ProfileOnPage& on_page, const InkIndex& index,
                                               const ZoneLabel& zone,
-                                              const std::vector<ZoneLabel>& zones) {
+                                              const std::vector<ZoneLabel>& zones, bool stair) {
     const FigureKit& kit = on_page.kit;
     const double step_x = label_width(kit, 1);
     const double step_y = kZoneLabelStepLines * kit.text_height;
@@ -411,9 +416,13 @@ std::vector<PlaceCandidate> zone_label_places(const ProfileOnPage& on_page, cons
             PlaceCandidate place{box, std::nullopt, std::fabs(dx) + kZoneLabelUpWeight * -dy};
             // Over another zone's block the label stands in the way of that
             // zone's own label and leader.
+            bool over_nearer = false;
             for (const ZoneLabel& other : zones)
-                if (&other != &zone && box.left < other.end && other.start < box.right)
+                if (&other != &zone && box.left < other.end && other.start < box.right) {
                     place.cost += kZoneLabelOverOtherCost * kit.text_height;
+                    over_nearer = over_nearer || &other < &zone;
+                }
+            if (stair && over_nearer) continue;
             if (!stands_by_block(on_page, zone, box)) {
                 InkLine leader = leaders[i];
                 leader.b.y += dy;
@@ -421,7 +430,8 @@ std::vector<PlaceCandidate> zone_label_places(const ProfileOnPage& on_page, cons
                 // sloping one passes over the blocks beside it.
                 const bool upright = leader.a.x == leader.b.x;
                 if (!rises(kit, leader) ||
-                    (!upright && leader_crosses_ink(index, leader, kLeaderStartUnits)))
+                    (!upright && leader_crosses_ink(index, leader, kLeaderStartUnits)) ||
+                    runs_in_bundle(index.leaders(), leader))
                     continue;
                 place.leader = leader;
                 place.cost += kZoneLabelLeaderCost * kit.text_height;
@@ -475,8 +485,9 @@ std::vector<PlaceCandidate> zone_label_band_places(const ProfileOnPage& on_page,
         const LabelBox box = shifted(zone.wanted, s);
         const InkLine leader = zone_label_leader(on_page, zone, box);
         // A leader across the lines of the figure still ties the label; a
-        // label left struck names nothing.
-        if (!rises(kit, leader)) continue;
+        // label left struck names nothing, and so does one whose leader runs
+        // as one stroke with another's.
+        if (!rises(kit, leader) || runs_in_bundle(index.leaders(), leader)) continue;
         const double crossing = leader_crosses_ink(index, leader, kLeaderStartUnits) ? 1.0 : 0.0;
         const double past = off_its_start(box, leader) > reach ? kZoneLabelPastReachCrossings : 0.0;
         places.push_back({box, leader,
@@ -514,13 +525,13 @@ std::vector<PlaceCandidate> zone_label_band_places(const ProfileOnPage& on_page,
 // first label found with none: every one is then left unplaced.
 std::vector<std::optional<PlaceCandidate>> placed_zone_labels(const ProfileOnPage& on_page,
                                                               const std::vector<ZoneLabel>& zones,
-                                                              bool all_or_none) {
+                                                              bool all_or_none, bool stair) {
     const FigureKit& kit = on_page.kit;
     const FigureInk none;
     InkIndex index(kit.ink != nullptr ? *kit.ink : none, kit.text_height);
     std::vector<TextToPlace> texts;
     for (const ZoneLabel& z : zones)
-        texts.push_back({zone_label_places(on_page, index, z, zones),
+        texts.push_back({zone_label_places(on_page, index, z, zones, stair),
                          zone_label_blanks(kit),
                          static_cast<int>(texts.size()),
                          {}});
@@ -605,11 +616,16 @@ void tie_zone_label(DrawingFile& file, const ProfileOnPage& on_page, const ZoneL
 
 // The labels of one profile's zones (one per block from start to end, its
 // intensity q and highest top), placed and drawn. Where some find no clear
-// place at the figure's text size (a row of narrow blocks under little
-// room), all are set again in smaller text, down to the smallest that still
+// place by their blocks at the figure's text size (a row of narrow blocks
+// under little room; a last place in the band stands far off), all are set
+// again in smaller text, down to the smallest that still
 // reads beside the figure's other texts; one with no clear place even then
 // counts the figure crowded (it is drawn again smaller) and stands where it
-// is wanted.
+// is wanted. Where the labels do not all find places by their blocks, they
+// are set again as a stair (narrow blocks side by side, each label hanging
+// from its leader over the zones beyond its own, the farthest lowest), and
+// the stair is taken where it sets them all by their blocks, or, at the
+// smallest size, where it gives every label a place and the first did not.
 void place_zone_labels(DrawingFile& file, const ProfileOnPage& on_page,
                        const std::vector<ZoneBlock>& blocks) {
     for (std::size_t k = 0; k < kZoneLabelTextShares.size(); ++k) {
@@ -627,10 +643,24 @@ void place_zone_labels(DrawingFile& file, const ProfileOnPage& on_page,
             zones.push_back(zone_label_wanted(sized, static_cast<int>(zones.size()), z.q, z.start,
                                               z.end, z.highest));
         const bool last_size = k + 1 == kZoneLabelTextShares.size();
-        const auto placed = placed_zone_labels(sized, zones, !last_size);
-        const bool all =
-            std::all_of(placed.begin(), placed.end(), [](const auto& p) { return p.has_value(); });
-        if (!all && !last_size) continue;
+        // How many labels stand by their blocks or tied near them (not at a
+        // last place), and whether every label has a place.
+        auto by_blocks = [](const std::vector<std::optional<PlaceCandidate>>& p) {
+            return std::count_if(p.begin(), p.end(), [](const auto& c) {
+                return c.has_value() && !c->may_cross;
+            });
+        };
+        auto every = [](const std::vector<std::optional<PlaceCandidate>>& p) {
+            return std::all_of(p.begin(), p.end(), [](const auto& c) { return c.has_value(); });
+        };
+        auto placed = placed_zone_labels(sized, zones, !last_size, false);
+        const auto count = static_cast<std::ptrdiff_t>(zones.size());
+        if (by_blocks(placed) < count) {
+            auto stair = placed_zone_labels(sized, zones, !last_size, true);
+            if (by_blocks(stair) == count || (last_size && !every(placed) && every(stair)))
+                placed = std::move(stair);
+        }
+        if (by_blocks(placed) < count && !last_size) continue;
         // The texts placed first, then their leaders.
         for (std::size_t z = 0; z < zones.size(); ++z)
             if (placed[z])

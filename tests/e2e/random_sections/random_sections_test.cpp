@@ -1347,6 +1347,34 @@ TEST(RandomSectionFaults, ZoneLabelsStandApartFromValuesAndTieTheirBlocksApart) 
         });
 }
 
+// Fresh sections with narrow blocks side by side at the wall, whose labels
+// are wider than their blocks: the farther zone's label reached back over
+// the nearer zone's block and closed its way up, so that the nearer label,
+// left with no place, was printed where it was wanted, over the label beside
+// it and struck by its block ("ｗ2 =  6.00 kN/m2" over "ｗ1"), or sent 65 to
+// 101 mm off to the band; and a label tied by a leader running 0.6 mm beside
+// a level text's ("ｗ2'" and "+2.87"). The labels now stand as a stair
+// reaching on over the zones beyond, and a leader keeps the leader gap off
+// the figure's leaders.
+TEST(RandomSectionFaults, ZoneLabelsOverNarrowBlocksStandAsAStairOffOtherLeaders) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    const GlanceSeed kept[] = {
+        {7820538, SectionProfile::deep}, // "ｗ2" over "ｗ1" and struck, or far off
+        {7820514, SectionProfile::deep}, // "ｗ2'"'s leader beside "+2.87"'s
+    };
+    for (const GlanceSeed& k : kept)
+        expect_fault_gone(k, [](const std::string& w) {
+            const bool zone_label = w.find(" kN/m2\"") != std::string::npos;
+            const bool far = w.find("mm from the point") != std::string::npos;
+            return w.starts_with("JKJUZ") && zone_label &&
+                   (far || w.find("struck") != std::string::npos ||
+                    w.find("touch") != std::string::npos ||
+                    w.find("print over each other") != std::string::npos ||
+                    w.find("runs in a bundle") != std::string::npos);
+        });
+}
+
 // The foot (page Y of its K command) of the text written at position at of
 // a figure, none where no K command stands before it.
 std::optional<double> foot_of_text_at(const std::string& figure, std::size_t at) {
