@@ -580,6 +580,11 @@ std::vector<std::optional<PlaceCandidate>> placed_zone_labels(const ProfileOnPag
 // that top (under it, it would stand among the soil layers and read as a
 // layer's), its leader a blank short of it; with none, it stands where it
 // is wanted and the figure counts crowded (it is drawn again smaller).
+// The leader starts at the middle of the block's top where it reaches a
+// place from there, else the nearest point along that top, by a quarter
+// line out to either end, from which it does: over a narrow block the
+// neighbours' labels and leaders may hem its middle in while its end is
+// open.
 void tie_zone_label(DrawingFile& file, const ProfileOnPage& on_page, const ZoneLabel& zone) {
     const FigureKit& kit = on_page.kit;
     LabelShift shift;
@@ -591,19 +596,36 @@ void tie_zone_label(DrawingFile& file, const ProfileOnPage& on_page, const ZoneL
         const std::vector<LabelShift> over_top = clear_band_places(
             kit, index, padded, [&](const LabelBox& box) { return box.lower <= zone.top; });
         const double middle = 0.5 * (zone.start + zone.end);
-        const PagePoint anchor{middle, block_top_at(on_page, zone, middle)};
+        const double step = kZoneLabelStepLines * kit.text_height;
+        std::vector<double> along{middle};
+        for (double off = step; step > 0.0 && off < 0.5 * (zone.end - zone.start) + step;
+             off += step) {
+            along.push_back(std::max(zone.start, middle - off));
+            along.push_back(std::min(zone.end, middle + off));
+        }
         // The places within the reach at which a leader still reads with its
-        // block first, by a straight leader or a bent one; only where none
-        // takes one, the farther places.
+        // block first, by a straight leader or a bent one, from any point of
+        // the block's top; only where none takes one, the farther places.
         const double reach = blanks::mm_to_page_units(blanks::kFarLabelMm);
-        std::vector<LabelShift> within;
-        std::copy_if(over_top.begin(), over_top.end(), std::back_inserter(within),
-                     [&](const LabelShift& s) {
-                         return off_its_start(shifted(w, s), {anchor, anchor}) <= reach;
-                     });
-        TiedLabelPlace tied = place_tied_label(kit, index, padded, anchor, within);
-        if (!tied.placed && within.size() < over_top.size())
-            tied = place_tied_label(kit, index, padded, anchor, over_top);
+        bool left_far = false;
+        auto tied_from_top = [&](bool within_reach) {
+            TiedLabelPlace tied;
+            for (const double x : along) {
+                const PagePoint anchor{x, block_top_at(on_page, zone, x)};
+                std::vector<LabelShift> tried;
+                std::copy_if(over_top.begin(), over_top.end(), std::back_inserter(tried),
+                             [&](const LabelShift& s) {
+                                 return !within_reach ||
+                                        off_its_start(shifted(w, s), {anchor, anchor}) <= reach;
+                             });
+                left_far = left_far || tried.size() < over_top.size();
+                tied = place_tied_label(kit, index, padded, anchor, tried);
+                if (tied.placed) break;
+            }
+            return tied;
+        };
+        TiedLabelPlace tied = tied_from_top(true);
+        if (!tied.placed && left_far) tied = tied_from_top(false);
         if (tied.placed) {
             draw_tied_leader(file, kit, tied);
             shift = tied.shift;

@@ -1353,15 +1353,20 @@ TEST(RandomSectionFaults, ZoneLabelsStandApartFromValuesAndTieTheirBlocksApart) 
 // left with no place, was printed where it was wanted, over the label beside
 // it and struck by its block ("ｗ2 =  6.00 kN/m2" over "ｗ1"), or sent 65 to
 // 101 mm off to the band; and a label tied by a leader running 0.6 mm beside
-// a level text's ("ｗ2'" and "+2.87"). The labels now stand as a stair
-// reaching on over the zones beyond, and a leader keeps the leader gap off
-// the figure's leaders.
+// a level text's ("ｗ2'" and "+2.87"); and a label whose leader found no
+// way up from the middle of its narrow block's top (the label beside over
+// it, the area numbers' leaders beyond), printed where it was wanted and
+// struck by the block beside its own ("ｗ1'"). The labels now stand as a
+// stair reaching on over the zones beyond, a leader keeps the leader gap off
+// the figure's leaders, and a label left without a place is tied from the
+// point along its block's top whose leader reaches one.
 TEST(RandomSectionFaults, ZoneLabelsOverNarrowBlocksStandAsAStairOffOtherLeaders) {
     if (!kept_sections_can_run())
         GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
     const GlanceSeed kept[] = {
         {7820538, SectionProfile::deep}, // "ｗ2" over "ｗ1" and struck, or far off
         {7820514, SectionProfile::deep}, // "ｗ2'"'s leader beside "+2.87"'s
+        {7930015, SectionProfile::deep}, // "ｗ1'" struck by the block beside its own
     };
     for (const GlanceSeed& k : kept)
         expect_fault_gone(k, [](const std::string& w) {
