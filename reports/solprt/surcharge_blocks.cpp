@@ -529,7 +529,8 @@ std::vector<PlaceCandidate> zone_label_band_places(const ProfileOnPage& on_page,
 // first label found with none: every one is then left unplaced. The
 // labels are placed on index (the figure's ink), and stay in it.
 std::vector<std::optional<PlaceCandidate>>
-placed_zone_labels(const ProfileOnPage& on_page, InkIndex& index, const std::vector<ZoneLabel>& zones,
+placed_zone_labels(const ProfileOnPage& on_page, InkIndex& index,
+                   const std::vector<ZoneLabel>& zones,
                    const std::vector<std::vector<PlaceCandidate>>& places, bool all_or_none) {
     const FigureKit& kit = on_page.kit;
     std::vector<TextToPlace> texts;
