@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
 
 namespace wtn {
 
@@ -22,26 +23,66 @@ constexpr double kBundleStepMm = 0.1;
 // The sheet takes whole page units: written, a leader's end and another's
 // stroke each move by up to a unit, which a knot's gap allows for.
 constexpr double kWholeUnitSlack = 2.0;
+// Page units the course of a stroke beside another is taken beyond the
+// other's reach, against rounding: a sample left out stands further off.
+constexpr double kBesideSlack = 1.0;
+
+// The samples a stroke is measured at, one for each step along it.
+int bundle_steps(double length) {
+    return std::max(1, static_cast<int>(length / blanks::mm_to_page_units(kBundleStepMm)));
+}
+
+// Adds to run the length of s's samples from to before to (of its steps)
+// closer to b's nearest stroke than gap, yet further off than same (on
+// one stroke with it); stops once run reaches enough.
+void add_bundled_samples(const InkLine& s, int from, int to, std::span<const InkLine> b,
+                         double gap, double enough, double& run) {
+    const double same = blanks::mm_to_page_units(blanks::kSameStrokeMm);
+    const double length = std::hypot(s.b.x - s.a.x, s.b.y - s.a.y);
+    const int steps = bundle_steps(length);
+    for (int k = from; k < to && run < enough; ++k) {
+        const double f = (k + 0.5) / steps;
+        const PagePoint p{s.a.x + f * (s.b.x - s.a.x), s.a.y + f * (s.b.y - s.a.y)};
+        double d = std::numeric_limits<double>::max();
+        for (const InkLine& t : b)
+            d = std::min(d, distance_to_segment(p, t));
+        if (d > same && d < gap) run += length / steps;
+    }
+}
+
+// The part [t0, t1] of s's course within reach of b: within it across b's
+// line and along b from its ends. Every point of s closer to b than reach
+// lies in it.
+bool course_beside(const InkLine& s, const InkLine& b, double reach, double& t0, double& t1) {
+    const double ex = b.b.x - b.a.x;
+    const double ey = b.b.y - b.a.y;
+    const double len = std::hypot(ex, ey);
+    const PagePoint u = len > 0.0 ? PagePoint{ex / len, ey / len} : PagePoint{1.0, 0.0};
+    const PagePoint rel{s.a.x - b.a.x, s.a.y - b.a.y};
+    const PagePoint d{s.b.x - s.a.x, s.b.y - s.a.y};
+    t0 = 0.0;
+    t1 = 1.0;
+    // Where c0 + t c1 stays within lo..hi.
+    auto keep = [&](double c0, double c1, double lo, double hi) {
+        if (c1 == 0.0) return c0 >= lo && c0 <= hi;
+        const double ta = (lo - c0) / c1;
+        const double tb = (hi - c0) / c1;
+        t0 = std::max(t0, std::min(ta, tb));
+        t1 = std::min(t1, std::max(ta, tb));
+        return t0 <= t1;
+    };
+    return keep(rel.x * u.x + rel.y * u.y, d.x * u.x + d.y * u.y, -reach, len + reach) &&
+           keep(rel.y * u.x - rel.x * u.y, d.y * u.x - d.x * u.y, -reach, reach);
+}
 
 } // namespace
 
 double bundled_run(const std::vector<InkLine>& a, const std::vector<InkLine>& b, double slack) {
     const double gap = blanks::mm_to_page_units(blanks::kLeaderToLeaderMm) + slack;
-    const double same = blanks::mm_to_page_units(blanks::kSameStrokeMm);
     double run = 0.0;
-    for (const InkLine& s : a) {
-        const double length = std::hypot(s.b.x - s.a.x, s.b.y - s.a.y);
-        const int steps =
-            std::max(1, static_cast<int>(length / blanks::mm_to_page_units(kBundleStepMm)));
-        for (int k = 0; k < steps; ++k) {
-            const double f = (k + 0.5) / steps;
-            const PagePoint p{s.a.x + f * (s.b.x - s.a.x), s.a.y + f * (s.b.y - s.a.y)};
-            double d = std::numeric_limits<double>::max();
-            for (const InkLine& t : b)
-                d = std::min(d, distance_to_segment(p, t));
-            if (d > same && d < gap) run += length / steps;
-        }
-    }
+    for (const InkLine& s : a)
+        add_bundled_samples(s, 0, bundle_steps(std::hypot(s.b.x - s.a.x, s.b.y - s.a.y)), b, gap,
+                            std::numeric_limits<double>::infinity(), run);
     return run;
 }
 
@@ -67,10 +108,19 @@ bool runs_in_bundle(const std::vector<InkLine>& leaders, const InkLine& leader) 
         return InkLine{{a.a.x + t0 * delta.x, a.a.y + t0 * delta.y},
                        {a.a.x + t1 * delta.x, a.a.y + t1 * delta.y}};
     };
+    // Measured only at the samples of the part within reach of b, and only
+    // until the run is long enough.
     auto bundled = [&](const InkLine& a, const InkLine& b) {
         const std::optional<InkLine> part = part_beside(a, b);
-        return part && bundled_run(std::vector<InkLine>{*part}, std::vector<InkLine>{b},
-                                   kWholeUnitSlack) >= least_run;
+        double t0 = 0.0;
+        double t1 = 1.0;
+        if (!part || !course_beside(*part, b, gap + kBesideSlack, t0, t1)) return false;
+        const int steps = bundle_steps(std::hypot(part->b.x - part->a.x, part->b.y - part->a.y));
+        const int from = std::max(0, static_cast<int>(std::ceil(t0 * steps - 0.5)));
+        const int to = std::min(steps, static_cast<int>(std::floor(t1 * steps - 0.5)) + 1);
+        double run = 0.0;
+        add_bundled_samples(*part, from, to, std::span<const InkLine>(&b, 1), gap, least_run, run);
+        return run >= least_run;
     };
     return std::any_of(leaders.begin(), leaders.end(), [&](const InkLine& other) {
         // Most leaders stand further than the gap off its extent.

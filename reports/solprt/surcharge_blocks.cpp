@@ -376,13 +376,9 @@ bool rises(const FigureKit& kit, const InkLine& leader) {
 // lets it (the wall in the surcharge figure, the drawing window's edge in
 // the design-condition figure); a place not by its block carries a leader
 // to it and costs more than any place by it. Each place keeps a clear foot.
-// In a stair, the labels reach on over the zones beyond their own alone:
-// the farthest zone's label stands first and lowest, and a label reaching
-// back over a nearer zone's block would close the way up of that zone's
-// leader, placed after it.
 std::vector<PlaceCandidate> zone_label_places(const ProfileOnPage& on_page, const InkIndex& index,
                                               const ZoneLabel& zone,
-                                              const std::vector<ZoneLabel>& zones, bool stair) {
+                                              const std::vector<ZoneLabel>& zones) {
     const FigureKit& kit = on_page.kit;
     const double step_x = label_width(kit, 1);
     const double step_y = kZoneLabelStepLines * kit.text_height;
@@ -416,13 +412,9 @@ std::vector<PlaceCandidate> zone_label_places(const ProfileOnPage& on_page, cons
             PlaceCandidate place{box, std::nullopt, std::fabs(dx) + kZoneLabelUpWeight * -dy};
             // Over another zone's block the label stands in the way of that
             // zone's own label and leader.
-            bool over_nearer = false;
             for (const ZoneLabel& other : zones)
-                if (&other != &zone && box.left < other.end && other.start < box.right) {
+                if (&other != &zone && box.left < other.end && other.start < box.right)
                     place.cost += kZoneLabelOverOtherCost * kit.text_height;
-                    over_nearer = over_nearer || &other < &zone;
-                }
-            if (stair && over_nearer) continue;
             if (!stands_by_block(on_page, zone, box)) {
                 InkLine leader = leaders[i];
                 leader.b.y += dy;
@@ -463,6 +455,33 @@ TextBlanks zone_label_blanks(const FigureKit& kit) {
 double off_its_start(const LabelBox& box, const InkLine& leader) {
     return std::hypot(std::max({box.left - leader.a.x, 0.0, leader.a.x - box.right}),
                       std::max({box.upper - leader.a.y, 0.0, leader.a.y - box.lower}));
+}
+
+// The places of every zone's label, on the figure's ink (index) before
+// any is placed.
+std::vector<std::vector<PlaceCandidate>> zone_labels_places(const ProfileOnPage& on_page,
+                                                            const InkIndex& index,
+                                                            const std::vector<ZoneLabel>& zones) {
+    std::vector<std::vector<PlaceCandidate>> places;
+    for (const ZoneLabel& z : zones)
+        places.push_back(zone_label_places(on_page, index, z, zones));
+    return places;
+}
+
+// The same places in a stair, where the labels reach on over the zones
+// beyond their own alone: the farthest zone's label stands first and
+// lowest, and a label reaching back over a nearer zone's block would close
+// the way up of that zone's leader, placed after it. Such places are left
+// out (the places are the same otherwise, and are found once for both).
+std::vector<std::vector<PlaceCandidate>>
+stair_places(std::vector<std::vector<PlaceCandidate>> places, const std::vector<ZoneLabel>& zones) {
+    for (std::size_t k = 0; k < zones.size(); ++k)
+        std::erase_if(places[k], [&](const PlaceCandidate& place) {
+            for (std::size_t j = 0; j < k; ++j)
+                if (place.box.left < zones[j].end && zones[j].start < place.box.right) return true;
+            return false;
+        });
+    return places;
 }
 
 // The last places of a label with none near its block: its near places
@@ -522,19 +541,16 @@ std::vector<PlaceCandidate> zone_label_band_places(const ProfileOnPage& on_page,
 // through another text (it would read as tied to that one).
 // Where only all of them placed will do (a larger text size, given up for
 // a smaller one where one is left without a place), the search ends at the
-// first label found with none: every one is then left unplaced.
-std::vector<std::optional<PlaceCandidate>> placed_zone_labels(const ProfileOnPage& on_page,
-                                                              const std::vector<ZoneLabel>& zones,
-                                                              bool all_or_none, bool stair) {
+// first label found with none: every one is then left unplaced. The
+// labels are placed on index (the figure's ink), and stay in it.
+std::vector<std::optional<PlaceCandidate>>
+placed_zone_labels(const ProfileOnPage& on_page, InkIndex& index,
+                   const std::vector<ZoneLabel>& zones,
+                   const std::vector<std::vector<PlaceCandidate>>& places, bool all_or_none) {
     const FigureKit& kit = on_page.kit;
-    const FigureInk none;
-    InkIndex index(kit.ink != nullptr ? *kit.ink : none, kit.text_height);
     std::vector<TextToPlace> texts;
-    for (const ZoneLabel& z : zones)
-        texts.push_back({zone_label_places(on_page, index, z, zones, stair),
-                         zone_label_blanks(kit),
-                         static_cast<int>(texts.size()),
-                         {}});
+    for (std::size_t k = 0; k < zones.size(); ++k)
+        texts.push_back({places[k], zone_label_blanks(kit), static_cast<int>(k), {}});
     const std::size_t zone_leaders_from = index.leaders().size();
     PlacementEngine engine(index);
     // First the labels near their blocks with the crossings of their leaders
@@ -675,10 +691,19 @@ void place_zone_labels(DrawingFile& file, const ProfileOnPage& on_page,
         auto every = [](const std::vector<std::optional<PlaceCandidate>>& p) {
             return std::all_of(p.begin(), p.end(), [](const auto& c) { return c.has_value(); });
         };
-        auto placed = placed_zone_labels(sized, zones, !last_size, false);
+        // The figure's ink, as it stands before the labels are placed again
+        // as a stair.
+        const FigureInk none;
+        InkIndex index(kit.ink != nullptr ? *kit.ink : none, kit.text_height);
+        const InkIndex::Checkpoint before = index.checkpoint();
+        const std::vector<std::vector<PlaceCandidate>> places =
+            zone_labels_places(sized, index, zones);
+        auto placed = placed_zone_labels(sized, index, zones, places, !last_size);
         const auto count = static_cast<std::ptrdiff_t>(zones.size());
         if (by_blocks(placed) < count) {
-            auto stair = placed_zone_labels(sized, zones, !last_size, true);
+            index.undo_to(before);
+            auto stair =
+                placed_zone_labels(sized, index, zones, stair_places(places, zones), !last_size);
             if (by_blocks(stair) == count || (last_size && !every(placed) && every(stair)))
                 placed = std::move(stair);
         }
