@@ -39,11 +39,11 @@ void draw_area_numbers(DrawingFile& file, const FigureKit& kit,
 // their order from the wall outward, and in the first room between those
 // half a line off it. Where that costs no number its place, each keeps the
 // lines' cut blank either side further off, so that its band's lines run
-// on between it and the text beside it rather than as a colon's strokes. The figure's lines give way about them (they are the gaps of its
-// lines), as about a level's text, so that no leader is needed and none can
-// cross. An area whose band ends before from_x is not thin; a number with
-// no room short of its band's end has no place here (nullopt) and is left
-// to the placement about its centre.
+// on between it and the text beside it rather than as a colon's strokes. The figure's lines give
+// way about them (they are the gaps of its lines), as about a level's text, so that no leader is
+// needed and none can cross. An area whose band ends before from_x is not thin; a number with no
+// room short of its band's end has no place here (nullopt) and is left to the placement about its
+// centre.
 struct BandNumber {
     double x = 0.0; // where its text starts
     double y = 0.0; // its text's foot

@@ -35,8 +35,8 @@ int bundle_steps(double length) {
 // Adds to run the length of s's samples from to before to (of its steps)
 // closer to b's nearest stroke than gap, yet further off than same (on
 // one stroke with it); stops once run reaches enough.
-void add_bundled_samples(const InkLine& s, int from, int to, std::span<const InkLine> b,
-                         double gap, double enough, double& run) {
+void add_bundled_samples(const InkLine& s, int from, int to, std::span<const InkLine> b, double gap,
+                         double enough, double& run) {
     const double same = blanks::mm_to_page_units(blanks::kSameStrokeMm);
     const double length = std::hypot(s.b.x - s.a.x, s.b.y - s.a.y);
     const int steps = bundle_steps(length);

@@ -684,9 +684,8 @@ void place_zone_labels(DrawingFile& file, const ProfileOnPage& on_page,
         // How many labels stand by their blocks or tied near them (not at a
         // last place), and whether every label has a place.
         auto by_blocks = [](const std::vector<std::optional<PlaceCandidate>>& p) {
-            return std::count_if(p.begin(), p.end(), [](const auto& c) {
-                return c.has_value() && !c->may_cross;
-            });
+            return std::count_if(p.begin(), p.end(),
+                                 [](const auto& c) { return c.has_value() && !c->may_cross; });
         };
         auto every = [](const std::vector<std::optional<PlaceCandidate>>& p) {
             return std::all_of(p.begin(), p.end(), [](const auto& c) { return c.has_value(); });

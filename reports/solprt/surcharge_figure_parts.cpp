@@ -953,9 +953,8 @@ std::vector<PlacedPointNumber> place_wedge_points(const EarthPressureReport& rep
         for (std::size_t k = 0; k < numbers.size(); ++k) {
             std::vector<PlaceCandidate> far =
                 point_number_far_places(kit, index, numbers[k], bounds);
-            std::erase_if(far, [&](const PlaceCandidate& c) {
-                return passes_another_point(numbers[k], c);
-            });
+            std::erase_if(
+                far, [&](const PlaceCandidate& c) { return passes_another_point(numbers[k], c); });
             texts[k].candidates.insert(texts[k].candidates.end(), far.begin(), far.end());
         }
         placed = engine.place(texts, kPointRepairs);
@@ -1415,9 +1414,8 @@ void draw_wedge_width(DrawingFile& file, const EarthPressureReport& report, int 
             // the dimension's middle, a full blank off a number on its line
             // there too.
             const InkIndex index(ink, kit.text_height);
-            const TiedLabelPlace tied =
-                place_tied_label(kit, index, box, {x0 + 0.5 * length, y0},
-                                 clear_band_places(kit, index, box, apart));
+            const TiedLabelPlace tied = place_tied_label(kit, index, box, {x0 + 0.5 * length, y0},
+                                                         clear_band_places(kit, index, box, apart));
             draw_tied_leader(file, kit, tied);
             shift = tied.shift;
         }
