@@ -462,8 +462,9 @@ SideColumn place_side_levels(const FigureKit& kit, const std::vector<SideLevel>&
         (step && kit.ink != nullptr && run == LinesRun::right ? steps : others).push_back(l);
     }
     // A step's text at its run that the column stacked after it stands out
-    // of the order of levels with joins the column, and the side is placed
-    // again: each round moves a step for good, so the rounds are few.
+    // of the order of levels with, or that a leader of the column strikes,
+    // joins the column, and the side is placed again: each round moves a
+    // step for good, so the rounds are few.
     std::vector<bool> in_column(steps.size(), false);
     // One index of the figure's ink for every round (steps are placed only
     // where the figure keeps its ink): each round's run texts are undone
@@ -528,10 +529,24 @@ SideColumn place_side_levels(const FigureKit& kit, const std::vector<SideLevel>&
         std::vector<PlacedLevelText> column_texts;
         for (const ColumnPlace& p : side.texts)
             column_texts.push_back({p.level, text_box(kit, p.x, p.y, p.text)});
+        // Nor where a leader of the column, placed after it, strikes its
+        // text or crosses its leader or underline.
+        std::vector<InkLine> column_leaders;
+        for (const ColumnPlace& p : side.texts)
+            if (p.tie.has_leader) column_leaders.push_back(p.tie.leader);
+        auto struck = [&](const ColumnPlace& p) {
+            const LabelBox box = text_box(kit, p.x, p.y, p.text);
+            return std::any_of(column_leaders.begin(), column_leaders.end(),
+                               [&](const InkLine& l) { return line_strikes_box(l, box); }) ||
+                   (p.tie.has_leader && (crosses_a_leader(column_leaders, p.tie.leader) ||
+                                         crosses_a_leader(column_leaders, p.tie.underline)));
+        };
         bool moved = false;
         for (std::size_t k = 0; k < at_runs.size(); ++k) {
             const ColumnPlace& p = at_runs[k];
-            if (keeps_level_order(text_box(kit, p.x, p.y, p.text), p.level, column_texts)) continue;
+            if (keeps_level_order(text_box(kit, p.x, p.y, p.text), p.level, column_texts) &&
+                !struck(p))
+                continue;
             in_column[at_runs_step[k]] = true;
             moved = true;
         }

@@ -894,6 +894,19 @@ TEST(RandomSectionFaults, SurchargeWidthsAndAnglesStandAFullBlankOffTheTexts) {
     }
 }
 
+// A fresh section whose design-condition figure printed a ground step's
+// level at its run, then stacked the side's column, whose leader to a level
+// 0.01 m lower on the same page line ran through the step's text and across
+// its leader ("+6.24" and "+6.25").
+TEST(RandomSectionFaults, ConditionColumnLeadersPassTheStepTexts) {
+    if (!kept_sections_can_run())
+        GTEST_SKIP() << "the viewer and the chooser are not built (configured without Qt)";
+    expect_fault_gone({7940100, SectionProfile::detailed}, [](const std::string& w) {
+        return w.starts_with("JOKEN_Z") && (w.find("is struck through by") != std::string::npos ||
+                                            w.find("crosses that of") != std::string::npos);
+    });
+}
+
 // Fresh sections whose surcharge figures tied a wedge point's number with
 // no room by its point across a layer's line into the next layer ("1" out
 // of a layer thinner than a number under the ground, "1" and "2" out of
